@@ -1,0 +1,19 @@
+#include "shell/ui_flags.h"
+
+namespace rv {
+
+std::uint8_t ui_english = 0;
+std::int32_t ui_stop = 0;
+std::int32_t ui_busy = 0;
+std::int32_t ui_edition_hx = 0;
+std::int32_t ui_confirm_exit = 1;
+
+void reset_ui_flags() {
+  ui_english = 0;
+  ui_stop = 0;
+  ui_busy = 0;
+  ui_edition_hx = 0;
+  ui_confirm_exit = 1;
+}
+
+}  // namespace rv

@@ -1,0 +1,17 @@
+// Program-wide flags of the user interface: language, stop requests, busy lock, edition.
+#pragma once
+
+#include <cstdint>
+
+namespace rv {
+
+extern std::uint8_t ui_english;     // 1: English interface, 0: Japanese
+extern std::int32_t ui_stop;        // user stop: Stop buttons, fatal errors, exit
+extern std::int32_t ui_busy;        // most buttons return at once while set
+extern std::int32_t ui_edition_hx;  // heat-exchanger edition switch
+extern std::int32_t ui_confirm_exit;
+
+// Start values, as the main window's creation sets them.
+void reset_ui_flags();
+
+}  // namespace rv
