@@ -29,7 +29,8 @@ struct DialogRecord {
   enum class Kind { Message, Open, Save } kind;
   std::string text;     // message text or dialog title, UTF-8
   std::string caption;  // message caption, UTF-8
-  std::string answer;   // "OK", "Yes", a file name, "(default)" when nobody answered ...
+  std::string answer;   // "OK", "Yes", a file name, "(none)" for a cancelled file dialog,
+                        // "(default)" when nobody answered (the safe default was taken)
 };
 
 class DialogBackend {

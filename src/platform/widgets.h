@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rv::platform {
@@ -134,8 +135,13 @@ class Widget : public WidgetState {
   std::function<void(Widget&, char& key)> OnKeyPress;
   std::function<void(Widget&, int& key, ShiftState)> OnKeyDown;
 
+  // True when the widget and every widget it sits in are visible and enabled, so that a user
+  // can reach it.
+  bool reachable() const;
+
   // What a user action does: fire the slot when the widget is visible and enabled (a hidden
-  // or disabled control cannot be clicked). Returns whether the slot ran.
+  // or disabled control, or one inside a hidden or disabled panel, cannot be clicked).
+  // Returns whether the slot ran.
   bool Click();
   bool DblClick();
   bool Change();
@@ -186,6 +192,12 @@ class Form : public Widget {
   explicit Form(std::string name, WidgetState design = {});
   ~Form() override;
 
+  // Showing a window opens it again after a Close.
+  void Show() {
+    Visible = true;
+    closed_ = false;
+  }
+
   // Widgets of this window (the form itself excluded), in construction order.
   const std::vector<Widget*>& widgets() const { return widgets_; }
   // The widget of that name, or nullptr.
@@ -214,6 +226,7 @@ class Form : public Widget {
   void add(Widget* w);
   void remove(Widget* w);
   std::vector<Widget*> widgets_;
+  std::unordered_map<std::string, Widget*> by_name_;
   bool created_ = false;
   bool closed_ = false;
 };

@@ -1,0 +1,84 @@
+// rodaruvur: the desktop program, or with arguments an unattended script run.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/encoding.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitUsage = 2;
+constexpr int kExitNotBuilt = 3;
+constexpr int kMaxPlainArguments = 3;
+
+void print_usage(std::FILE* out) {
+  std::fputs(
+      "Usage: rodaruvur                       start the desktop program\n"
+      "       rodaruvur OUTPUT SCRIPT [LOG]   run SCRIPT unattended, save OUTPUT and end\n"
+      "       rodaruvur --help                show this help\n"
+      "       rodaruvur --version             show the version\n"
+      "\n"
+      "The unattended run exits with 0 on success and non-zero when it stopped on an error;\n"
+      "its messages go to LOG when given.\n",
+      out);
+}
+
+bool is_option(std::string_view arg) { return arg.size() > 1 && arg[0] == '-'; }
+
+// Arguments arrive in the locale's UTF-8; the program works in CP932. Bytes that are not
+// UTF-8 are passed on unchanged.
+std::string to_program_text(std::string_view arg) {
+  return rv::platform::is_valid_utf8(arg) ? rv::platform::utf8_to_cp932(arg) : std::string(arg);
+}
+
+// The unattended run. `plain` holds OUTPUT, SCRIPT and LOG as given (one to three).
+int run_command_line(const char* program, const std::vector<std::string>& plain) {
+  std::vector<std::string> args{program};
+  for (const std::string& a : plain) args.push_back(to_program_text(a));
+  rv::platform::set_arguments(std::move(args));
+  rv::platform::set_headless(true);
+  const std::string script = plain.size() >= 2 ? plain[1] : "SCRIPT";
+  std::fprintf(stderr, "rodaruvur: the script interpreter is not built yet; cannot run %s\n",
+               script.c_str());
+  return kExitNotBuilt;
+}
+
+int run_desktop() {
+  std::fputs("rodaruvur: the desktop program is not built yet; nothing to start\n", stderr);
+  return kExitNotBuilt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> plain;
+  bool options_end = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (options_end || !is_option(arg)) {
+      plain.emplace_back(arg);
+    } else if (arg == "--") {
+      options_end = true;
+    } else if (arg == "--help") {
+      print_usage(stdout);
+      return kExitOk;
+    } else if (arg == "--version") {
+      std::puts("rodaruvur " RV_VERSION);
+      return kExitOk;
+    } else {
+      std::fprintf(stderr, "rodaruvur: unknown option '%s'\n", argv[i]);
+      std::fputs("Try 'rodaruvur --help' for more information.\n", stderr);
+      return kExitUsage;
+    }
+  }
+  if (plain.size() > kMaxPlainArguments) {
+    std::fputs("rodaruvur: too many arguments\n", stderr);
+    print_usage(stderr);
+    return kExitUsage;
+  }
+  return plain.empty() ? run_desktop() : run_command_line(argv[0], plain);
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The main job: builds the program and runs the example script in the command-line mode.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)" --target rodaruvur
+out_dir=${OUT_DIR:-$PWD/out}
+mkdir -p "$out_dir"
+./build/rodaruvur --version
+./build/rodaruvur "$out_dir/plate.inp" "$PWD/examples/plate.kva" "$out_dir/plate_log.txt"
+echo "written: $out_dir/plate.inp, log $out_dir/plate_log.txt"

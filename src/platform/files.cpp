@@ -1,0 +1,420 @@
+// File access by program path.
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "platform/encoding.h"
+#include "platform/paths.h"
+
+namespace rv::platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+void set_error(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+std::string in_quotes(std::string_view path) { return "\"" + std::string(path) + "\""; }
+
+// "cannot <action> "<path>": <reason of errno>"
+std::string failure(std::string_view action, std::string_view path, int err) {
+  return "cannot " + std::string(action) + " " + in_quotes(path) + ": " + std::strerror(err);
+}
+
+std::optional<fs::path> resolve(std::string_view path, std::string* error) {
+  return host_path(path, error);
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+void close_keeping_errno(int fd) {
+  const int saved = errno;
+  ::close(fd);
+  errno = saved;
+}
+
+// Makes `folder`'s entry changes (a rename into it) durable.
+void sync_folder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Writes a file as a temporary beside its target and renames it over the target only when
+// it is complete and synced; anything abandoned is removed.
+class AtomicWriter {
+ public:
+  AtomicWriter(std::string_view program_path, fs::path target)
+      : program_path_(program_path), target_(std::move(target)) {}
+  ~AtomicWriter() { abandon(); }
+  AtomicWriter(const AtomicWriter&) = delete;
+  AtomicWriter& operator=(const AtomicWriter&) = delete;
+
+  bool open(std::string* error) {
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    const fs::path folder = target_.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::string name = "." + target_.filename().string().substr(0, 100) + ".tmp" + std::to_string(::getpid()) + "-" +
+                               std::to_string(counter++) + "-" + std::to_string(random());
+      temp_ = folder / name;
+      fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ >= 0) break;
+      if (errno != EEXIST) {
+        set_error(error, failure("write", program_path_, errno));
+        temp_.clear();
+        return false;
+      }
+    }
+    if (fd_ < 0) {
+      set_error(error, failure("write", program_path_, EEXIST));
+      temp_.clear();
+      return false;
+    }
+    // A replaced file keeps its permissions.
+    struct stat st {};
+    if (::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd_, st.st_mode & 07777);
+    return true;
+  }
+
+  bool write(std::string_view bytes, std::string* error) {
+    if (write_all(fd_, bytes)) return true;
+    set_error(error, failure("write", program_path_, errno));
+    return false;
+  }
+
+  bool commit(bool overwrite, std::string* error) {
+    if (::fsync(fd_) != 0 || ::close(fd_) != 0) {
+      fd_ = -1;
+      set_error(error, failure("write", program_path_, errno));
+      return false;
+    }
+    fd_ = -1;
+    const int r = overwrite ? ::rename(temp_.c_str(), target_.c_str())
+                            : ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE);
+    if (r != 0) {
+      set_error(error, failure("write", program_path_, errno));
+      return false;
+    }
+    temp_.clear();
+    sync_folder(target_.parent_path());
+    return true;
+  }
+
+ private:
+  void abandon() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+  }
+
+  std::string program_path_;
+  fs::path target_;
+  fs::path temp_;
+  int fd_ = -1;
+};
+
+bool write_atomically(std::string_view path, std::string_view bytes, std::string* error) {
+  std::optional<fs::path> host = resolve(path, error);
+  if (!host) return false;
+  AtomicWriter writer(path, *host);
+  return writer.open(error) && writer.write(bytes, error) && writer.commit(true, error);
+}
+
+// Opens a file for reading; fails on folders with a text that says so.
+int open_for_reading(std::string_view path, std::string* error) {
+  std::optional<fs::path> host = resolve(path, error);
+  if (!host) return -1;
+  const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    set_error(error, failure("read", path, errno));
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close_keeping_errno(fd);
+    set_error(error, failure("read", path, S_ISDIR(st.st_mode) ? EISDIR : errno));
+    return -1;
+  }
+  return fd;
+}
+
+// Splits at CR LF, LF or a lone CR. CP932 never uses these bytes inside a character.
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+struct stat_result {
+  bool ok = false;
+  struct stat st {};
+};
+
+stat_result stat_program_path(std::string_view path) {
+  stat_result r;
+  std::optional<fs::path> host = host_path(path);
+  r.ok = host && ::stat(host->c_str(), &r.st) == 0;
+  return r;
+}
+
+}  // namespace
+
+// ---- text files ----
+
+TextReadResult read_text_lines(std::string_view path) {
+  TextReadResult result;
+  std::optional<std::string> bytes = read_bytes_file(path, &result.error);
+  if (!bytes) return result;
+  std::string_view text = *bytes;
+  const bool bom = text.substr(0, kUtf8Bom.size()) == kUtf8Bom;
+  if (bom) text.remove_prefix(kUtf8Bom.size());
+  std::string converted;
+  if (is_valid_utf8(text) && (bom || has_non_ascii(text))) {
+    converted = utf8_to_cp932(text);
+    text = converted;
+    result.was_utf8 = true;
+  }
+  result.lines = split_lines(text);
+  result.ok = true;
+  return result;
+}
+
+bool write_text_file(std::string_view path, const std::vector<std::string>& lines, std::string* error) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return write_atomically(path, bytes, error);
+}
+
+// ---- whole files ----
+
+std::optional<std::string> read_bytes_file(std::string_view path, std::string* error) {
+  const int fd = open_for_reading(path, error);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      set_error(error, failure("read", path, errno));
+      close_keeping_errno(fd);
+      return std::nullopt;
+    }
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+bool write_bytes_file(std::string_view path, std::string_view bytes, std::string* error) {
+  return write_atomically(path, bytes, error);
+}
+
+// ---- logs ----
+
+TextLog::~TextLog() { close(); }
+
+TextLog::TextLog(TextLog&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) { other.fd_ = -1; }
+
+TextLog& TextLog::operator=(TextLog&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = other.fd_;
+    path_ = std::move(other.path_);
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+bool TextLog::open(std::string_view path, std::string* error) {
+  close();
+  std::optional<fs::path> host = resolve(path, error);
+  if (!host) return false;
+  fd_ = ::open(host->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) {
+    set_error(error, failure("write", path, errno));
+    return false;
+  }
+  path_ = path;
+  return true;
+}
+
+bool TextLog::append_line(std::string_view line, std::string* error) {
+  if (fd_ < 0) {
+    set_error(error, "the log " + in_quotes(path_) + " is not open");
+    return false;
+  }
+  std::string bytes;
+  bytes.reserve(line.size() + 2);
+  bytes += line;
+  bytes += "\r\n";
+  if (write_all(fd_, bytes)) return true;
+  set_error(error, failure("write", path_, errno));
+  return false;
+}
+
+void TextLog::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+// ---- file operations ----
+
+bool file_exists(std::string_view path) {
+  const stat_result r = stat_program_path(path);
+  return r.ok && !S_ISDIR(r.st.st_mode);
+}
+
+bool dir_exists(std::string_view path) {
+  const stat_result r = stat_program_path(path);
+  return r.ok && S_ISDIR(r.st.st_mode);
+}
+
+bool make_dir(std::string_view path, std::string* error) {
+  std::optional<fs::path> host = resolve(path, error);
+  if (!host) return false;
+  std::error_code ec;
+  fs::create_directories(*host, ec);
+  if (ec || !fs::is_directory(*host, ec)) {
+    set_error(error, "cannot create the folder " + in_quotes(path) + ": " + (ec ? ec.message() : "a file is in the way"));
+    return false;
+  }
+  return true;
+}
+
+bool remove_file(std::string_view path, std::string* error) {
+  std::optional<fs::path> host = resolve(path, error);
+  if (!host) return false;
+  if (::unlink(host->c_str()) == 0) return true;
+  set_error(error, failure("delete", path, errno));
+  return false;
+}
+
+bool rename_file(std::string_view from, std::string_view to, std::string* error) {
+  std::optional<fs::path> host_from = resolve(from, error);
+  std::optional<fs::path> host_to = host_from ? resolve(to, error) : std::nullopt;
+  if (!host_to) return false;
+  int r = ::renameat2(AT_FDCWD, host_from->c_str(), AT_FDCWD, host_to->c_str(), RENAME_NOREPLACE);
+  if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
+    // A file system without no-replace renames: check, then rename.
+    struct stat st {};
+    if (::lstat(host_to->c_str(), &st) == 0) {
+      errno = EEXIST;
+    } else {
+      r = ::rename(host_from->c_str(), host_to->c_str());
+    }
+  }
+  if (r == 0) return true;
+  set_error(error, "cannot rename " + in_quotes(from) + " to " + in_quotes(to) + ": " + std::strerror(errno));
+  return false;
+}
+
+bool copy_file(std::string_view from, std::string_view to, bool overwrite, std::string* error) {
+  std::optional<fs::path> host_to = resolve(to, error);
+  if (!host_to) return false;
+  if (!overwrite && file_exists(to)) {
+    set_error(error, failure("copy to", to, EEXIST));
+    return false;
+  }
+  const int in = open_for_reading(from, error);
+  if (in < 0) return false;
+  AtomicWriter writer(to, *host_to);
+  bool ok = writer.open(error);
+  char buf[65536];
+  while (ok) {
+    const ssize_t n = ::read(in, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      set_error(error, failure("read", from, errno));
+      ok = false;
+      break;
+    }
+    ok = writer.write(std::string_view(buf, static_cast<std::size_t>(n)), error);
+  }
+  ::close(in);
+  return ok && writer.commit(overwrite, error);
+}
+
+std::optional<std::uint64_t> file_size(std::string_view path) {
+  const stat_result r = stat_program_path(path);
+  if (!r.ok || S_ISDIR(r.st.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(r.st.st_size);
+}
+
+std::optional<std::vector<DirEntry>> list_dir(std::string_view path, std::string* error) {
+  std::optional<fs::path> host = resolve(path, error);
+  if (!host) return std::nullopt;
+  std::error_code ec;
+  fs::directory_iterator it(*host, ec);
+  if (ec) {
+    set_error(error, "cannot list the folder " + in_quotes(path) + ": " + ec.message());
+    return std::nullopt;
+  }
+  std::vector<DirEntry> entries;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string utf8 = it->path().filename().string();
+    std::optional<std::string> name = utf8_to_cp932_exact(utf8);
+    if (!name || utf8.find('\\') != std::string::npos) continue;
+    std::error_code type_ec;
+    entries.push_back({std::move(*name), it->is_directory(type_ec)});
+  }
+  if (ec) {
+    set_error(error, "cannot list the folder " + in_quotes(path) + ": " + ec.message());
+    return std::nullopt;
+  }
+  std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+std::optional<std::chrono::system_clock::time_point> file_time(std::string_view path) {
+  const stat_result r = stat_program_path(path);
+  if (!r.ok) return std::nullopt;
+  using namespace std::chrono;
+  const auto since_epoch = seconds(r.st.st_mtim.tv_sec) + nanoseconds(r.st.st_mtim.tv_nsec);
+  return system_clock::time_point(duration_cast<system_clock::duration>(since_epoch));
+}
+
+}  // namespace rv::platform

@@ -1,0 +1,89 @@
+// File access by program path (see paths.h). Error texts are program text (CP932) and
+// name the file concerned.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rv::platform {
+
+// ---- text files ----
+
+struct TextReadResult {
+  bool ok = false;
+  std::vector<std::string> lines;  // CP932 program text, without line ends
+  std::string error;
+  bool was_utf8 = false;  // the file was UTF-8 and has been converted
+};
+
+// Reads a text file as lines. A file that is valid UTF-8 and holds non-ASCII bytes (or
+// starts with a UTF-8 byte order mark) is converted from UTF-8; anything else is CP932 as it
+// stands. Lines end at CR LF, LF or a lone CR; a line end at the very end adds no empty line.
+TextReadResult read_text_lines(std::string_view path);
+
+// Writes the lines in CP932, each followed by CR LF. The file is replaced atomically: the old
+// one stays whole until the new one is complete on disk.
+bool write_text_file(std::string_view path, const std::vector<std::string>& lines,
+                     std::string* error = nullptr);
+
+// ---- whole files as bytes ----
+
+std::optional<std::string> read_bytes_file(std::string_view path, std::string* error = nullptr);
+// Replaces the file atomically, like write_text_file.
+bool write_bytes_file(std::string_view path, std::string_view bytes, std::string* error = nullptr);
+
+// ---- logs ----
+
+// A text file written line by line: created (or emptied) by open(), each line written with
+// CR LF and handed to the system at once, so a crash loses nothing already logged.
+class TextLog {
+ public:
+  TextLog() = default;
+  ~TextLog();
+  TextLog(TextLog&& other) noexcept;
+  TextLog& operator=(TextLog&& other) noexcept;
+  TextLog(const TextLog&) = delete;
+  TextLog& operator=(const TextLog&) = delete;
+
+  bool open(std::string_view path, std::string* error = nullptr);
+  bool append_line(std::string_view line, std::string* error = nullptr);
+  void close();
+  bool is_open() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+  std::string path_;  // program path, for error texts
+};
+
+// ---- file operations ----
+
+bool file_exists(std::string_view path);  // exists and is not a folder
+bool dir_exists(std::string_view path);
+// Creates the folder and any missing parents; true when it exists afterwards.
+bool make_dir(std::string_view path, std::string* error = nullptr);
+// Removes a file (not a folder); false when it could not (including when it is not there).
+bool remove_file(std::string_view path, std::string* error = nullptr);
+// Renames a file or folder. Fails, leaving both alone, when `to` exists already.
+bool rename_file(std::string_view from, std::string_view to, std::string* error = nullptr);
+// Copies a file's bytes; `to` is written atomically. With overwrite false, fails when `to`
+// exists.
+bool copy_file(std::string_view from, std::string_view to, bool overwrite = true,
+               std::string* error = nullptr);
+std::optional<std::uint64_t> file_size(std::string_view path);
+
+struct DirEntry {
+  std::string name;  // CP932 program text
+  bool is_dir = false;
+};
+// The entries of a folder, sorted by name, without "." and "..". Names that CP932 cannot
+// hold are left out: no program path could reach them.
+std::optional<std::vector<DirEntry>> list_dir(std::string_view path, std::string* error = nullptr);
+
+// The time of the last change of the file's contents.
+std::optional<std::chrono::system_clock::time_point> file_time(std::string_view path);
+
+}  // namespace rv::platform

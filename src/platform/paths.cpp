@@ -1,0 +1,290 @@
+// Mapping between program paths (drive letter, backslashes, CP932) and host paths.
+#include "platform/paths.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <pwd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/encoding.h"
+
+namespace rv::platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program path taken apart: an upper-case drive letter and its names below the root
+// (CP932), with "." and ".." already resolved.
+struct ProgramPath {
+  char drive = 'C';
+  std::vector<std::string> names;
+};
+
+std::array<std::optional<fs::path>, 26> g_mapped_drives;
+std::string g_current_folder = "C:\\";
+
+bool is_separator(char c) { return c == '\\' || c == '/'; }
+
+bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+char upper_letter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+void set_error(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string host_in_quotes(const fs::path& host) { return in_quotes(utf8_to_cp932(host.string())); }
+
+// Splits on "\" and "/", keeping each double-byte character whole, and applies each name to
+// `names`: "" and "." do nothing, ".." drops the last name (never below the root).
+void apply_names(std::string_view text, std::vector<std::string>& names) {
+  auto apply = [&names](std::string name) {
+    if (name.empty() || name == ".") return;
+    if (name == "..") {
+      if (!names.empty()) names.pop_back();
+      return;
+    }
+    names.push_back(std::move(name));
+  };
+  std::string name;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (is_cp932_lead(static_cast<unsigned char>(c)) && i + 1 < text.size()) {
+      name += c;
+      name += text[++i];
+    } else if (is_separator(c)) {
+      apply(std::move(name));
+      name.clear();
+    } else {
+      name += c;
+    }
+  }
+  apply(std::move(name));
+}
+
+// Takes apart a path already in the normalised absolute form ("C:\a\b").
+ProgramPath parse_absolute(std::string_view path) {
+  ProgramPath result;
+  result.drive = upper_letter(path[0]);
+  apply_names(path.substr(2), result.names);
+  return result;
+}
+
+// Takes a program path apart, relative forms against the current folder:
+//   "D:\x" absolute; "D:x" against the current folder when it is on D:, else D:'s root;
+//   "\x" against the root of the current folder's drive; "x" against the current folder.
+std::optional<ProgramPath> parse(std::string_view path, std::string* error) {
+  if (path.find('\0') != std::string_view::npos) {
+    set_error(error, "the path " + in_quotes(path) + " holds a NUL character");
+    return std::nullopt;
+  }
+  if (path.size() >= 2 && is_separator(path[0]) && is_separator(path[1])) {
+    set_error(error, "the network path " + in_quotes(path) + " is not supported");
+    return std::nullopt;
+  }
+  const ProgramPath current = parse_absolute(g_current_folder);
+  const bool has_drive = path.size() >= 2 && is_ascii_letter(path[0]) && path[1] == ':';
+  std::string_view rest = path;
+  ProgramPath result = current;
+  if (has_drive) {
+    result.drive = upper_letter(path[0]);
+    rest = path.substr(2);
+    if (result.drive != current.drive) result.names.clear();
+  }
+  if (!rest.empty() && is_separator(rest[0])) result.names.clear();
+  apply_names(rest, result.names);
+  return result;
+}
+
+std::string format(const ProgramPath& p) {
+  std::string out{p.drive, ':', '\\'};
+  for (std::size_t i = 0; i < p.names.size(); ++i) {
+    if (i > 0) out += '\\';
+    out += p.names[i];
+  }
+  return out;
+}
+
+// Where C: lives, without creating it. XDG_DATA_HOME counts only when absolute.
+fs::path c_drive_location() {
+  const char* data_home = std::getenv("XDG_DATA_HOME");
+  fs::path base;
+  if (data_home && data_home[0] == '/') {
+    base = data_home;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') {
+      const passwd* pw = getpwuid(getuid());
+      home = (pw && pw->pw_dir) ? pw->pw_dir : "/";
+    }
+    base = fs::path(home) / ".local" / "share";
+  }
+  return (base / "rodaruvur" / "c").lexically_normal();
+}
+
+std::optional<fs::path> drive_root(char drive) {
+  if (drive == 'C') return c_drive_folder();
+  if (drive == 'Z') return fs::path("/");
+  if (drive >= 'A' && drive <= 'Z') return g_mapped_drives[drive - 'A'];
+  return std::nullopt;
+}
+
+// The names of an absolute host path below its root, "" names dropped.
+std::vector<fs::path> host_names(const fs::path& absolute) {
+  std::vector<fs::path> names;
+  for (const fs::path& part : absolute.relative_path()) {
+    if (!part.empty()) names.push_back(part);
+  }
+  return names;
+}
+
+// Number of leading names of `path` that `root` accounts for, or nullopt when `root` is not
+// a prefix of it.
+std::optional<std::size_t> prefix_length(const std::vector<fs::path>& path, const fs::path& root) {
+  const std::vector<fs::path> root_names = host_names(root);
+  if (root_names.size() > path.size()) return std::nullopt;
+  for (std::size_t i = 0; i < root_names.size(); ++i) {
+    if (root_names[i] != path[i]) return std::nullopt;
+  }
+  return root_names.size();
+}
+
+}  // namespace
+
+std::optional<std::string> cp932_to_utf8_exact(std::string_view cp932) {
+  std::string utf8 = cp932_to_utf8(cp932);
+  // No CP932 character maps to U+FFFD, so one in the output marks a bad byte.
+  if (utf8.find("\xEF\xBF\xBD") != std::string::npos) return std::nullopt;
+  return utf8;
+}
+
+std::optional<std::string> utf8_to_cp932_exact(std::string_view utf8) {
+  if (!is_valid_utf8(utf8)) return std::nullopt;
+  std::string cp932 = utf8_to_cp932(utf8);
+  if (cp932_to_utf8(cp932) != utf8) return std::nullopt;
+  return cp932;
+}
+
+bool make_private_dirs(const fs::path& host_dir, std::string* error) {
+  fs::path partial;
+  for (const fs::path& part : host_dir) {
+    partial /= part;
+    if (part == partial.root_path() || part.empty()) continue;
+    if (mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
+    set_error(error, "cannot create the folder " + host_in_quotes(partial) + ": " + std::strerror(errno));
+    return false;
+  }
+  struct stat st {};
+  if (stat(host_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    set_error(error, "cannot create the folder " + host_in_quotes(host_dir) + ": not a folder");
+    return false;
+  }
+  return true;
+}
+
+fs::path c_drive_folder() {
+  fs::path folder = c_drive_location();
+  struct stat st {};
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) make_private_dirs(folder);
+  return folder;
+}
+
+std::optional<fs::path> host_path(std::string_view program_path, std::string* error) {
+  std::optional<ProgramPath> parsed = parse(program_path, error);
+  if (!parsed) return std::nullopt;
+  std::optional<fs::path> host = drive_root(parsed->drive);
+  if (!host) {
+    set_error(error, "the drive " + std::string{parsed->drive, ':'} + " of the path " + in_quotes(program_path) +
+                         " is not mapped");
+    return std::nullopt;
+  }
+  for (const std::string& name : parsed->names) {
+    std::optional<std::string> utf8 = cp932_to_utf8_exact(name);
+    if (!utf8) {
+      set_error(error, "the path " + in_quotes(program_path) + " holds a name that is not valid CP932");
+      return std::nullopt;
+    }
+    *host /= *utf8;
+  }
+  return host;
+}
+
+std::optional<std::string> program_path(const fs::path& host, std::string* error) {
+  std::error_code ec;
+  const fs::path absolute = host.is_absolute() ? host : fs::absolute(host, ec);
+  if (ec) {
+    set_error(error, "cannot make the path " + host_in_quotes(host) + " absolute: " + ec.message());
+    return std::nullopt;
+  }
+  const std::vector<fs::path> names = host_names(absolute.lexically_normal());
+
+  // The deepest drive root that holds the path wins; Z: holds everything.
+  ProgramPath result;
+  result.drive = 'Z';
+  std::size_t skip = 0;
+  auto consider = [&](char drive, const fs::path& root) {
+    std::optional<std::size_t> n = prefix_length(names, root);
+    if (n && *n > skip) {
+      result.drive = drive;
+      skip = *n;
+    }
+  };
+  consider('C', c_drive_location());
+  for (std::size_t i = 0; i < g_mapped_drives.size(); ++i) {
+    if (g_mapped_drives[i]) consider(static_cast<char>('A' + i), *g_mapped_drives[i]);
+  }
+
+  for (std::size_t i = skip; i < names.size(); ++i) {
+    const std::string utf8 = names[i].string();
+    std::optional<std::string> cp932 = utf8_to_cp932_exact(utf8);
+    if (!cp932 || utf8.find('\\') != std::string::npos) {
+      set_error(error, "the name " + in_quotes(utf8_to_cp932(utf8)) + " in " + host_in_quotes(host) +
+                           " cannot be written as a program path");
+      return std::nullopt;
+    }
+    result.names.push_back(std::move(*cp932));
+  }
+  return format(result);
+}
+
+std::optional<std::string> absolute_program_path(std::string_view program_path, std::string* error) {
+  std::optional<ProgramPath> parsed = parse(program_path, error);
+  if (!parsed) return std::nullopt;
+  return format(*parsed);
+}
+
+bool map_drive(char letter, const fs::path& host_dir) {
+  const char drive = upper_letter(letter);
+  if (!is_ascii_letter(drive) || drive == 'C' || drive == 'Z' || !host_dir.is_absolute()) return false;
+  fs::path normal = host_dir.lexically_normal();
+  if (!normal.has_filename() && normal != normal.root_path()) normal = normal.parent_path();
+  g_mapped_drives[drive - 'A'] = std::move(normal);
+  return true;
+}
+
+void unmap_drive(char letter) {
+  const char drive = upper_letter(letter);
+  if (is_ascii_letter(drive)) g_mapped_drives[drive - 'A'].reset();
+}
+
+bool set_current_folder(std::string_view program_path, std::string* error) {
+  std::optional<std::string> normal = absolute_program_path(program_path, error);
+  if (!normal || !host_path(*normal, error)) return false;
+  g_current_folder = std::move(*normal);
+  return true;
+}
+
+const std::string& current_folder() { return g_current_folder; }
+
+void reset_paths() {
+  for (auto& drive : g_mapped_drives) drive.reset();
+  g_current_folder = "C:\\";
+}
+
+}  // namespace rv::platform

@@ -1,0 +1,70 @@
+// Program paths and host paths.
+//
+// Inside the program a path keeps its Windows form: a drive letter, backslashes, CP932 bytes
+// ("C:\VEVUDUVID\model.kva"). At the edge it is mapped to a host path:
+//   C:  a private per-user folder, $XDG_DATA_HOME/rodaruvur/c (default
+//       ~/.local/share/rodaruvur/c), created with mode 0700 on first use;
+//   Z:  the host root ("Z:\home\ann\plate.kva" is /home/ann/plate.kva);
+//   other letters only where map_drive() put them.
+// Drive letters are case-insensitive; the program form writes them in upper case. Both "\"
+// and "/" separate, scanning CP932-aware (0x5C as the second byte of a double-byte
+// character is part of that character). "." and ".." are resolved lexically and ".." never
+// climbs above the drive root.
+//
+// Error texts are program text (CP932) and name the path concerned.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rv::platform {
+
+// The host folder of drive C:, created (with its missing parents, mode 0700) if needed.
+// Follows $XDG_DATA_HOME / $HOME as they are at the call.
+std::filesystem::path c_drive_folder();
+
+// Program path -> host path. Relative paths are taken against current_folder(). Fails (with
+// a message in *error) on an unmapped drive, a network path, or a name that is not valid
+// CP932.
+std::optional<std::filesystem::path> host_path(std::string_view program_path,
+                                               std::string* error = nullptr);
+
+// Host path -> program path: under the C: folder "C:\...", under a mapped drive that drive
+// (the deepest mapping wins), anything else "Z:\...". A relative host path is made absolute
+// against the process's working folder first. Fails when a name cannot be held exactly in
+// CP932 or holds a backslash.
+std::optional<std::string> program_path(const std::filesystem::path& host,
+                                        std::string* error = nullptr);
+
+// The absolute, normalised program form of a path ("c:/a/./b/../x" -> "C:\a\x"), without
+// touching the host. Fails as host_path() does, except that the drive need not be mapped.
+std::optional<std::string> absolute_program_path(std::string_view program_path,
+                                                 std::string* error = nullptr);
+
+// Maps drive `letter` (not C or Z) to a host folder, which must be absolute. False when the
+// letter or the folder is not acceptable.
+bool map_drive(char letter, const std::filesystem::path& host_dir);
+void unmap_drive(char letter);
+
+// The program's current folder, against which relative program paths are taken. Starts as
+// "C:\". set_current_folder() stores the normalised absolute form and fails only when the
+// path cannot be mapped; it does not check that the folder exists.
+bool set_current_folder(std::string_view program_path, std::string* error = nullptr);
+const std::string& current_folder();
+
+// Creates a host folder and its missing parents, each new one with mode 0700.
+bool make_private_dirs(const std::filesystem::path& host_dir, std::string* error = nullptr);
+
+// Back to the start: no mapped drives, current folder "C:\".
+void reset_paths();
+
+// Exact conversions for names: nullopt instead of a replacement character. UTF-8 -> CP932
+// also refuses characters that CP932 only approximates (U+00A5 YEN SIGN would become a
+// backslash), so the result always converts back to the same name.
+std::optional<std::string> cp932_to_utf8_exact(std::string_view cp932);
+std::optional<std::string> utf8_to_cp932_exact(std::string_view utf8);
+
+}  // namespace rv::platform

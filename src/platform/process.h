@@ -1,0 +1,59 @@
+// Starting programs without waiting for them.
+//
+// Programs start through posix_spawn with an argument vector, never through a shell: each
+// argument reaches the program as one argument, its text only converted from CP932 to UTF-8.
+// The child runs in a process group of its own (so terminate() also ends what it started),
+// with default signal handling, an empty signal mask, and no descriptors beyond 0, 1 and 2.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rv::platform {
+
+class Process {
+ public:
+  Process() = default;
+  // A child still running is left running; one that has ended is reaped.
+  ~Process();
+  Process(Process&& other) noexcept;
+  Process& operator=(Process&& other) noexcept;
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // True while the child runs (checks without waiting).
+  bool running();
+  // The exit status once the child has ended: its exit code, or 128 + the signal that ended
+  // it. nullopt while it runs (or when there is no child).
+  std::optional<int> exit_code();
+  // Asks the child's process group to end (SIGTERM), kills it (SIGKILL) when it has not
+  // ended within `grace`, and reaps the child.
+  void terminate(std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
+  // Waits for the child to end and returns exit_code(); -1 when there is no child.
+  int wait();
+
+ private:
+  friend std::optional<Process> spawn_process(const std::vector<std::string>&, std::string_view, std::string*);
+  explicit Process(pid_t pid) : pid_(pid) {}
+  bool reap(int options);  // waitpid; true when the child has ended and its status is kept
+
+  pid_t pid_ = -1;
+  bool ended_ = false;
+  int status_ = 0;
+};
+
+// Starts argv[0] with the arguments argv[1..] (CP932 program text) in `working_folder`
+// (a program path; empty means current_folder()). argv[0] is a program path when it holds a
+// drive letter or a separator, otherwise a command name looked up on PATH. Fails, with a
+// message naming the program, when a path cannot be mapped, an argument is not valid CP932,
+// or the program cannot be started.
+std::optional<Process> spawn_process(const std::vector<std::string>& argv, std::string_view working_folder,
+                                     std::string* error = nullptr);
+
+}  // namespace rv::platform

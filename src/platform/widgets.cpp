@@ -1,0 +1,199 @@
+#include "platform/widgets.h"
+
+#include <algorithm>
+
+namespace rv::platform {
+
+namespace {
+
+// Every form in construction order. Function-local so that forms defined in any source
+// file can register during static initialisation.
+std::vector<Form*>& form_registry() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+
+bool is_list_kind(WidgetKind kind) {
+  return kind == WidgetKind::ListBox || kind == WidgetKind::ComboBox ||
+         kind == WidgetKind::RadioGroup || kind == WidgetKind::TabControl;
+}
+
+bool is_text_kind(WidgetKind kind) {
+  return kind == WidgetKind::Memo || kind == WidgetKind::RichEdit;
+}
+
+}  // namespace
+
+const char* kind_name(WidgetKind kind) {
+  switch (kind) {
+    case WidgetKind::Form: return "Form";
+    case WidgetKind::Panel: return "Panel";
+    case WidgetKind::Label: return "Label";
+    case WidgetKind::Edit: return "Edit";
+    case WidgetKind::Memo: return "Memo";
+    case WidgetKind::RichEdit: return "RichEdit";
+    case WidgetKind::ComboBox: return "ComboBox";
+    case WidgetKind::ListBox: return "ListBox";
+    case WidgetKind::CheckBox: return "CheckBox";
+    case WidgetKind::RadioButton: return "RadioButton";
+    case WidgetKind::RadioGroup: return "RadioGroup";
+    case WidgetKind::GroupBox: return "GroupBox";
+    case WidgetKind::Button: return "Button";
+    case WidgetKind::TrackBar: return "TrackBar";
+    case WidgetKind::ProgressBar: return "ProgressBar";
+    case WidgetKind::StatusBar: return "StatusBar";
+    case WidgetKind::StringGrid: return "StringGrid";
+    case WidgetKind::TabControl: return "TabControl";
+    case WidgetKind::MainMenu: return "MainMenu";
+    case WidgetKind::PopupMenu: return "PopupMenu";
+    case WidgetKind::MenuItem: return "MenuItem";
+    case WidgetKind::Image: return "Image";
+    case WidgetKind::ScrollBar: return "ScrollBar";
+    case WidgetKind::ToolBar: return "ToolBar";
+  }
+  return "Widget";
+}
+
+// ---- Widget ----
+
+Widget::Widget(Form& form, std::string name, WidgetKind kind, WidgetState design,
+               Widget* parent)
+    : WidgetState(design),
+      form_(&form),
+      parent_(parent),
+      name_(std::move(name)),
+      kind_(kind),
+      design_(std::move(design)) {
+  // A form's own base is built before the form's members: it does not register in itself.
+  if (kind_ != WidgetKind::Form) form_->add(this);
+}
+
+Widget::~Widget() {
+  if (kind_ != WidgetKind::Form) form_->remove(this);
+}
+
+void Widget::reset() { static_cast<WidgetState&>(*this) = design_; }
+
+void Widget::SetBounds(int left, int top, int width, int height) {
+  Left = left;
+  Top = top;
+  Width = width;
+  Height = height;
+}
+
+void Widget::Add(const std::string& utf8) {
+  if (is_text_kind(kind_))
+    Lines.push_back(utf8);
+  else
+    Items.push_back(utf8);
+}
+
+void Widget::Clear() {
+  if (is_text_kind(kind_)) {
+    Lines.clear();
+    return;
+  }
+  if (is_list_kind(kind_)) {
+    Items.clear();
+    ItemIndex = -1;
+  }
+  if (kind_ == WidgetKind::Edit || kind_ == WidgetKind::ComboBox) Text.clear();
+}
+
+bool Widget::reachable() const {
+  for (const Widget* w = this; w != nullptr; w = w->parent_) {
+    if (!w->Visible || !w->Enabled) return false;
+  }
+  return true;
+}
+
+namespace {
+bool fire(Widget& w, const std::function<void(Widget&)>& slot) {
+  if (!slot || !w.reachable()) return false;
+  slot(w);
+  return true;
+}
+}  // namespace
+
+bool Widget::Click() { return fire(*this, OnClick); }
+bool Widget::DblClick() { return fire(*this, OnDblClick); }
+bool Widget::Change() { return fire(*this, OnChange); }
+
+// ---- Form ----
+
+Form::Form(std::string name, WidgetState design)
+    : Widget(*this, std::move(name), WidgetKind::Form, std::move(design)) {
+  form_registry().push_back(this);
+}
+
+Form::~Form() {
+  auto& forms = form_registry();
+  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+}
+
+void Form::add(Widget* w) {
+  widgets_.push_back(w);
+  by_name_.try_emplace(w->name(), w);  // the first widget of a name wins
+}
+
+void Form::remove(Widget* w) {
+  widgets_.erase(std::remove(widgets_.begin(), widgets_.end(), w), widgets_.end());
+  auto it = by_name_.find(w->name());
+  if (it == by_name_.end() || it->second != w) return;
+  by_name_.erase(it);
+  // Another widget of the same name, if any, becomes the one found.
+  for (Widget* other : widgets_) {
+    if (other->name() == w->name()) {
+      by_name_.emplace(other->name(), other);
+      break;
+    }
+  }
+}
+
+Widget* Form::find(const std::string& name) const {
+  auto it = by_name_.find(name);
+  return it == by_name_.end() ? nullptr : it->second;
+}
+
+void Form::Create() {
+  if (created_) return;
+  created_ = true;
+  if (OnCreate) OnCreate();
+}
+
+bool Form::Close() {
+  bool can_close = true;
+  if (OnCloseQuery) OnCloseQuery(can_close);
+  if (!can_close) return false;
+  if (OnClose) OnClose();
+  Visible = false;
+  closed_ = true;
+  return true;
+}
+
+void Form::reset_all() {
+  reset();
+  for (Widget* w : widgets_) w->reset();
+  created_ = false;
+  closed_ = false;
+}
+
+// ---- the registry ----
+
+const std::vector<Form*>& all_forms() { return form_registry(); }
+
+Form* find_form(const std::string& name) {
+  for (Form* f : form_registry()) {
+    if (f->name() == name) return f;
+  }
+  return nullptr;
+}
+
+Form* find_form_by_caption(const std::string& caption) {
+  for (Form* f : form_registry()) {
+    if (!f->closed() && f->Caption == caption) return f;
+  }
+  return nullptr;
+}
+
+}  // namespace rv::platform

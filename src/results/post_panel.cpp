@@ -1,0 +1,7 @@
+#include "results/post_panel.h"
+
+namespace rv::TForm11 {
+
+platform::Form Form{"Form11", {.Caption = "ポスト処理パネル", .Width = 640, .Height = 480}};
+
+}  // namespace rv::TForm11

@@ -1,0 +1,289 @@
+#include "shell/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "shell/text_checks.h"
+#include "shell/ui_flags.h"
+
+namespace rv {
+
+namespace {
+
+// A finite real as decimal digits: value = (neg ? -1 : 1) * 0.d1d2d3... * 10^(exp + 1),
+// i.e. digits[0] is the digit before the point in scientific notation.
+struct DecimalDigits {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+// The value rounded to `significant` digits (at least 1), correctly rounded.
+DecimalDigits decimal_digits(double value, int significant) {
+  if (significant < 1) significant = 1;
+  if (significant > 700) significant = 700;
+  char buf[800];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                           significant - 1);
+  std::string text(buf, res.ptr);
+  DecimalDigits d;
+  std::size_t pos = 0;
+  if (!text.empty() && text[0] == '-') {
+    d.negative = true;
+    pos = 1;
+  }
+  const std::size_t e = text.find('e');
+  for (std::size_t i = pos; i < e; ++i)
+    if (text[i] != '.') d.digits += text[i];
+  d.exponent = std::atoi(text.c_str() + e + 1);
+  return d;
+}
+
+double normalize_zero(double v) { return v == 0.0 ? 0.0 : v; }
+
+std::string digits_of(std::uint64_t v) { return std::to_string(v); }
+
+std::string non_finite_text(double value) {
+  if (std::isnan(value)) return "NAN";
+  return value < 0 ? "-INF" : "INF";
+}
+
+// Exponent notation: sign, one digit, the point, further digits, "E", the exponent's sign
+// and at least min_exp_digits exponent digits. Returns the count of exponent digits the
+// value needs in exp_digits_needed.
+std::string exponent_notation(double value, int significant, int min_exp_digits,
+                              int& exp_digits_needed) {
+  value = normalize_zero(value);
+  const DecimalDigits d = decimal_digits(value, significant);
+  std::string text = d.negative ? "-" : "";
+  text += d.digits[0];
+  text += '.';
+  text.append(d.digits, 1, std::string::npos);
+  text += 'E';
+  text += d.exponent < 0 ? '-' : '+';
+  const std::string exp = digits_of(static_cast<std::uint64_t>(std::abs(d.exponent)));
+  exp_digits_needed = static_cast<int>(exp.size());
+  if (static_cast<int>(exp.size()) < min_exp_digits)
+    text.append(static_cast<std::size_t>(min_exp_digits) - exp.size(), '0');
+  text += exp;
+  return text;
+}
+
+// Exponent notation filling exactly `width` characters: the mantissa gives up digits when the
+// exponent needs more than min_exp_digits (a carry such as 9.99E+9 -> 1.0E+10 included).
+std::string exponent_field(double value, int width, int min_exp_digits) {
+  if (!std::isfinite(value)) return non_finite_text(value);
+  value = normalize_zero(value);
+  int exp_digits = std::max(min_exp_digits, 1);
+  std::string text;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const int significant = width - exp_digits - 3 - (value < 0 ? 1 : 0);
+    int needed = 0;
+    text = exponent_notation(value, std::max(significant, 1), exp_digits, needed);
+    if (needed <= exp_digits) break;
+    exp_digits = needed;
+  }
+  return text;
+}
+
+int integer_digit_count(double magnitude) {
+  int count = 1;
+  double limit = 10.0;
+  while (magnitude >= limit && count < 400) {
+    limit *= 10.0;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::string general_real_text(double value) {
+  if (!std::isfinite(value)) return non_finite_text(value);
+  if (value == 0.0) return "0";
+  DecimalDigits d = decimal_digits(value, 15);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  std::string text = d.negative ? "-" : "";
+  const int e = d.exponent;
+  if (e >= -5 && e < 15) {
+    if (e >= 0) {
+      std::string int_part = d.digits.substr(0, std::min<std::size_t>(d.digits.size(), e + 1));
+      int_part.append(static_cast<std::size_t>(e + 1) - int_part.size(), '0');
+      text += int_part;
+      if (d.digits.size() > static_cast<std::size_t>(e + 1))
+        text += "." + d.digits.substr(static_cast<std::size_t>(e + 1));
+    } else {
+      text += "0.";
+      text.append(static_cast<std::size_t>(-e - 1), '0');
+      text += d.digits;
+    }
+    return text;
+  }
+  text += d.digits[0];
+  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  text += "E" + std::to_string(e);
+  return text;
+}
+
+double round_half_away(double x) { return std::round(x); }
+
+double round_half_even(double x) {
+  if (!std::isfinite(x)) return x;
+  const double f = std::floor(x);
+  const double diff = x - f;  // exact
+  if (diff < 0.5) return f;
+  if (diff > 0.5) return f + 1.0;
+  return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+}
+
+}  // namespace rv
+
+namespace rv::TForm1 {
+
+std::string Num_keta(std::int32_t n, std::int32_t k) {
+  std::int64_t width = k;
+  const bool negative = n < 0;
+  if (negative) {
+    if (width >= 2) --width;
+    else if (width <= -2) ++width;
+  }
+  const std::string sign = negative ? "-" : "";
+  const std::string digits = std::to_string(std::llabs(static_cast<std::int64_t>(n)));
+  const std::int64_t pad = std::llabs(width) - static_cast<std::int64_t>(digits.size());
+  if (pad >= 1 && pad <= 15) {
+    if (width >= 1) return sign + std::string(static_cast<std::size_t>(pad), '0') + digits;
+    if (width <= -1) return std::string(static_cast<std::size_t>(pad), ' ') + sign + digits;
+  }
+  return sign + digits;
+}
+
+std::string int_to_buf(std::int32_t i, std::int32_t keta) {
+  const bool negative = i < 0;
+  const std::string digits = std::to_string(std::llabs(static_cast<std::int64_t>(i)));
+  std::int64_t pad = static_cast<std::int64_t>(keta) - static_cast<std::int64_t>(digits.size());
+  if (negative) --pad;
+  pad = std::clamp<std::int64_t>(pad, 0, 9);
+  return (negative ? "-" : "") + std::string(static_cast<std::size_t>(pad), '0') + digits;
+}
+
+bool henkan_nnn_fits(std::int32_t nnn) { return nnn >= 0 && nnn <= 99'999'999; }
+
+std::string henkan_nnn(std::int32_t nnn) {
+  const std::string digits = std::to_string(nnn);
+  if (digits.size() >= 8) return digits;
+  return std::string(8 - digits.size(), ' ') + digits;
+}
+
+std::string henkan_xxx_keta_e2(double xxx, std::int32_t keta, std::int32_t e2) {
+  if (!std::isfinite(xxx)) return non_finite_text(xxx);
+  if (e2 < 1) {
+    const std::size_t width = keta > 0 ? static_cast<std::size_t>(keta) : 0;
+    // Ten significant digits first, then ten decimals of that value.
+    const DecimalDigits d = decimal_digits(normalize_zero(xxx), 10);
+    std::string text;
+    if (d.exponent >= 10) {
+      int needed = 0;
+      text = exponent_notation(xxx, 10, 2, needed);
+    } else {
+      const double rounded = normalize_zero(std::strtod(
+          ((d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.exponent + 1)).c_str(),
+          nullptr));
+      char buf[64];
+      auto res = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, 10);
+      text.assign(buf, res.ptr);
+      if (text.starts_with("-") && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);  // a value rounded to zero has no sign
+    }
+    return text.substr(0, std::min(width, text.size()));
+  }
+  const double magnitude = std::fabs(xxx);
+  const double zero_limit = e2 == 1 ? 1e-9 : e2 == 2 ? 1e-99 : 0.0;
+  if (magnitude <= zero_limit) xxx = 0.0;
+  // Larger exponents take more digits: exponent_field widens the exponent as needed.
+  return exponent_field(xxx, keta, e2);
+}
+
+std::string henkan_xxx_k(double xxx, std::int32_t keta) {
+  if (std::isfinite(xxx) && std::fabs(xxx) <= 1e-100) xxx = 0.0;
+  return exponent_field(xxx, keta, 2);
+}
+
+std::string Sishago(double x1, std::int32_t k) {
+  const int d = x1 >= 0 ? k : k - 1;
+  const double scale = std::pow(10.0, d);
+  const double v = normalize_zero(round_half_away(x1 * scale) / scale);
+  std::string t = general_real_text(v);
+  if (!std::isfinite(v) || t.find('E') != std::string::npos) return t;
+  // The width counts the integer digits of the rounded value, so a carry (9.9996 -> 10.000)
+  // widens the field instead of cutting digits.
+  const std::int64_t c = integer_digit_count(std::fabs(v));
+  std::int64_t b = k != 0 ? static_cast<std::int64_t>(k) + c + 1 : c;
+  if (x1 == 0.0) b = static_cast<std::int64_t>(k) + 2;
+  if (b < 0) b = 0;
+  if (static_cast<std::int64_t>(t.size()) > b) t.resize(static_cast<std::size_t>(b));
+  while (static_cast<std::int64_t>(t.size()) < b)
+    t += t.find('.') == std::string::npos ? ".0" : "0";
+  return t;
+}
+
+bool roun2_fits(double X) {
+  const double r = round_half_away(X);
+  return r >= static_cast<double>(std::numeric_limits<std::int32_t>::min()) &&
+         r <= static_cast<double>(std::numeric_limits<std::int32_t>::max());
+}
+
+std::int32_t Roun2(double X) {
+  if (std::isnan(X)) return 0;
+  const double r = round_half_away(X);
+  if (r <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+    return std::numeric_limits<std::int32_t>::min();
+  if (r >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+    return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(r);
+}
+
+double Sgn(double x1) { return x1 >= 0 ? 1.0 : -1.0; }
+
+namespace {
+
+// Seconds of a time text h:mm:ss / hh:mm:ss, or `fallback` when a part is not all digits.
+std::int64_t time_seconds(const std::string& text, std::int64_t fallback) {
+  const std::size_t n = text.size();
+  const std::string hours = n > 6 ? text.substr(0, n - 6) : "";
+  const std::string minutes = n >= 5 ? text.substr(n - 5, 2) : "";
+  const std::string seconds = n >= 2 ? text.substr(n - 2) : text;
+  std::int64_t total = 0;
+  for (const auto& [part, factor] :
+       {std::pair{hours, 3600}, std::pair{minutes, 60}, std::pair{seconds, 1}}) {
+    if (!Intcheck_s(part)) return fallback;
+    std::int64_t value = 0;
+    if (!part.empty()) {
+      auto res = std::from_chars(part.data(), part.data() + part.size(), value);
+      if (res.ec != std::errc{} || value > 1'000'000) return fallback;
+    }
+    total += value * factor;
+  }
+  return total;
+}
+
+std::string two_digits(std::int64_t v) {
+  std::string s = std::to_string(v);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+}  // namespace
+
+std::string Time_Time(const std::string& Time1, const std::string& Time0) {
+  if (ui_english) return "***";
+  std::int64_t diff = time_seconds(Time1, 123456) - time_seconds(Time0, 0);
+  if (diff < 0) diff += 86400;  // a run across midnight
+  if (diff < 0) diff = (diff % 86400 + 86400) % 86400;  // malformed start time
+  const std::string hhmmss =
+      two_digits(diff / 3600) + ":" + two_digits(diff / 60 % 60) + ":" + two_digits(diff % 60);
+  return " " + hhmmss.substr(hhmmss.size() - 5);
+}
+
+}  // namespace rv::TForm1

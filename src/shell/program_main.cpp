@@ -1,0 +1,54 @@
+#include "shell/program_main.h"
+
+#include "heat_exchanger/hx_state.h"
+#include "help/help_window.h"
+#include "interpreter/quadratic_window.h"
+#include "launchers/prepost_strip.h"
+#include "launchers/priority_monitor.h"
+#include "params/param_picture_window.h"
+#include "params/param_window.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/widgets.h"
+#include "results/post_panel.h"
+#include "script_window/script_window.h"
+#include "selection/selection_list_window.h"
+#include "selection/selection_strip.h"
+#include "shell/axis_marker_dialog.h"
+#include "shell/empty_window.h"
+#include "shell/information_window.h"
+#include "shell/ui_flags.h"
+#include "view/colour_settings_window.h"
+#include "view/image_capture_window.h"
+#include "view/main_window.h"
+#include "view/view_window.h"
+
+namespace rv {
+
+namespace {
+
+// The windows in start-up order. Naming each one here also keeps it in the program.
+platform::Form* const kStartupOrder[] = {
+    &TForm1::Form,  &TForm2::Form,  &TForm3::Form,  &TForm4::Form,  &TForm5::Form,
+    &TForm6::Form,  &TForm7::Form,  &TForm8::Form,  &TForm9::Form,  &TForm10::Form,
+    &TForm11::Form, &TForm13::Form, &TForm14::Form, &THELP::Form,   &TForm16::Form,
+    &TForm17::Form, &TForm18::Form,
+};
+
+}  // namespace
+
+void create_windows() {
+  for (platform::Form* form : kStartupOrder) form->Create();
+}
+
+void reset_program() {
+  for (platform::Form* form : platform::all_forms()) form->reset_all();
+  platform::clear_events();
+  platform::clear_dialog_queue();
+  platform::clear_dialog_log();
+  // Program-wide variables, in the order the main window's creation sets them.
+  reset_ui_flags();
+  reset_hx_state();
+}
+
+}  // namespace rv

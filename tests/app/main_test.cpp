@@ -1,0 +1,94 @@
+// Runs the built program and checks its answers on the command line.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct ProgramRun {
+  int exit_code = -1;
+  std::string out, err;
+};
+
+std::string read_all(int fd) {
+  std::string text;
+  std::array<char, 4096> buf;
+  ssize_t n;
+  while ((n = read(fd, buf.data(), buf.size())) > 0) text.append(buf.data(), n);
+  close(fd);
+  return text;
+}
+
+// Runs RV_BINARY with the arguments, no shell in between. Standard error goes to a
+// temporary file so that neither pipe can fill up while the other is read.
+ProgramRun run_program(const std::vector<std::string>& args) {
+  std::vector<char*> argv{const_cast<char*>(RV_BINARY)};
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  int out_pipe[2];
+  EXPECT_EQ(pipe(out_pipe), 0);
+  FILE* err_file = std::tmpfile();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, fileno(err_file), STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
+  pid_t pid = 0;
+  ProgramRun run;
+  const int spawned = posix_spawn(&pid, RV_BINARY, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out_pipe[1]);
+  EXPECT_EQ(spawned, 0);
+  run.out = read_all(out_pipe[0]);
+  int status = 0;
+  if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    run.exit_code = WEXITSTATUS(status);
+  std::rewind(err_file);
+  run.err = read_all(dup(fileno(err_file)));
+  std::fclose(err_file);
+  return run;
+}
+
+TEST(Main, HelpShowsUsage) {
+  ProgramRun r = run_program({"--help"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_NE(r.out.find("rodaruvur OUTPUT SCRIPT [LOG]"), std::string::npos) << r.out;
+}
+
+TEST(Main, VersionNamesTheProgram) {
+  ProgramRun r = run_program({"--version"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "rodaruvur " RV_VERSION "\n");
+}
+
+TEST(Main, UnknownOptionIsAUsageError) {
+  ProgramRun r = run_program({"--frobnicate"});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find("--frobnicate"), std::string::npos) << r.err;
+}
+
+TEST(Main, TooManyArgumentsIsAUsageError) {
+  ProgramRun r = run_program({"a", "b", "c", "d"});
+  EXPECT_EQ(r.exit_code, 2);
+}
+
+TEST(Main, CommandLineRunFailsWhileTheInterpreterIsMissing) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"out.dat", "run.kva"},
+        std::vector<std::string>{"out.dat", "run.kva", "log.txt"}}) {
+    ProgramRun r = run_program(args);
+    EXPECT_NE(r.exit_code, 0);
+    EXPECT_NE(r.err.find("cannot run run.kva"), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/encoding.h"
+
+namespace rv::platform {
+namespace {
+namespace fs = std::filesystem;
+
+class Paths : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/rv-paths-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    tmp_ = tmpl;
+    setenv("XDG_DATA_HOME", (tmp_ / "data").c_str(), 1);
+    reset_paths();
+    c_ = tmp_ / "data" / "rodaruvur" / "c";
+  }
+  void TearDown() override {
+    reset_paths();
+    fs::remove_all(tmp_);
+  }
+
+  fs::path tmp_;
+  fs::path c_;
+};
+
+mode_t mode_of(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(stat(p.c_str(), &st), 0) << p;
+  return st.st_mode & 07777;
+}
+
+TEST_F(Paths, CDriveIsAPrivateFolderMadeOnFirstUse) {
+  EXPECT_FALSE(fs::exists(c_));
+  EXPECT_EQ(c_drive_folder(), c_);
+  EXPECT_TRUE(fs::is_directory(c_));
+  EXPECT_EQ(mode_of(c_), 0700u);
+  EXPECT_EQ(mode_of(c_.parent_path()), 0700u);
+}
+
+TEST_F(Paths, CDriveFollowsHomeWithoutXdgDataHome) {
+  const char* old_home = std::getenv("HOME");
+  const std::string saved = old_home ? old_home : "";
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", (tmp_ / "home").c_str(), 1);
+  EXPECT_EQ(c_drive_folder(), tmp_ / "home" / ".local" / "share" / "rodaruvur" / "c");
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  EXPECT_EQ(c_drive_folder(), tmp_ / "home" / ".local" / "share" / "rodaruvur" / "c");
+  if (old_home) setenv("HOME", saved.c_str(), 1); else unsetenv("HOME");
+}
+
+// Program paths that map, and the program form they come back as.
+struct MapCase {
+  std::string program;  // written in UTF-8; converted to CP932 first
+  std::string host;     // "C/..." is under the C: folder; absolute otherwise
+  std::string back;     // program_path(host), UTF-8
+};
+
+const MapCase kMapCases[] = {
+    {"C:\\", "C", "C:\\"},
+    {"c:\\VEVUDUVID\\model.kva", "C/VEVUDUVID/model.kva", "C:\\VEVUDUVID\\model.kva"},
+    {"C:/a/b/", "C/a/b", "C:\\a\\b"},
+    {"C:\\a\\.\\b\\..\\c", "C/a/c", "C:\\a\\c"},
+    {"C:\\..\\..\\etc\\passwd", "C/etc/passwd", "C:\\etc\\passwd"},
+    {"C:\\a\\..\\..\\..\\b", "C/b", "C:\\b"},
+    {"C:\\\\a\\\\\\b", "C/a/b", "C:\\a\\b"},
+    {"C:\\表示\\ソフト.txt", "C/表示/ソフト.txt", "C:\\表示\\ソフト.txt"},  // 0x5C second bytes
+    {"C:\\ﾃｽﾄ", "C/ﾃｽﾄ", "C:\\ﾃｽﾄ"},
+    {"Z:\\home\\ann\\plate.kva", "/home/ann/plate.kva", "Z:\\home\\ann\\plate.kva"},
+    {"z:\\", "/", "Z:\\"},
+    {"Z:\\..\\etc", "/etc", "Z:\\etc"},
+    {"plain.txt", "C/plain.txt", "C:\\plain.txt"},  // against the current folder C:\ .
+    {"\\top\\x", "C/top/x", "C:\\top\\x"},
+};
+
+// The Z: form of an absolute host path made of ASCII names.
+std::string z_form(const fs::path& host) {
+  std::string out = "Z:" + host.string();
+  for (char& c : out) {
+    if (c == '/') c = '\\';
+  }
+  return out;
+}
+
+fs::path expected_host(const std::string& host, const fs::path& c) {
+  if (host == "C") return c;
+  if (host.rfind("C/", 0) == 0) return c / host.substr(2);
+  return host;
+}
+
+TEST_F(Paths, ProgramAndHostFormsBothWays) {
+  for (const MapCase& m : kMapCases) {
+    const std::string program = sjis(m.program);
+    std::string error;
+    std::optional<fs::path> host = host_path(program, &error);
+    ASSERT_TRUE(host) << m.program << ": " << error;
+    EXPECT_EQ(*host, expected_host(m.host, c_)) << m.program;
+    std::optional<std::string> back = program_path(*host, &error);
+    ASSERT_TRUE(back) << m.program << ": " << error;
+    EXPECT_EQ(*back, sjis(m.back)) << m.program;
+  }
+}
+
+TEST_F(Paths, RelativePathsFollowTheCurrentFolder) {
+  EXPECT_EQ(current_folder(), "C:\\");
+  ASSERT_TRUE(set_current_folder("z:/tmp/work/"));
+  EXPECT_EQ(current_folder(), "Z:\\tmp\\work");
+  const std::pair<std::string, fs::path> cases[] = {
+      {"a\\b", "/tmp/work/a/b"},
+      {"..\\c", "/tmp/c"},
+      {".", "/tmp/work"},
+      {"\\d", "/d"},      // root of the current drive
+      {"Z:y", "/tmp/work/y"},  // same drive: against its current folder
+      {"C:x", c_ / "x"},       // another drive: against its root
+  };
+  for (const auto& [program, host] : cases) EXPECT_EQ(host_path(program), host) << program;
+  EXPECT_EQ(absolute_program_path("..\\x"), "Z:\\tmp\\x");
+}
+
+TEST_F(Paths, RelativeHostPathsAreMadeAbsolute) {
+  const fs::path old = fs::current_path();
+  fs::current_path(tmp_);
+  EXPECT_EQ(program_path("sub/../file.txt"), z_form(tmp_ / "file.txt"));
+  fs::current_path(old);
+}
+
+TEST_F(Paths, MappedDrives) {
+  std::string error;
+  EXPECT_FALSE(host_path("D:\\x", &error));
+  EXPECT_NE(error.find("D:\\x"), std::string::npos) << error;
+
+  ASSERT_TRUE(map_drive('d', tmp_ / "ddrive/"));
+  EXPECT_EQ(host_path("D:\\x"), tmp_ / "ddrive" / "x");
+  EXPECT_EQ(host_path("d:\\..\\..\\x"), tmp_ / "ddrive" / "x");
+  EXPECT_EQ(program_path(tmp_ / "ddrive" / "x"), "D:\\x");
+  EXPECT_EQ(program_path(tmp_ / "ddrive2"), z_form(tmp_ / "ddrive2"));  // names, not text
+  // The deepest drive wins: a drive over the whole temp folder still leaves the C: folder C:.
+  ASSERT_TRUE(map_drive('E', tmp_));
+  EXPECT_EQ(program_path(c_ / "w"), "C:\\w");
+  EXPECT_EQ(program_path(tmp_ / "data"), "E:\\data");
+
+  unmap_drive('D');
+  EXPECT_FALSE(host_path("D:\\x"));
+  EXPECT_FALSE(map_drive('C', tmp_));
+  EXPECT_FALSE(map_drive('Z', tmp_));
+  EXPECT_FALSE(map_drive('1', tmp_));
+  EXPECT_FALSE(map_drive('F', "relative"));
+  EXPECT_FALSE(set_current_folder("F:\\x"));
+  EXPECT_EQ(current_folder(), "C:\\");
+}
+
+TEST_F(Paths, ProgramPathsThatCannotMap) {
+  const std::string cases[] = {
+      "C:\\bad\x80name",   // not CP932
+      "C:\\cut\x81",       // lead byte without its second byte
+      "\\\\server\\share",  // network path
+      "//server/share",
+      std::string("C:\\nul\0x", 8),
+  };
+  for (const std::string& p : cases) {
+    std::string error;
+    EXPECT_FALSE(host_path(p, &error)) << p;
+    EXPECT_FALSE(error.empty()) << p;
+  }
+}
+
+TEST_F(Paths, HostNamesThatCannotBeProgramText) {
+  const std::string cases[] = {
+      "/tmp/a\\b",          // a backslash would split the name
+      "/tmp/yen\xC2\xA5",   // U+00A5 would become a backslash
+      "/tmp/x😀",           // no CP932 form
+      "/tmp/wave\xE3\x80\x9C",  // U+301C comes back as U+FF5E
+      "/tmp/bad\xFF",       // not UTF-8
+  };
+  for (const std::string& h : cases) {
+    std::string error;
+    EXPECT_FALSE(program_path(h, &error)) << h;
+    EXPECT_FALSE(error.empty()) << h;
+  }
+}
+
+TEST(PathNames, ExactConversions) {
+  EXPECT_EQ(cp932_to_utf8_exact("\x95\x5C"), "表");
+  EXPECT_FALSE(cp932_to_utf8_exact("\x80"));
+  EXPECT_EQ(utf8_to_cp932_exact("表"), "\x95\x5C");
+  EXPECT_FALSE(utf8_to_cp932_exact("?😀"));
+  EXPECT_EQ(utf8_to_cp932_exact("?"), "?");
+}
+
+}  // namespace
+}  // namespace rv::platform

@@ -1,0 +1,178 @@
+#include "platform/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include "script_window/script_window.h"
+#include "shell/program_main.h"
+#include "view/main_window.h"
+
+namespace rv::platform {
+namespace {
+
+// A small window of its own, so the tests do not depend on the program's layouts.
+struct TestWindow {
+  Form form{"TestForm", {.Caption = "テスト", .Width = 300, .Height = 200}};
+  Panel panel{form, "panel", {.Caption = "外", .Width = 100}};
+  Button button{form, "button", {.Caption = "押す"}, &panel};
+  Edit edit{form, "edit", {.Text = "初期"}};
+  ListBox list{form, "list", {.ItemIndex = 0, .Items = {"a", "b"}}};
+  Memo memo{form, "memo", {.Lines = {"one"}}};
+};
+
+TEST(Widgets, WindowKnowsItsWidgetsByNameInConstructionOrder) {
+  TestWindow w;
+  EXPECT_EQ(w.form.find("edit"), &w.edit);
+  EXPECT_EQ(w.form.find("button"), &w.button);
+  EXPECT_EQ(w.form.find("missing"), nullptr);
+  ASSERT_EQ(w.form.widgets().size(), 5u);
+  EXPECT_EQ(w.form.widgets().front(), &w.panel);
+  EXPECT_EQ(w.button.parent(), &w.panel);
+  EXPECT_EQ(&w.button.form(), &w.form);
+  EXPECT_EQ(find_form("TestForm"), &w.form);
+}
+
+TEST(Widgets, DestroyedWindowLeavesTheRegistry) {
+  { TestWindow w; }
+  EXPECT_EQ(find_form("TestForm"), nullptr);
+}
+
+TEST(Widgets, ResetRestoresDesignStateAndKeepsEvents) {
+  TestWindow w;
+  int clicks = 0;
+  w.button.OnClick = [&](Widget&) { ++clicks; };
+  w.edit.Text = "変更";
+  w.list.Add("c");
+  w.list.ItemIndex = 2;
+  w.memo.Clear();
+  w.panel.Hide();
+  w.button.SetBounds(1, 2, 3, 4);
+  w.form.Caption = "別";
+  w.form.Create();
+
+  w.form.reset_all();
+
+  EXPECT_EQ(w.edit.Text, "初期");
+  EXPECT_EQ(w.list.Items, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(w.list.ItemIndex, 0);
+  EXPECT_EQ(w.memo.Lines, std::vector<std::string>{"one"});
+  EXPECT_TRUE(w.panel.Visible);
+  EXPECT_EQ(w.button.Width, 0);
+  EXPECT_EQ(w.form.Caption, "テスト");
+  EXPECT_FALSE(w.form.created());
+  EXPECT_TRUE(w.button.Click());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(Widgets, AddAndClearActOnItemsOrLines) {
+  TestWindow w;
+  w.memo.Add("two");
+  EXPECT_EQ(w.memo.Lines, (std::vector<std::string>{"one", "two"}));
+  EXPECT_TRUE(w.memo.Items.empty());
+  w.list.Clear();
+  EXPECT_TRUE(w.list.Items.empty());
+  EXPECT_EQ(w.list.ItemIndex, -1);
+  w.edit.Clear();
+  EXPECT_EQ(w.edit.Text, "");
+}
+
+TEST(Widgets, EventsFireOnlyOnReachableWidgets) {
+  struct Case {
+    const char* what;
+    bool button_visible, button_enabled, panel_visible, panel_enabled, fires;
+  };
+  const Case cases[] = {
+      {"shown and enabled", true, true, true, true, true},
+      {"hidden", false, true, true, true, false},
+      {"disabled", true, false, true, true, false},
+      {"inside a hidden panel", true, true, false, true, false},
+      {"inside a disabled panel", true, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWindow w;
+    int clicks = 0, dbl = 0, changes = 0;
+    w.button.OnClick = [&](Widget& sender) {
+      EXPECT_EQ(&sender, &w.button);
+      ++clicks;
+    };
+    w.button.OnDblClick = [&](Widget&) { ++dbl; };
+    w.button.OnChange = [&](Widget&) { ++changes; };
+    w.button.Visible = c.button_visible;
+    w.button.Enabled = c.button_enabled;
+    w.panel.Visible = c.panel_visible;
+    w.panel.Enabled = c.panel_enabled;
+    EXPECT_EQ(w.button.Click(), c.fires);
+    EXPECT_EQ(w.button.DblClick(), c.fires);
+    EXPECT_EQ(w.button.Change(), c.fires);
+    EXPECT_EQ(clicks + dbl + changes, c.fires ? 3 : 0);
+  }
+}
+
+TEST(Widgets, ClickWithoutSlotDoesNothing) {
+  TestWindow w;
+  EXPECT_FALSE(w.edit.Click());
+}
+
+TEST(Widgets, CreateRunsOnceAndCloseMayBeRefused) {
+  TestWindow w;
+  int created = 0, closed = 0;
+  bool allow = false;
+  w.form.OnCreate = [&] { ++created; };
+  w.form.OnCloseQuery = [&](bool& can_close) { can_close = allow; };
+  w.form.OnClose = [&] { ++closed; };
+  w.form.Create();
+  w.form.Create();
+  EXPECT_EQ(created, 1);
+
+  EXPECT_FALSE(w.form.Close());
+  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(find_form_by_caption("テスト"), &w.form);
+
+  allow = true;
+  EXPECT_TRUE(w.form.Close());
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(w.form.Visible);
+  EXPECT_EQ(find_form_by_caption("テスト"), nullptr);
+
+  w.form.Show();
+  EXPECT_EQ(find_form_by_caption("テスト"), &w.form);
+}
+
+TEST(ProgramWindows, EveryWindowExistsOnceWithItsName) {
+  for (const char* name : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7",
+                           "Form8", "Form9", "Form10", "Form11", "Form13", "Form14", "HELP",
+                           "Form16", "Form17", "Form18"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(find_form(name), nullptr);
+  }
+  EXPECT_EQ(find_form("Form1")->find("Edit35"), &TForm1::Edit35);
+  EXPECT_EQ(find_form("Form2")->find("List_Shori_File"), &TForm2::List_Shori_File);
+  EXPECT_EQ(find_form_by_caption("表示関連"), find_form("Form7"));
+}
+
+TEST(ProgramWindows, CreateWindowsFollowsTheStartupOrder) {
+  reset_program();
+  std::vector<std::string> order;
+  for (Form* f : all_forms()) f->OnCreate = [&order, f] { order.push_back(f->name()); };
+  create_windows();
+  for (Form* f : all_forms()) f->OnCreate = nullptr;
+  EXPECT_EQ(order, (std::vector<std::string>{"Form1", "Form2", "Form3", "Form4", "Form5",
+                                             "Form6", "Form7", "Form8", "Form9", "Form10",
+                                             "Form11", "Form13", "Form14", "HELP", "Form16",
+                                             "Form17", "Form18"}));
+  reset_program();
+}
+
+TEST(ProgramWindows, ResetProgramRestoresWidgets) {
+  TForm1::bch_wait.ItemIndex = 3;
+  TForm1::Edit32.Text = "1-2";
+  TForm1::yusen_panel.Show();
+  reset_program();
+  EXPECT_EQ(TForm1::bch_wait.ItemIndex, 0);
+  EXPECT_EQ(TForm1::bch_wait.Text, "Copy後の待時間");
+  EXPECT_EQ(TForm1::Edit32.Text, "900-600");
+  EXPECT_FALSE(TForm1::yusen_panel.Visible);
+}
+
+}  // namespace
+}  // namespace rv::platform
