@@ -195,6 +195,32 @@ fs::path c_drive_folder() {
   return folder;
 }
 
+namespace {
+
+std::string lower_ascii_letters(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// Windows names ignore the case of A-Z: a name that does not exist as written takes the
+// existing entry of its folder that differs from it only in that case (the first in name
+// order, so the choice is repeatable). The folder is scanned only on such a miss.
+std::string existing_spelling(const fs::path& folder, const std::string& utf8_name) {
+  std::error_code ec;
+  if (utf8_name == "." || utf8_name == ".." || fs::exists(folder / utf8_name, ec)) return utf8_name;
+  const std::string wanted = lower_ascii_letters(utf8_name);
+  std::string found;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string candidate = it->path().filename().string();
+    if (lower_ascii_letters(candidate) == wanted && (found.empty() || candidate < found))
+      found = std::move(candidate);
+  }
+  return found.empty() ? utf8_name : found;
+}
+
+}  // namespace
+
 std::optional<fs::path> host_path(std::string_view program_path, std::string* error) {
   std::optional<ProgramPath> parsed = parse(program_path, error);
   if (!parsed) return std::nullopt;
@@ -210,7 +236,7 @@ std::optional<fs::path> host_path(std::string_view program_path, std::string* er
       set_error(error, "the path " + in_quotes(program_path) + " holds a name that is not valid CP932");
       return std::nullopt;
     }
-    *host /= *utf8;
+    *host /= existing_spelling(*host, *utf8);
   }
   return host;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/encoding.h"
@@ -131,6 +132,21 @@ TEST_F(Paths, RelativeHostPathsAreMadeAbsolute) {
   fs::current_path(tmp_);
   EXPECT_EQ(program_path("sub/../file.txt"), z_form(tmp_ / "file.txt"));
   fs::current_path(old);
+}
+
+TEST_F(Paths, NamesIgnoreTheCaseOfLettersLikeWindows) {
+  fs::create_directories(c_ / "VEVUDUVID" / "RodarUvur");
+  { std::ofstream(c_ / "VEVUDUVID" / "RodarUvur" / "Start.KVA") << "x"; }
+  // An existing entry is found whatever the case of A-Z in the program path.
+  EXPECT_EQ(host_path("c:\\vevuduvid\\RODARUVUR\\start.kva"),
+            c_ / "VEVUDUVID" / "RodarUvur" / "Start.KVA");
+  // A name that does not exist keeps its spelling (a new file is made as written).
+  EXPECT_EQ(host_path("C:\\vevuduvid\\New.txt"), c_ / "VEVUDUVID" / "New.txt");
+  // With two spellings on disk, the exact one wins, else the first in name order.
+  fs::create_directories(c_ / "ab");
+  fs::create_directories(c_ / "AB");
+  EXPECT_EQ(host_path("C:\\ab"), c_ / "ab");
+  EXPECT_EQ(host_path("C:\\aB"), c_ / "AB");
 }
 
 TEST_F(Paths, MappedDrives) {
