@@ -5,14 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "interpreter/command_line.h"
 #include "platform/application.h"
 #include "platform/encoding.h"
+#include "shell/startup.h"
 
 namespace {
 
 constexpr int kExitOk = 0;
 constexpr int kExitUsage = 2;
-constexpr int kExitNotBuilt = 3;
 constexpr int kMaxPlainArguments = 3;
 
 void print_usage(std::FILE* out) {
@@ -41,15 +42,15 @@ int run_command_line(const char* program, const std::vector<std::string>& plain)
   for (const std::string& a : plain) args.push_back(to_program_text(a));
   rv::platform::set_arguments(std::move(args));
   rv::platform::set_headless(true);
-  const std::string script = plain.size() >= 2 ? plain[1] : "SCRIPT";
-  std::fprintf(stderr, "rodaruvur: the script interpreter is not built yet; cannot run %s\n",
-               script.c_str());
-  return kExitNotBuilt;
+  return rv::run_command_line();
 }
 
+// The program without arguments. Until the desktop backend exists it starts headless: the
+// start-up sequence runs, the queued events are processed and the program ends.
 int run_desktop() {
-  std::fputs("rodaruvur: the desktop program is not built yet; nothing to start\n", stderr);
-  return kExitNotBuilt;
+  rv::platform::set_arguments({"rodaruvur"});
+  rv::platform::set_headless(true);
+  return rv::program_main(rv::run_headless_message_loop);
 }
 
 }  // namespace

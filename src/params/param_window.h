@@ -9,4 +9,8 @@ extern platform::Form Form;
 extern platform::Panel Teisi;  // "停止": user stop
 extern platform::Button Button4;  // provisional build
 
+extern platform::Button Button1;  // build
+extern platform::Button Button8;  // set values
+extern platform::Panel renzoku;   // continuous run
+
 }  // namespace rv::TForm17

@@ -2,10 +2,39 @@
 
 namespace rv {
 
+std::int32_t node_count = -1;
+std::int32_t elem_count = 0;
+std::int32_t set_count = 0;
+std::int32_t res_layer_top = 0, res_layer_bottom = 1;
+
 std::vector<double> face_depth;
 std::vector<std::int32_t> face_order;
 std::vector<double> sort_key_buffer;
 std::vector<std::int32_t> node_color_key;
+
+zeroed_vector<float> res_value;
+zeroed_vector<std::int32_t> node_label;
+zeroed_vector<std::int32_t> node_work_index;
+RowTable<double> node_xyz;
+RowTable<std::int32_t> elem_conn;
+RowTable<double> res_node_vec;
+RowTable<std::uint8_t> face_flag;
+RowTable<double> res_elem_stress;
+RowTable<double> res_node_stress;
+RowTable<std::uint8_t> elem_flag;
+RowTable<std::uint8_t> node_flag;
+RowTable<std::uint8_t> out_member;
+zeroed_vector<double> face_set_entry;
+std::vector<std::string> face_set_name;
+std::vector<std::string> set_name;
+zeroed_vector<std::int32_t> set_kind;
+zeroed_vector<std::int32_t> face_set_size;
+RowTable<std::uint8_t> set_member;
+zeroed_vector<std::uint8_t> set_in_post;
+RowTable<std::uint8_t> sel_region;
+zeroed_vector<ElemRecord> elem_rec;
+zeroed_vector<std::int32_t> node_index_of_label;
+zeroed_vector<FaceEntry> face_list;
 
 void allocate_sort_arrays(std::size_t n) {
   face_depth.assign(n, 0.0);
@@ -15,10 +44,31 @@ void allocate_sort_arrays(std::size_t n) {
 }
 
 void reset_model_tables() {
+  node_count = -1;
+  elem_count = 0;
+  set_count = 0;
+  res_layer_top = 0;
+  res_layer_bottom = 1;
   face_depth = {};
   face_order = {};
   sort_key_buffer = {};
   node_color_key = {};
+  res_value = {};
+  node_label = {};
+  node_work_index = {};
+  for (RowTable<double>* t : {&node_xyz, &res_node_vec, &res_elem_stress, &res_node_stress}) t->clear();
+  elem_conn.clear();
+  for (RowTable<std::uint8_t>* t : {&face_flag, &elem_flag, &node_flag, &out_member, &set_member, &sel_region})
+    t->clear();
+  face_set_entry = {};
+  face_set_name = {};
+  set_name = {};
+  set_kind = {};
+  face_set_size = {};
+  set_in_post = {};
+  elem_rec = {};
+  node_index_of_label = {};
+  face_list = {};
 }
 
 }  // namespace rv

@@ -2,9 +2,15 @@
 
 #include "heat_exchanger/hx_state.h"
 #include "help/help_window.h"
+#include "interpreter/card_templates.h"
+#include "interpreter/interpreter_reset.h"
+#include "interpreter/parameter_commands.h"
+#include "interpreter/text_items.h"
 #include "interpreter/quadratic_window.h"
 #include "launchers/prepost_strip.h"
+#include "mesh/mesh_reset.h"
 #include "launchers/priority_monitor.h"
+#include "interpreter/script_variables.h"
 #include "params/param_picture_window.h"
 #include "params/param_window.h"
 #include "platform/application.h"
@@ -15,12 +21,21 @@
 #include "selection/selection_list_window.h"
 #include "selection/selection_strip.h"
 #include "shell/axis_marker_dialog.h"
+#include "shell/capacities.h"
+#include "shell/control_lock.h"
 #include "shell/empty_window.h"
 #include "shell/information_window.h"
+#include "shell/information_window_ops.h"
+#include "shell/instance_control.h"
+#include "shell/model_tables.h"
+#include "shell/solver_detection.h"
+#include "shell/startup.h"
 #include "shell/ui_flags.h"
+#include "shell/work_folder.h"
 #include "view/colour_settings_window.h"
 #include "view/image_capture_window.h"
 #include "view/main_window.h"
+#include "view/view_reset.h"
 #include "view/view_window.h"
 
 namespace rv {
@@ -48,7 +63,22 @@ void reset_program() {
   platform::clear_dialog_log();
   // Program-wide variables, in the order the main window's creation sets them.
   reset_ui_flags();
+  reset_capacities();
+  reset_model_tables();
+  reset_view();
+  reset_work_folder();
+  reset_instance_control();
+  reset_startup();
+  reset_solver_detection();
+  ui_saved_visible.fill(false);
+  TForm13::reset_information_window();
   reset_hx_state();
+  reset_interpreter_state();
+  reset_card_checks();
+  reset_parameter_commands();
+  reset_card_context();
+  reset_script_values();
+  reset_mesh_state();
 }
 
 }  // namespace rv

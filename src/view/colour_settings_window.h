@@ -6,5 +6,11 @@
 namespace rv::TForm3 {
 
 extern platform::Form Form;
+extern platform::Panel p_omo;                // item 1: shell faces
+extern platform::Panel p_ura;                // item 2: shell faces seen from the back
+extern platform::Panel p_sol;                // item 4: solid faces
+extern platform::ComboBox shade_xyz;         // light axis "X", "Y", "Z", "なし"
+extern platform::ComboBox shell_uColor_combo;  // "同色" / "別の色": colour of shell backs
+extern platform::Label Label5;               // "シェーディングなし": shown while painting flat
 
 }  // namespace rv::TForm3

@@ -23,4 +23,168 @@ extern platform::MenuItem Output_2;     // save under an output file name
 extern platform::ComboBox gokan_c;      // compatibility level
 extern platform::StatusBar StatusBar3;  // the processing status bar
 
+// Start-up, scale choice, control lock, Stop and solver settings.
+extern platform::MenuItem File1;
+extern platform::MenuItem Read;
+extern platform::MenuItem Read_Kiv;
+extern platform::MenuItem Read_Para;
+extern platform::MenuItem Read_para_Kivun;
+extern platform::MenuItem RfVorel;
+extern platform::MenuItem read_nisa_nas;
+extern platform::MenuItem Dread;
+extern platform::MenuItem Dread_2;
+extern platform::MenuItem y_solve;
+extern platform::MenuItem hyouji;
+extern platform::MenuItem settei;
+extern platform::MenuItem scrip_set;
+extern platform::MenuItem scrip_sets;
+extern platform::MenuItem kidou_0;
+extern platform::MenuItem mac_num;
+extern platform::MenuItem yusen;
+extern platform::MenuItem menu_komma;  // holds the apostrophe character
+extern platform::MenuItem hyouji_k;
+extern platform::MenuItem osens;
+extern platform::MenuItem macro_h;
+extern platform::MenuItem Version_info;
+extern platform::MenuItem Script_Demo;
+extern platform::MenuItem Version_information_Start;
+extern platform::Button BitBtn1;  // zoom in
+extern platform::Button BitBtn2;  // zoom out
+extern platform::Panel Panel_UP;
+extern platform::Panel Panel_DN;
+extern platform::Panel Panel26;  // progress and parameter panel
+extern platform::ProgressBar ProgressBar1;
+extern platform::Panel kpanel2;  // progress of repeated runs; blue font while one runs
+extern platform::Panel nyuryoku_but;
+extern platform::Panel Macro_Panel;  // launch panel
+extern platform::Panel i_Panel;
+extern platform::Panel elf_panel;
+extern platform::Panel Iro_panel;
+extern platform::Panel kyoyou_panel;  // tolerance panel
+extern platform::Panel Panel70;
+extern platform::Edit Editk;
+extern platform::Panel KI_panel_1;
+extern platform::ComboBox ComboBox4;
+extern platform::Panel j_panel;  // tool panel
+extern platform::Edit editb;  // scale
+extern platform::Edit Edit49;  // button height of the launch-panel design
+extern platform::ComboBox para_combo;
+extern platform::Edit Edit1;
+extern platform::Edit Edit2;
+extern platform::Edit Edit3;
+extern platform::Edit Edit4;
+extern platform::Edit Edit5;
+extern platform::Edit Edit6;
+extern platform::Edit Edit7;
+extern platform::Edit Edit8;
+extern platform::Edit Edit9;
+extern platform::Edit Edit10;
+extern platform::Button Button1;  // build
+extern platform::Button Button4;  // provisional build
+extern platform::Button Button8;  // set values
+extern platform::Panel renzoku;  // continuous run
+extern platform::Panel Batch_Panel;  // batch panel
+extern platform::Panel batch_Panel_n2;
+extern platform::CheckBox cdata_1;  // tick of each batch slot
+extern platform::CheckBox cdata_2;
+extern platform::CheckBox cdata_3;
+extern platform::CheckBox cdata_4;
+extern platform::CheckBox cdata_5;
+extern platform::CheckBox cdata_6;
+extern platform::CheckBox cdata_7;
+extern platform::CheckBox cdata_8;
+extern platform::Panel sol_panel;  // solver settings
+extern platform::Edit Edit22;  // work folder
+extern platform::Edit E_ELF;  // ELF solver
+extern platform::Edit E_Blue;  // OpenFOAM installation
+extern platform::Edit E_CAL;  // main CalculiX program
+extern platform::ComboBox c_cal;
+extern platform::Panel p_cal;
+extern platform::Edit E_Spooles;  // second CalculiX program
+extern platform::ComboBox C_Spooles;
+extern platform::Panel P_spooles;
+extern platform::Edit e_NEi;  // NEi Nastran installation
+extern platform::ComboBox c_NEi;
+extern platform::Edit E_Front;  // FrontISTR program
+extern platform::ComboBox power_shell;  // run shell
+extern platform::Panel VISTA_XP;
+extern platform::Panel vista_xp2;
+extern platform::RadioButton NER1;
+extern platform::Edit ENE1;
+extern platform::Edit ENU1;
+extern platform::Edit END1;
+extern platform::Edit SET_E1;
+extern platform::Edit Out_E1;
+extern platform::RadioButton NER2;
+extern platform::Edit ENE2;
+extern platform::Edit ENU2;
+extern platform::Edit END2;
+extern platform::Edit set_e2;
+extern platform::Edit Out_E2;
+extern platform::RadioButton NER3;
+extern platform::Edit ENE3;
+extern platform::Edit ENU3;
+extern platform::Edit END3;
+extern platform::Edit set_e3;
+extern platform::Edit Out_E3;
+extern platform::Panel capa_set_panel_2;
+extern platform::Panel capa_set_panel_3;
+extern platform::Panel capa_set_panel_4;
+extern platform::ComboBox men_set_combo;  // faces per element
+extern platform::Button Capa_Start;  // applies the scale choice
+
+extern platform::Panel e_mac_1;  // the 30 launch buttons
+extern platform::Panel e_mac_2;
+extern platform::Panel e_mac_3;
+extern platform::Panel e_mac_4;
+extern platform::Panel e_mac_5;
+extern platform::Panel e_mac_6;
+extern platform::Panel e_mac_7;
+extern platform::Panel e_mac_8;
+extern platform::Panel e_mac_9;
+extern platform::Panel e_mac_10;
+extern platform::Panel e_mac_11;
+extern platform::Panel e_mac_12;
+extern platform::Panel e_mac_13;
+extern platform::Panel e_mac_14;
+extern platform::Panel e_mac_15;
+extern platform::Panel e_mac_16;
+extern platform::Panel e_mac_17;
+extern platform::Panel e_mac_18;
+extern platform::Panel e_mac_19;
+extern platform::Panel e_mac_20;
+extern platform::Panel e_mac_21;
+extern platform::Panel e_mac_22;
+extern platform::Panel e_mac_23;
+extern platform::Panel e_mac_24;
+extern platform::Panel e_mac_25;
+extern platform::Panel e_mac_26;
+extern platform::Panel e_mac_27;
+extern platform::Panel e_mac_28;
+extern platform::Panel e_mac_29;
+extern platform::Panel e_mac_30;
+
+// Model view: status bar, drawing choices and the face-display tool strip.
+extern platform::StatusBar StatusBar1;  // panel 0 drawing status, panel 1 model counts
+extern platform::ToolBar ToolBar1;
+extern platform::Panel Panel40;
+extern platform::Panel taiseki_1;       // volume and weight panel
+extern platform::Panel kpanel;
+extern platform::MenuItem hyouji_byouga;  // the drawing choice
+extern platform::MenuItem nbyouga;        // "節点を描画"
+extern platform::MenuItem tbyouga;        // "対象を描画"
+extern platform::MenuItem Displacement_OF;  // "変位未考慮"
+extern platform::Panel face_p;          // face-number row
+extern platform::ComboBox face_label;   // solver face numbering; red font: flat painting
+extern platform::Panel mesh_h;          // mesh row
+extern platform::Panel mesh_but;        // "描画": face-number mesh display while lowered
+extern platform::Panel Panel30;
+extern platform::ComboBox e_zokusei_mat;  // attribute shown by colour
+extern platform::Panel me1;             // colours of solid face numbers 1 to 6
+extern platform::Panel me2;
+extern platform::Panel me3;
+extern platform::Panel me4;
+extern platform::Panel me5;
+extern platform::Panel me6;
+
 }  // namespace rv::TForm1

@@ -6,6 +6,10 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -81,14 +85,21 @@ TEST(Main, TooManyArgumentsIsAUsageError) {
   EXPECT_EQ(r.exit_code, 2);
 }
 
-TEST(Main, CommandLineRunFailsWhileTheInterpreterIsMissing) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"out.dat", "run.kva"},
-        std::vector<std::string>{"out.dat", "run.kva", "log.txt"}}) {
-    ProgramRun r = run_program(args);
-    EXPECT_NE(r.exit_code, 0);
-    EXPECT_NE(r.err.find("cannot run run.kva"), std::string::npos) << r.err;
-  }
+// An unattended run whose script does not exist ends with a failure status, and its log in
+// the work folder says why.
+TEST(Main, CommandLineRunOfAMissingScriptFails) {
+  char home[] = "/tmp/rv-main-XXXXXX";
+  ASSERT_NE(mkdtemp(home), nullptr);
+  setenv("XDG_DATA_HOME", home, 1);
+  setenv("XDG_RUNTIME_DIR", home, 1);
+  ProgramRun r = run_program({"out.dat", "no_such_script.kva", "log.txt"});
+  EXPECT_NE(r.exit_code, 0);
+  const std::filesystem::path log =
+      std::filesystem::path(home) / "rodaruvur" / "c" / "VEVUDUVID" / "log.txt";
+  std::ifstream in(log, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("no_such_script"), std::string::npos) << log << ": " << text << r.err;
+  std::filesystem::remove_all(home);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "interpreter/editor_text.h"
+
+#include "interpreter/loop_blocks.h"
+#include "interpreter/run_messages.h"
+#include "interpreter/run_state.h"
+#include "interpreter/statement_fields.h"
+#include "interpreter/words.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "script_window/script_window.h"
+#include "shell/file_names.h"
+#include "shell/ui_flags.h"
+
+namespace rv {
+
+int script_text::line_count() {
+  const auto& lines = TForm2::memo_macro.Lines;
+  int n = static_cast<int>(lines.size());
+  if (n > 0 && lines.back().empty()) --n;
+  return n;
+}
+
+std::string script_text::line(int k) {
+  const auto& lines = TForm2::memo_macro.Lines;
+  if (k < 0 || static_cast<std::size_t>(k) >= lines.size()) return {};
+  return platform::utf8_to_cp932(lines[k]);
+}
+
+bool script_text::load(const std::string& path, std::string* error) {
+  platform::TextReadResult read = platform::read_text_lines(path);
+  if (!read.ok) {
+    if (error) *error = read.error;
+    return false;
+  }
+  auto& lines = TForm2::memo_macro.Lines;
+  lines.clear();
+  lines.reserve(read.lines.size());
+  for (const std::string& l : read.lines) lines.push_back(platform::cp932_to_utf8(l));
+  return true;
+}
+
+void TForm2::Read_macrof() {
+  std::string error;
+  if (!script_text::load(path_script, &error)) {
+    Write_Message(0, (ui_english ? std::string("Error  ") : words::J("エラー　")) + error);
+    return;
+  }
+  const int n = script_text::line_count();
+  for (int k = 0; k < n; ++k)
+    if (!Line_check(k, script_text::line(k))) break;
+  loop_check(0);
+  scr_text_changed = 0;
+}
+
+void TForm2::Kirikae_macro(int k) {
+  if (k < 1 || k > 6) return;
+  path_script = scr_slot_path[k];
+  if (k != 6) path_script_folder = Dname_EN_nashi(path_script);
+  if (!path_script.empty()) Read_macrof();
+}
+
+}  // namespace rv

@@ -1,0 +1,26 @@
+// The script text a run walks: the lines of the script window's editor, read as program
+// text (CP932), and the loading of a script file into the editor.
+#pragma once
+
+#include <string>
+
+namespace rv::script_text {
+
+// Lines of the editor; an empty last line does not count.
+int line_count();
+// Editor line k as program text; empty past the end.
+std::string line(int k);
+// Replaces the editor's lines by those of the script file at `path` (program path).
+// False, with the reason in *error, when the file cannot be read.
+bool load(const std::string& path, std::string* error = nullptr);
+
+}  // namespace rv::script_text
+
+namespace rv::TForm2 {
+
+// Reads path_script into the editor, checking every line; clears scr_text_changed.
+void Read_macrof();
+// Switches the editor to script slot k (1 to 6).
+void Kirikae_macro(int k);
+
+}  // namespace rv::TForm2

@@ -1,0 +1,318 @@
+#include "interpreter/expression_flat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "interpreter/array_elements.h"
+#include "interpreter/expression.h"
+#include "interpreter/named_values.h"
+#include "interpreter/run_messages.h"
+#include "interpreter/run_state.h"
+#include "interpreter/script_arrays.h"
+#include "interpreter/script_parameters.h"
+#include "interpreter/script_variables.h"
+#include "interpreter/statement_fields.h"
+#include "interpreter/words.h"
+#include "platform/encoding.h"
+#include "shell/number_text.h"
+#include "shell/text_checks.h"
+#include "shell/ui_flags.h"
+
+namespace rv::expr {
+
+namespace {
+
+using words::J;
+
+inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+inline char lower_char(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+// A "-" that belongs to the operand before it: after another operator sign, or the sign of
+// an exponent (e or E with a digit, or nothing, before it).
+bool minus_joins_operand(std::string_view text, const std::vector<bool>& trail, std::size_t k) {
+  if (text[k] != '-' || k == 0 || trail[k - 1]) return false;
+  const char prev = text[k - 1];
+  if (is_operator_char(prev)) return true;
+  if (prev != 'e' && prev != 'E') return false;
+  return k < 2 || is_digit(text[k - 2]);
+}
+
+// The array name of an operand: the text before the last "[" at the third byte or later
+// that does not follow a "]".
+std::string array_name_of(const std::string& text, const std::vector<bool>& trail) {
+  for (std::size_t k = text.size(); k-- > 2;) {
+    if (text[k] == '[' && !trail[k] && !(text[k - 1] == ']' && !trail[k - 1])) return text.substr(0, k);
+  }
+  return {};
+}
+
+void classify(Operand& operand) {
+  if (TForm2::Floatcheck(operand.text)) {
+    operand.kind = convert_number(operand.text, operand.number) ? OperandKind::Number : OperandKind::Bad;
+  } else if (is_named_value(operand.text)) {
+    operand.kind = OperandKind::Named;
+  } else {
+    operand.kind = OperandKind::Name;
+    operand.array_name = array_name_of(operand.text, trail_mask(operand.text));
+  }
+}
+
+std::string statement_cells() {
+  std::string cells;
+  for (int c = 0; c <= 8; ++c) cells += "," + scr_field[c];
+  return cells;
+}
+
+double undefined_operand(int i, const std::string& operand, int k, int n, const TextSource& source) {
+  if (i >= 0) {
+    const std::string cells = statement_cells();
+    const std::string text = source.get();
+    if (ui_english) {
+      TForm2::Write_Message(i, "Error Error   Parametor or Temporary " + operand + J("　is not defined. ") +
+                                   cells + " " + text);
+    } else {
+      TForm2::Write_Message(i, J("エラー   パラメータ　または　変数 ") + operand + J("　が未定義です。") + cells +
+                                   " " + text + "  " + words::num(n) + "  " + cells + " " + words::num(k) +
+                                   " " + words::num(n));
+    }
+  }
+  scr_error_stop = 1;
+  ui_stop = 1;
+  return kNotFound;
+}
+
+std::optional<double> loop_counter_value(std::string_view name) {
+  if (!any_loop_active()) return std::nullopt;
+  for (int level = 1; level <= kLoopLevels; ++level) {
+    if (scr_loop_active[level] && same_name(scr_loop_name[level], name)) {
+      return static_cast<double>(static_cast<std::int64_t>(scr_loop_counter[level]) * scr_loop_step[level] +
+                                 scr_loop_base[level]);
+    }
+  }
+  return std::nullopt;
+}
+
+bool name_value(int i, const Operand& operand, double& v) {
+  if (const std::int32_t k = find_variable(operand.text)) {
+    v = var_value[k];
+    return true;
+  }
+  if (const std::int32_t k = find_parameter(operand.text)) {
+    v = param_value[k];
+    return true;
+  }
+  if (operand.array_name.empty()) return false;
+  const std::int32_t jhh = find_array(operand.array_name, true);
+  if (jhh == 0) return false;
+  v = TForm2::Hai_to_Float(i, jhh, operand.text);
+  return true;
+}
+
+// The value of one operand; false when it names nothing.
+bool operand_value(int i, const Operand& operand, const double* slots, double& v) {
+  if (operand.kind == OperandKind::Slot) {
+    v = slots[operand.slot];
+    return std::isfinite(v);
+  }
+  if (auto counter = loop_counter_value(operand.text)) {
+    v = *counter;
+    return true;
+  }
+  switch (operand.kind) {
+    case OperandKind::Number: v = operand.number; return true;
+    case OperandKind::Bad: return false;
+    case OperandKind::Named: v = named_value(i, operand.text).value_or(kNotFound); return true;
+    default: return name_value(i, operand, v);
+  }
+}
+
+void divide_by_zero(int i) {
+  TForm2::Write_Message(i, ui_english ? std::string("ERROR ERROR divide by 0   /0.") : J("エラー   ０で割られています"));
+  scr_error_stop = 1;
+}
+
+void power_refused(int i, double acc) {
+  const std::string a = general_real_text(acc);
+  TForm2::Write_Message(i, ui_english ? "Error Error.  " + a + "is not integer." : J("エラー   ") + a + J("が正数でありません"));
+  scr_error_stop = 1;
+}
+
+// Whole-number power by repeated squaring; a negative exponent gives the reciprocal.
+double int_power(double base, double exponent) {
+  if (std::fabs(exponent) > 9.0e15) return std::pow(base, exponent);
+  auto e = static_cast<std::int64_t>(std::fabs(exponent));
+  double result = 1.0, b = base;
+  while (e > 0) {
+    if (e & 1) result *= b;
+    b *= b;
+    e >>= 1;
+  }
+  return exponent < 0 ? 1.0 / result : result;
+}
+
+// acc ^ v; false (after its message) when the power cannot be taken.
+bool power(int i, double& acc, double v) {
+  const bool whole = v == std::floor(v);
+  if (v < 1 || (!whole && acc < 0)) {
+    if (acc < 0) power_refused(i, acc);
+    acc = std::fabs(acc);
+  }
+  if (whole) {
+    if (acc == 0 && v < 0) {  // 0 to a negative power: a division by 0
+      divide_by_zero(i);
+      return false;
+    }
+    acc = int_power(acc, v);
+  } else {
+    acc = acc == 0 ? 0.0 : std::exp(v * std::log(acc));
+  }
+  return true;
+}
+
+// Remainder of the whole-number division, the sign of the dividend; false for a divisor
+// that rounds to 0.
+bool remainder_of(int i, double& acc, double v) {
+  const std::int64_t a = TForm2::Roundoff(acc), b = TForm2::Roundoff(v);
+  if (b == 0) {
+    divide_by_zero(i);
+    return false;
+  }
+  acc = static_cast<double>(a % b);
+  return true;
+}
+
+}  // namespace
+
+std::vector<bool> trail_mask(std::string_view text) {
+  std::vector<bool> trail(text.size(), false);
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (platform::is_cp932_lead(static_cast<unsigned char>(text[k])) && k + 1 < text.size()) trail[++k] = true;
+  }
+  return trail;
+}
+
+double round15(double v) {
+  if (!std::isfinite(v) || v == 0) return v == 0 ? 0.0 : v;
+  if (v == std::trunc(v) && std::fabs(v) < 1e15) return v;
+  char buf[40];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  double r = v;
+  std::from_chars(buf, res.ptr, r);
+  return r;
+}
+
+bool convert_number(std::string_view text, double& value) {
+  std::size_t f = text.find_first_not_of(' ');
+  if (f == std::string_view::npos) return false;
+  const std::size_t l = text.find_last_not_of(' ');
+  text = text.substr(f, l - f + 1);
+  if (text.front() == '+') text.remove_prefix(1);
+  if (text.empty() || text.front() == '+') return false;
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (res.ptr != text.data() + text.size()) return false;
+  if (res.ec == std::errc::result_out_of_range) {  // beyond the range of a real: its limit
+    value = std::strtod(std::string(text).c_str(), nullptr);
+    return true;
+  }
+  return res.ec == std::errc();
+}
+
+bool split_flat(std::string_view text, FlatForm& form, const std::vector<int>* slot_at) {
+  form = FlatForm{};
+  if (text.empty()) {
+    form.whole_number = true;
+    return true;
+  }
+  if (!slot_at && TForm2::Floatcheck(text)) {
+    form.whole_number = convert_number(text, form.number);
+    form.whole_bad = !form.whole_number;
+    if (form.whole_bad) form.operands.push_back(Operand{'*', OperandKind::Bad, words::lower(text)});
+    return true;
+  }
+  const std::vector<bool> trail = trail_mask(text);
+  Operand current;
+  int slot = -1;
+  bool other = false;
+  auto finish = [&]() -> bool {
+    if (slot >= 0) {
+      if (other) return false;  // a bracket value joined to further characters
+      current.kind = OperandKind::Slot;
+      current.slot = slot;
+    } else {
+      classify(current);
+    }
+    form.operands.push_back(std::move(current));
+    current = Operand{};
+    slot = -1;
+    other = false;
+    return true;
+  };
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const char c = text[k];
+    if (k > 0 && !trail[k] && is_operator_char(c) && !minus_joins_operand(text, trail, k)) {
+      if (!finish()) return false;
+      current.op = c;
+      continue;
+    }
+    const int at = slot_at ? (*slot_at)[k] : -1;
+    if (at >= 0) {
+      if (slot >= 0 && slot != at) other = true;
+      slot = at;
+    } else {
+      other = true;
+    }
+    current.text += trail[k] ? c : lower_char(c);
+  }
+  return finish();
+}
+
+double eval_flat(int i, const FlatForm& form, const double* slots, const TextSource& source) {
+  if (form.whole_number) return form.number;
+  const int n = static_cast<int>(form.operands.size());
+  double small[16];
+  std::vector<double> large;
+  double* values = small;
+  if (n > 16) {
+    large.resize(n);
+    values = large.data();
+  }
+  for (int k = 0; k < n; ++k) {
+    const Operand& operand = form.operands[k];
+    if (!operand_value(i, operand, slots, values[k])) {
+      const std::string text =
+          operand.kind == OperandKind::Slot ? words::lower(general_real_text(values[k])) : operand.text;
+      return undefined_operand(i, text, k + 1, n, source);
+    }
+  }
+  double acc = 1.0;
+  for (int k = 0; k < n; ++k) {
+    const double v = values[k];
+    switch (form.operands[k].op) {
+      case '+': acc += v; break;
+      case '-': acc -= v; break;
+      case '*': acc *= v; break;
+      case '/':
+        if (v == 0) {
+          divide_by_zero(i);
+          return 0.0;
+        }
+        acc /= v;
+        break;
+      case '\\':
+        if (!remainder_of(i, acc, v)) return 0.0;
+        break;
+      case '>': acc = std::max(acc, v); break;
+      case '<': acc = std::min(acc, v); break;
+      case '^':
+        if (!power(i, acc, v)) return 0.0;
+        break;
+    }
+  }
+  return acc;
+}
+
+}  // namespace rv::expr

@@ -1,0 +1,113 @@
+#include "interpreter/expression_functions.h"
+
+#include <cmath>
+
+#include "interpreter/pending_services.h"
+#include "interpreter/run_messages.h"
+#include "interpreter/words.h"
+#include "shell/number_text.h"
+#include "shell/ui_flags.h"
+
+namespace rv::expr {
+
+namespace {
+
+using words::J;
+
+constexpr long double kPi = 3.1415926535897932385L;
+
+inline char lower_char(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+long double radians(double degrees) { return static_cast<long double>(degrees) / 180.0L * kPi; }
+
+// tan and cot are refused at +-90 and +-270 degrees modulo 360 (within 0.005 degrees); cot
+// also at multiples of 180 degrees, where the tangent is 0.
+bool tangent_refused(int i, double v, bool cot) {
+  const double hundredths = std::fmod(round_half_even(std::fabs(v * 100.0)), 36000.0);
+  bool refused = hundredths == 9000.0 || hundredths == 27000.0;
+  if (cot && (hundredths == 0.0 || hundredths == 18000.0)) refused = true;
+  if (!refused) return false;
+  const std::string t = general_real_text(v);
+  TForm2::Write_Message(i, ui_english ? "Error    tan(" + t + ")is not accetable"
+                                      : J("エラー   tan(") + t + J(")は、範囲外で算出できません"));
+  return true;
+}
+
+bool arc_refused(int i, double v) {
+  if (std::fabs(v) <= 1.0) return false;
+  TForm2::Write_Message(i, ui_english ? std::string("Error Less than -1 or greater than 1 is not acceptable")
+                                      : J("エラー   -1より小さい値 または　1より大きい値　です。"));
+  return true;
+}
+
+// Fractional part of |v|, read from the decimal text of v where it has up to three decimals.
+double fraction(double v) {
+  double f = std::fabs(v) - std::trunc(std::fabs(v));
+  const std::string t = general_real_text(v);
+  const std::size_t n = t.size();
+  for (std::size_t d = 1; d <= 3; ++d) {
+    if (n > d && t[n - d - 1] == '.') f = std::stod(t.substr(n - d)) / std::pow(10.0, static_cast<double>(d));
+  }
+  return f;
+}
+
+}  // namespace
+
+Function function_named(std::string_view name3) {
+  if (name3.size() != 3) return Function::None;
+  const char n[3] = {lower_char(name3[0]), lower_char(name3[1]), lower_char(name3[2])};
+  const std::string_view s(n, 3);
+  static constexpr struct {
+    std::string_view name;
+    Function f;
+  } table[] = {{"sin", Function::Sin},   {"cos", Function::Cos},      {"tan", Function::Tan},
+               {"cot", Function::Cot},   {"asi", Function::Asin},     {"aco", Function::Acos},
+               {"ata", Function::Atan},  {"sgn", Function::Sgn},      {"abs", Function::Abs},
+               {"inx", Function::Floor}, {"inz", Function::Ceil},     {"flx", Function::Fraction},
+               {"ffn", Function::Fraction}, {"xxn", Function::NodeX}, {"yyn", Function::NodeY},
+               {"zzn", Function::NodeZ}, {"xxj", Function::NodeGX},   {"yyj", Function::NodeGY},
+               {"zzj", Function::NodeGZ}, {"xxe", Function::ElemX},   {"yye", Function::ElemY},
+               {"zze", Function::ElemZ}};
+  for (const auto& e : table)
+    if (e.name == s) return e.f;
+  return Function::None;
+}
+
+double apply_function(int i, Function f, double v) {
+  switch (f) {
+    case Function::Sin: return static_cast<double>(std::sin(radians(v)));
+    case Function::Cos: return static_cast<double>(std::cos(radians(v)));
+    case Function::Tan:
+      return tangent_refused(i, v, false) ? 0.0 : static_cast<double>(std::tan(radians(v)));
+    case Function::Cot:
+      return tangent_refused(i, v, true) ? 0.0 : static_cast<double>(1.0L / std::tan(radians(v)));
+    case Function::Asin:
+      return arc_refused(i, v) ? 0.0 : static_cast<double>(std::asin(static_cast<long double>(v)) / kPi * 180.0L);
+    case Function::Acos:
+      return arc_refused(i, v) ? 0.0 : static_cast<double>(std::acos(static_cast<long double>(v)) / kPi * 180.0L);
+    case Function::Atan: return static_cast<double>(std::atan(static_cast<long double>(v)) / kPi * 180.0L);
+    case Function::Sgn: return TForm1::Sgn(v);
+    case Function::Abs: return std::fabs(v);
+    case Function::Floor: return std::floor(v);
+    case Function::Ceil: return std::ceil(v);
+    case Function::Fraction: return fraction(v);
+    case Function::NodeX:
+    case Function::NodeY:
+    case Function::NodeZ:
+    case Function::NodeGX:
+    case Function::NodeGY:
+    case Function::NodeGZ:
+      // Node coordinates come with the model queries.
+      pending::not_built(i, "TForm4.zahyou_getn");
+      return 0.0;
+    case Function::ElemX:
+    case Function::ElemY:
+    case Function::ElemZ:
+      pending::not_built(i, "TForm4.zahyou_gete");
+      return 0.0;
+    case Function::None: break;
+  }
+  return v;
+}
+
+}  // namespace rv::expr

@@ -1,0 +1,49 @@
+#include "interpreter/expression_name_index.h"
+
+#include "interpreter/script_variables.h"
+
+namespace rv {
+
+namespace {
+inline unsigned char lower_byte(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+}  // namespace
+
+std::size_t ScriptNameIndex::CaseHash::operator()(std::string_view s) const noexcept {
+  std::size_t h = 1469598103934665603ull;
+  for (unsigned char c : s) h = (h ^ lower_byte(c)) * 1099511628211ull;
+  return h;
+}
+
+bool ScriptNameIndex::CaseEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+  return same_name(a, b);
+}
+
+void ScriptNameIndex::rebuild(const std::vector<std::string>& names, std::int32_t count) {
+  slots_.clear();
+  indexed_ = 0;
+  valid_ = true;
+  extend(names, count);
+}
+
+void ScriptNameIndex::extend(const std::vector<std::string>& names, std::int32_t count) {
+  const std::int32_t last = std::min<std::int32_t>(count, static_cast<std::int32_t>(names.size()) - 1);
+  for (std::int32_t k = indexed_ + 1; k <= last; ++k) slots_.try_emplace(names[k], k);
+  indexed_ = std::max(indexed_, last);
+}
+
+std::int32_t ScriptNameIndex::find(std::string_view name, const std::vector<std::string>& names,
+                                   std::int32_t count) {
+  if (!valid_ || indexed_ > count) rebuild(names, count);
+  if (indexed_ < count) extend(names, count);
+  auto it = slots_.find(name);
+  if (it == slots_.end()) return 0;
+  const std::int32_t slot = it->second;
+  // A slot whose name no longer matches means the table was rewritten in place.
+  if (slot <= count && slot < static_cast<std::int32_t>(names.size()) && same_name(names[slot], name))
+    return slot;
+  rebuild(names, count);
+  it = slots_.find(name);
+  return it == slots_.end() ? 0 : it->second;
+}
+
+}  // namespace rv

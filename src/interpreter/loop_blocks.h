@@ -1,0 +1,17 @@
+// Loop blocks: "loop1" to "loop5" (and "loop" for level 1) open a level whose variable steps
+// from a start to an end value; "loopend1" to "loopend5" ("loopend") close it. The run loop
+// opens the levels through Set_For_1 / Set_For_2 and jumps back at the loop-end word.
+#pragma once
+
+namespace rv::TForm2 {
+
+// Declared with the other command routines:
+//   bool Set_For_1(int i, int kkk);  opens level kkk for loop line i with every check
+//   bool Set_For_2(int i, int kkk);  re-opens it from the cached "=" position of line i
+// Both return true when the loop makes no pass.
+
+// Checks the pairing of the loop and loop-end words of the script in the editor; an error
+// is written against the offending line and sets ui_stop.
+void loop_check(int i);
+
+}  // namespace rv::TForm2

@@ -1,0 +1,102 @@
+// Command routines whose subsystems are not built yet. Each stops the run with an error that
+// names the command word and the routine, so that a script never seems to have done what it
+// asked. A subsystem that builds a routine deletes its line here.
+#include "interpreter/command_routines.h"
+#include "interpreter/pending_services.h"
+
+namespace rv {
+
+namespace TForm2 {
+void set_node_num(int i) { pending::not_built(i, "TForm2.set_node_num"); }
+void Set_Ncompress(int i) { pending::not_built(i, "TForm2.Set_Ncompress"); }
+void Set_Node_Copy(int i) { pending::not_built(i, "TForm2.Set_Node_Copy"); }
+void Set_Node_Copy_s(int i) { pending::not_built(i, "TForm2.Set_Node_Copy_s"); }
+void Set_Node_Merge(int i) { pending::not_built(i, "TForm2.Set_Node_Merge"); }
+void Set_Node_Del(int i) { pending::not_built(i, "TForm2.Set_Node_Del"); }
+void Set_Elem_Copy(int i, bool) { pending::not_built(i, "TForm2.Set_Elem_Copy"); }
+void Set_Elem_Copys(int i, bool) { pending::not_built(i, "TForm2.Set_Elem_Copys"); }
+void Set_Elem_Copy_eshift(int i) { pending::not_built(i, "TForm2.Set_Elem_Copy_eshift"); }
+void Set_Elem_Copy_shell_solid(int i, bool) { pending::not_built(i, "TForm2.Set_Elem_Copy_shell_solid"); }
+void Set_Elem_Copy_solid_shell(int i) { pending::not_built(i, "TForm2.Set_Elem_Copy_solid_shell"); }
+void Set_Elem_Copy_solid_solid(int i) { pending::not_built(i, "TForm2.Set_Elem_Copy_solid_solid"); }
+void Set_Elem_Shell_Merge(int i) { pending::not_built(i, "TForm2.Set_Elem_Shell_Merge"); }
+void set_elem_del(int i) { pending::not_built(i, "TForm2.set_elem_del"); }
+void Set_elem_order(int i) { pending::not_built(i, "TForm2.Set_elem_order"); }
+void Check_kakudo(int i) { pending::not_built(i, "TForm2.Check_kakudo"); }
+void Set_R_Cover(int i) { pending::not_built(i, "TForm2.Set_R_Cover"); }
+void Set_ec_bunkatu(int i) { pending::not_built(i, "TForm2.Set_ec_bunkatu"); }
+void Set_men(int i) { pending::not_built(i, "TForm2.Set_men"); }
+void Set_men_mk(int i) { pending::not_built(i, "TForm2.Set_men_mk"); }
+
+void Set_nsel(int i) { pending::not_built(i, "TForm2.Set_nsel"); }
+void Set_esel_new(int i) { pending::not_built(i, "TForm2.Set_esel_new"); }
+void Set_kyoyou(int i) { pending::not_built(i, "TForm2.Set_kyoyou"); }
+
+void Set_ShutuRyoku(int i) { pending::not_built(i, "TForm2.Set_ShutuRyoku"); }
+void Set_ShutuRyoku_Henkou(int i) { pending::not_built(i, "TForm2.Set_ShutuRyoku_Henkou"); }
+void Set_nout(int i) { pending::not_built(i, "TForm2.Set_nout"); }
+void Set_eout_Quad4(int i) { pending::not_built(i, "TForm2.Set_eout_Quad4"); }
+void Set_eout_ansys(int i) { pending::not_built(i, "TForm2.Set_eout_ansys"); }
+void Set_eout_Marc(int i, int, int) { pending::not_built(i, "TForm2.Set_eout_Marc"); }
+void Set_Node_card(int i) { pending::not_built(i, "TForm2.Set_Node_card"); }
+void Set_Elem_Card(int i) { pending::not_built(i, "TForm2.Set_Elem_Card"); }
+void Set_keta(int i) { pending::not_built(i, "TForm2.Set_keta"); }
+void Define_Solver(int i) { pending::not_built(i, "TForm2.Define_Solver"); }
+void Define_Kousoku(int i) { pending::not_built(i, "TForm2.Define_Kousoku"); }
+void Set_Byouga(int i) { pending::not_built(i, "TForm2.Set_Byouga"); }
+void Set_version(int i) { pending::not_built(i, "TForm2.Set_version"); }
+void set_kousoku(int i) { pending::not_built(i, "TForm2.set_kousoku"); }
+void Set_Dennetu_Out(int i) { pending::not_built(i, "TForm2.Set_Dennetu_Out"); }
+void Define_item_text_f18(int i) { pending::not_built(i, "TForm2.Define_item_text_f18"); }
+void Define_button_f18(int i) { pending::not_built(i, "TForm2.Define_button_f18"); }
+void input_infile(int i) { pending::not_built(i, "TForm2.input_infile"); }
+
+
+
+void torikomi(int i) { pending::not_built(i, "TForm2.torikomi"); }
+void Define_fin_kabe() { pending::not_built(pending::dispatch_line, "TForm2.Define_fin_kabe"); }
+void Set_fin(int i) { pending::not_built(i, "TForm2.Set_fin"); }
+}  // namespace TForm2
+
+namespace TForm3 {
+void set_poason(int i) { pending::not_built(i, "TForm3.set_poason"); }
+void Set_Node_copy_sh(int i) { pending::not_built(i, "TForm3.Set_Node_copy_sh"); }
+void Set_Node_copy_h(int i) { pending::not_built(i, "TForm3.Set_Node_copy_h"); }
+void set_elemcopy_nodeshell(int i) { pending::not_built(i, "TForm3.set_elemcopy_nodeshell"); }
+void Npick_wa(int i) { pending::not_built(i, "TForm3.Npick_wa"); }
+void set_kaku_cover(int i) { pending::not_built(i, "TForm3.set_kaku_cover"); }
+}  // namespace TForm3
+
+namespace TForm4 {
+void Set_NEset_to(int i, int) { pending::not_built(i, "TForm4.Set_NEset_to"); }
+void Set_NEset_from(int i, int) { pending::not_built(i, "TForm4.Set_NEset_from"); }
+int hairetu_check_A(int i) {
+  pending::not_built(i, "TForm4.hairetu_check_A");
+  return 0;
+}
+void niji_sakusei(int i, bool) { pending::not_built(i, "TForm4.niji_sakusei"); }
+void set_pipe(int i) { pending::not_built(i, "TForm4.set_pipe"); }
+}  // namespace TForm4
+
+namespace TForm5 {
+void set_koumoku(int i) { pending::not_built(i, "TForm5.set_koumoku"); }
+void Set_NEset_from_2(int i, int) { pending::not_built(i, "TForm5.Set_NEset_from_2"); }
+void Make_CNT_HEAT(int i, const std::string&) { pending::not_built(i, "TForm5.Make_CNT_HEAT"); }
+}  // namespace TForm5
+
+namespace TForm6 {
+std::string set_nodecopy_head(int i) {
+  pending::not_built(i, "TForm6.set_nodecopy_head");
+  return {};
+}
+}  // namespace TForm6
+
+namespace TForm16 {
+void nnnn_set(int i) { pending::not_built(i, "TForm16.nnnn_set"); }
+}  // namespace TForm16
+
+namespace TForm17 {
+void Set_Combo_zu(int i) { pending::not_built(i, "TForm17.Set_Combo_zu"); }
+}  // namespace TForm17
+
+}  // namespace rv

@@ -1,0 +1,64 @@
+#include "interpreter/pending_services.h"
+
+#include "interpreter/run_messages.h"
+#include "interpreter/run_state.h"
+#include "interpreter/statement_fields.h"
+#include "interpreter/words.h"
+#include "platform/application.h"
+#include "shell/ui_flags.h"
+
+namespace rv {
+
+std::int32_t sel_elem_floor = 1;
+double node_tolerance = 0.01;
+std::int32_t res_kind = 0;
+
+namespace pending {
+
+int dispatch_line = 0;
+
+void not_built(int i, const char* routine) {
+  using words::J;
+  const int line = i < 0 ? -i : i;
+  const std::string& word = scr_field[0];
+  const std::string text =
+      ui_english ? "Error  " + word + "  not built yet (" + routine + ")"
+                 : J("エラー　") + word + J("　は、まだ作られていません (not built yet: ") + routine + ")";
+  TForm2::Write_Message(line, text);
+  scr_error_stop = 1;
+  ui_stop = 1;
+}
+
+}  // namespace pending
+
+// The node pictures and the shell's layout are supplied by their subsystems; a run without
+// them draws nothing.
+void TForm1::Byouga_nmaru() {}
+void TForm1::pane_set() {}
+// The redraw interval checked in the main window's menu by design.
+int TForm1::Get_kankaku() { return 50; }
+void TForm1::kekka_hyouji() {}
+void TForm1::show_info_scrip() {}
+
+void TForm4::Form4_True(int) {}
+void TForm4::statusbar3_top_set() {}
+void TForm4::statusbar3_end_set() {}
+void TForm4::edit10check() {}
+bool TForm4::bufcheck_buf(const std::string& buf, const std::string& bufs) {
+  if (bufs.size() > buf.size()) return false;
+  return words::lower(buf).find(words::lower(bufs)) != std::string::npos;
+}
+// Node tags are kept by the selection subsystem; until it exists nothing is remembered.
+void TForm4::set_node_string(int, int, int, const std::string&) {}
+void TForm4::Set_setten(int i) { pending::not_built(i, "TForm4.Set_setten"); }
+// No routine-processing button is registered until the launchers exist.
+int TForm4::Define_Post_Name_k_mfile(int, const std::string&) { return 0; }
+
+void TForm4::Trace_Memo_4(bool) { pending::not_built(0, "TForm4.Trace_Memo_4"); }
+
+void TForm5::koumoku_set() {}
+void TForm7::Form7_True(bool) {}
+void TForm14::yusen_hozon(const std::string&) {}
+void TForm18::form18_idou() {}
+
+}  // namespace rv

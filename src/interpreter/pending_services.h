@@ -1,0 +1,85 @@
+// Services of other subsystems that a run calls and that are not built yet, in the least
+// form a run needs: drawing and window layout do nothing (their subsystems supply them),
+// queries answer with the start state. A subsystem that builds one of them deletes it here
+// and declares it in its own header.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "mesh/coordinate_systems.h"  // scr_csys, which the run reset and dispatchers use
+
+namespace rv::pending {
+
+// Line index of the statement the dispatchers are running, for routines that get none.
+extern int dispatch_line;
+
+// Stops the run with an error naming the command word of line i (or -i) and the routine
+// that is not built yet.
+void not_built(int i, const char* routine);
+
+}  // namespace rv::pending
+
+namespace rv {
+
+// Selection state the mesh commands read: the element select base (element loops start
+// here) and the node tolerance of the selection strip.
+extern std::int32_t sel_elem_floor;
+extern double node_tolerance;
+
+extern double view_rot_x, view_rot_y, view_rot_z;  // view angles in degrees
+extern int view_mode;                              // 1: nodes, 12: element display
+extern std::int32_t res_kind;                      // ResultKind of the results on show; 0: none
+
+}  // namespace rv
+
+namespace rv::TForm1 {
+// Model view: the drawing a later subsystem supplies; here they draw nothing.
+void Kaiten(double xj, double yj, double zj);
+void Byouga_nmaru();
+void show_en();
+void Define_EPmax();
+void Form1_resize_je();
+// Shell layout and control lock.
+void Button_Draw();
+void pal_visi(int k);
+void pane_set();
+int Get_kankaku();
+// Parameter display after a run.
+void kekka_hyouji();
+void show_info_scrip();
+}  // namespace rv::TForm1
+
+namespace rv::TForm4 {
+void Auto_Focus_size_traceend();
+void Form4_True(int vvv);
+void Teisi_Push(bool push);
+void statusbar3_top_set();
+void statusbar3_end_set();
+void edit10check();
+bool bufcheck_buf(const std::string& buf, const std::string& bufs);
+// Node tags of the selection subsystem: tags node number n with a name and a kind.
+void set_node_string(int i, int n, int kx, const std::string& bufn);
+// The node-line form of the node command.
+void Set_setten(int i);
+int Define_Post_Name_k_mfile(int i, const std::string& mfile);
+// The run loop of the slot-6 pre/post script (routine-processing strip).
+void Trace_Memo_4(bool flag);
+}  // namespace rv::TForm4
+
+namespace rv::TForm5 {
+void koumoku_set();
+}  // namespace rv::TForm5
+
+namespace rv::TForm7 {
+void Form7_True(bool vvv);
+}  // namespace rv::TForm7
+
+namespace rv::TForm14 {
+void yusen_hozon(const std::string& buf);
+}  // namespace rv::TForm14
+
+namespace rv::TForm18 {
+void form18_idou();
+}  // namespace rv::TForm18

@@ -1,0 +1,233 @@
+#include "interpreter/run_messages.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "interpreter/pending_services.h"
+#include "interpreter/run_state.h"
+#include "interpreter/words.h"
+#include "platform/application.h"
+#include "platform/encoding.h"
+#include "script_window/script_window.h"
+#include "interpreter/run_model.h"
+#include "shell/ui_flags.h"
+#include "view/main_window.h"
+
+namespace rv {
+
+std::int32_t scr_msg_count = -1;
+std::int32_t scr_msg_calls = 0;
+std::int32_t scr_first_error_msg = 0;
+ScriptPlace scr_last_msg_at;
+bool cli_end_requested = false;
+
+namespace TForm2 {
+std::string L_OUT;
+platform::TextLog FF;
+}  // namespace TForm2
+
+namespace {
+
+using words::J;
+
+constexpr int kLineRows = kXrefLines + 1;  // lines 0 to 9000
+
+// Message-to-line and line-to-message tables, sized on first use. The line-to-message table
+// is kept file by file, so that a file's column is one contiguous block.
+struct CrossReference {
+  std::vector<std::int32_t> list_to_memo;
+  std::vector<ScriptPlace> list_to_file;
+  std::vector<std::int32_t> memo_to_vlist;  // [file][line], files 0 to 201
+  CrossReference()
+      : list_to_memo(TForm2::list_max + 1, -1),
+        list_to_file(TForm2::list_max + 1),
+        memo_to_vlist(static_cast<std::size_t>(kScriptFiles + 1) * kLineRows, -1) {}
+  std::int32_t* column(int file) { return memo_to_vlist.data() + static_cast<std::size_t>(file) * kLineRows; }
+};
+
+CrossReference& xref() {
+  static CrossReference tables;
+  return tables;
+}
+
+bool line_in_range(int line) { return line >= 0 && line <= kXrefLines; }
+bool file_in_range(int file) { return file >= 1 && file <= kScriptFiles; }
+
+bool same_path(const std::string& a, const std::string& b) {
+  return words::lower(a) == words::lower(b);
+}
+
+void show_in_status_bar(const std::string& text) {
+  if (!TForm1::StatusBar3.Panels.empty()) TForm1::StatusBar3.Panels[0].Text = platform::cp932_to_utf8(text);
+}
+
+void list_message(const std::string& text) {
+  TForm2::ListBox_Process.Items.push_back(platform::cp932_to_utf8(text));
+}
+
+std::string limit_prefixes(int i, const std::string& text, bool count_limit) {
+  std::string out = text;
+  if (count_limit)
+    out = J("エラー、処理が多過ぎます。メッセージ記述の制限数は ") + words::num(TForm2::list_max) +
+          J(" です。") + out;
+  if (i >= kXrefLines)
+    out = J("エラー、処理が多過ぎます。i=") + words::num(i) + J("  メッセージ記述の制限数は ") +
+          "9000" + J(" です。") + out;
+  return out;
+}
+
+void cross_reference(int i, int n) {
+  scr_last_msg_at = {i, scr_slot, scr_file_count};
+  if (n < 0 || n > TForm2::list_max) return;
+  CrossReference& x = xref();
+  x.list_to_memo[n] = i;
+  x.list_to_file[n] = {i, scr_slot, scr_file_count};
+  set_memo_to_vlist(i, scr_file_count, n);
+}
+
+// Every reading of the same registered script file in a run shares one line-to-message
+// column: the first reading's column is written and copied to the others.
+void share_repeated_files(int i, int n) {
+  if (!line_in_range(i) || path_script.size() < 3) return;
+  const int last_slot = TForm2::renzoku.Checked ? 5 : 1;
+  for (int s = 1; s <= last_slot; ++s) {
+    if (!same_path(path_script, scr_slot_path[s])) continue;
+    int f0 = 0;
+    for (int f = 1; f <= std::min(scr_file_count, kScriptFiles); ++f) {
+      if (!same_path(TForm2::Vname[f], path_script)) continue;
+      CrossReference& x = xref();
+      if (f0 == 0) {
+        f0 = f;
+        x.column(f0)[i] = n;
+      } else {
+        std::copy(x.column(f0), x.column(f0) + i + 1, x.column(f));
+      }
+    }
+  }
+}
+
+void log_line(const std::string& text) {
+  if (TForm2::L_OUT.empty()) return;
+  if (TForm2::FF.is_open()) {
+    TForm2::FF.append_line(text);
+  } else if (platform::headless()) {
+    // A command-line run whose log is not open (yet): say it on stderr.
+    std::fprintf(stderr, "%s\n", platform::cp932_to_utf8(text).c_str());
+  }
+}
+
+void stop_on_error(int i, const std::string& text) {
+  TForm2::ListBox_Process.Color = platform::clYellow;
+  if (i >= 1) {
+    TForm1::Form1_resize_je();
+    TForm1::Edit11.Visible = true;
+  }
+  TForm1::Edit11.Text = platform::cp932_to_utf8(text);
+  TForm1::Edit11.Color = platform::clYellow;
+  scr_first_error_msg = scr_msg_count;
+  scr_error_stop = 1;
+  scr_error_written = 1;
+  ui_stop = 1;
+  if (!TForm2::L_OUT.empty()) {
+    // Command-line run: the first error closes the log and ends the program.
+    TForm2::FF.close();
+    cli_end_requested = true;
+  } else if (i >= 1 && (run_model::nodes() > 0 || run_model::elems() > 0)) {
+    TForm1::Button_Draw();
+  }
+}
+
+}  // namespace
+
+bool is_error_text(const std::string& text) {
+  return words::begins(text, J("エラ")) || words::begins(text, J("警告")) ||
+         words::lower(text.substr(0, 4)) == "erro";
+}
+
+std::int32_t memo_to_vlist(int line, int file) {
+  if (!line_in_range(line) || !file_in_range(file)) return -1;
+  return xref().column(file)[line];
+}
+
+void set_memo_to_vlist(int line, int file, std::int32_t msg) {
+  if (!line_in_range(line) || !file_in_range(file)) return;
+  xref().column(file)[line] = msg;
+}
+
+void clear_memo_to_vlist(int first_line, int last_line, int first_file, int last_file) {
+  first_line = std::max(first_line, 0);
+  last_line = std::min(last_line, kXrefLines);
+  first_file = std::max(first_file, 1);
+  last_file = std::min(last_file, kScriptFiles);
+  for (int f = first_file; f <= last_file; ++f)
+    std::fill(xref().column(f) + first_line, xref().column(f) + last_line + 1, -1);
+}
+
+std::int32_t TForm2::List_to_Memo(int n) {
+  if (n < 0 || n > list_max) return -1;
+  return xref().list_to_memo[n];
+}
+
+ScriptPlace TForm2::List_to_File(int n) {
+  if (n < 0 || n > list_max) return {};
+  return xref().list_to_file[n];
+}
+
+void TForm2::clear_run_messages() {
+  scr_msg_count = -1;
+  scr_msg_calls = 0;
+  scr_first_error_msg = 0;
+  scr_last_msg_at = {};
+  ListBox_Process.Items.clear();
+  ListBox_Process.ItemIndex = -1;
+  ListBox_Process.Color = ListBox_Process.design().Color;
+}
+
+void TForm2::Write_Message(int i, const std::string& buf) {
+  ++scr_msg_calls;
+  if (i < 0) return;
+  if (scr_error_stop) {
+    if (TForm1::Edit11.Visible) return;
+    if (ListBox_Process.Color == platform::clYellow) {
+      TForm1::Edit11.Visible = true;
+      return;
+    }
+  }
+  const bool error = is_error_text(buf);
+  if (scr_rapid_mode && !error) return;
+  if (i % 5 == 0 && !any_loop_active()) show_in_status_bar(buf);
+  ++scr_msg_count;
+  const std::string text = limit_prefixes(i, buf, scr_msg_count >= list_max);
+  list_message(text);
+  cross_reference(i, scr_msg_count);
+  share_repeated_files(i, scr_msg_count);
+  log_line(text);
+  if (is_error_text(text)) stop_on_error(i, text);
+}
+
+void TForm2::Write_Message_2(int i, const std::string& buf) {
+  ++scr_msg_calls;
+  std::string shown = buf;
+  if (i >= 0 && !scr_error_stop && !scr_rapid_mode) {
+    show_in_status_bar(buf);
+    ++scr_msg_count;
+    list_message(buf);
+    shown = limit_prefixes(i, buf, scr_msg_count >= list_max - 1);
+    cross_reference(i, scr_msg_count);
+    if (same_path(path_script, scr_slot_path[1])) set_memo_to_vlist(i, 1, scr_msg_count);
+  }
+  TForm1::Edit11.Color = platform::clAqua;
+  if (words::begins(shown, J("警告")) || words::begins(shown, J("エラ")) ||
+      words::lower(shown.substr(0, 3)) == "war") {
+    if (i >= 1) TForm1::Edit11.Visible = true;
+    TForm1::Edit11.Text = platform::cp932_to_utf8(shown);
+    scr_first_error_msg = scr_msg_count;
+    scr_error_stop = 1;
+    scr_error_written = 1;
+  }
+  TForm1::Edit11.Text = platform::cp932_to_utf8(shown);
+  TForm1::Edit11.Visible = true;
+}
+
+}  // namespace rv

@@ -1,0 +1,111 @@
+// What a run does to the model tables. Every write stays inside the tables as they are
+// allocated: before the start-up allocates them a run sees an empty model.
+#include "interpreter/run_model.h"
+
+#include <algorithm>
+
+#include "shell/capacities.h"
+#include "shell/model_tables.h"
+
+namespace rv::run_model {
+
+namespace {
+
+// Slots 1 .. n of a table with `rows` rows (slot 0 holds no item).
+std::int32_t last_slot(std::int64_t n, std::size_t rows) {
+  const std::int64_t top = rows == 0 ? 0 : static_cast<std::int64_t>(rows) - 1;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, top));
+}
+
+std::int32_t highest_node_label() {
+  std::int32_t top = 0;
+  const std::int32_t n = last_slot(node_count, node_label.size());
+  for (std::int32_t k = 1; k <= n; ++k) top = std::max(top, node_label[k]);
+  return top;
+}
+
+// Bounds of the clearing: node numbers 1..L and slots 1..E that can hold data.
+void clearing_bounds(std::int64_t& L, std::int64_t& E) {
+  if (node_count < 0) {
+    // No model yet, or one left by a batch series: the whole capacity.
+    L = std::max<std::int64_t>(cap_node_label - 1, 100000);
+    E = std::max<std::int64_t>(cap_count - 1, 100000);
+  } else {
+    L = static_cast<std::int64_t>(highest_node_label()) + 200000;
+    E = static_cast<std::int64_t>(std::max(node_count, elem_count)) + 200000;
+  }
+  L = std::min<std::int64_t>(L, cap_node_label);
+  E = std::min<std::int64_t>(E, cap_count);
+}
+
+void clear_node_slots(std::int32_t E) {
+  for (std::int32_t s = 1; s <= last_slot(E, node_flag.rows()); ++s) {
+    node_flag.at(s, 1) = 1;
+    node_flag.at(s, 2) = 0;
+    node_flag.at(s, 4) = 0;
+  }
+  for (std::int32_t s = 1; s <= last_slot(E, set_member.rows()); ++s)
+    for (std::size_t c = 0; c < set_member.width(); ++c) set_member.at(s, c) = 0;
+  for (std::int32_t s = 1; s <= last_slot(E, res_node_vec.rows()); ++s)
+    for (std::size_t c = 1; c <= 4 && c < res_node_vec.width(); ++c) res_node_vec.at(s, c) = 0.0;
+}
+
+void clear_element_slots(std::int32_t E) {
+  for (std::int32_t s = 1; s <= last_slot(E, elem_conn.rows()); ++s)
+    for (std::size_t c = 1; c <= 10 && c < elem_conn.width(); ++c) elem_conn.at(s, c) = 0;
+  for (std::int32_t s = 1; s <= last_slot(E, elem_rec.size()); ++s) elem_rec[s] = {1, 1, 1, 1, 1};
+  for (std::int32_t s = 1; s <= last_slot(E, elem_flag.rows()); ++s) {
+    elem_flag.at(s, 2) = 0;
+    elem_flag.at(s, 4) = 0;
+  }
+}
+
+void clear_sets() {
+  for (std::size_t k = 0; k < set_kind.size() && k <= static_cast<std::size_t>(cap_set); ++k) set_kind[k] = -1;
+  for (std::size_t k = 1; k < face_set_entry.size() && k <= static_cast<std::size_t>(cap_set); ++k)
+    face_set_entry[k] = 0;
+  for (std::size_t k = 1; k < face_set_size.size() && k <= static_cast<std::size_t>(cap_set); ++k)
+    face_set_size[k] = 0;
+}
+
+}  // namespace
+
+std::int32_t nodes() { return node_count; }
+std::int32_t elems() { return elem_count; }
+void set_elems(std::int32_t n) { elem_count = n; }
+
+void clear_for_run() {
+  std::int64_t L = 0, E = 0;
+  clearing_bounds(L, E);
+  const std::int32_t labels = last_slot(L, node_index_of_label.size());
+  for (std::int32_t k = 1; k <= labels; ++k) node_index_of_label[k] = 0;
+  const auto slots = static_cast<std::int32_t>(E);
+  clear_node_slots(slots);
+  clear_element_slots(slots);
+  node_count = 0;
+  elem_count = 0;
+  clear_sets();
+}
+
+void mark_made_before_file(int& nodes_seen, int& elems_seen) {
+  const std::int32_t n = last_slot(node_count, node_flag.rows());
+  const std::int32_t e = last_slot(elem_count, elem_flag.rows());
+  for (std::int32_t s = 1; s <= n; ++s) node_flag.at(s, 4) = 1;
+  for (std::int32_t s = 1; s <= e; ++s) elem_flag.at(s, 4) = 1;
+  for (std::int32_t s = n + 1; s <= last_slot(nodes_seen, node_flag.rows()); ++s) node_flag.at(s, 4) = 0;
+  for (std::int32_t s = e + 1; s <= last_slot(elems_seen, elem_flag.rows()); ++s) elem_flag.at(s, 4) = 0;
+  nodes_seen = std::max(nodes_seen, n);
+  elems_seen = std::max(elems_seen, e);
+}
+
+void region_and_labels_after_run() {
+  for (std::int32_t s = 1; s <= last_slot(node_count, sel_region.rows()); ++s) sel_region.at(s, 1) = 1;
+  for (std::int32_t s = 1; s <= last_slot(elem_count, sel_region.rows()); ++s) sel_region.at(s, 2) = 1;
+  for (std::int32_t s = 1; s <= last_slot(elem_count, elem_rec.size()); ++s) elem_rec[s].label = s;
+}
+
+// The selection subsystem keeps the element select base and the node-number floor of the
+// nearest searches; until it exists there is nothing to put back.
+void reset_select_floors() {}
+
+}  // namespace rv::run_model

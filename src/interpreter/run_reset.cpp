@@ -1,0 +1,103 @@
+#include "interpreter/run_reset.h"
+
+#include <ctime>
+
+#include "interpreter/card_templates.h"
+#include "interpreter/output_records.h"
+#include "interpreter/parameter_commands.h"
+#include "interpreter/pending_services.h"
+#include "interpreter/run_entry.h"
+#include "interpreter/run_messages.h"
+#include "interpreter/run_state.h"
+#include "interpreter/script_variables.h"
+#include "interpreter/words.h"
+#include "mesh/mesh_reset.h"
+#include "platform/application.h"
+#include "platform/encoding.h"
+#include "script_window/script_window.h"
+#include "interpreter/run_model.h"
+#include "shell/ui_flags.h"
+#include "view/main_window.h"
+
+namespace rv {
+
+namespace {
+
+using words::J;
+
+std::string clock_text() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::snprintf(text, sizeof text, "%d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  return text;
+}
+
+void reset_run_control(bool set_combo) {
+  ui_stop = 0;
+  scr_error_stop = 0;
+  scr_error_written = 0;
+  scr_file_count = 0;
+  TForm2::clear_run_messages();
+  TForm2::List_Shori_File.Items.clear();
+  TForm1::Edit11.Visible = false;
+  // Every line and every file number: a reset leaves no link of an earlier run behind.
+  clear_memo_to_vlist(0, kXrefLines, 1, kScriptFiles);
+  scr_quit_count[0] = 0;
+  scr_if_depth = 0;
+  scr_if_open.fill(0);
+  scr_if_taken.fill(1);
+  scr_loop_active.fill(false);
+  for (int k = 1; k <= kLoopLevels; ++k) {
+    scr_loop_first[k] = 1;
+    scr_loop_last[k] = 1;
+    scr_loop_line[k] = 0;
+  }
+  scr_rapid_mode = scr_interp_shortest = scr_file_input_used = 0;
+  scr_side_block_mode = 0;
+  scr_reverse_new = 0;
+  scr_version = 0.0;
+  if (set_combo) scr_start_time_text = clock_text();
+  scr_end_time_text = scr_start_time_text;
+  scr_start_tick = platform::clock().now_ms();
+  scr_phase_time.fill(0);
+  scr_csys = {};
+  res_kind = 0;
+  TForm1::Panel44.Visible = false;
+  if (!TForm1::StatusBar3.Panels.empty())
+    TForm1::StatusBar3.Panels[0].Text =
+        ui_english ? " Start processing macro command. " : platform::cp932_to_utf8(J("　スクリプト処理開始"));
+}
+
+}  // namespace
+
+void TForm2::Trace_Shokica(bool set_combo) {
+  reset_run_control(set_combo);
+  reset_output_list();
+  run_model::clear_for_run();
+  reset_card_checks();
+  reset_parameter_commands();
+  start_run_script_values();
+  reset_mesh_state();
+}
+
+void TForm2::Trace_Shokica_prepost() {
+  clear_memo_to_vlist(0, 1000, 1, 1);
+  scr_quit_count[0] = 0;
+  scr_provisional = TForm2::quit_combo.ItemIndex == 1;
+  if (scr_provisional) set_karix();
+  TForm1::Edit11.Visible = false;
+  scr_error_stop = 0;
+}
+
+void TForm2::Trace_end() {
+  for (int k = 1; k <= kIfLevels; ++k) {
+    scr_if_open[k] = 0;
+    scr_if_taken[k] = 1;
+  }
+  scr_loop_active.fill(false);
+  run_model::reset_select_floors();
+}
+
+}  // namespace rv

@@ -1,0 +1,271 @@
+// The line tokenizer: one script line in CP932 becomes the command word and up to twenty
+// items. Scans walk whole characters, so the second byte of a double-byte character is
+// never taken for a blank, a comma mark or a "|".
+#include "interpreter/statement_fields.h"
+
+#include "interpreter/run_messages.h"
+#include "interpreter/run_state.h"
+#include "interpreter/words.h"
+#include "platform/encoding.h"
+#include "shell/ui_flags.h"
+
+namespace rv {
+
+StatementFields scr_field;
+
+namespace TForm2 {
+
+bool use_p = false;
+std::array<std::int32_t, kFieldCells> len_buf{};
+
+}  // namespace TForm2
+
+namespace {
+
+using words::J;
+
+bool is_trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+// Byte length of the character that starts at s[k]: 2 for a lead byte followed by a trail
+// byte, 1 otherwise.
+std::size_t char_len(const std::string& s, std::size_t k) {
+  if (platform::is_cp932_lead(static_cast<unsigned char>(s[k])) && k + 1 < s.size() &&
+      is_trail(static_cast<unsigned char>(s[k + 1])))
+    return 2;
+  return 1;
+}
+
+bool is_full_width_blank(const std::string& s, std::size_t k, std::size_t len) {
+  return len == 2 && static_cast<unsigned char>(s[k]) == 0x81 &&
+         static_cast<unsigned char>(s[k + 1]) == 0x40;
+}
+
+// Step 1: blanks outside quotes dropped, "+" inside quotes turned into the join marker.
+std::string compact(const std::string& line, bool& use_p) {
+  std::string out;
+  out.reserve(line.size());
+  int quotes = 0;
+  bool comment = false;  // a "!" outside quotes has been met
+  for (std::size_t k = 0; k < line.size();) {
+    const unsigned char b = static_cast<unsigned char>(line[k]);
+    const std::size_t len = char_len(line, k);
+    if (b == '"') {
+      ++quotes;
+      out += '"';
+    } else if (quotes % 2 == 1) {
+      if (b == '+') {
+        out += "}${";
+        use_p = true;
+      } else {
+        out.append(line, k, len);
+      }
+    } else if (b == ' ' || b == '\t') {
+      // layout blank
+    } else if (is_full_width_blank(line, k, len) && !comment) {
+      // full-width layout blank
+    } else {
+      if (b == '!') comment = true;
+      out.append(line, k, len);
+    }
+    k += len;
+  }
+  return out;
+}
+
+// Pairs "<<"/">>" (n) and "==" (m) outside quotes in front of the first "!" outside quotes;
+// each pair is taken as a unit.
+void count_pairs(const std::string& s, int& n, int& m) {
+  n = m = 0;
+  int quotes = 0;
+  for (std::size_t k = 0; k < s.size();) {
+    const char b = s[k];
+    if (b == '"') {
+      ++quotes;
+      ++k;
+      continue;
+    }
+    if (quotes % 2 == 0) {
+      if (b == '!') return;
+      if (k + 1 < s.size() && s[k + 1] == b && (b == '<' || b == '>')) {
+        ++n;
+        k += 2;
+        continue;
+      }
+      if (k + 1 < s.size() && b == '=' && s[k + 1] == '=') {
+        ++m;
+        k += 2;
+        continue;
+      }
+    }
+    k += char_len(s, k);
+  }
+}
+
+struct Statement {
+  std::string text;       // statement part, quoted commas held as "|"
+  bool quoted = false;    // it holds a double quote
+  int l = 0;              // number of "="
+  int p = 0;              // commas outside quotes in front of the last "="
+  std::size_t e = 0;      // 1-based position of the last "=" with no comma in front, or 0
+};
+
+// Step 3: cut the comment and protect quoted commas.
+Statement statement_part(const std::string& s) {
+  Statement st;
+  int quotes = 0;
+  int commas = 0;
+  for (std::size_t k = 0; k < s.size();) {
+    const char b = s[k];
+    const std::size_t len = char_len(s, k);
+    const bool inside = quotes % 2 == 1;
+    if (b == '"') {
+      ++quotes;
+      st.quoted = true;
+    } else if (inside && b == ',') {
+      st.text += '|';
+      k += len;
+      continue;
+    } else if (!inside && b == '!') {
+      break;
+    } else if (b == '=') {
+      ++st.l;
+      st.p = commas;
+      if (commas == 0) st.e = st.text.size() + 1;
+    } else if (!inside && b == ',') {
+      ++commas;
+    }
+    st.text.append(s, k, len);
+    k += len;
+  }
+  return st;
+}
+
+bool contains_value_function(const std::string& text) {
+  const std::string low = words::lower(text);
+  return low.find("koute") != std::string::npos || low.find("kowte") != std::string::npos ||
+         low.find("sesse") != std::string::npos;
+}
+
+// Step 4: a=b, a==b and a<<b become the variable, parameter and parameter-warning commands.
+void rewrite_shorthand(Statement& st, int n, int m) {
+  int l = st.l;
+  if ((l == 1 || l == 2) && contains_value_function(st.text)) {
+    if (l == 1 && st.p == 6) l = 0;
+    else if (l == 2 && (st.p == 4 || st.p == 1)) l = 1;
+  }
+  const std::string& s = st.text;
+  const bool en = ui_english != 0;
+  std::string prefix, left, right;
+  if (l == 0 && n == 1) {
+    std::size_t a = s.rfind("<<"), b = s.rfind(">>");
+    std::size_t pos = a == std::string::npos ? b : (b == std::string::npos ? a : std::max(a, b));
+    if (pos == std::string::npos) return;
+    prefix = en ? "changed_para," : J("パラメーター警告,");
+    left = s.substr(0, pos);
+    right = s.substr(pos + 2);
+  } else if (l == 1) {
+    prefix = en ? "temp," : J("変数,");
+    if (st.e == 0) {
+      right = s;
+    } else {
+      left = s.substr(0, st.e - 1);
+      right = s.substr(st.e);
+    }
+  } else if (l == 2 && m == 1) {
+    prefix = en ? "para," : J("パラメータ,");
+    if (st.e == 0) {
+      right = s;
+    } else {
+      left = s.substr(0, st.e >= 2 ? st.e - 2 : 0);
+      right = s.substr(st.e);
+    }
+  } else {
+    return;
+  }
+  st.text = prefix + left + "," + right;
+}
+
+bool shorthand_allowed(int i, const Statement& st, int n) {
+  if (i < 0 || st.quoted || !(n == 1 || st.l >= 1)) return false;
+  if (words::begins(st.text, J("変"))) return false;
+  const std::string low = words::lower(st.text.substr(0, 5));
+  return !words::begins(low, "temp,") && !words::begins(low, "if,");
+}
+
+// Step 5 and 8: split at commas into cells 0 to 20; the rest of an overlong line is dropped.
+void split(const std::string& s) {
+  for (auto& cell : scr_field) cell.clear();
+  int cur = 0;
+  for (char b : s) {
+    if (b == ',') {
+      if (cur == kFieldCells - 1) return;
+      ++cur;
+      continue;
+    }
+    scr_field[cur] += b;
+  }
+}
+
+// Step 6: quoted commas back from "|" in cells 1 to 20; the last byte of a cell and the
+// second byte of every double-byte character stay as they are.
+void restore_commas() {
+  for (int c = 1; c < kFieldCells; ++c) {
+    std::string& cell = scr_field[c];
+    for (std::size_t k = 0; k + 1 < cell.size();) {
+      const std::size_t len = char_len(cell, k);
+      if (len == 1 && cell[k] == '|') cell[k] = ',';
+      k += len;
+    }
+  }
+}
+
+// Step 7: "節点の移動" reads as "節点移動", "定数設定" as "パラメータ".
+void fix_command_word(bool quoted) {
+  std::string& w = scr_field[0];
+  TForm2::len_buf[0] = static_cast<std::int32_t>(w.size());
+  if (!quoted) {
+    const std::string head = w.substr(0, 4);
+    if (head == J("部位") || head == J("パラ") || head == J("エラ") || head == J("ファ") ||
+        words::lower(head) == "inpu")
+      return;
+  }
+  if (w.size() < 8) return;
+  std::size_t k = 0;
+  while (k < 4) k += char_len(w, k);
+  if (k == 4 && w.compare(4, 2, J("の")) == 0) w.erase(4, 2);
+  if (w == J("定数設定")) w = J("パラメータ");
+  TForm2::len_buf[0] = static_cast<std::int32_t>(w.size());
+}
+
+}  // namespace
+
+void TForm2::Define_buf2x(int i, const std::string& Line_Ansistring) {
+  use_p = false;
+  const std::string compacted = compact(Line_Ansistring, use_p);
+  if (!compacted.empty() && compacted[0] == '!') {
+    scr_field[0] = "!";
+    scr_field[1] = compacted.substr(1);
+    return;
+  }
+  int n = 0, m = 0;
+  count_pairs(compacted, n, m);
+  Statement st = statement_part(compacted);
+  if (shorthand_allowed(i, st, n)) rewrite_shorthand(st, n, m);
+  split(st.text);
+  if (st.quoted) restore_commas();
+  fix_command_word(st.quoted);
+}
+
+bool TForm2::Line_check(int i, const std::string& Line_Ansistring) {
+  const std::string& line = Line_Ansistring;
+  if (line.size() <= 2) return true;
+  const std::size_t bang = line.find('!');
+  const std::size_t q = bang == std::string::npos ? line.size() : bang + 1;
+  const std::size_t at = line.find("}${");
+  if (at == std::string::npos || at + 3 > q) return true;
+  Write_Message(i, J("エラー　}${　は利用できません。") + words::num(i));
+  scr_error_stop = 1;
+  return false;
+}
+
+}  // namespace rv

@@ -1,0 +1,13 @@
+#include "mesh/mesh_reset.h"
+
+#include "mesh/coordinate_systems.h"
+#include "mesh/element_attributes.h"
+
+namespace rv {
+
+void reset_mesh_state() {
+  reset_input_systems();
+  reset_element_attributes();
+}
+
+}  // namespace rv

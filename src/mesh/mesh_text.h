@@ -1,0 +1,26 @@
+// Small text helpers the mesh commands share: the message in the current language, the
+// cells of the statement, and the general text of numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rv::mesh {
+
+// True in the English interface.
+bool en();
+// Writes the English or the Japanese text (both CP932) as the run message of line i.
+void say(int i, const std::string& english, const std::string& japanese);
+
+// Cell c of the current statement in lower case, and whether it is empty.
+std::string cell_lower(int c);
+bool cell_empty(int c);
+
+// The general text of a real (15 significant digits, shortest form) and of an integer.
+std::string real(double value);
+std::string num(long long value);
+
+// True while a command must end at once: an error is on show or the run is stopping.
+bool run_stopped();
+
+}  // namespace rv::mesh

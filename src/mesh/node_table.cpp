@@ -1,0 +1,81 @@
+#include "mesh/node_table.h"
+
+#include <algorithm>
+
+#include "shell/capacities.h"
+#include "shell/model_tables.h"
+
+namespace rv::mesh {
+
+namespace {
+
+std::int64_t allocated_slots(std::size_t rows) { return rows == 0 ? 0 : static_cast<std::int64_t>(rows) - 1; }
+
+}  // namespace
+
+std::int32_t last_node_slot() {
+  std::int64_t top = static_cast<std::int64_t>(cap_count) - 2;
+  top = std::min(top, allocated_slots(node_label.size()));
+  top = std::min(top, allocated_slots(node_xyz.rows()));
+  return static_cast<std::int32_t>(std::max<std::int64_t>(top, 0));
+}
+
+std::int32_t last_elem_slot() {
+  std::int64_t top = static_cast<std::int64_t>(cap_count) - 2;
+  top = std::min(top, allocated_slots(elem_conn.rows()));
+  top = std::min(top, allocated_slots(elem_rec.size()));
+  return static_cast<std::int32_t>(std::max<std::int64_t>(top, 0));
+}
+
+bool node_room(std::int64_t extra) { return std::max(node_count, 0) + extra <= last_node_slot(); }
+bool elem_room(std::int64_t extra) { return std::max(elem_count, 0) + extra <= last_elem_slot(); }
+
+bool label_in_range(std::int64_t label) {
+  return label >= 1 && label < cap_node_label && label < static_cast<std::int64_t>(node_index_of_label.size());
+}
+
+void refresh_node_index() {
+  const std::int32_t n = std::min<std::int32_t>(node_count, last_node_slot() + 1);
+  for (std::int32_t s = 1; s <= n; ++s) {
+    const std::int32_t label = node_label[s];
+    if (label_in_range(label)) node_index_of_label[label] = s;
+  }
+}
+
+std::int32_t node_slot(std::int64_t label) {
+  if (!label_in_range(label)) return 0;
+  const std::int32_t s = node_index_of_label[label];
+  if (s < 1 || s > node_count || node_label[s] != label) return 0;
+  return s;
+}
+
+std::int32_t node_slot_refreshed(std::int64_t label) {
+  if (!label_in_range(label)) return 0;
+  if (node_slot(label) == 0) refresh_node_index();
+  return node_slot(label);
+}
+
+std::int32_t take_node_slot(std::int32_t label) {
+  if (const std::int32_t s = node_slot(label)) return s;
+  node_count = std::max(node_count, 0) + 1;
+  node_label[node_count] = label;
+  node_index_of_label[label] = node_count;
+  return node_count;
+}
+
+std::array<double, 3> node_position(std::int32_t s) {
+  return {node_xyz.at(s, 1), node_xyz.at(s, 2), node_xyz.at(s, 3)};
+}
+
+void set_node_position(std::int32_t s, const std::array<double, 3>& p) {
+  for (int c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = p[c];
+}
+
+std::int32_t highest_node_label() {
+  std::int32_t top = 0;
+  for (std::int32_t s = 1; s <= node_count && s < static_cast<std::int32_t>(node_label.size()); ++s)
+    top = std::max(top, node_label[s]);
+  return top;
+}
+
+}  // namespace rv::mesh

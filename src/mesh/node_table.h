@@ -1,0 +1,43 @@
+// Access of the mesh commands to the node and element tables: number-to-slot lookups,
+// room checks against the capacities, placing nodes and appending elements.
+//
+// Every builder asks for room before it writes: a node or element count never passes
+// last_slot(), which stays inside both the capacity and the allocated tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace rv::mesh {
+
+// Highest node or element slot a builder may fill: cap_count - 2 (the counts stay below
+// cap_count - 1, as the end of a run requires), never beyond the allocated tables.
+std::int32_t last_node_slot();
+std::int32_t last_elem_slot();
+// True when `extra` more nodes (elements) fit.
+bool node_room(std::int64_t extra);
+bool elem_room(std::int64_t extra);
+
+// True for a node number the tables can hold: 1 to cap_node_label - 1.
+bool label_in_range(std::int64_t label);
+
+// Enters every node of slots 1 .. node_count into node_index_of_label.
+void refresh_node_index();
+// Slot of node number `label`, or 0 when no node has it. The index entry is checked against
+// node_label, so a stale entry never names a wrong node.
+std::int32_t node_slot(std::int64_t label);
+// The slot of `label` after refreshing the index once when the entry is empty.
+std::int32_t node_slot_refreshed(std::int64_t label);
+
+// The slot that node number `label` takes: its own when it exists, else node_count + 1
+// (node_count grows). The caller has checked the number and the room.
+std::int32_t take_node_slot(std::int32_t label);
+
+// Global coordinates of node slot s.
+std::array<double, 3> node_position(std::int32_t s);
+void set_node_position(std::int32_t s, const std::array<double, 3>& p);
+
+// Largest node number in use; 0 without nodes.
+std::int32_t highest_node_label();
+
+}  // namespace rv::mesh

@@ -1,0 +1,13 @@
+// The main window's progress bar while a mesh command walks many nodes.
+#pragma once
+
+#include <cstdint>
+
+namespace rv::mesh {
+
+// Shows the bar with the given maximum, moves it, and hides it again at position 1.
+void progress_start(std::int64_t maximum);
+void progress_at(std::int64_t position);
+void progress_end();
+
+}  // namespace rv::mesh

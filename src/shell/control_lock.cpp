@@ -1,0 +1,149 @@
+#include "shell/control_lock.h"
+
+#include "interpreter/command_line.h"
+#include "interpreter/pending_services.h"
+#include "platform/encoding.h"
+#include "params/param_window.h"
+#include "results/post_panel.h"
+#include "script_window/script_window.h"
+#include "shell/information_window.h"
+#include "shell/information_window_ops.h"
+#include "shell/neighbour_services.h"
+#include "shell/text_checks.h"
+#include "shell/ui_flags.h"
+#include "view/main_window.h"
+
+namespace rv {
+
+std::array<bool, 12> ui_saved_visible{};
+
+using platform::Widget;
+
+std::array<platform::Widget*, 12> parameter_controls() {
+  using namespace TForm1;
+  return {&para_combo, &Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6,
+          &Edit7,      &Edit8, &Edit9, &Edit10, &Button1};
+}
+
+void follow_button1() {
+  const bool v = TForm1::Button1.Visible;
+  for (Widget* w : {static_cast<Widget*>(&TForm1::Button4), static_cast<Widget*>(&TForm1::Button8),
+                    static_cast<Widget*>(&TForm17::Button1), static_cast<Widget*>(&TForm17::Button4),
+                    static_cast<Widget*>(&TForm17::Button8)})
+    w->Visible = v;
+}
+
+void set_top_menus(bool on) {
+  using namespace TForm1;
+  for (Widget* w : {&settei, &hyouji_k, &Output, &File1, &Version_info}) w->Visible = on;
+}
+
+std::array<platform::Widget*, 31> launch_buttons() {
+  using namespace TForm1;
+  return {nullptr,   &e_mac_1,  &e_mac_2,  &e_mac_3,  &e_mac_4,  &e_mac_5,  &e_mac_6,  &e_mac_7,
+          &e_mac_8,  &e_mac_9,  &e_mac_10, &e_mac_11, &e_mac_12, &e_mac_13, &e_mac_14, &e_mac_15,
+          &e_mac_16, &e_mac_17, &e_mac_18, &e_mac_19, &e_mac_20, &e_mac_21, &e_mac_22, &e_mac_23,
+          &e_mac_24, &e_mac_25, &e_mac_26, &e_mac_27, &e_mac_28, &e_mac_29, &e_mac_30};
+}
+
+bool repeated_run_marked() { return TForm1::kpanel2.Font.Color != platform::clBlack; }
+
+}  // namespace rv
+
+namespace rv::TForm1 {
+
+bool hyouji_visible(bool vis) { return Form.Width >= 780 && vis; }
+
+void bpal_visi(int k) {
+  const bool on = k == 1;
+  batch_Panel_n2.Enabled = on;
+  set_top_menus(on);
+  hyouji.Visible = on && hyouji_visible(true);
+  Read_Para.Visible = Read_para_Kivun.Enabled;
+  TForm4::Form4_True(on);
+  TForm7::Form7_True(on);
+}
+
+void Button_shoukyo() {
+  const auto controls = parameter_controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) ui_saved_visible[i] = controls[i]->Visible;
+  Button_shoukyo_x();
+}
+
+void Button_shoukyo_x() {
+  if (repeated_run_marked()) return;
+  for (Widget* w : parameter_controls()) w->Hide();
+  follow_button1();
+  TForm4::Form4_True(false);
+  TForm7::Form7_True(false);
+}
+
+void Max_del() {
+  if (ui_confirm_exit) return;
+  BitBtn1.Hide();
+  BitBtn2.Hide();
+  para_combo.Enabled = false;
+  for (Widget* w : {&Read, &Dread, &y_solve, &macro_h}) w->Enabled = false;
+}
+
+void bpanel_bw(bool bw) {
+  for (std::size_t k = 1; k < 31; ++k) {
+    Widget& b = *launch_buttons()[k];
+    const bool lowered = b.BevelOuter == platform::Bevel::Lowered;
+    if (bw)
+      b.Font.Color = lowered ? platform::clWhite : platform::clBlack;
+    else
+      b.Font.Color = lowered ? platform::rgb(110, 175, 175) : platform::rgb(128, 128, 128);
+  }
+  if (!bw) {
+    renzoku.Hide();
+    TForm17::renzoku.Hide();
+  }
+}
+
+}  // namespace rv::TForm1
+
+namespace rv::TForm4 {
+
+int kidou_set(const std::string& name) {
+  std::string sought = name;
+  const bool dimmed = !sought.empty() && sought[0] == '*';
+  if (dimmed) sought.erase(0, 1);
+  sought = platform::ascii_lower(sought);
+  const std::string last_run = platform::utf8_to_cp932(TForm13::Script_Num.Text);
+  const int n = TForm1::Intcheck_s1(last_run) && last_run.size() <= 2 ? std::stoi(last_run) : 0;
+  int found = 0;
+  for (int k = 1; k <= 30; ++k) {
+    if (platform::ascii_lower(scr_launch_path[static_cast<std::size_t>(k)]) != sought) continue;
+    found = k;
+    if (k == n) break;  // the entry last run wins over any later one
+  }
+  if (found > 0) kidou_set_j(dimmed ? -found : found);
+  return found;
+}
+
+void kidou_set_j(int j) {
+  TForm1::Emac_reset();
+  const int k = j < 0 ? -j : j;
+  if (k >= 1 && k <= 30) {
+    Widget& b = *launch_buttons()[static_cast<std::size_t>(k)];
+    b.BevelWidth = 1;
+    b.BevelOuter = platform::Bevel::Lowered;
+  }
+  TForm1::kcolor_set();
+  TForm1::bpanel_bw(j >= 0);
+}
+
+void all_button_del() {
+  using namespace TForm1;
+  Output_2.Enabled = false;
+  for (Widget* w : {static_cast<Widget*>(&para_combo), static_cast<Widget*>(&Button1),
+                    static_cast<Widget*>(&Button4), static_cast<Widget*>(&Button8),
+                    static_cast<Widget*>(&Edit1), static_cast<Widget*>(&Edit2), static_cast<Widget*>(&Edit3),
+                    static_cast<Widget*>(&Edit4), static_cast<Widget*>(&Edit5), static_cast<Widget*>(&Edit6),
+                    static_cast<Widget*>(&Edit7), static_cast<Widget*>(&renzoku),
+                    static_cast<Widget*>(&TForm17::renzoku)})
+    w->Hide();
+}
+
+}  // namespace rv::TForm4

@@ -1,0 +1,37 @@
+#include "shell/neighbour_services.h"
+
+#include "shell/control_lock.h"
+#include "view/main_window.h"
+
+namespace rv {
+
+// The window captions keep their design texts until the model view's captions exist.
+void TForm1::caption_set() {}
+
+// Without the settings reader the program starts as on its first start, with the design
+// state of every window.
+void TForm1::Readfile_F2() {}
+
+// Without launch entries there is no start-up script to run.
+void TForm1::kidou_jikkou() {}
+
+// Without the launchers a launch entry runs nothing.
+void TForm1::kidou_jikkou_j(int) {}
+
+// The launch buttons come back raised; their colours stay those of the design.
+void TForm1::Emac_reset() {
+  const auto buttons = launch_buttons();
+  for (std::size_t k = 1; k < buttons.size(); ++k) {
+    buttons[k]->BevelOuter = platform::Bevel::Raised;
+    buttons[k]->BevelWidth = 1;
+  }
+}
+void TForm1::kcolor_set() {}
+
+// The result readers are not built yet; the option has no state to switch.
+void TForm3::read_all_step_cal() {}
+
+// No CalculiX version is recognised before the solver runs are built.
+double TForm5::calc_2_8_check(int) { return 0.0; }
+
+}  // namespace rv

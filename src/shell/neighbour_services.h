@@ -1,0 +1,21 @@
+// Services of other subsystems that the start-up sequence calls and that are not built yet,
+// in the least form the start-up needs. A subsystem that builds one of them deletes it here
+// and declares it in its own header.
+#pragma once
+
+namespace rv::TForm1 {
+void caption_set();  // window captions from the language and the version text
+void Readfile_F2();  // reads the settings file; a missing one is the normal first start
+void kidou_jikkou(); // runs the start-up script of the selected launch entry
+void kidou_jikkou_j(int j);  // runs launch entry j
+void Emac_reset();   // raises all 30 launch buttons
+void kcolor_set();   // colours of the launch panel and its buttons
+}  // namespace rv::TForm1
+
+namespace rv::TForm3 {
+void read_all_step_cal();  // result-step option: one step at a time
+}  // namespace rv::TForm3
+
+namespace rv::TForm5 {
+double calc_2_8_check(int jj);  // CalculiX version recognised in a solver path
+}  // namespace rv::TForm5

@@ -1,0 +1,204 @@
+#include "shell/startup.h"
+
+#include <cstdlib>
+
+#include "interpreter/command_line.h"
+#include "interpreter/run_messages.h"
+#include "platform/application.h"
+#include "script_window/script_window.h"
+#include "shell/capacities.h"
+#include "shell/information_window.h"
+#include "shell/information_window_ops.h"
+#include "shell/instance_control.h"
+#include "shell/main_menu_captions.h"
+#include "shell/model_scale.h"
+#include "shell/model_tables.h"
+#include "shell/neighbour_services.h"
+#include "shell/program_main.h"
+#include "shell/solver_detection.h"
+#include "shell/stop_button.h"
+#include "shell/table_allocation.h"
+#include "shell/ui_flags.h"
+#include "shell/user_batches.h"
+#include "shell/work_folder.h"
+#include "view/main_window.h"
+
+namespace rv {
+
+double ui_program_version = 1.43063;
+std::string ui_version_text = "  15J";
+
+namespace {
+
+// Whether the start-up sequence waits here for the user's choice of the model scale: only in
+// an interactive start on a desktop whose start-up file offers presets.
+bool waits_for_scale_choice() {
+  return TForm2::L_OUT.empty() && !platform::headless() && TForm1::Capa_set_panel.Visible &&
+         TForm1::Capa_set_panel.Font.Color == platform::clBlue;
+}
+
+// Applies `change` to the main window's widget of that name when the window has it.
+template <class Change>
+void with_widget(const char* name, Change change) {
+  if (platform::Widget* w = TForm1::Form.find(name)) change(*w);
+}
+
+void hide_main_panels() {
+  using namespace TForm1;
+  for (platform::Widget* w : {static_cast<platform::Widget*>(&kyoyou_panel), static_cast<platform::Widget*>(&Iro_panel),
+                              static_cast<platform::Widget*>(&i_Panel), static_cast<platform::Widget*>(&ComboBox4),
+                              static_cast<platform::Widget*>(&elf_panel), static_cast<platform::Widget*>(&KI_panel_1)})
+    w->Hide();
+}
+
+}  // namespace
+
+void reset_startup() {
+  ui_program_version = 1.43063;
+  ui_version_text = "  15J";
+}
+
+void run_headless_message_loop() {
+  while (!TForm1::Form.closed() && platform::pending_events() > 0) platform::ProcessMessages();
+  if (!TForm1::Form.closed()) TForm1::Form.Close();
+}
+
+void wire_shell_handlers() {
+  TForm1::Form.OnCreate = TForm1::FormCreate;
+  TForm13::wire_information_window();
+  wire_stop_buttons();
+  TForm1::Capa_Start.OnClick = [](platform::Widget&) { TForm1::Capa_StartClick(); };
+}
+
+int program_main(const std::function<void()>& message_loop) {
+  wire_shell_handlers();
+  create_windows();
+  if (TForm1::start_refused()) return kExitRefusedStart;
+  TForm18::start_macro(true);
+  if (ui_task_state == 0) return kExitRefusedStart;
+  message_loop();
+  return ui_task_state == 0 ? kExitRefusedStart : 0;
+}
+
+}  // namespace rv
+
+namespace rv::TForm1 {
+
+bool bit64 = false;
+
+bool bit64_check() {
+#ifdef RV_LARGE_BUILD
+  return true;
+#else
+  return false;
+#endif
+}
+
+void FormCreate() {
+  bit64 = bit64_check();
+  ui_stop = 0;
+  node_count = -1;
+  ui_confirm_exit = 1;
+  cap_param = 780;
+  cap_var = 2500;
+  set_builtin_capacities(bit64);
+  ui_english = 0;
+  ui_edition_hx = 0;
+  kivun_init();
+  osens.Hide();
+  Dread_2.Hide();
+  cap_face = 4 * cap_count;
+  yusen.Hide();
+  yusen.Enabled = false;
+  Edit49.Text = "15";
+  // A face capacity beyond the node capacity is stored negative: the face sort buffer exists.
+  if (std::abs(cap_face) > cap_count) cap_face = -std::abs(cap_face);
+  if (ui_task_state == 1 || ui_task_state == -1) start_macro_1();
+  if (ui_task_state == 2 || ui_task_state == -2) start_macro_2();
+  with_widget("SHELL_SOLID", [](platform::Widget& w) { w.Hide(); });
+  RfVorel.Enabled = false;
+  ui_program_version = 1.43063;
+  ui_version_text = "  15J";
+  cap_out_file = 25000;
+  ui_busy = 0;
+  cap_script_array = 5;
+  init_file_set();
+  ui_stop = 0;
+  elem_count = 0;
+  res_layer_top = 0;
+  res_layer_bottom = 1;
+  if (ui_english) Version_information_Start.Caption = "Version information";
+  set_japanese_menu_captions();
+  with_widget("Quelbarn_read", [](platform::Widget& w) { w.Hide(); });
+  Read_Para.Hide();
+  with_widget("p_param", [](platform::Widget& w) { w.Enabled = false; });
+  with_widget("Shell_4", [](platform::Widget& w) { w.Checked = true; });
+  with_widget("solid_4", [](platform::Widget& w) { w.Checked = false; });
+  RfVorel.Hide();
+}
+
+}  // namespace rv::TForm1
+
+namespace rv::TForm18 {
+
+void menu_ok(bool okk) {
+  using namespace TForm1;
+  BitBtn1.Enabled = okk;
+  BitBtn2.Enabled = okk;
+  for (platform::Widget* w : {&Read, &Dread, &y_solve, &read_nisa_nas, &Output, &hyouji_k, &Version_info})
+    w->Visible = okk;
+  if (okk)
+    File1.Caption = ui_english ? "File  " : "データ入力　　";
+  else
+    File1.Caption = ui_english ? "Finish RodarUvur" : "RODARUVUR 終了";
+}
+
+void start_macro(bool first) {
+  using namespace TForm1;
+  TForm2::Form.Hide();
+  caption_set();
+  if (first) kidou_kenti();
+  if (ui_task_state == 0) {
+    if (!TForm1::Form.closed()) TForm1::Form.Close();
+    return;
+  }
+  Execute_Batch_top();
+  if (first) Readfile_F2();
+  elf_set();
+  blue_set();
+  cal_set();
+  NEi_set();
+  Front_set();
+  TForm3::read_all_step_cal();
+  TForm4::hikisuu_check();
+  TForm1::Form.Show();
+  if (waits_for_scale_choice()) {
+    elf_panel.Color = Iro_panel.Color;
+    i_Panel.Color = Iro_panel.Color;
+    menu_ok(false);
+    return;
+  }
+  TForm13::vista_check();
+  Set_array();
+  caption_set();
+  y_solve.Visible = Dread.Visible;
+  if (ui_stop) {
+    Macro_Panel.Hide();
+    Panel26.Hide();
+    menu_ok(false);
+    hide_main_panels();
+    return;
+  }
+  Macro_Panel.Show();
+  Capa_set_panel.Hide();
+  kidou_jikkou();
+  for (platform::Widget* w : {static_cast<platform::Widget*>(&i_Panel), static_cast<platform::Widget*>(&elf_panel),
+                              static_cast<platform::Widget*>(&Iro_panel), static_cast<platform::Widget*>(&kyoyou_panel)})
+    w->Show();
+  if (macro_h.Checked) TForm2::Form.Show();
+  TForm13::Panel16.Show();
+  TForm13::Panel4.Show();
+  Version_information_Start.Hide();
+}
+
+}  // namespace rv::TForm18

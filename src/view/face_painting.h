@@ -1,0 +1,44 @@
+// Flat face painting: the depth-ordered faces of the face list painted back to front into
+// the back buffer in flat colours, with the axis-frame lines in the same order; and the
+// colour ramp that turns a colour key into blue, cyan, yellow or red.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/widgets.h"
+
+namespace rv {
+
+// Rank of each attribute value in use: 1, 2, 3 ... in ascending order of the values. Any
+// value may be ranked (no upper limit on the values); a value not in use has rank 0.
+class AttributeRank {
+ public:
+  // The values in use, in any order, repeats allowed.
+  void assign(std::vector<std::int64_t> values);
+  double operator[](std::int64_t value) const;
+  void clear() { values_.clear(); }
+
+ private:
+  std::vector<std::int64_t> values_;  // sorted, unique
+};
+extern AttributeRank view_attr_rank;
+
+}  // namespace rv
+
+namespace rv::TForm4 {
+
+extern double akarusa;  // brightness of the ramp colours, 0 to 1
+
+// Ramp colour of colour key atai (callers pass the absolute value of a key).
+platform::TColor BColor_Pro(std::int64_t atai);
+
+}  // namespace rv::TForm4
+
+namespace rv::TForm1 {
+
+// Paints faces and axis-frame entries in the order of face_order; doushoku: shell faces seen
+// from the back take the front colour.
+void Byouga_em(bool doushoku);
+
+}  // namespace rv::TForm1

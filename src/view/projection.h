@@ -1,0 +1,27 @@
+// View projection: model coordinates of the nodes, the axis-frame points and the selection
+// frame become screen x, screen y (pixels of the back buffer) and depth, turned about the
+// turn centre by the three view angles (degrees, applied about x, then y, then z).
+#pragma once
+
+namespace rv::TForm1 {
+
+// Full projection with a new turn centre.
+void Kaiten(double xj, double yj, double zj);
+// The same about the current turn centre.
+void Kaiten_no_Scale(double xj, double yj, double zj);
+// Only the selection frame and the axis frame, about the current turn centre.
+void Kaiten_no_Scale_Fr(double xj, double yj, double zj);
+// Sizing projection: the turned model in model units, for the view fitting.
+void Kaiten_2(double xj, double yj, double zj);
+// One model point with the current view into view_point_xy.
+void Kaiten_xyz(double x, double y, double z);
+// Rewrites the depth column of every node row.
+void Kaiten_zahyou_6(double xj, double yj, double zj);
+// Node depth keys for the coincident-node merge: face_depth[i] and face_order[i] = i.
+void Kaiten_Zbuf(double xj, double yj, double zj);
+// Fills view_model_box.
+void define_max_min_xyz();
+// Moves a model part just read as an addition beside the old part along x.
+void Idou();
+
+}  // namespace rv::TForm1

@@ -1,0 +1,87 @@
+// What the model view reads from subsystems that are not built yet (selection strip, model
+// import, post-processing, axes, shading, parameter table), in the least form the drawing
+// needs: values with their start state and services that draw nothing. A subsystem that
+// builds one of them moves it into its own header and deletes it here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rv {
+
+// Selection (elements below the floor are never marked; the strip item last applied). The
+// coincidence tolerance node_tolerance is declared with the interpreter's services.
+extern std::int32_t sel_elem_index_floor;
+extern int sel_strip_column;
+
+// Model import: per program face c (1-based) of a solid kind its solver face number.
+extern std::array<int, 5> face_no_tetra;
+extern std::array<int, 6> face_no_pyramid;
+extern std::array<int, 6> face_no_wedge;
+extern std::array<int, 7> face_no_hexa;
+// Model import: added to every node number read; the highest old number for an addition.
+extern std::int32_t node_label_offset;
+
+// Post-processing: magnification of the deformed shape; whether the post panel's
+// deformed-shape button "変形図" is lowered; whether a contour plot is on the view.
+extern double res_deform_scale;
+extern bool res_deform_button_down;
+extern bool res_contour_shown;
+
+// Parameter table box on the view: left, top, width, height, drag offsets.
+extern std::array<std::int32_t, 6> view_param_box;
+
+// Element-colouring range: smallest (lo) and largest (hi) key of row 0 of the edge list.
+extern double edge_list_lo, edge_list_hi;
+
+// Selection strip: the frame button "座標" lowered (axis frame drawn and sorted with faces).
+extern bool sel_axis_frame_down;
+
+// Selected-items window: the lines of its element list.
+extern std::vector<std::string> sel_elem_list_lines;
+
+void reset_view_neighbours();
+
+}  // namespace rv
+
+namespace rv::TForm1 {
+void Jiku_shokika_0();         // rebuilds the axis frame points
+void Byouga_Jiku();            // draws the coordinate axes
+void Byouga_Jiku_0();
+void Byouga_Frame();           // the frame picture
+void Byouga_nmaru_t(int k);    // node and element labels
+void Para_out();               // the parameter table
+void Draw_conter_Scale(int k); // the contour legend
+void draw_Fname(int k);        // the file-name label
+void ipanel_3_up();
+}  // namespace rv::TForm1
+
+namespace rv::TForm4 {
+void Panel_56_set();
+void nyuuryoku_color();
+void define_elem_0();
+// Counts in node_color_key, per node 1 .. node_count, the elements that use it.
+void check_mesh_1b();
+// Shaded painters: flat painting until shading is built.
+void Byouga_em_x(bool doushoku);
+void Byouga_em_z(bool doushoku);
+}  // namespace rv::TForm4
+
+namespace rv::TForm3 {
+void Byouga_em_y(bool doushoku);
+}  // namespace rv::TForm3
+
+namespace rv::TForm5 {
+bool zen_set(int k);  // -10: true when filled arrowheads are chosen
+}  // namespace rv::TForm5
+
+namespace rv::TForm7 {
+void Panel_reset();
+}  // namespace rv::TForm7
+
+namespace rv::TForm11 {
+void bunpu_on(bool b_on);
+int define_e_shift();
+}  // namespace rv::TForm11

@@ -1,0 +1,20 @@
+#include "view/view_reset.h"
+
+#include "view/face_painting.h"
+#include "view/model_counts.h"
+#include "view/view_layout.h"
+#include "view/view_neighbours.h"
+#include "view/view_state.h"
+
+namespace rv {
+
+void reset_view() {
+  reset_view_state();
+  reset_view_neighbours();
+  reset_model_counts();
+  view_attr_rank.clear();
+  TForm4::akarusa = 1.0;
+  TForm1::Form1_resize_je();
+}
+
+}  // namespace rv

@@ -1,0 +1,112 @@
+// Start-up from the main block: the work folder and the start-up file in an empty home, the
+// reading back at the next start, bad start-up file lines, the Stop button during the
+// allocation of the model tables.
+
+#include "shell/startup.h"
+
+#include <sys/stat.h>
+
+#include "shell/capacities.h"
+#include "shell/model_tables.h"
+#include "shell/shell_test_env.h"
+#include "shell/ui_flags.h"
+#include "shell/work_folder.h"
+#include "view/main_window.h"
+
+namespace rv {
+namespace {
+
+using platform::sjis;
+
+class Startup : public testing_env::ShellEnv {
+ protected:
+  std::filesystem::path ini() { return host("C:\\VEVUDUVID\\RODARUVUR\\RodarUvur_32H.ini"); }
+};
+
+TEST_F(Startup, EmptyHomeGetsThePrivateWorkFolderAndTheDefaultStartupFile) {
+  ASSERT_EQ(program_main(run_headless_message_loop), 0);
+  ASSERT_TRUE(std::filesystem::exists(ini()));
+  EXPECT_EQ(read_bytes(ini()), fixture("RodarUvur_32H.ini"));
+  EXPECT_TRUE(dialog_shown("を作成します"));
+  struct stat st {};
+  ASSERT_EQ(::stat(host("C:\\").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 077, 0u);  // nobody else can enter the work folder
+  EXPECT_EQ(path_work, "C:\\VEVUDUVID\\");
+  // A headless start does not wait for the scale choice: the built-in capacities hold.
+  EXPECT_EQ(cap_count, 500000);
+  EXPECT_EQ(cap_face, -2000000);
+  EXPECT_EQ(node_xyz.rows(), 500001u);
+  EXPECT_EQ(node_index_of_label.size(), 1000001u);
+  EXPECT_EQ(TForm1::Teisi.Font.Color, platform::clRed);
+  EXPECT_TRUE(TForm1::Form.closed());
+}
+
+TEST_F(Startup, SecondStartReadsTheFileBackWithoutRewritingIt) {
+  ASSERT_EQ(program_main(run_headless_message_loop), 0);
+  const auto written = std::filesystem::last_write_time(ini());
+  start_fresh();
+  ASSERT_EQ(program_main(run_headless_message_loop), 0);
+  EXPECT_FALSE(dialog_shown("を作成します"));
+  EXPECT_EQ(std::filesystem::last_write_time(ini()), written);
+  EXPECT_EQ(cap_preset[2].field, (std::array<std::int32_t, 6>{900000, 1500000, 900000, 500000, 200, 200}));
+  EXPECT_EQ(cap_preset[3].field, (std::array<std::int32_t, 6>{1000000, 2000000, 1000000, 500000, 200, 200}));
+  EXPECT_TRUE(TForm1::NER2.Visible);
+  EXPECT_TRUE(TForm1::NER3.Visible);
+  EXPECT_TRUE(TForm1::scrip_sets.Checked);
+  EXPECT_EQ(ui_user_mode, 2);
+  EXPECT_EQ(path_settings, "C:\\VEVUDUVID\\RODARUVUR\\Kivun_set_V15J1.ini");
+  EXPECT_EQ(path_settings_task2, "C:\\VEVUDUVID\\RODARUVUR\\Kivun_set_V15J1_2T.ini");
+}
+
+TEST_F(Startup, BadLinesAreReportedOrIgnoredAndTheStartGoesOn) {
+  write_bytes(ini(), "4\r\nnode_ele_max=99999999999\r\nnode_ele_set=5\r\nshoki=\r\nshoki_men=\r\n"
+                     "Parametric_Size\r\n\xff\xfe garbage\r\nEnglish\r\n1024-768\r\nend\r\n3\r\n");
+  ASSERT_EQ(program_main(run_headless_message_loop), 0);
+  EXPECT_TRUE(dialog_shown("2 行目"));
+  EXPECT_TRUE(dialog_shown("99999999999"));
+  EXPECT_EQ(ui_user_mode, 4);
+  EXPECT_EQ(ui_english, 0);  // no English example folders beside the program
+  EXPECT_EQ(TForm1::Edit32.Text, "1024-768");
+  EXPECT_EQ(cap_preset[2], cap_preset[1]);
+  EXPECT_FALSE(TForm1::NER2.Visible);
+  EXPECT_EQ(cap_count, 500000);
+}
+
+TEST_F(Startup, WorkFolderOnAnUnmappedDriveStaysOnC) {
+  write_bytes(ini(), "d:\\vevuduvid\r\n");
+  ASSERT_EQ(program_main(run_headless_message_loop), 0);
+  EXPECT_TRUE(dialog_shown("d:\\vevuduvid\\"));
+  EXPECT_EQ(ui_confirm_exit, 0);
+}
+
+TEST_F(Startup, WorkFolderMovesOnlyToAPrivateFolder) {
+  const std::filesystem::path d = root_ / "d";
+  std::filesystem::create_directories(d / "vevuduvid");
+  std::filesystem::permissions(d / "vevuduvid", std::filesystem::perms::owner_all);
+  ASSERT_TRUE(platform::map_drive('D', d));
+  write_bytes(ini(), "d:\\vevuduvid\r\n");
+  ASSERT_EQ(program_main(run_headless_message_loop), 0);
+  EXPECT_EQ(path_work, "d:\\vevuduvid\\");
+
+  start_fresh();
+  ASSERT_TRUE(platform::map_drive('D', d));
+  std::filesystem::permissions(d / "vevuduvid", std::filesystem::perms::all);
+  ASSERT_EQ(program_main(run_headless_message_loop), 0);
+  EXPECT_EQ(path_work, "C:\\VEVUDUVID\\");
+  EXPECT_TRUE(dialog_shown("d:\\vevuduvid\\"));
+}
+
+TEST_F(Startup, StopDuringTheAllocationLeavesTheRestUnallocatedAndTheMenusOff) {
+  platform::post_event([] { TForm1::Teisi.Click(); });
+  ASSERT_EQ(program_main(run_headless_message_loop), 0);
+  EXPECT_EQ(ui_stop, 1);
+  EXPECT_TRUE(elem_conn.empty());
+  EXPECT_TRUE(sel_region.empty());
+  EXPECT_EQ(TForm1::Teisi.Font.Color, platform::clGreen);
+  EXPECT_FALSE(TForm1::Read.Visible);
+  EXPECT_FALSE(TForm1::Macro_Panel.Visible);
+  EXPECT_EQ(TForm1::File1.Caption, "RODARUVUR 終了");
+}
+
+}  // namespace
+}  // namespace rv

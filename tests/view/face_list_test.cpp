@@ -1,0 +1,236 @@
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "view/face_list.h"
+#include "view/face_twins.h"
+#include "view/projection.h"
+#include "view/view_test_support.h"
+
+namespace rv::view_test {
+namespace {
+
+class FaceListTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    view_offset_x = 400;
+    view_offset_y = 300;
+    view_scale = 20;
+    view_mode = 11;
+  }
+  // Projects with these angles (also the view angles), then builds the standard list.
+  static void build(double xj, double yj, double zj) {
+    view_rot_x = xj, view_rot_y = yj, view_rot_z = zj;
+    TForm1::Kaiten(xj, yj, zj);
+    TForm1::men_make_mac(1);
+  }
+  static std::set<std::int32_t> corners_of(std::int32_t k) {
+    const FaceEntry& f = face_list[k];
+    return {f.corner, f.corner + 4};
+  }
+  static bool listed(const std::set<std::int32_t>& corners) {
+    for (std::int32_t k = 1; k <= face_count; ++k)
+      if (corners_of(k) == corners) return true;
+    return false;
+  }
+  // Mean depth of the corners of entry k.
+  static double mean_depth(std::int32_t k) {
+    double d = 0;
+    for (int c = 0; c < 4; ++c) d += node_xyz.at(face_list[k].corner[c], 6) / 4;
+    return d;
+  }
+};
+
+TEST_F(FaceListTest, OneHexahedronShowsTheThreeFacesTowardTheViewer) {
+  cube_nodes(1, 0);
+  element(8, {1, 2, 3, 4, 5, 6, 7, 8});
+  index_labels();
+  build(30, 40, 10);
+  EXPECT_EQ(face_count_all, 6);
+  ASSERT_EQ(face_count, 3);
+  // The kept faces lie nearer than the cube's centre (a larger depth is farther away).
+  for (std::int32_t k = 1; k <= face_count; ++k) EXPECT_LT(mean_depth(k), 0) << k;
+  // Seen straight along z only the face at z = 0 (the nearest) remains.
+  build(0, 0, 0);
+  ASSERT_EQ(face_count, 1);
+  EXPECT_EQ(corners_of(1), (std::set<std::int32_t>{1, 2, 3, 4}));
+}
+
+struct SharedCase {
+  const char* what;
+  std::uint8_t mark1, mark2;
+  int mode;
+  bool shared_face_kept;
+};
+
+// Two cubes side by side along x share the face of nodes 2, 3, 6, 7 (slots 2, 3, 7, 6).
+TEST_F(FaceListTest, FacesSharedByTwoSolidsAreRemoved) {
+  const SharedCase cases[] = {
+      {"both unmarked", 0, 0, 11, false},
+      {"both marked", 1, 1, 11, false},
+      {"first marked, its shared face faces the viewer", 1, 0, 11, true},
+      {"second marked, its shared face faces away", 0, 1, 11, false},
+      {"first marked, red mode", 1, 0, 12, false},
+  };
+  cube_nodes(1, 0);
+  // Second cube: its own nodes 9..12 at x = 2, sharing 2, 3, 6, 7.
+  node(9, 2, 0, 0), node(10, 2, 1, 0), node(11, 2, 0, 1), node(12, 2, 1, 1);
+  element(8, {1, 2, 3, 4, 5, 6, 7, 8});
+  element(8, {2, 9, 10, 3, 6, 11, 12, 7});
+  index_labels();
+  const std::set<std::int32_t> shared{2, 3, 6, 7};
+  for (const SharedCase& c : cases) {
+    elem_flag.at(1, 1) = c.mark1;
+    elem_flag.at(2, 1) = c.mark2;
+    view_mode = c.mode;
+    // Looking from the far side of x = 1 (turned 60 degrees about y), the first cube's side
+    // of the shared face points toward the viewer.
+    build(20, 60, 0);
+    EXPECT_EQ(face_count_all, 12) << c.what;
+    EXPECT_EQ(listed(shared), c.shared_face_kept) << c.what;
+  }
+}
+
+TEST_F(FaceListTest, TwinSearchPairsTheSharedEntries) {
+  cube_nodes(1, 0);
+  node(9, 2, 0, 0), node(10, 2, 1, 0), node(11, 2, 0, 1), node(12, 2, 1, 1);
+  element(8, {1, 2, 3, 4, 5, 6, 7, 8});
+  element(8, {2, 9, 10, 3, 6, 11, 12, 7});
+  index_labels();
+  TForm1::Kaiten(0, 0, 0);
+  TForm3::men_ura_omo_taiou();
+  std::vector<std::int32_t> paired;
+  for (std::int32_t k = 1; k <= face_count; ++k)
+    if (face_list[k].twin != 0) paired.push_back(k);
+  ASSERT_EQ(paired.size(), 2u);
+  EXPECT_EQ(face_list[paired[0]].twin, paired[1]);
+  EXPECT_EQ(face_list[paired[1]].twin, paired[0]);
+  EXPECT_EQ(corners_of(paired[0]), (std::set<std::int32_t>{2, 3, 6, 7}));
+}
+
+struct KindCase {
+  const char* what;
+  int kind;
+  std::int32_t property, type;
+  int faces;
+};
+
+TEST_F(FaceListTest, FacesPerElementKind) {
+  const KindCase cases[] = {
+      {"four nodes, property 0: tetrahedron", 4, 0, 0, 4},
+      {"four nodes, property 1: shell", 4, 1, 0, 1},
+      {"pyramid", 5, 1, 0, 5},
+      {"wedge", 6, 1, 0, 5},
+      {"hexahedron", 8, 1, 0, 6},
+      {"eight nodes, type -1: quadratic shell", 8, 1, -1, 1},
+      {"kind 7", 7, 1, 0, 1},
+      {"bar", 2, 1, 0, 8},
+  };
+  for (const KindCase& c : cases) {
+    node_count = elem_count = 0;
+    cube_nodes(1, 0);
+    element(c.kind, {1, 2, 3, 4, 5, 6, 7, 8}, c.property, c.type);
+    index_labels();
+    TForm1::define_max_min_xyz();
+    TForm1::men_make_mac(0);  // every face, no reduction
+    EXPECT_EQ(face_count_all, c.faces) << c.what;
+  }
+}
+
+TEST_F(FaceListTest, BarsBecomeTubesWithEighteenDrawingNodes) {
+  node(1, 0, 0, 0);
+  node(2, 10, 0, 0);
+  node(3, 10, 10, 0);
+  element(2, {1, 2});
+  element(2, {2, 3});
+  index_labels();
+  TForm1::define_max_min_xyz();
+  build(10, 20, 0);
+  EXPECT_EQ(node_bar_count, 36);
+  EXPECT_EQ(face_count, 16);  // tube facets are never removed
+  // The facets of the first tube use drawing nodes 4 .. 21.
+  for (std::int32_t k = 1; k <= 8; ++k)
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_GT(face_list[k].corner[c], node_count);
+      EXPECT_LE(face_list[k].corner[c], node_count + 18);
+    }
+}
+
+TEST_F(FaceListTest, TubesThatDoNotFitTheNodeTableAreRefused) {
+  allocate(20, 2000);  // node table of 21 rows: no room for 18 drawing nodes after 5 nodes
+  for (int k = 1; k <= 5; ++k) node(k, k, 0, 0);
+  element(2, {1, 2});
+  index_labels();
+  platform::clear_dialog_log();
+  build(0, 0, 0);
+  EXPECT_EQ(face_count, 0);
+  EXPECT_EQ(node_bar_count, 0);
+  EXPECT_FALSE(platform::dialog_log().empty());
+}
+
+TEST_F(FaceListTest, ShellsAreKeptWhicheverSideTheyShow) {
+  node(1, 0, 0, 0), node(2, 1, 0, 0), node(3, 1, 1, 0), node(4, 0, 1, 0);
+  element(4, {1, 2, 3, 4});
+  element(4, {4, 3, 2, 1});
+  index_labels();
+  build(0, 0, 0);
+  EXPECT_EQ(face_count, 2);
+}
+
+TEST_F(FaceListTest, BuildingStopsBelowTheFaceCapacity) {
+  allocate(500, 500);  // 500 faces: elements stop at 100
+  for (int k = 0; k < 4; ++k) node(k + 1, k % 2, k / 2, 0);
+  for (int e = 0; e < 150; ++e) element(4, {1, 2, 4, 3});
+  index_labels();
+  build(0, 0, 0);
+  EXPECT_EQ(face_count_all, 100);
+}
+
+TEST_F(FaceListTest, FaceNumberMeshOfTetrahedraUnderSolidBottomIsEmpty) {
+  node(1, 0, 0, 0), node(2, 1, 0, 0), node(3, 0, 1, 0), node(4, 0, 0, 1);
+  element(4, {1, 2, 3, 4}, 0);
+  index_labels();
+  view_shade_mode = -3;
+  TForm1::Men_make_px2t();
+  EXPECT_EQ(face_count, 0);
+  view_shade_mode = -1;
+  TForm1::Men_make_px2t();
+  EXPECT_EQ(face_count, 1);
+}
+
+TEST_F(FaceListTest, AxisFrameEntriesFollowTheFaces) {
+  cube_nodes(1, 0);
+  element(8, {1, 2, 3, 4, 5, 6, 7, 8});
+  index_labels();
+  build(0, 0, 0);
+  const std::int32_t before = face_count;
+  ASSERT_TRUE(TForm1::men_make_jiku());
+  EXPECT_EQ(TForm1::axis_entry_count(), 3 * 128 + 14);
+  EXPECT_EQ(face_count, before);
+  const FaceEntry& first = face_list[before + 1];
+  EXPECT_EQ(first.color_key, before + 1);
+  EXPECT_EQ(first.corner[0], 1);
+  EXPECT_EQ(first.corner[1], 1);
+  EXPECT_EQ(first.corner[2], 2);
+  const FaceEntry& last = face_list[before + TForm1::axis_entry_count()];
+  EXPECT_EQ(last.corner[0], 3);
+  EXPECT_EQ(last.corner[1], 128 + 4);
+  EXPECT_EQ(last.corner[2], 128 + 7);
+}
+
+TEST_F(FaceListTest, DeletedNodeNumbersGiveNoCorner) {
+  cube_nodes(1, 0);
+  index_labels();
+  // Node 8 is deleted: its number no longer leads to a slot, even though the index said so.
+  node_count = 7;
+  element(4, {5, 6, 7, 8});
+  index_labels();
+  TForm1::men_make_mac(0);
+  EXPECT_EQ(face_list[1].corner[3], 0);
+  EXPECT_EQ(TForm1::node_slot(8), 0);
+  EXPECT_EQ(TForm1::node_slot(7), 7);
+}
+
+}  // namespace
+}  // namespace rv::view_test

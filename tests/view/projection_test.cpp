@@ -1,0 +1,177 @@
+#include <cmath>
+
+#include "results/post_panel.h"
+#include "view/projection.h"
+#include "view/view_fitting.h"
+#include "view/view_neighbours.h"
+#include "view/view_test_support.h"
+#include "view/main_window.h"
+#include "view/view_window.h"
+
+namespace rv::view_test {
+namespace {
+
+class ProjectionTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    view_focus_x = view_focus_y = 0;
+    view_scale = 10;
+    view_offset_x = 400;
+    view_offset_y = 300;
+  }
+  static std::array<double, 3> view_of(std::int32_t i) {
+    return {node_xyz.at(i, 4), node_xyz.at(i, 5), node_xyz.at(i, 6)};
+  }
+};
+
+struct TurnCase {
+  double xj, yj, zj;
+  double x, y, depth;
+};
+
+// Node (1, 2, 3), focus (0, 0), scale 10, offsets (400, 300): unturned it lies at (390, 280)
+// with depth 30; each case turns it about the centre (400, 300, 0).
+TEST_F(ProjectionTest, TurnsAboutTheCurrentCentre) {
+  const TurnCase cases[] = {
+      {0, 0, 0, 390, 280, 30},
+      {0, 0, 90, 420, 290, 30},
+      {90, 0, 0, 390, 330, 20},
+      {0, 90, 0, 370, 280, -10},
+      {0, 0, 180, 410, 320, 30},
+  };
+  node(1, 1, 2, 3);
+  for (const TurnCase& c : cases) {
+    view_turn_centre = {400, 300, 0};
+    TForm1::Kaiten_no_Scale(c.xj, c.yj, c.zj);
+    const auto v = view_of(1);
+    EXPECT_NEAR(v[0], c.x, 1e-9) << c.xj << " " << c.yj << " " << c.zj;
+    EXPECT_NEAR(v[1], c.y, 1e-9) << c.xj << " " << c.yj << " " << c.zj;
+    EXPECT_NEAR(v[2], c.depth, 1e-9) << c.xj << " " << c.yj << " " << c.zj;
+    EXPECT_EQ(view_turn_centre, (std::array<double, 3>{400, 300, 0}));
+  }
+}
+
+TEST_F(ProjectionTest, FullProjectionTurnsAboutTheMiddleOfTheNodes) {
+  node(1, 0, 0, 0);
+  node(2, 2, 0, 4);
+  view_mode = 1;
+  TForm1::Kaiten(0, 0, 0);
+  // Unturned: (400, 300, 0) and (380, 300, 40); centre (390, 300, 20).
+  EXPECT_EQ(view_turn_centre, (std::array<double, 3>{390, 300, 20}));
+  EXPECT_NEAR(view_of(1)[0], 400, 1e-9);
+  EXPECT_NEAR(view_of(1)[2], -20, 1e-9);  // depth from the centre's depth
+  EXPECT_NEAR(view_of(2)[2], 20, 1e-9);
+  TForm1::Kaiten(0, 0, 180);
+  EXPECT_NEAR(view_of(1)[0], 380, 1e-9);
+  EXPECT_NEAR(view_of(2)[0], 400, 1e-9);
+  EXPECT_EQ(TForm7::Edit3.Text, "180");
+  EXPECT_EQ(TForm7::Edit6.Text, "10");
+}
+
+TEST_F(ProjectionTest, TurnCentreFallsBackToAllNodesWhenNoneIsShown) {
+  node(1, 0, 0, 0);
+  node(2, 4, 0, 0);
+  node_flag.at(2, 1) = 0;
+  view_mode = 1;  // shown nodes only: node 1
+  TForm1::Kaiten(0, 0, 0);
+  EXPECT_DOUBLE_EQ(view_turn_centre[0], 400);
+  node_flag.at(1, 1) = 0;  // none shown: all nodes
+  TForm1::Kaiten(0, 0, 0);
+  EXPECT_DOUBLE_EQ(view_turn_centre[0], 380);
+}
+
+TEST_F(ProjectionTest, DisplacementsCountOnlyWithTheDeformedShapeShown) {
+  node(1, 1, 2, 3);
+  res_node_vec.at(1, 1) = 1;
+  TForm11::Form.Visible = false;
+  res_deform_button_down = true;
+  view_turn_centre = {400, 300, 0};
+  TForm1::Kaiten_no_Scale(0, 0, 0);
+  EXPECT_NEAR(view_of(1)[0], 390, 1e-9);
+  TForm11::Form.Visible = true;
+  TForm1::Kaiten_no_Scale(0, 0, 0);
+  EXPECT_NEAR(view_of(1)[0], 390 - 10 * res_deform_scale, 1e-9);
+}
+
+TEST_F(ProjectionTest, SinglePointUsesTheViewAnglesNotTheArguments) {
+  view_turn_centre = {400, 300, 0};
+  view_rot_z = 90;
+  TForm1::Kaiten_xyz(1, 2, 3);
+  EXPECT_NEAR(view_point_xy[0], 420, 1e-9);
+  EXPECT_NEAR(view_point_xy[1], 290, 1e-9);
+}
+
+TEST_F(ProjectionTest, ModelBoxKeepsItsStartValueBeyondAMillion) {
+  node(1, 2000000, 1, 1);
+  node(2, 3000000, 3, 2);
+  TForm1::define_max_min_xyz();
+  EXPECT_DOUBLE_EQ(view_model_box[0], 1000000);
+  EXPECT_DOUBLE_EQ(view_model_box[3], 3000000);
+  EXPECT_DOUBLE_EQ(view_model_box[6], 2000000);
+}
+
+TEST_F(ProjectionTest, AddedPartMovesBesideTheOldPart) {
+  node(1, 0, 0, 0);
+  node(2, 10, 0, 0);
+  node(11, 0, 0, 0);
+  node(12, 5, 0, 0);
+  node_label_offset = 2;
+  TForm1::Idou();
+  EXPECT_DOUBLE_EQ(node_xyz.at(3, 1), 10);
+  EXPECT_DOUBLE_EQ(node_xyz.at(4, 1), 15);
+  EXPECT_DOUBLE_EQ(node_xyz.at(1, 1), 0);
+}
+
+struct FitCase {
+  const char* what;
+  double width, height;  // model box in x and y
+  double scale;          // expected
+};
+
+TEST_F(ProjectionTest, SizeFittingFillsThreeQuartersOfTheWindow) {
+  TForm1::Form.Width = 825;
+  TForm1::Form.Height = 545;
+  const FitCase cases[] = {
+      {"100 x 50", 100, 50, 6},
+      {"one node", 0, 0, 10},
+      {"edge-on plate", 100, 0, 10},
+  };
+  for (const FitCase& c : cases) {
+    node_count = 0;
+    view_scale = 10;
+    node(1, 0, 0, 0);
+    if (c.width > 0 || c.height > 0) node(2, c.width, c.height, 0);
+    TForm4::Auto_Size_a();
+    EXPECT_NEAR(view_scale, c.scale, 1e-9) << c.what;
+  }
+}
+
+TEST_F(ProjectionTest, EmptyModelFitting) {
+  node_count = 0;
+  view_scale = 3;
+  TForm4::Auto_Size_a();
+  EXPECT_EQ(view_scale, 3);
+  TForm4::Auto_Size_s();
+  EXPECT_EQ(view_scale, 100000);
+  view_focus_x = 5;
+  TForm4::Auto_Focus_size_traceend();
+  EXPECT_EQ(view_focus_x, 0);
+  EXPECT_EQ(view_scale, 10);
+}
+
+TEST_F(ProjectionTest, FocusOnShownNodesFallsBackToTheRegion) {
+  node(1, 2, 4, 0);
+  node(2, 6, 8, 0);
+  node_flag.at(1, 1) = node_flag.at(2, 1) = 0;
+  sel_region.at(1, 1) = 0;
+  TForm4::Auto_Focus_s();
+  EXPECT_DOUBLE_EQ(view_focus_x, 6);
+  EXPECT_DOUBLE_EQ(view_focus_y, 8);
+  node_flag.at(1, 1) = 1;
+  TForm4::Auto_Focus_s();
+  EXPECT_DOUBLE_EQ(view_focus_x, 2);
+}
+
+}  // namespace
+}  // namespace rv::view_test
