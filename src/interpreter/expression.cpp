@@ -91,10 +91,32 @@ double run_program(int i, const Program& program) {
   return eval_part(i, program.last, slots);
 }
 
+// A strip text box may name a value whose text names it again: evaluations nest only so far.
+constexpr int kMaxNesting = 32;
+
+class NestingGuard {
+ public:
+  NestingGuard() { ++depth_; }
+  ~NestingGuard() { --depth_; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+  static bool too_deep() { return depth_ > kMaxNesting; }
+
+ private:
+  static inline int depth_ = 0;
+};
+
 }  // namespace
 
 double TForm2::Buf_To_Float(int i, const std::string& Buf) {
   if (Buf.empty() || Buf[0] == '*') return 0.0;
+  const NestingGuard guard;
+  if (NestingGuard::too_deep()) {
+    Write_Message(i, ui_english ? "ERROR ERROR expression nested too deeply: " + Buf
+                                : J("エラー　式の入れ子が深すぎます: ") + Buf);
+    scr_error_stop = 1;
+    return 0.0;
+  }
   if (Buf.find('[') == std::string::npos) {
     const std::shared_ptr<const Program> program = program_of(Buf, false);
     return run_program(i, *program);

@@ -78,8 +78,7 @@ void TForm3::Set_Node_Fill_Rinkaku(int i) {
   if (scr_error_stop || !contour_checks(i, c)) return;
   const std::int64_t nlast = c.nlast();
   if (!mesh::label_in_range(nlast)) {
-    say(i, "ERROR ERROR  NODE NUMBER LESS THAN 0 or Greater than " + num(cap_node_label) + " is not acceptable",
-        J("エラー　節点番号上限 ") + num(cap_node_label) + J(" を超えました  または　節点番号がゼロ以下です"));
+    mesh::say_node_number_range(i);
     return;
   }
   if (std::abs(c.nm1) < std::abs(c.nm2)) {

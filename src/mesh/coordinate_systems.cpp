@@ -13,6 +13,7 @@
 #include "mesh/node_table.h"
 #include "shell/model_tables.h"
 #include "view/main_window.h"
+#include "view/view_layout.h"
 
 namespace rv {
 
@@ -170,6 +171,7 @@ void TForm2::Set_Entou_2(int i) {
   scr_csys.angle = angle;
   scr_csys.kind = 11;
   number_definition(true);
+  if (scr_csys_count == 1) TForm1::Form1_resize_je();
   if (scr_csys_count > kCsysRows) {
     say_limit(i, J("エラー、円筒系定義数が多すぎです。　最大利用回数="));
     return;

@@ -40,13 +40,12 @@ void TForm3::elem_set_node_copy(int i, int ngen, int zoub, int n1, int n2, int n
   const std::int64_t places = std::llabs(static_cast<std::int64_t>(n2) - n1) / std::llabs(nstep);
   if (places == 0 || rows < 1) return;
   if (!mesh::elem_room(rows * places)) {
-    mesh::say(i, "ERROR ERROR Number of element execeed" + mesh::num(cap_count),
-              words::J("エラー　要素数が") + mesh::num(cap_count) + words::J("を超えています。"));
+    mesh::say_elem_table_full(i);
     return;
   }
   const std::int64_t along = n12 <= 2 ? nstep : zoub;
   const std::int64_t across = n12 <= 2 ? zoub : nstep;
-  mesh::refresh_node_index();
+  mesh::ensure_node_index();
   for (std::int64_t q = 1; q <= rows; ++q)
     for (std::int64_t p = 0; p < places; ++p) {
       const std::int64_t c = n1 + p * nstep + (q - first) * zoub;

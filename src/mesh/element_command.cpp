@@ -50,7 +50,7 @@ bool read_slots(int i, Slots& slots, int& last) {
 }  // namespace
 
 void TForm2::Set_Elem(int i) {
-  mesh::refresh_node_index();
+  mesh::ensure_node_index();
   Slots slots;
   int last = 0;
   const bool ok = read_slots(i, slots, last);
@@ -60,8 +60,7 @@ void TForm2::Set_Elem(int i) {
     return;
   }
   if (!mesh::elem_room(1)) {
-    say(i, "ERROR ERROR Number of element execeed" + num(cap_count),
-        J("エラー　要素数が") + num(cap_count) + J("を超えています。"));
+    mesh::say_elem_table_full(i);
     return;
   }
   const std::int32_t e = ++elem_count;

@@ -2,12 +2,14 @@
 
 #include "mesh/coordinate_systems.h"
 #include "mesh/element_attributes.h"
+#include "mesh/node_table.h"
 
 namespace rv {
 
 void reset_mesh_state() {
   reset_input_systems();
   reset_element_attributes();
+  mesh::forget_node_index();
 }
 
 }  // namespace rv

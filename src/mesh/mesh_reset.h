@@ -5,7 +5,7 @@
 namespace rv {
 
 // Run start (and program start): Cartesian input, no numbered system, all fill components,
-// element defaults 1, 1, 1, element label range (1, 1).
+// element defaults 1, 1, 1, element label range (1, 1); the node index is checked afresh.
 void reset_mesh_state();
 
 }  // namespace rv

@@ -4,6 +4,7 @@
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
+#include "shell/capacities.h"
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
@@ -17,10 +18,24 @@ void say(int i, const std::string& english, const std::string& japanese) {
 }
 
 std::string cell_lower(int c) { return words::lower(scr_field[c]); }
-bool cell_empty(int c) { return scr_field[c].empty(); }
 
 std::string real(double value) { return general_real_text(value); }
 std::string num(long long value) { return words::num(value); }
+
+void say_node_table_full(int i) {
+  say(i, "ERROR ERROR Number of node execeed" + num(cap_count),
+      words::J("エラー　節点数が") + num(cap_count) + words::J("を超えています。"));
+}
+
+void say_elem_table_full(int i) {
+  say(i, "ERROR ERROR Number of element execeed" + num(cap_count),
+      words::J("エラー　要素数が") + num(cap_count) + words::J("を超えています。"));
+}
+
+void say_node_number_range(int i) {
+  say(i, "ERROR ERROR  NODE NUMBER LESS THAN 0 or Greater than " + num(cap_node_label) + " is not acceptable",
+      words::J("エラー　節点番号上限 ") + num(cap_node_label) + words::J(" を超えました  または　節点番号がゼロ以下です"));
+}
 
 bool run_stopped() { return scr_error_stop != 0 || TForm1::Edit11.Visible; }
 

@@ -12,13 +12,18 @@ bool en();
 // Writes the English or the Japanese text (both CP932) as the run message of line i.
 void say(int i, const std::string& english, const std::string& japanese);
 
-// Cell c of the current statement in lower case, and whether it is empty.
+// Cell c of the current statement in lower case.
 std::string cell_lower(int c);
-bool cell_empty(int c);
 
 // The general text of a real (15 significant digits, shortest form) and of an integer.
 std::string real(double value);
 std::string num(long long value);
+
+// The refusals every builder shares: the node or element table is full, a new node number
+// lies outside 1 to cap_node_label - 1.
+void say_node_table_full(int i);
+void say_elem_table_full(int i);
+void say_node_number_range(int i);
 
 // True while a command must end at once: an error is on show or the run is stopping.
 bool run_stopped();

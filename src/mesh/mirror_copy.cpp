@@ -142,7 +142,7 @@ void TForm2::Set_Node_SymCopy(int i) {
   }
   Plane plane;
   if (!read_plane(i, plane, f7) || scr_error_stop) return;
-  mesh::refresh_node_index();
+  mesh::ensure_node_index();
   const std::int64_t step = n1 <= n2 ? -1 : 1;  // from the field-2 end towards the field-1 end
   std::vector<Image> images;
   std::int64_t walked = 0;
@@ -163,7 +163,7 @@ void TForm2::Set_Node_SymCopy(int i) {
 }
 
 void TForm2::Set_Node_SymCopy_s(int i) {
-  mesh::refresh_node_index();
+  mesh::ensure_node_index();
   const std::int64_t add = Buf_to_Int(i, scr_field[3]);
   const double f7 = Buf_To_Float(i, scr_field[7]);
   if (scr_error_stop) return;

@@ -168,8 +168,7 @@ void TForm2::Set_setten(int i) {
     return;
   }
   if (!again && !mesh::node_room(1)) {
-    say(i, "ERROR ERROR Number of node execeed" + num(cap_count),
-        J("エラー　節点数が") + num(cap_count) + J("を超えています。"));
+    mesh::say_node_table_full(i);
     return;
   }
   s = mesh::take_node_slot(label);

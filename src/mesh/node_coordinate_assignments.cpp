@@ -38,7 +38,7 @@ std::int32_t node_for_assignment(int i, std::int64_t n) {
   }
   if (const std::int32_t s = mesh::node_slot_refreshed(n)) return s;
   if (!mesh::node_room(1)) {
-    say(i, "ERROR ERROR Number of node execeed" + num(cap_count), J("エラー　節点数が") + num(cap_count) + J("を超えています。"));
+    mesh::say_node_table_full(i);
     return 0;
   }
   const std::int32_t s = mesh::take_node_slot(static_cast<std::int32_t>(n));

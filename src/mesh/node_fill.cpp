@@ -50,15 +50,6 @@ struct FillLine {
   int elem_form = 0;
 };
 
-void say_node_table_full(int i) {
-  say(i, "ERROR ERROR Number of node execeed" + num(cap_count), J("エラー　節点数が") + num(cap_count) + J("を超えています。"));
-}
-
-void say_number_range(int i) {
-  say(i, "ERROR ERROR  NODE NUMBER LESS THAN 0 or Greater than " + num(cap_node_label) + " is not acceptable",
-      J("エラー　節点番号上限 ") + num(cap_node_label) + J(" を超えました  または　節点番号がゼロ以下です"));
-}
-
 std::string summary(const FillLine& f, const std::string& system_word) {
   return mesh::en()
              ? "Generate nodes by filling  ( Node" + num(f.n1) + "->" + num(f.n2) + "  Number of node " + num(f.count) +
@@ -149,13 +140,13 @@ bool fill_repetition(int i, const FillLine& f, int r, std::string& system_word) 
     const std::int64_t label = first + (k - 1) * f.v;
     if (!mesh::label_in_range(label)) {
       TForm2::Write_Message(i, summary(f, system_word));
-      say_number_range(i);
+      mesh::say_node_number_range(i);
       return false;
     }
     fresh += mesh::node_slot(label) == 0;
   }
   if (!mesh::node_room(fresh)) {
-    say_node_table_full(i);
+    mesh::say_node_table_full(i);
     return false;
   }
   const bool cylindrical = f.kind == 11;
@@ -231,7 +222,7 @@ void TForm2::Set_Node_Fill(int i) {
     return;
   }
   if (f.count > mesh::max_graded_rows()) {
-    say_node_table_full(i);
+    mesh::say_node_table_full(i);
     return;
   }
   if (!read_numbering(i, f) || scr_error_stop) return;
@@ -257,7 +248,7 @@ void TForm2::Set_Node_Fill(int i) {
     return;
   }
   f.elem_form = Buf_to_Int(i, scr_field[12]);
-  mesh::refresh_node_index();
+  mesh::ensure_node_index();
   std::string system_word;
   for (int r = 1; r <= f.p3; ++r)
     if (!fill_repetition(i, f, r, system_word)) return;

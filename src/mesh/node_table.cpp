@@ -11,6 +11,9 @@ namespace {
 
 std::int64_t allocated_slots(std::size_t rows) { return rows == 0 ? 0 : static_cast<std::int64_t>(rows) - 1; }
 
+// The node count for which node_index_of_label is known to hold every node; -2: unknown.
+std::int32_t indexed_count = -2;
+
 }  // namespace
 
 std::int32_t last_node_slot() {
@@ -40,7 +43,14 @@ void refresh_node_index() {
     const std::int32_t label = node_label[s];
     if (label_in_range(label)) node_index_of_label[label] = s;
   }
+  indexed_count = node_count;
 }
+
+void ensure_node_index() {
+  if (node_count != indexed_count) refresh_node_index();
+}
+
+void forget_node_index() { indexed_count = -2; }
 
 std::int32_t node_slot(std::int64_t label) {
   if (!label_in_range(label)) return 0;
@@ -51,15 +61,18 @@ std::int32_t node_slot(std::int64_t label) {
 
 std::int32_t node_slot_refreshed(std::int64_t label) {
   if (!label_in_range(label)) return 0;
-  if (node_slot(label) == 0) refresh_node_index();
+  ensure_node_index();
   return node_slot(label);
 }
 
 std::int32_t take_node_slot(std::int32_t label) {
+  ensure_node_index();
   if (const std::int32_t s = node_slot(label)) return s;
+  const bool complete = indexed_count == node_count;
   node_count = std::max(node_count, 0) + 1;
   node_label[node_count] = label;
   node_index_of_label[label] = node_count;
+  if (complete) indexed_count = node_count;
   return node_count;
 }
 

@@ -23,10 +23,17 @@ bool label_in_range(std::int64_t label);
 
 // Enters every node of slots 1 .. node_count into node_index_of_label.
 void refresh_node_index();
+// Refreshes the index unless it is known to hold every node: the mesh commands keep it up
+// to date as they add nodes, and commands that renumber or compact rebuild it; nodes added
+// elsewhere change node_count, which makes the next call refresh. One refresh per change
+// keeps scripts of many node and element commands linear.
+void ensure_node_index();
+// Forgets that the index was complete (run start): the next lookup refreshes it.
+void forget_node_index();
 // Slot of node number `label`, or 0 when no node has it. The index entry is checked against
 // node_label, so a stale entry never names a wrong node.
 std::int32_t node_slot(std::int64_t label);
-// The slot of `label` after refreshing the index once when the entry is empty.
+// The slot of `label` after ensure_node_index().
 std::int32_t node_slot_refreshed(std::int64_t label);
 
 // The slot that node number `label` takes: its own when it exists, else node_count + 1

@@ -64,15 +64,13 @@ bool numbers_fit(int i, int n, int nstart, int zoub) {
   for (std::int64_t j = 0; j <= n + 1; ++j) {
     const std::int64_t label = nstart + j * static_cast<std::int64_t>(zoub);
     if (!mesh::label_in_range(label)) {
-      mesh::say(i, "ERROR ERROR  NODE NUMBER LESS THAN 0 or Greater than " + num(cap_node_label) + " is not acceptable",
-                J("エラー　節点番号上限 ") + num(cap_node_label) + J(" を超えました  または　節点番号がゼロ以下です"));
+      mesh::say_node_number_range(i);
       return false;
     }
     if (mesh::node_slot(label) == 0) fresh.insert(label);
   }
   if (!mesh::node_room(static_cast<std::int64_t>(fresh.size()))) {
-    mesh::say(i, "ERROR ERROR Number of node execeed" + num(cap_count),
-              J("エラー　節点数が") + num(cap_count) + J("を超えています。"));
+    mesh::say_node_table_full(i);
     return false;
   }
   return true;
@@ -127,7 +125,6 @@ void walk_row(int i, const char* tag, int nm1, int nm2, int nfil, int nstart, in
     }
     covered = end;
   }
-  mesh::refresh_node_index();
   TForm2::Write_Message(i, J(tag) + num(nm1) + J("～") + num(nm2) + J("の座標に沿って補間。　補間数") + num(n) +
                                J("　最初の節点番号=") + num(nstart) + J(" 増分=") + num(zoub) + J("　最終節点番号=") +
                                num(walk.last()) + J(" 実際の補間数=") + num(count - 1) + J(" リトライ数=") + "0" +
@@ -137,7 +134,7 @@ void walk_row(int i, const char* tag, int nm1, int nm2, int nfil, int nstart, in
 
 // The row nodes from nm1 to nm2 (either direction), or the first missing number.
 bool collect_row(int i, int nm1, int nm2, std::vector<Point>& row) {
-  mesh::refresh_node_index();
+  mesh::ensure_node_index();
   const int step = nm2 >= nm1 ? 1 : -1;
   for (std::int64_t q = nm1;; q += step) {
     const std::int32_t s = mesh::node_slot(q);
@@ -153,7 +150,7 @@ bool collect_row(int i, int nm1, int nm2, std::vector<Point>& row) {
 
 bool fill_sizes_fit(int i, int nfil) {
   if (nfil >= 0 && nfil < mesh::last_node_slot()) return true;
-  mesh::say(i, "ERROR ERROR Number of node execeed" + num(cap_count), J("エラー　節点数が") + num(cap_count) + J("を超えています。"));
+  mesh::say_node_table_full(i);
   return false;
 }
 

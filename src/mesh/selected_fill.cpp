@@ -48,7 +48,7 @@ void TForm3::set_node_fill_sall(int i) {
     return;
   }
   const std::int64_t b = offset / (n + 1);
-  mesh::refresh_node_index();
+  mesh::ensure_node_index();
   std::int32_t selected = 0;
   std::vector<Pair> pairs;
   std::unordered_set<std::int64_t> fresh;
@@ -67,13 +67,11 @@ void TForm3::set_node_fill_sall(int i) {
     }
   }
   if (!labels_ok) {
-    mesh::say(i, "ERROR ERROR  NODE NUMBER LESS THAN 0 or Greater than " + num(cap_node_label) + " is not acceptable",
-              J("エラー　節点番号上限 ") + num(cap_node_label) + J(" を超えました  または　節点番号がゼロ以下です"));
+    mesh::say_node_number_range(i);
     return;
   }
   if (!mesh::node_room(static_cast<std::int64_t>(fresh.size()))) {
-    mesh::say(i, "ERROR ERROR Number of node execeed" + num(cap_count),
-              J("エラー　節点数が") + num(cap_count) + J("を超えています。"));
+    mesh::say_node_table_full(i);
     return;
   }
   const std::int32_t before = node_count;

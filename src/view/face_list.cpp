@@ -246,9 +246,11 @@ void build(const Rules& r) {
   }
   face_count_all = face_count;
   if (tube_refused) show_tube_refusal();
-  ProgressBar1.Position = 1;
-  ProgressBar1.Hide();
-  para_combo.Visible = Button4.Visible;
+  if (r.builder == Builder::Mac) {
+    ProgressBar1.Position = 1;
+    ProgressBar1.Hide();
+    para_combo.Visible = Button4.Visible;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "interpreter_test_support.h"
 #include "script_window/script_window.h"
 #include "shell/capacities.h"
+#include "shell/information_window.h"
+#include "view/main_window.h"
 
 namespace rv {
 namespace {
@@ -195,6 +197,26 @@ TEST_F(VariablesTest, TableRowsByTheirIds) {
   scr_field[4] = "30";
   TForm2::Set_hensuu(2);
   EXPECT_DOUBLE_EQ(value_of("row"), 2);
+}
+
+TEST_F(VariablesTest, WindowSizeSettings) {
+  set("window_x", "640.4");
+  set("Window_Y", "480");
+  EXPECT_EQ(TForm1::Form.Width, 640);
+  EXPECT_EQ(TForm1::Form.Height, 480);
+  EXPECT_EQ(TForm13::Edit32.Color, platform::clSilver);
+  EXPECT_DOUBLE_EQ(value_of("window_x"), 640.4);  // the variable itself keeps its value
+  TForm2::Trace_Shokica(true);
+  set("window_quit", "4");  // while the script window is shown: no quit setting
+  EXPECT_FALSE(scr_error_stop);
+}
+
+TEST_F(VariablesTest, JapaneseMessages) {
+  ui_english = 0;
+  set("nx", "2.5");
+  EXPECT_NE(find_message("変数 (整数) nx を 3 に設定しました。  【0】個目"), -1) << last_message();
+  set("nx", "4", 2);
+  EXPECT_NE(find_message("再設定  ( 以前の値=3 )"), -1) << last_message();
 }
 
 TEST_F(VariablesTest, RunStartEmptiesTheTable) {

@@ -53,6 +53,14 @@ TEST_F(StripValuesTest, MissingComponentsAreErrors) {
   EXPECT_NE(find_message("ERROR setting of Text are not correct."), -1);
 }
 
+TEST_F(StripValuesTest, TextBoxNamingItselfStops) {
+  routine_mode("Prepost_3");
+  box_a.Text = "e_text_x1+1";
+  TForm2::Buf_To_Float(1, "e_text_x1");
+  EXPECT_TRUE(scr_error_stop);
+  EXPECT_NE(find_message("expression nested too deeply"), -1);
+}
+
 TEST_F(StripValuesTest, FileNameOutsideTheButtons) {
   for (const char* file : {"Prepost_16", "Prepost_x", "main"}) {
     SCOPED_TRACE(file);
