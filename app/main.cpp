@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "gui/desktop.h"
 #include "interpreter/command_line.h"
 #include "platform/application.h"
 #include "platform/encoding.h"
 #include "shell/startup.h"
+#include "view/main_window.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -45,12 +48,17 @@ int run_command_line(const char* program, const std::vector<std::string>& plain)
   return rv::run_command_line();
 }
 
-// The program without arguments. Until the desktop backend exists it starts headless: the
-// start-up sequence runs, the queued events are processed and the program ends.
+// The program without arguments: the desktop when a display answers. Without one it starts
+// headless: the start-up sequence runs, the queued events are processed and the program ends.
 int run_desktop() {
   rv::platform::set_arguments({"rodaruvur"});
-  rv::platform::set_headless(true);
-  return rv::program_main(rv::run_headless_message_loop);
+  if (!rv::gui::display_available()) {
+    rv::platform::set_headless(true);
+    return rv::program_main(rv::run_headless_message_loop);
+  }
+  rv::gui::Desktop desktop(rv::TForm1::Form);
+  desktop.show_picture(rv::TForm1::Form, &rv::TForm1::WindowBMP);
+  return rv::program_main([&desktop] { desktop.run(); });
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "interpreter/pending_services.h"
+#include "interpreter/coordinate_queries.h"
+#include "interpreter/expression.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/words.h"
 #include "shell/number_text.h"
@@ -51,6 +52,20 @@ double fraction(double v) {
   return f;
 }
 
+// Coordinate c of node number v, or of the centre of element v. The node query reports a
+// missing node itself (it is asked for -v); a missing element is reported here, so that no
+// expression computes on the sentinel without a word.
+double node_function(int i, double v, int c, bool element) {
+  const double r = round_half_even(v);
+  const std::int32_t k = std::fabs(r) < 2e9 ? static_cast<std::int32_t>(r) : 0;
+  if (!element) return TForm4::zahyou_getn(i, -k, -k, 1, c);
+  const double value = TForm4::zahyou_gete(i, -k, -k, 1, c);
+  if (value == kNotFound)
+    TForm2::Write_Message(i, ui_english ? "Error  Elem " + words::num(k) + " is not defined"
+                                        : words::J("エラー　要素") + words::num(k) + words::J("が定義されていません。"));
+  return value;
+}
+
 }  // namespace
 
 Function function_named(std::string_view name3) {
@@ -91,20 +106,15 @@ double apply_function(int i, Function f, double v) {
     case Function::Floor: return std::floor(v);
     case Function::Ceil: return std::ceil(v);
     case Function::Fraction: return fraction(v);
-    case Function::NodeX:
-    case Function::NodeY:
-    case Function::NodeZ:
-    case Function::NodeGX:
-    case Function::NodeGY:
-    case Function::NodeGZ:
-      // Node coordinates come with the model queries.
-      pending::not_built(i, "TForm4.zahyou_getn");
-      return 0.0;
-    case Function::ElemX:
-    case Function::ElemY:
-    case Function::ElemZ:
-      pending::not_built(i, "TForm4.zahyou_gete");
-      return 0.0;
+    case Function::NodeX: return node_function(i, v, 1, false);
+    case Function::NodeY: return node_function(i, v, 2, false);
+    case Function::NodeZ: return node_function(i, v, 3, false);
+    case Function::NodeGX: return node_function(i, v, -1, false);
+    case Function::NodeGY: return node_function(i, v, -2, false);
+    case Function::NodeGZ: return node_function(i, v, -3, false);
+    case Function::ElemX: return node_function(i, v, 1, true);
+    case Function::ElemY: return node_function(i, v, 2, true);
+    case Function::ElemZ: return node_function(i, v, 3, true);
     case Function::None: break;
   }
   return v;

@@ -3,7 +3,16 @@
 #include <string>
 #include <unordered_map>
 
+#include <algorithm>
+
+#include "interpreter/coordinate_queries.h"
 #include "interpreter/expression.h"
+#include "interpreter/model_queries.h"
+#include "interpreter/text_items.h"
+#include "mesh/coordinate_systems.h"
+#include "shell/model_tables.h"
+#include "shell/neighbour_services.h"
+#include "shell/startup.h"
 #include "interpreter/pending_services.h"
 #include "interpreter/run_state.h"
 #include "interpreter/strip_item_values.h"
@@ -16,48 +25,73 @@ namespace {
 
 enum class Source {
   NTempj, ScriptVersion, ItemIndex, ItemText, TextBox, Provisional,
-  NotBuilt,  // values of the model, the selection, output cards and settings kept elsewhere
+  Model,     // a query over the model or the selection, by its code
+  NotBuilt,  // values kept by subsystems not built yet
+};
+
+// Codes of the model queries.
+enum Query : int {
+  kNodemax, kNodemin, kNodemaxV, kNodeminV, kNsel, kEsel, kElemmax, kNodemaxS, kNodeminS, kNodeSpan,
+  kElemmaxS, kElemminS, kXyzmax, kXyzmin, kXyzSpan, kXyzMiddle, kAttrMax, kAttrMin, kCardNode, kCardElem,
+  kCardProp, kCardMat, kCardType, kCardElemNode, kCardElemCentre, kCsysOut, kVersion, kCcx,
 };
 
 struct NamedValue {
   Source source;
-  int argument;         // the routine's argument (item or box number)
-  const char* routine;  // the routine that supplies a value not built here
+  int argument;         // the routine's argument (item, box number or component)
+  const char* routine;  // the query code's name, or the routine not built yet
+  int query = 0;
 };
 
 const std::unordered_map<std::string_view, NamedValue>& named_values() {
   static const std::unordered_map<std::string_view, NamedValue> table = [] {
     std::unordered_map<std::string_view, NamedValue> t;
-    auto model = [&t](std::initializer_list<std::string_view> names, const char* routine) {
+    auto model = [&t](std::initializer_list<std::string_view> names, int query, int argument = 0) {
+      for (std::string_view n : names) t.emplace(n, NamedValue{Source::Model, argument, nullptr, query});
+    };
+    auto by_component = [&t](std::initializer_list<std::string_view> names, int query, int first = 1) {
+      int k = first;
+      for (std::string_view n : names) t.emplace(n, NamedValue{Source::Model, k++, nullptr, query});
+    };
+    auto pending = [&t](std::initializer_list<std::string_view> names, const char* routine) {
       for (std::string_view n : names) t.emplace(n, NamedValue{Source::NotBuilt, 0, routine});
     };
-    model({"nodemax"}, "TForm2.Nodemax");
-    model({"nodemin"}, "TForm2.Nodemin");
-    model({"nodemax_v"}, "TForm2.Nodemax_v");
-    model({"nodemin_v"}, "TForm2.Nodemin_v");
-    model({"nsel"}, "TForm2.Nsel_s");
-    model({"esel"}, "TForm2.Elem_sel");
-    model({"elemmax"}, "elem_count");
-    model({"nodemax_s"}, "TForm2.Nodemax_s");
-    model({"nodemin_s"}, "TForm2.Nodemin_s");
-    model({"nodemaxmin_s", "nodeminmax_s", "nmaxmin_s", "nminmax_s"}, "TForm2.Nodemaxmin_s");
-    model({"elemmax_s"}, "TForm2.Elemmax_s");
-    model({"elemmin_s"}, "TForm2.Elemmin_s");
-    model({"xmax_s", "ymax_s", "zmax_s"}, "TForm2.xyzmax_s");
-    model({"xmin_s", "ymin_s", "zmin_s"}, "TForm2.xyzmin_s");
-    model({"xmaxmin_s", "xminmax_s", "xmai_s", "ymaxmin_s", "yminmax_s", "ymai_s", "zmaxmin_s", "zminmax_s",
-           "zmai_s", "xmaxmin_h", "xminmax_h", "ymaxmin_h", "yminmax_h", "zmaxmin_h", "zminmax_h"},
-          "TForm2.xyzmax_min_s");
-    model({"realmax_s", "matmax_s", "typemax_s", "realmin_s", "matmin_s", "typemin_s"}, "TForm4.zokuseimax_s");
-    model({"n_num", "n_temp", "n_tmp", "e_num", "e_real", "e_mat", "e_type", "elm1", "elm2", "elm3", "elm4",
-           "elm5", "elm6", "elm7", "elm8"},
-          "out_card");
-    model({"elemx", "elemy", "elemz"}, "TForm4.zahyou_gete");
-    model({"nodex", "nodey", "nodez", "nodeux", "nodeuy", "nodeuz", "nodetx", "nodety", "nodetz", "nodett",
-           "nodehx", "nodehy", "nodehz"},
-          "scr_csys_out");
-    model({"e_version"}, "ui_program_version");
-    model({"e_ccx_chk"}, "TForm5.calc_2_8_check");
+    model({"nodemax"}, kNodemax);
+    model({"nodemin"}, kNodemin);
+    model({"nodemax_v"}, kNodemaxV);
+    model({"nodemin_v"}, kNodeminV);
+    model({"nsel"}, kNsel);
+    model({"esel"}, kEsel);
+    model({"elemmax"}, kElemmax);
+    model({"nodemax_s"}, kNodemaxS);
+    model({"nodemin_s"}, kNodeminS);
+    model({"nodemaxmin_s", "nodeminmax_s", "nmaxmin_s", "nminmax_s"}, kNodeSpan);
+    model({"elemmax_s"}, kElemmaxS);
+    model({"elemmin_s"}, kElemminS);
+    by_component({"xmax_s", "ymax_s", "zmax_s"}, kXyzmax);
+    by_component({"xmin_s", "ymin_s", "zmin_s"}, kXyzmin);
+    model({"xmaxmin_s", "xminmax_s", "xmai_s"}, kXyzSpan, 1);
+    model({"ymaxmin_s", "yminmax_s", "ymai_s"}, kXyzSpan, 2);
+    model({"zmaxmin_s", "zminmax_s", "zmai_s"}, kXyzSpan, 3);
+    model({"xmaxmin_h", "xminmax_h"}, kXyzMiddle, 1);
+    model({"ymaxmin_h", "yminmax_h"}, kXyzMiddle, 2);
+    model({"zmaxmin_h", "zminmax_h"}, kXyzMiddle, 3);
+    by_component({"realmax_s", "matmax_s", "typemax_s"}, kAttrMax);
+    by_component({"realmin_s", "matmin_s", "typemin_s"}, kAttrMin);
+    model({"n_num"}, kCardNode);
+    pending({"n_temp", "n_tmp"}, "out_card_temp");
+    model({"e_num"}, kCardElem);
+    model({"e_real"}, kCardProp);
+    model({"e_mat"}, kCardMat);
+    model({"e_type"}, kCardType);
+    by_component({"elm1", "elm2", "elm3", "elm4", "elm5", "elm6", "elm7", "elm8"}, kCardElemNode);
+    by_component({"elemx", "elemy", "elemz"}, kCardElemCentre);
+    by_component({"nodex", "nodey", "nodez"}, kCsysOut);
+    // Entries 7 to 9 of the conversion work vector are not kept yet.
+    pending({"nodeux", "nodeuy", "nodeuz", "nodetx", "nodety", "nodetz", "nodett", "nodehx", "nodehy", "nodehz"},
+            "scr_csys_out");
+    model({"e_version"}, kVersion);
+    model({"e_ccx_chk"}, kCcx);
     t.emplace("n_tempj", NamedValue{Source::NTempj, 0, nullptr});
     t.emplace("n_mpj", NamedValue{Source::NTempj, 0, nullptr});
     t.emplace("e_scriptv", NamedValue{Source::ScriptVersion, 0, nullptr});
@@ -76,6 +110,47 @@ const std::unordered_map<std::string_view, NamedValue>& named_values() {
   return table;
 }
 
+// The element of the card being written: its connectivity row, or 0 outside the table.
+std::int32_t card_element() { return out_card_elem >= 1 && out_card_elem <= elem_count ? out_card_elem : 0; }
+
+double model_value(int i, int query, int k) {
+  switch (query) {
+    case kNodemax: return TForm2::Nodemax();
+    case kNodemin: return TForm2::Nodemin();
+    case kNodemaxV: return TForm2::Nodemax_v();
+    case kNodeminV: return TForm2::Nodemin_v();
+    case kNsel: return TForm2::Nsel_s();
+    case kEsel: return TForm2::Elem_sel();
+    case kElemmax: return elem_count;
+    case kNodemaxS: return TForm2::Nodemax_s(i);
+    case kNodeminS: return TForm2::Nodemin_s(i);
+    case kNodeSpan: return TForm2::Nodemaxmin_s(i);
+    case kElemmaxS: return TForm2::Elemmax_s();
+    case kElemminS: return TForm2::Elemmin_s();
+    case kXyzmax: return TForm2::xyzmax_s(i, k);
+    case kXyzmin: return TForm2::xyzmin_s(i, k);
+    case kXyzSpan: return TForm2::xyzmax_min_s(i, k);
+    case kXyzMiddle: return TForm2::xyzmax_min_s(i, -k);
+    case kAttrMax: return TForm4::zokuseimax_s(k);
+    case kAttrMin: return TForm4::zokuseimax_s(-k);
+    case kCardNode: return out_card_node;
+    case kCardElem: return out_card_elem;
+    case kCardProp: return out_card_prop;
+    case kCardMat: return out_card_mat;
+    case kCardType: return out_card_type;
+    case kCardElemNode: {
+      const std::int32_t e = card_element();
+      return e == 0 ? 0.0 : elem_conn.at(static_cast<std::size_t>(e), static_cast<std::size_t>(k));
+    }
+    case kCardElemCentre: return TForm4::zahyou_gete(i, out_card_elem, out_card_elem, 1, k);
+    case kCsysOut: return scr_csys_out[static_cast<std::size_t>(k)];
+    case kVersion: return ui_program_version;
+    case kCcx: return std::max(TForm5::calc_2_8_check(1), TForm5::calc_2_8_check(2));
+    default: break;
+  }
+  return kNotFound;
+}
+
 }  // namespace
 
 bool is_named_value(std::string_view lower) { return named_values().contains(lower); }
@@ -91,6 +166,7 @@ std::optional<double> named_value(int i, std::string_view lower) {
     case Source::ItemText: return TForm4::e_item_d1(i, v.argument);
     case Source::TextBox: return TForm4::e_text_x1(i, v.argument);
     case Source::Provisional: return static_cast<double>(TForm4::kari_settei());
+    case Source::Model: return model_value(i, v.query, v.argument);
     case Source::NotBuilt: break;
   }
   pending::not_built(i, v.routine);

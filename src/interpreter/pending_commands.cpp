@@ -28,9 +28,6 @@ void Set_ec_bunkatu(int i) { pending::not_built(i, "TForm2.Set_ec_bunkatu"); }
 void Set_men(int i) { pending::not_built(i, "TForm2.Set_men"); }
 void Set_men_mk(int i) { pending::not_built(i, "TForm2.Set_men_mk"); }
 
-void Set_nsel(int i) { pending::not_built(i, "TForm2.Set_nsel"); }
-void Set_esel_new(int i) { pending::not_built(i, "TForm2.Set_esel_new"); }
-void Set_kyoyou(int i) { pending::not_built(i, "TForm2.Set_kyoyou"); }
 
 void Set_ShutuRyoku(int i) { pending::not_built(i, "TForm2.Set_ShutuRyoku"); }
 void Set_ShutuRyoku_Henkou(int i) { pending::not_built(i, "TForm2.Set_ShutuRyoku_Henkou"); }

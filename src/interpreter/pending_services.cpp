@@ -9,8 +9,6 @@
 
 namespace rv {
 
-std::int32_t sel_elem_floor = 1;
-double node_tolerance = 0.01;
 std::int32_t res_kind = 0;
 
 namespace pending {
@@ -44,13 +42,6 @@ void TForm4::Form4_True(int) {}
 void TForm4::statusbar3_top_set() {}
 void TForm4::statusbar3_end_set() {}
 void TForm4::edit10check() {}
-bool TForm4::bufcheck_buf(const std::string& buf, const std::string& bufs) {
-  if (bufs.size() > buf.size()) return false;
-  return words::lower(buf).find(words::lower(bufs)) != std::string::npos;
-}
-// Node tags are kept by the selection subsystem; until it exists nothing is remembered.
-void TForm4::set_node_string(int, int, int, const std::string&) {}
-void TForm4::Set_setten(int i) { pending::not_built(i, "TForm4.Set_setten"); }
 // No routine-processing button is registered until the launchers exist.
 int TForm4::Define_Post_Name_k_mfile(int, const std::string&) { return 0; }
 

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "mesh/coordinate_systems.h"  // scr_csys, which the run reset and dispatchers use
+#include "selection/selection_model.h"  // sel_elem_floor, node_tolerance
+#include "selection/text_search.h"     // TForm4::bufcheck_buf
+#include "selection/node_definition.h"  // TForm4::set_node_string, TForm4::Set_setten
 
 namespace rv::pending {
 
@@ -22,11 +25,6 @@ void not_built(int i, const char* routine);
 }  // namespace rv::pending
 
 namespace rv {
-
-// Selection state the mesh commands read: the element select base (element loops start
-// here) and the node tolerance of the selection strip.
-extern std::int32_t sel_elem_floor;
-extern double node_tolerance;
 
 extern double view_rot_x, view_rot_y, view_rot_z;  // view angles in degrees
 extern int view_mode;                              // 1: nodes, 12: element display
@@ -58,11 +56,6 @@ void Teisi_Push(bool push);
 void statusbar3_top_set();
 void statusbar3_end_set();
 void edit10check();
-bool bufcheck_buf(const std::string& buf, const std::string& bufs);
-// Node tags of the selection subsystem: tags node number n with a name and a kind.
-void set_node_string(int i, int n, int kx, const std::string& bufn);
-// The node-line form of the node command.
-void Set_setten(int i);
 int Define_Post_Name_k_mfile(int i, const std::string& mfile);
 // The run loop of the slot-6 pre/post script (routine-processing strip).
 void Trace_Memo_4(bool flag);

@@ -112,7 +112,7 @@ void TForm2::set_karix() {
 
 void TForm2::Sakusei_StartClick() {
   if (Henka_keikoku()) return;
-  Sakusei_Start.Caption = "_";
+  Sakusei_Start.Caption = std::string(1, '_');  // not = "_": g++ 12 warns falsely (-Wrestrict)
   TForm4::statusbar3_top_set();
   TForm1::Edit11.Visible = false;
   ui_stop = 0;

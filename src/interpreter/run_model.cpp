@@ -2,6 +2,8 @@
 // allocated: before the start-up allocates them a run sees an empty model.
 #include "interpreter/run_model.h"
 
+#include "selection/selection_model.h"
+
 #include <algorithm>
 
 #include "shell/capacities.h"
@@ -104,8 +106,6 @@ void region_and_labels_after_run() {
   for (std::int32_t s = 1; s <= last_slot(elem_count, elem_rec.size()); ++s) elem_rec[s].label = s;
 }
 
-// The selection subsystem keeps the element select base and the node-number floor of the
-// nearest searches; until it exists there is nothing to put back.
-void reset_select_floors() {}
+void reset_select_floors() { selection::end_selection_run(); }
 
 }  // namespace rv::run_model

@@ -12,6 +12,7 @@
 #include "interpreter/script_variables.h"
 #include "interpreter/words.h"
 #include "mesh/mesh_reset.h"
+#include "selection/selection_model.h"
 #include "platform/application.h"
 #include "platform/encoding.h"
 #include "script_window/script_window.h"
@@ -80,6 +81,7 @@ void TForm2::Trace_Shokica(bool set_combo) {
   reset_parameter_commands();
   start_run_script_values();
   reset_mesh_state();
+  selection::start_selection_run();
 }
 
 void TForm2::Trace_Shokica_prepost() {

@@ -1,9 +1,12 @@
 #include "interpreter/script_variables.h"
 
+#include "interpreter/builtin_values.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "interpreter/builtin_values.h"
 #include "interpreter/expression.h"
 #include "interpreter/expression_name_index.h"
 #include "interpreter/named_values.h"
@@ -80,9 +83,12 @@ void var_names_changed() { var_index.invalidate(); }
 
 ScriptPlace place_of_line(int i) { return ScriptPlace{std::abs(i), scr_slot, scr_file_count}; }
 
-// The built-in values of assignments come with their own subsystem; until then the value
-// text is an expression.
-double assignment_value(int i, const std::string& text) { return TForm2::Buf_To_Float(i, text); }
+// A built-in value named by item 2 first (its note waits in TForm4::buf_atai while
+// scr_value_fn_hit is set); otherwise the value text is an expression.
+double assignment_value(int i, const std::string& text) {
+  const double value = TForm4::define_atai(i);
+  return scr_value_fn_hit ? value : TForm2::Buf_To_Float(i, text);
+}
 
 void reset_script_variables() {
   var_count = 0;

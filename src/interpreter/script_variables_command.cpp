@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "interpreter/builtin_values.h"
 #include "interpreter/card_templates.h"
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
@@ -16,6 +17,7 @@
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
 #include "mesh/node_coordinate_assignments.h"
+#include "selection/selection_strip.h"
 #include "params/param_window.h"
 #include "shell/capacities.h"
 #include "shell/file_names.h"
@@ -159,6 +161,7 @@ void TForm2::Set_hensuu(int i) {
   } else {
     if (special_name_form(i, name)) return;
     value = assignment_value(i, value_text);
+    if (scr_value_fn_hit) note = TForm4::buf_atai;
     integer = is_integer_name(name);
     if (integer) {
       value = Roundoff(value);

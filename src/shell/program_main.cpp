@@ -9,6 +9,7 @@
 #include "interpreter/quadratic_window.h"
 #include "launchers/prepost_strip.h"
 #include "mesh/mesh_reset.h"
+#include "selection/selection_model.h"
 #include "launchers/priority_monitor.h"
 #include "interpreter/script_variables.h"
 #include "params/param_picture_window.h"
@@ -79,6 +80,7 @@ void reset_program() {
   reset_card_context();
   reset_script_values();
   reset_mesh_state();
+  selection::reset_selection_state();
 }
 
 }  // namespace rv

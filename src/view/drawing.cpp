@@ -11,6 +11,7 @@
 #include "shell/capacities.h"
 #include "shell/control_lock.h"
 #include "shell/merge_sort.h"
+#include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "shell/ui_flags.h"
 #include "heat_exchanger/hx_state.h"
@@ -209,7 +210,7 @@ void byouga_men_vec() {
     const std::int32_t n = node_slot(elem_conn.at(e, s));
     return std::pair{sx(n), sy(n)};
   };
-  auto px = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+  auto px = [](double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9))); };
   for (std::int32_t e = 1; e <= elem_count; ++e) {
     if (!elem_flag.at(e, 1) || define_nm(e) != 8) continue;
     double bx = 0, by = 0, tx = 0, ty = 0;

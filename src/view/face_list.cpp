@@ -8,6 +8,7 @@
 
 #include "platform/dialogs.h"
 #include "shell/capacities.h"
+#include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "shell/ui_flags.h"
 #include "view/bar_tubes.h"

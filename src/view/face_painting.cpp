@@ -71,7 +71,13 @@ using platform::TPoint;
 constexpr TColor kSelectionRed = platform::rgb(255, 0, 0);
 constexpr TColor kTubeGrey = platform::rgb(120, 120, 120);
 
-int round_px(double v) { return static_cast<int>(std::nearbyint(v)); }
+// A screen coordinate in whole pixels, halves to even; points far outside the picture are
+// held at a distance the canvas can still clip.
+int round_px(double v) {
+  if (!(v > -1e9)) return -1000000000;
+  if (!(v < 1e9)) return 1000000000;
+  return static_cast<int>(std::nearbyint(v));
+}
 
 // Everything a face's colour decision reads, gathered once per face.
 struct FaceLook {

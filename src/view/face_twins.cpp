@@ -6,8 +6,10 @@
 
 #include "interpreter/pending_services.h"
 #include "shell/merge_sort.h"
+#include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "view/face_list.h"
+#include "selection/element_kinds.h"
 #include "view/main_window.h"
 #include "view/projection.h"
 #include "view/view_neighbours.h"

@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "mesh/element_attributes.h"
+#include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"

@@ -7,6 +7,7 @@
 
 #include "interpreter/pending_services.h"
 #include "results/post_panel.h"
+#include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "view/main_window.h"
 #include "view/projection.h"

@@ -6,7 +6,6 @@
 
 namespace rv {
 
-std::int32_t sel_elem_index_floor = 1;
 int sel_strip_column = -1;
 std::array<int, 5> face_no_tetra{0, 1, 2, 3, 4};
 std::array<int, 6> face_no_pyramid{0, 1, 2, 3, 4, 5};
@@ -22,7 +21,6 @@ bool sel_axis_frame_down = false;
 std::vector<std::string> sel_elem_list_lines;
 
 void reset_view_neighbours() {
-  sel_elem_index_floor = 1;
   sel_strip_column = -1;
   face_no_tetra = {0, 1, 2, 3, 4};
   face_no_pyramid = {0, 1, 2, 3, 4, 5};
@@ -55,7 +53,6 @@ void ipanel_3_up() {}
 namespace rv::TForm4 {
 void Panel_56_set() {}
 void nyuuryoku_color() {}
-void define_elem_0() {}
 
 void check_mesh_1b() {
   for (std::int32_t n = 1; n <= node_count && static_cast<std::size_t>(n) < node_color_key.size(); ++n)

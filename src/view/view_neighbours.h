@@ -11,9 +11,8 @@
 
 namespace rv {
 
-// Selection (elements below the floor are never marked; the strip item last applied). The
-// coincidence tolerance node_tolerance is declared with the interpreter's services.
-extern std::int32_t sel_elem_index_floor;
+// Selection: the strip item last applied. The element index floor and the coincidence
+// tolerance are the selection model's (selection/selection_model.h).
 extern int sel_strip_column;
 
 // Model import: per program face c (1-based) of a solid kind its solver face number.
@@ -61,7 +60,6 @@ void ipanel_3_up();
 namespace rv::TForm4 {
 void Panel_56_set();
 void nyuuryoku_color();
-void define_elem_0();
 // Counts in node_color_key, per node 1 .. node_count, the elements that use it.
 void check_mesh_1b();
 // Shaded painters: flat painting until shading is built.

@@ -24,7 +24,6 @@ std::int32_t face_count = 0;
 std::int32_t face_count_all = 0;
 std::int32_t face_axis_count = 0;
 std::int32_t node_bar_count = 0;
-std::int32_t sel_elem_count = 0;
 std::int32_t face_build_count = 0;
 std::int32_t sel_region_elem_count = 0;
 bool view_resort = true;
@@ -58,7 +57,7 @@ void reset_view_state() {
                      platform::rgb(255, 80, 0), platform::rgb(255, 0, 255),
                      platform::rgb(80, 80, 80), platform::rgb(0, 0, 105)};
   face_count = face_count_all = face_axis_count = 0;
-  node_bar_count = sel_elem_count = face_build_count = 0;
+  node_bar_count = face_build_count = 0;
   sel_region_elem_count = 0;
   view_resort = true;
   view_shaded_drawn = 0;

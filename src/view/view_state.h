@@ -37,7 +37,8 @@ extern std::int32_t face_count;       // faces to draw, entries 1 .. face_count
 extern std::int32_t face_count_all;   // entries a builder made before the reduction
 extern std::int32_t face_axis_count;  // axis-frame entries after the faces
 extern std::int32_t node_bar_count;   // drawing nodes of bar tubes after node_count
-extern std::int32_t sel_elem_count;   // region elements whose first face is marked
+// sel_elem_count, the region elements whose first face is marked, is the selection
+// model's count (selection/selection_model.h).
 extern std::int32_t face_build_count; // builds since start
 extern std::int32_t sel_region_elem_count;  // region elements at the last twin search
 extern bool view_resort;              // the depth order is stale

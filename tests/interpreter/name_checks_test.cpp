@@ -33,7 +33,9 @@ TEST_F(NameChecksTest, RefusedAndAcceptedNames) {
     SCOPED_TRACE(c.name);
     TForm2::Trace_Shokica(true);
     EXPECT_EQ(TForm2::dame_name_buf(c.name, 1), c.refused);
-    if (c.refused) EXPECT_NE(find_message(std::string("is not acceptable name ") + c.rule), -1) << last_message();
+    if (c.refused) {
+      EXPECT_NE(find_message(std::string("is not acceptable name ") + c.rule), -1) << last_message();
+    }
     TForm2::Trace_Shokica(true);
     EXPECT_EQ(TForm2::bufcheck_e(c.name, 1), c.usable);
   }

@@ -1,0 +1,46 @@
+// The desktop: FLTK windows for the program's forms, the real dialogs, the message pump and
+// the clipboard, and the message loop of the desktop program.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "gui/dialog_backend.h"
+#include "gui/form_window.h"
+#include "platform/canvas.h"
+#include "platform/widgets.h"
+
+namespace rv::gui {
+
+// True when an X display can be opened ($DISPLAY set and answering).
+bool display_available();
+
+class Desktop {
+ public:
+  // Builds a window for every form and installs the desktop's dialogs, pump and clipboard.
+  explicit Desktop(platform::Form& main_form);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  // Shows `picture` in `widget` (a form: under its widgets at the client origin).
+  void show_picture(const platform::Widget& widget, const platform::Bitmap* picture);
+
+  // Runs FLTK's events until the main form closes. With $RV_SCREENSHOT set (a test hook), it
+  // saves a PNG of the windows at that host path after they are first drawn and returns.
+  void run();
+
+ private:
+  void sync_all();
+  void pump();
+  bool all_drawn() const;
+  void take_screenshot(const char* host_path);
+
+  platform::Form& main_form_;
+  std::vector<std::unique_ptr<FormWindow>> windows_;
+  FltkDialogs dialogs_;
+  std::chrono::steady_clock::time_point last_sync_{};
+};
+
+}  // namespace rv::gui

@@ -1,0 +1,94 @@
+#include "gui/dialog_backend.h"
+
+#include <FL/Fl_Native_File_Chooser.H>
+#include <FL/fl_ask.H>
+
+#include "platform/encoding.h"
+#include "platform/paths.h"
+
+namespace rv::gui {
+
+using platform::MsgButtons;
+using platform::MsgResult;
+
+platform::MsgResult FltkDialogs::message(const std::string& text, const std::string& caption,
+                                         platform::MsgKind kind, platform::MsgButtons buttons) {
+  fl_message_title(caption.c_str());
+  // The text goes in as an argument, never as the format: it may hold '%'.
+  switch (buttons) {
+    case MsgButtons::OK:
+      if (kind == platform::MsgKind::Error || kind == platform::MsgKind::Warning) fl_alert("%s", text.c_str());
+      else fl_message("%s", text.c_str());
+      return MsgResult::OK;
+    case MsgButtons::OKCancel:
+      return fl_choice("%s", fl_cancel, fl_ok, nullptr, text.c_str()) == 1 ? MsgResult::OK : MsgResult::Cancel;
+    case MsgButtons::YesNo:
+      return fl_choice("%s", fl_no, fl_yes, nullptr, text.c_str()) == 1 ? MsgResult::Yes : MsgResult::No;
+    case MsgButtons::YesNoCancel:
+      switch (fl_choice("%s", fl_cancel, fl_yes, fl_no, text.c_str())) {
+        case 1: return MsgResult::Yes;
+        case 2: return MsgResult::No;
+        default: return MsgResult::Cancel;
+      }
+  }
+  return MsgResult::Cancel;
+}
+
+std::string fltk_filter(const std::vector<std::string>& filters) {
+  std::string out;
+  for (const std::string& f : filters) {
+    // Each entry may itself hold several "name|pattern" pairs.
+    std::size_t start = 0;
+    while (start < f.size()) {
+      const std::size_t bar = f.find('|', start);
+      if (bar == std::string::npos) break;
+      std::size_t end = f.find('|', bar + 1);
+      if (end == std::string::npos) end = f.size();
+      std::string pattern = f.substr(bar + 1, end - bar - 1);
+      if (pattern == "*.*") pattern = "*";
+      for (char& c : pattern) if (c == ';') c = ',';
+      if (pattern.find(',') != std::string::npos) pattern = "{" + pattern + "}";
+      if (!out.empty()) out += '\n';
+      out += f.substr(start, bar - start) + '\t' + pattern;
+      start = end + 1;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+std::optional<std::string> choose(const platform::FileDialogRequest& req, int type) {
+  Fl_Native_File_Chooser chooser(type);
+  chooser.title(req.title.c_str());
+  const std::string filter = fltk_filter(req.filters);
+  if (!filter.empty()) chooser.filter(filter.c_str());
+  std::string dir;
+  if (!req.initial_dir.empty()) {
+    if (auto host = platform::host_path(req.initial_dir)) dir = host->string();
+  }
+  if (!dir.empty()) chooser.directory(dir.c_str());
+  const std::string name = platform::cp932_to_utf8(req.initial_name);
+  if (!name.empty()) chooser.preset_file(name.c_str());
+  if (chooser.show() != 0 || chooser.filename() == nullptr || *chooser.filename() == '\0')
+    return std::nullopt;
+  std::string error;
+  auto program = platform::program_path(chooser.filename(), &error);
+  if (!program) {
+    fl_alert("%s", platform::cp932_to_utf8(error).c_str());
+    return std::nullopt;
+  }
+  return program;
+}
+
+}  // namespace
+
+std::optional<std::string> FltkDialogs::open_file(const platform::FileDialogRequest& req) {
+  return choose(req, Fl_Native_File_Chooser::BROWSE_FILE);
+}
+
+std::optional<std::string> FltkDialogs::save_file(const platform::FileDialogRequest& req) {
+  return choose(req, Fl_Native_File_Chooser::BROWSE_SAVE_FILE);
+}
+
+}  // namespace rv::gui

@@ -1,0 +1,53 @@
+// The FLTK window of one form: its widgets' mirrors at their absolute places, the form's
+// picture under them, and the menu bar on top.
+#pragma once
+
+#include <FL/Fl_Double_Window.H>
+
+#include <memory>
+#include <vector>
+
+#include "gui/picture_view.h"
+#include "gui/widget_mirror.h"
+#include "platform/widgets.h"
+
+namespace rv::gui {
+
+class FormWindow : public Fl_Double_Window {
+ public:
+  // The main form is shown whenever it is visible. Another form is shown once the program
+  // has hidden or closed it and shown it again: every form starts visible in its design
+  // state, and only the main window opens by itself.
+  FormWindow(platform::Form& form, bool main_form);
+
+  platform::Form& form() const { return form_; }
+  // Mirrors the form's state into the window and its widgets.
+  void sync();
+  // Whether the window should be on the screen now.
+  bool wanted() const;
+
+  int handle(int event) override;
+  void draw() override;
+  void resize(int x, int y, int w, int h) override;
+
+  // Height of title bar and borders that a form's Height includes.
+  static constexpr int kFrameHeight = 27;
+  static constexpr int kMenuHeight = 20;
+
+ private:
+  int client_top() const { return menu_ ? kMenuHeight : 0; }
+  void sync_window();
+  void sync_widgets();
+
+  platform::Form& form_;
+  bool main_form_;
+  bool may_show_;
+  bool syncing_ = false;
+  Mirror* menu_ = nullptr;
+  std::vector<std::unique_ptr<Mirror>> mirrors_;
+  PictureCopy picture_;
+  std::string caption_{"\x01"};
+  platform::TColor colour_ = 0xFFFFFFFFu;
+};
+
+}  // namespace rv::gui

@@ -1,0 +1,550 @@
+// The FLTK widget of each platform widget kind.
+
+// The program's headers come first: some FLTK headers bring in X's macros (None ...).
+#include "gui/fltk_style.h"
+#include "gui/menu_items.h"
+#include "gui/picture_view.h"
+#include "gui/string_grid_view.h"
+#include "gui/widget_mirror.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Hold_Browser.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Input_Choice.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Progress.H>
+#include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Scrollbar.H>
+#include <FL/Fl_Slider.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Editor.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <type_traits>
+
+
+namespace rv::gui {
+
+namespace {
+
+using platform::Widget;
+using platform::WidgetKind;
+
+// An FLTK widget of class Base mirroring a platform widget; mouse and key events go to the
+// widget's slots first.
+template <class Base>
+class Mirrored : public Base, public Mirror {
+ public:
+  explicit Mirrored(Widget& w) : Base(0, 0, 1, 1), Mirror(w) {}
+  Fl_Widget& fl() override { return *this; }
+  int handle(int event) override {
+    const bool taken = forward_event(widget(), *this, event);
+    if (event == FL_KEYBOARD && taken) return 1;
+    const int base = Base::handle(event);
+    return (base || (taken && event != FL_KEYBOARD)) ? 1 : 0;
+  }
+};
+
+// Text widgets: the text font follows the widget font.
+template <class Base>
+class TextMirrored : public Mirrored<Base> {
+ public:
+  using Mirrored<Base>::Mirrored;
+
+ protected:
+  void apply_font(Fl_Font font, int size, Fl_Color colour) override {
+    Mirror::apply_font(font, size, colour);
+    this->textfont(font);
+    this->textsize(size);
+    this->textcolor(colour);
+  }
+  bool text_field() const override { return true; }
+  bool caption_is_label() const override { return false; }
+};
+
+template <class T>
+void on_callback(Fl_Widget& fl, void (*fn)(T&)) {
+  fl.callback([](Fl_Widget* w, void* f) { reinterpret_cast<void (*)(T&)>(f)(*dynamic_cast<T*>(w)); },
+              reinterpret_cast<void*>(fn));
+}
+
+// Panel, Label, GroupBox, ToolBar, Image and hidden kinds: a box, clicked on release.
+class BoxMirror : public Mirrored<Fl_Box> {
+ public:
+  using Mirrored::Mirrored;
+
+ protected:
+  void sync_content() override {
+    const Widget& w = widget();
+    Fl_Boxtype box = FL_FLAT_BOX;
+    Fl_Align align = FL_ALIGN_CENTER | FL_ALIGN_CLIP;
+    switch (w.kind()) {
+      case WidgetKind::Panel: box = fl_bevel_box(w.BevelOuter, w.BevelWidth); break;
+      case WidgetKind::Label: align = FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_TOP | FL_ALIGN_CLIP; break;
+      case WidgetKind::GroupBox:
+        box = FL_ENGRAVED_FRAME;
+        align = FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP;
+        break;
+      case WidgetKind::Image: box = FL_NO_BOX; break;
+      default: break;
+    }
+    if (box != this->box() || align != this->align()) {
+      this->box(box);
+      this->align(align);
+      redraw();
+    }
+    if (w.kind() == WidgetKind::Image && picture_.refresh(picture_of(w))) redraw();
+  }
+  void draw() override {
+    Fl_Box::draw();
+    if (widget().kind() == WidgetKind::Image) picture_.draw(x(), y(), w(), h());
+  }
+  // A press on a box belongs to the box even without a slot, as it would not reach the
+  // window beneath on the desktop either.
+  int handle(int event) override {
+    const int r = Mirrored::handle(event);
+    if (event == FL_PUSH) return 1;
+    if (event == FL_RELEASE && Fl::event_inside(this) && Fl::event_clicks() == 0) widget().Click();
+    return r;
+  }
+
+ private:
+  PictureCopy picture_;
+};
+
+class ButtonMirror : public Mirrored<Fl_Button> {
+ public:
+  explicit ButtonMirror(Widget& w) : Mirrored(w) {
+    on_callback<ButtonMirror>(*this, [](ButtonMirror& b) { b.widget().Click(); });
+  }
+};
+
+class CheckMirror : public Mirrored<Fl_Check_Button> {
+ public:
+  explicit CheckMirror(Widget& w) : Mirrored(w) {
+    on_callback<CheckMirror>(*this, [](CheckMirror& b) {
+      b.widget().Checked = b.value() != 0;
+      b.widget().Click();
+    });
+  }
+
+ protected:
+  void sync_content() override {
+    if ((value() != 0) != widget().Checked) value(widget().Checked ? 1 : 0);
+  }
+};
+
+// Radio buttons: the buttons with the same parent form one group.
+class RadioMirror : public Mirrored<Fl_Round_Button> {
+ public:
+  explicit RadioMirror(Widget& w) : Mirrored(w) {
+    on_callback<RadioMirror>(*this, [](RadioMirror& b) {
+      Widget& me = b.widget();
+      for (Widget* other : me.form().widgets()) {
+        if (other != &me && other->kind() == WidgetKind::RadioButton && other->parent() == me.parent())
+          other->Checked = false;
+      }
+      me.Checked = true;
+      b.value(1);
+      me.Click();
+    });
+  }
+
+ protected:
+  void sync_content() override {
+    if ((value() != 0) != widget().Checked) value(widget().Checked ? 1 : 0);
+  }
+};
+
+class EditMirror : public TextMirrored<Fl_Input> {
+ public:
+  explicit EditMirror(Widget& w) : TextMirrored(w) {
+    when(FL_WHEN_CHANGED);
+    on_callback<EditMirror>(*this, [](EditMirror& e) {
+      e.widget().Text = e.value();
+      e.widget().Change();
+    });
+  }
+
+ protected:
+  void sync_content() override {
+    if (widget().Text != value()) value(widget().Text.c_str());
+    readonly(widget().ReadOnly ? 1 : 0);
+  }
+};
+
+// Memo and RichEdit: the lines in a text buffer. Lines added at the end are appended and
+// scrolled into view, as a log grows.
+struct MemoBuffer {
+  Fl_Text_Buffer text_;  // a base, so that it outlives the editor that shows it
+};
+
+class MemoMirror : private MemoBuffer, public TextMirrored<Fl_Text_Editor> {
+ public:
+  explicit MemoMirror(Widget& w) : TextMirrored(w) {
+    buffer(&text_);
+    text_.add_modify_callback(
+        [](int, int, int, int, const char*, void* self) { static_cast<MemoMirror*>(self)->edited(); },
+        this);
+  }
+  int handle(int event) override {
+    if (widget().ReadOnly && (event == FL_PASTE || (event == FL_KEYBOARD && changes_text()))) return 1;
+    return TextMirrored::handle(event);
+  }
+
+ protected:
+  void sync_content() override {
+    const std::vector<std::string>& lines = widget().Lines;
+    if (lines == shown_) return;
+    updating_ = true;
+    if (shown_.size() < lines.size() && std::equal(shown_.begin(), shown_.end(), lines.begin())) {
+      std::string tail;
+      for (std::size_t i = shown_.size(); i < lines.size(); ++i) tail += (i == 0 ? "" : "\n") + lines[i];
+      text_.append(tail.c_str());
+      insert_position(text_.length());
+      show_insert_position();
+    } else {
+      text_.text(joined(lines).c_str());
+    }
+    updating_ = false;
+    shown_ = lines;
+  }
+
+ private:
+  static std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (std::size_t i = 0; i < lines.size(); ++i) s += (i ? "\n" : "") + lines[i];
+    return s;
+  }
+  static bool changes_text() {
+    if (Fl::event_state() & FL_CTRL) return Fl::event_key() == 'v' || Fl::event_key() == 'x';
+    const int k = Fl::event_key();
+    return !(k == FL_Left || k == FL_Right || k == FL_Up || k == FL_Down || k == FL_Home ||
+             k == FL_End || k == FL_Page_Up || k == FL_Page_Down);
+  }
+  void edited() {
+    if (updating_) return;
+    std::vector<std::string> lines;
+    char* all = text_.text();
+    std::string s = all;
+    free(all);
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = s.find('\n', start)) != std::string::npos; start = nl + 1)
+      lines.push_back(s.substr(start, nl - start));
+    if (start < s.size() || !lines.empty()) lines.push_back(s.substr(start));
+    widget().Lines = lines;
+    shown_ = std::move(lines);
+    widget().Change();
+  }
+
+  std::vector<std::string> shown_{std::string("\x01")};
+  bool updating_ = false;
+};
+
+class ComboMirror : public TextMirrored<Fl_Input_Choice> {
+ public:
+  explicit ComboMirror(Widget& w) : TextMirrored(w) {
+    when(FL_WHEN_CHANGED);
+    on_callback<ComboMirror>(*this, [](ComboMirror& c) {
+      Widget& me = c.widget();
+      const bool picked = c.menubutton()->changed() != 0;
+      me.Text = c.value();
+      const auto it = std::find(me.Items.begin(), me.Items.end(), me.Text);
+      me.ItemIndex = it == me.Items.end() ? -1 : static_cast<int>(it - me.Items.begin());
+      me.Change();
+      if (picked) me.Click();
+      c.menubutton()->clear_changed();
+    });
+  }
+
+ protected:
+  void sync_content() override {
+    const Widget& w = widget();
+    if (w.Items != items_) {
+      items_ = w.Items;
+      menu_.set_plain(items_);
+      menubutton()->menu(menu_.items());
+    }
+    std::string text = w.Text;
+    if (text.empty() && w.ItemIndex >= 0 && w.ItemIndex < static_cast<int>(w.Items.size()))
+      text = w.Items[w.ItemIndex];
+    if (text != input()->value()) input()->value(text.c_str());
+    input()->readonly(w.ReadOnly ? 1 : 0);
+  }
+
+ private:
+  std::vector<std::string> items_{std::string("\x01")};
+  MenuItems menu_;
+};
+
+class ListMirror : public TextMirrored<Fl_Hold_Browser> {
+ public:
+  explicit ListMirror(Widget& w) : TextMirrored(w) {
+    format_char(0);
+    on_callback<ListMirror>(*this, [](ListMirror& l) {
+      l.widget().ItemIndex = l.value() - 1;
+      l.index_ = l.widget().ItemIndex;
+      l.widget().Click();
+      if (Fl::event_clicks() > 0) l.widget().DblClick();
+    });
+  }
+
+ protected:
+  void sync_content() override {
+    const Widget& w = widget();
+    if (w.Items != items_) {
+      items_ = w.Items;
+      clear();
+      for (const std::string& item : items_) add(item.c_str());
+      index_ = -2;
+    }
+    if (w.ItemIndex != index_) {
+      index_ = w.ItemIndex;
+      value(index_ >= 0 && index_ < size() ? index_ + 1 : 0);
+    }
+  }
+
+ private:
+  std::vector<std::string> items_{std::string("\x01")};
+  int index_ = -2;
+};
+
+// TrackBar and ScrollBar: Position between Min and Max.
+template <class Base>
+class RangeMirror : public Mirrored<Base> {
+ public:
+  explicit RangeMirror(Widget& w) : Mirrored<Base>(w) {
+    this->step(1);
+    this->callback([](Fl_Widget* f, void*) {
+      auto& r = *dynamic_cast<RangeMirror*>(f);
+      r.widget().Position = static_cast<int>(r.value());
+      r.widget().Change();
+    });
+  }
+
+ protected:
+  void sync_content() override {
+    const Widget& w = this->widget();
+    this->type(w.Width >= w.Height ? FL_HOR_NICE_SLIDER : FL_VERT_NICE_SLIDER);
+    if constexpr (std::is_same_v<Base, Fl_Scrollbar>) this->type(w.Width >= w.Height ? FL_HORIZONTAL : FL_VERTICAL);
+    if (this->minimum() != w.Min || this->maximum() != w.Max) this->bounds(w.Min, w.Max);
+    if (static_cast<int>(this->value()) != w.Position) this->value(w.Position);
+  }
+};
+
+class ProgressMirror : public Mirrored<Fl_Progress> {
+ public:
+  explicit ProgressMirror(Widget& w) : Mirrored(w) { selection_color(FL_BLUE); }
+
+ protected:
+  void sync_content() override {
+    const Widget& w = widget();
+    if (minimum() != w.Min || maximum() != w.Max) minimum(w.Min), maximum(w.Max);
+    if (static_cast<int>(value()) != w.Position) value(static_cast<float>(w.Position));
+  }
+  bool caption_is_label() const override { return false; }
+};
+
+// A drawn widget: the status bar, the tab strip and the radio group, which FLTK has no
+// plain counterpart for.
+class DrawnMirror : public Mirrored<Fl_Box> {
+ public:
+  explicit DrawnMirror(Widget& w) : Mirrored(w) {}
+
+ protected:
+  bool caption_is_label() const override { return false; }
+  void sync_content() override {
+    const Widget& w = widget();
+    std::string sig = w.Caption + '\x01' + w.Text + '\x01' + std::to_string(w.ItemIndex) + '\x01' +
+                      std::to_string(w.TabIndex);
+    for (const std::string& item : w.Items) sig += item + '\x02';
+    for (const platform::StatusPanel& p : w.Panels) sig += p.Text + '\x03' + std::to_string(p.Width);
+    if (sig != drawn_) {
+      drawn_ = std::move(sig);
+      redraw();
+    }
+  }
+  void draw() override {
+    fl_push_clip(x(), y(), w(), h());
+    fl_font(labelfont(), labelsize());
+    switch (widget().kind()) {
+      case WidgetKind::StatusBar: draw_status(); break;
+      case WidgetKind::TabControl: draw_tabs(); break;
+      default: draw_radio_group(); break;
+    }
+    fl_pop_clip();
+  }
+  int handle(int event) override {
+    const int r = Mirrored::handle(event);
+    if (event == FL_PUSH) return 1;
+    if (event != FL_RELEASE || !Fl::event_inside(this)) return r;
+    const int hit = item_at(Fl::event_x() - x(), Fl::event_y() - y());
+    Widget& w = widget();
+    if (hit < 0 || !w.reachable()) return 1;
+    if (w.kind() == WidgetKind::TabControl && hit != w.TabIndex) {
+      w.TabIndex = hit;
+      w.Change();
+    } else if (w.kind() == WidgetKind::RadioGroup) {
+      w.ItemIndex = hit;
+      w.Click();
+    } else if (w.kind() == WidgetKind::StatusBar) {
+      w.Click();
+    }
+    return 1;
+  }
+
+ private:
+  static constexpr int kTabHeight = 22;
+  static constexpr int kRadioRow = 20;
+
+  int tab_width(const std::string& text) const {
+    fl_font(labelfont(), labelsize());
+    return static_cast<int>(fl_width(text.c_str())) + 16;
+  }
+  int item_at(int px, int py) const {
+    const Widget& w = widget();
+    if (w.kind() == WidgetKind::TabControl) {
+      if (py >= kTabHeight) return -1;
+      int left = 2;
+      for (std::size_t i = 0; i < w.Items.size(); ++i) {
+        const int tw = tab_width(w.Items[i]);
+        if (px >= left && px < left + tw) return static_cast<int>(i);
+        left += tw;
+      }
+      return -1;
+    }
+    if (w.kind() == WidgetKind::RadioGroup) {
+      const int row = (py - kRadioRow) / kRadioRow;
+      return py >= kRadioRow && row < static_cast<int>(w.Items.size()) ? row : -1;
+    }
+    return 0;
+  }
+  void draw_status() {
+    const Widget& w = widget();
+    fl_draw_box(FL_FLAT_BOX, x(), y(), this->w(), h(), color());
+    fl_color(labelcolor());
+    if (w.Panels.empty()) {
+      fl_draw_box(FL_THIN_DOWN_FRAME, x(), y(), this->w(), h(), color());
+      fl_draw(fl_label_text(w.Caption.empty() ? w.Text : w.Caption).c_str(), x() + 4, y(), this->w() - 8, h(),
+              FL_ALIGN_LEFT | FL_ALIGN_CLIP);
+      return;
+    }
+    int left = x();
+    for (std::size_t i = 0; i < w.Panels.size(); ++i) {
+      const bool last = i + 1 == w.Panels.size();
+      const int pw = last ? x() + this->w() - left : w.Panels[i].Width;
+      fl_draw_box(FL_THIN_DOWN_FRAME, left, y(), pw - 2, h(), color());
+      fl_color(labelcolor());
+      fl_draw(fl_label_text(w.Panels[i].Text).c_str(), left + 3, y(), pw - 8, h(), FL_ALIGN_LEFT | FL_ALIGN_CLIP);
+      left += pw;
+    }
+  }
+  void draw_tabs() {
+    const Widget& w = widget();
+    fl_draw_box(FL_FLAT_BOX, x(), y(), this->w(), h(), color());
+    fl_draw_box(FL_THIN_UP_BOX, x(), y() + kTabHeight - 1, this->w(), h() - kTabHeight + 1, color());
+    int left = x() + 2;
+    for (std::size_t i = 0; i < w.Items.size(); ++i) {
+      const int tw = tab_width(w.Items[i]);
+      const bool current = static_cast<int>(i) == w.TabIndex;
+      fl_draw_box(FL_THIN_UP_BOX, left, y() + (current ? 0 : 2), tw, kTabHeight - (current ? 0 : 2),
+                  current ? fl_lighter(color()) : color());
+      fl_color(labelcolor());
+      fl_draw(fl_label_text(w.Items[i]).c_str(), left, y(), tw, kTabHeight, FL_ALIGN_CENTER | FL_ALIGN_CLIP);
+      left += tw;
+    }
+  }
+  void draw_radio_group() {
+    const Widget& w = widget();
+    fl_draw_box(FL_FLAT_BOX, x(), y(), this->w(), h(), color());
+    fl_draw_box(FL_ENGRAVED_FRAME, x(), y() + kRadioRow / 2, this->w(), h() - kRadioRow / 2, color());
+    fl_color(labelcolor());
+    fl_draw(fl_label_text(w.Caption).c_str(), x() + 8, y(), this->w() - 16, kRadioRow, FL_ALIGN_LEFT | FL_ALIGN_CLIP);
+    for (std::size_t i = 0; i < w.Items.size(); ++i) {
+      const int top = y() + kRadioRow * static_cast<int>(i + 1);
+      fl_draw_box(FL_ROUND_DOWN_BOX, x() + 8, top + 4, 12, 12, FL_WHITE);
+      if (static_cast<int>(i) == w.ItemIndex) {
+        fl_color(FL_BLACK);
+        fl_pie(x() + 11, top + 7, 6, 6, 0, 360);
+      }
+      fl_color(labelcolor());
+      fl_draw(fl_label_text(w.Items[i]).c_str(), x() + 26, top, this->w() - 30, kRadioRow, FL_ALIGN_LEFT | FL_ALIGN_CLIP);
+    }
+  }
+
+  std::string drawn_;
+};
+
+class MenuBarMirror : public Mirrored<Fl_Menu_Bar> {
+ public:
+  explicit MenuBarMirror(Widget& w) : Mirrored(w) {
+    box(FL_FLAT_BOX);
+    callback([](Fl_Widget* f, void*) {
+      auto& bar = *dynamic_cast<MenuBarMirror*>(f);
+      const Fl_Menu_Item* item = bar.mvalue();
+      Widget* picked = item ? static_cast<Widget*>(item->user_data()) : nullptr;
+      bar.items_.invalidate();
+      if (picked) picked->Click();
+    });
+  }
+
+ protected:
+  bool caption_is_label() const override { return false; }
+  void apply_font(Fl_Font font, int size, Fl_Color colour) override {
+    textfont(font);
+    textsize(size);
+    textcolor(colour);
+  }
+  void sync_content() override {
+    if (items_.set_tree(widget())) {
+      menu(items_.items());
+      redraw();
+    }
+  }
+
+ private:
+  MenuItems items_;
+};
+
+class GridMirror : public StringGridView, public Mirror {
+ public:
+  explicit GridMirror(Widget& w) : StringGridView(w), Mirror(w) {}
+  Fl_Widget& fl() override { return *this; }
+
+ protected:
+  bool caption_is_label() const override { return false; }
+  void sync_content() override { refresh(); }
+};
+
+}  // namespace
+
+std::unique_ptr<Mirror> make_mirror(Widget& w) {
+  switch (w.kind()) {
+    case WidgetKind::Button: return std::make_unique<ButtonMirror>(w);
+    case WidgetKind::CheckBox: return std::make_unique<CheckMirror>(w);
+    case WidgetKind::RadioButton: return std::make_unique<RadioMirror>(w);
+    case WidgetKind::Edit: return std::make_unique<EditMirror>(w);
+    case WidgetKind::Memo:
+    case WidgetKind::RichEdit: return std::make_unique<MemoMirror>(w);
+    case WidgetKind::ComboBox: return std::make_unique<ComboMirror>(w);
+    case WidgetKind::ListBox: return std::make_unique<ListMirror>(w);
+    case WidgetKind::TrackBar: return std::make_unique<RangeMirror<Fl_Slider>>(w);
+    case WidgetKind::ScrollBar: return std::make_unique<RangeMirror<Fl_Scrollbar>>(w);
+    case WidgetKind::ProgressBar: return std::make_unique<ProgressMirror>(w);
+    case WidgetKind::StatusBar:
+    case WidgetKind::TabControl:
+    case WidgetKind::RadioGroup: return std::make_unique<DrawnMirror>(w);
+    case WidgetKind::StringGrid: return std::make_unique<GridMirror>(w);
+    case WidgetKind::MainMenu: return std::make_unique<MenuBarMirror>(w);
+    case WidgetKind::MenuItem:
+    case WidgetKind::PopupMenu:
+    case WidgetKind::Form: return nullptr;
+    default: return std::make_unique<BoxMirror>(w);
+  }
+}
+
+}  // namespace rv::gui

@@ -1,0 +1,25 @@
+#include "gui/x_display.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+#include <cstdlib>
+
+namespace rv::gui {
+
+bool x_display_answers() {
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) return false;
+  Display* d = XOpenDisplay(name);
+  if (!d) return false;
+  XCloseDisplay(d);
+  return true;
+}
+
+void x_open() { fl_open_display(); }
+
+void x_sync() {
+  if (fl_display) XSync(fl_display, False);
+}
+
+}  // namespace rv::gui

@@ -1,0 +1,14 @@
+// The few direct X calls the desktop needs, kept apart: X's headers define macros (None,
+// Bool ...) that clash with the program's names.
+#pragma once
+
+namespace rv::gui {
+
+// True when $DISPLAY is set and the X server answers.
+bool x_display_answers();
+// Opens FLTK's connection to the display.
+void x_open();
+// Waits until the X server has carried out every request sent so far.
+void x_sync();
+
+}  // namespace rv::gui
