@@ -9,6 +9,7 @@
 #include "interpreter/command_line.h"
 #include "platform/application.h"
 #include "platform/encoding.h"
+#include "shell/program_main.h"
 #include "shell/startup.h"
 #include "view/main_window.h"
 #include "view/view_state.h"
@@ -64,6 +65,9 @@ int run_desktop() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every table and program-wide variable takes its start value (sized from the built-in
+  // capacities) before any window is created.
+  rv::reset_program();
   std::vector<std::string> plain;
   bool options_end = false;
   for (int i = 1; i < argc; ++i) {

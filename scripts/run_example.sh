@@ -9,4 +9,5 @@ out_dir=${OUT_DIR:-$PWD/out}
 mkdir -p "$out_dir"
 ./build/rodaruvur --version
 ./build/rodaruvur "$out_dir/plate.inp" "$PWD/examples/plate.kva" "$out_dir/plate_log.txt"
-echo "written: $out_dir/plate.inp, log $out_dir/plate_log.txt"
+echo "== end of the run log $out_dir/plate_log.txt:"
+iconv -f CP932 -t UTF-8 "$out_dir/plate_log.txt" | tail -n 3

@@ -1,6 +1,6 @@
 // Searches and totals of the selection and mesh subsystems that the built-in values call.
-// Until those subsystems define them, weak stand-ins stop the run with a "not built yet"
-// error; their own definitions replace the stand-ins at link time.
+// Until those subsystems build them, the stand-ins in pending_queries.cpp stop the run with a
+// "not built yet" error; a subsystem that builds one deletes its stand-in there.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,4 @@ namespace rv::TForm4 {
 std::int32_t elem_sel_near(int i, int am, int kosu, double xx, double yy, double zz);
 }  // namespace rv::TForm4
 
-namespace rv::TForm5 {
-// Number (or with idou = 1000 the coordinate) of the jun_ban-th nearest node to the point.
-double setten_sel_near(int i, int amb, int idou, int jun_ban, double xx, double yy, double zz);
-}  // namespace rv::TForm5
+#include "selection/nearest_node.h"  // TForm5::setten_sel_near

@@ -96,7 +96,7 @@ std::int32_t corner_count(std::int32_t e) {
 }  // namespace selection
 
 // Weak while the view keeps its placeholder of the same routine.
-__attribute__((weak)) void TForm4::define_elem_0() { selection::define_kinds(); }
+void TForm4::define_elem_0() { selection::define_kinds(); }
 
 bool TForm4::elem_type_check(int i) {
   using words::J;

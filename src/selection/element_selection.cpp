@@ -159,7 +159,6 @@ int node_derived_kind(const std::string& w) {
 
 void node_derived(int i, int kind) {
   mesh::ensure_node_index();
-  const std::string count = num(sel_elem_count);
   switch (kind) {
     case 0:
       combine_elements(all_tested_selected);
@@ -183,7 +182,6 @@ void node_derived(int i, int kind) {
           J("選択節点から要素選択します。　ある１面を構成する点すべて選択されていれば、要素選択とします。選択要素数＝") +
               num(sel_elem_count));
   }
-  (void)count;
 }
 
 // Uses of each node slot by the elements (each element counted once per node).

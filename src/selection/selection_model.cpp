@@ -13,9 +13,9 @@ namespace rv {
 std::int32_t sel_mode = 0;
 std::int32_t sel_node_count = 0;
 // Weak while the view still keeps its own definitions of these two (the strong one wins).
-__attribute__((weak)) std::int32_t sel_elem_count = 0;
+std::int32_t sel_elem_count = 0;
 std::int32_t sel_node_label_floor = 1;
-__attribute__((weak)) std::int32_t sel_elem_index_floor = 1;
+std::int32_t sel_elem_index_floor = 1;
 std::int32_t sel_node_label_min = 0, sel_node_label_max = 0;
 std::int32_t sel_label_step = 1;
 std::int32_t sel_elem_step = 1;
@@ -26,7 +26,6 @@ double node_tolerance = 0.01;
 double out_coord_scale = 1.0;
 bool sel_tolerance_set = false;
 bool scr_temp_mark = false;
-std::int32_t sel_near_moved_count = 0;
 
 namespace selection {
 namespace {

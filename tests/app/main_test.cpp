@@ -102,4 +102,23 @@ TEST(Main, CommandLineRunOfAMissingScriptFails) {
   std::filesystem::remove_all(home);
 }
 
+// The example script of the README runs unattended in the real program: parameters,
+// variables, loops, nodes and elements, ending with the closing message.
+TEST(Main, ExampleScriptRunsToItsEnd) {
+  char home[] = "/tmp/rv-main-XXXXXX";
+  ASSERT_NE(mkdtemp(home), nullptr);
+  setenv("XDG_DATA_HOME", home, 1);
+  setenv("XDG_RUNTIME_DIR", home, 1);
+  const std::string script = std::string(RV_FIXTURES) + "/../../examples/plate.kva";
+  const std::string log = std::string(home) + "/plate_log.txt";
+  ProgramRun r = run_program({std::string(home) + "/plate.inp", script, log});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  std::ifstream in(log, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // CP932: the last element's line and the closing message of the run.
+  EXPECT_NE(text.find("\x97\x76\x91\x66\x94\xd4\x8d\x86\x81\x81" "160"), std::string::npos);  // 要素番号＝160
+  EXPECT_NE(text.find("\x8f\x49\x97\xb9\x82\xc5\x82\xb7"), std::string::npos);  // 終了です
+  std::filesystem::remove_all(home);
+}
+
 }  // namespace

@@ -25,7 +25,9 @@ TEST_F(ModelQueriesTest, QuadraticRootsFollowTheRootRule) {
     EXPECT_DOUBLE_EQ(TForm10::Eqa2am(c.a, c.b, c.c), c.lo);
     EXPECT_DOUBLE_EQ(TForm10::Eqa2ap(c.a, c.b, c.c), c.hi);
     EXPECT_EQ(TForm10::quadratic_has_root(c.a, c.b, c.c), c.real);
-    if (c.real) EXPECT_NEAR(c.a * c.lo * c.lo + c.b * c.lo + c.c, 0, 1e-12);
+    if (c.real) {
+      EXPECT_NEAR(c.a * c.lo * c.lo + c.b * c.lo + c.c, 0, 1e-12);
+    }
   }
 }
 
