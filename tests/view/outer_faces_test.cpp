@@ -2,6 +2,7 @@
 // boundary faces of the mesh, counted here independently from CalculiX's own face lists.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -32,9 +33,23 @@ std::string upper(std::string s) {
   return s;
 }
 
+// The test decks that Debian's calculix-ccx-test installs (packages.txt); some are gzipped.
+const char* const kCcxExamples = "/usr/share/doc/calculix-ccx-test/examples/test/";
+
+std::string deck_text(const std::string& name) {
+  const std::string path = kCcxExamples + name;
+  std::string text;
+  FILE* f = name.ends_with(".gz") ? popen(("gzip -dc " + path).c_str(), "r") : std::fopen(path.c_str(), "rb");
+  if (!f) return text;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  if (name.ends_with(".gz")) pclose(f); else std::fclose(f);
+  return text;
+}
+
 // The *NODE and *ELEMENT blocks of an Abaqus/CalculiX deck (one record a line).
 Deck read_deck(const std::string& name) {
-  std::ifstream in(std::string(RV_FIXTURES) + "/view/" + name);
+  std::istringstream in(deck_text(name));
   Deck deck;
   enum { None, Nodes, Elements } block = None;
   std::string type;
@@ -116,7 +131,7 @@ class OuterFacesTest : public ViewTest {
 };
 
 TEST_F(OuterFacesTest, CalculixDecksHaveTheirBoundaryFacesOutside) {
-  for (const char* name : {"beam8p.inp", "c3d6.inp"}) {
+  for (const char* name : {"beam8p.inp.gz", "c3d6.inp"}) {
     node_count = elem_count = 0;
     sel_region_elem_count = 0;
     const Deck deck = read_deck(name);
