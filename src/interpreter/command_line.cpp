@@ -26,10 +26,6 @@ namespace {
 
 using words::J;
 
-void message(int i, const std::string& english, const std::string& japanese) {
-  TForm2::Write_Message(i, ui_english ? english : japanese);
-}
-
 bool has_ideographic_space(const std::string& s) {
   for (std::size_t k = 0; k < s.size(); ++k) {
     const unsigned char b = static_cast<unsigned char>(s[k]);
@@ -63,13 +59,13 @@ std::string program_form(const std::string& name) {
 std::string full_name(int i, const std::string& buf, bool space_test) {
   std::string name = strip_enclosing(strip_enclosing(buf, "\""), ui_apostrophe);
   if (space_test && has_ideographic_space(name)) {
-    message(i, "ERROR ERROR unaceptable file name " + name,
+    TForm2::Write_Message(i, "ERROR ERROR unaceptable file name " + name,
             J("エラー　引数間の空欄は半角として下さい。全角スペースが用いられています") + name);
     return {};
   }
   name = program_form(name);
   if (!name.empty() && name[0] == '\\') {
-    message(i, "ERROR illegar name", J("エラー　不適切な名称です"));
+    TForm2::Write_Message(i, "ERROR illegar name", J("エラー　不適切な名称です"));
     return {};
   }
   return has_drive(name) ? name : work_folder_path() + name;
@@ -79,7 +75,7 @@ bool folder_exists(int i, const std::string& full, bool always_report) {
   const std::string folder = TForm2::Dname_EN_nashi(full);
   if (!folder.empty() && platform::dir_exists(folder)) return true;
   if (i >= 1 || always_report)
-    message(i, "ERROR illegar name", J("エラー　不適切な名称です。　 フォルダ") + folder + J("が存在しません。"));
+    TForm2::Write_Message(i, "ERROR illegar name", J("エラー　不適切な名称です。　 フォルダ") + folder + J("が存在しません。"));
   return false;
 }
 
@@ -94,7 +90,7 @@ bool extension_ok(std::string& name, const char* ext) {
 }
 
 void refuse_name(const std::string& name) {
-  message(1, "ERROR ERROR Unaceptable file Name " + name, J("エラー　不適切な名称です ") + name);
+  TForm2::Write_Message(1, "ERROR ERROR Unaceptable file Name " + name, J("エラー　不適切な名称です ") + name);
 }
 
 void open_log() {
@@ -110,7 +106,7 @@ std::string TForm4::out_chok_inpout(int i, const std::string& buf) {
   const std::string full = full_name(i, buf, true);
   if (full.empty() || !folder_exists(i, full, false)) return {};
   if (full.size() <= 3 && full.find('.') != std::string::npos)
-    message(1, "ERROR ERROR  " + full + " Wrong File Name", J("エラー　不適切な名称です。 ") + full + J("　不適切名称です"));
+    TForm2::Write_Message(1, "ERROR ERROR  " + full + " Wrong File Name", J("エラー　不適切な名称です。 ") + full + J("　不適切名称です"));
   return full;
 }
 
@@ -150,7 +146,7 @@ void TForm4::hikisuu_check() {
   }
   scr_launch_path[1] = script;
   if (!platform::file_exists(script))
-    message(1, "ERROR ERROR ERROR SCRIPT " + script + " DOES NOT EXTST",
+    TForm2::Write_Message(1, "ERROR ERROR ERROR SCRIPT " + script + " DOES NOT EXTST",
             J("エラー　不適切な名称です。 スクリプト") + script + J("が存在しません。"));
 }
 
@@ -161,7 +157,7 @@ namespace {
 bool run_command_line_script() {
   if (ui_stop || scr_error_written || scr_launch_path[1].empty()) {
     if (!scr_error_written)
-      message(1, "ERROR ERROR no script to run", J("エラー　実行するスクリプトがありません"));
+      TForm2::Write_Message(1, "ERROR ERROR no script to run", J("エラー　実行するスクリプトがありません"));
     return false;
   }
   scr_slot_path[1] = scr_launch_path[1];

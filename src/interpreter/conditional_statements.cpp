@@ -26,10 +26,6 @@ using conditions::Outcome;
 using conditions::SignScan;
 using words::J;
 
-void message(int i, const std::string& english, const std::string& japanese) {
-  TForm2::Write_Message(i, ui_english ? english : japanese);
-}
-
 std::string low(int c) { return words::lower(scr_field[c]); }
 
 // ---- routing ----
@@ -55,7 +51,7 @@ void refuse_mixed_block(int i) {
 }
 
 void refuse_no_action(int i) {
-  message(i, "ERROR ERROR  begin goto otherwise equation is necessary",
+  TForm2::Write_Message(i, "ERROR ERROR  begin goto otherwise equation is necessary",
           J("エラー　3番目には、begin goto または　等式　を入力して下さい。★"));
 }
 
@@ -93,11 +89,11 @@ bool index_texts(const std::string& text, std::size_t from, std::vector<std::str
 }
 
 void refuse_undefined_variable(int i, const std::string& target) {
-  message(i, "ERROR ERROR  " + target + " is not defined", J("エラー  変数 ") + target + J(" が定義されていません。"));
+  TForm2::Write_Message(i, "ERROR ERROR  " + target + " is not defined", J("エラー  変数 ") + target + J(" が定義されていません。"));
 }
 
 void refuse_undefined_array(int i, const std::string& target) {
-  message(i, "ERROR ERROR  Dimension  " + target + " is not defined",
+  TForm2::Write_Message(i, "ERROR ERROR  Dimension  " + target + " is not defined",
           J("エラー  配列 ") + target + J(" が定義されていません。"));
 }
 
@@ -119,7 +115,7 @@ bool resolve_target(int i, const std::string& target, Target& out) {
     return false;
   }
   if (indexes.size() > 3) {
-    message(i, "Error Error. Dimension exceed 4 is not acceptable", J("エラー  配列の次元は３までです。"));
+    TForm2::Write_Message(i, "Error Error. Dimension exceed 4 is not acceptable", J("エラー  配列の次元は３までです。"));
     return false;
   }
   std::string index_text;
@@ -166,7 +162,7 @@ std::string changed_text(bool holds) { return holds ? (ui_english ? " Changed" :
 bool TForm2::Set_If(int i) {
   const std::string second = low(2);
   if (second != "then" && second != "and" && second != "or") {
-    message(i, "ERROR ERROR  then is necessary",
+    TForm2::Write_Message(i, "ERROR ERROR  then is necessary",
             J("エラー　２番目には、then　または and  または　or　を入力して下さい。"));
     return false;
   }
@@ -177,7 +173,7 @@ bool TForm2::Set_If(int i) {
     t = c;
   }
   if (thens != 1) {
-    message(i, "ERROR ERROR Duplicate use of then ", J("エラー　then　が 2度利用されています "));
+    TForm2::Write_Message(i, "ERROR ERROR Duplicate use of then ", J("エラー　then　が 2度利用されています "));
     return false;
   }
   const int kx = conditions_for_then(t);
@@ -233,7 +229,7 @@ void TForm2::Set_If_begin_and(int i, int kif, int kx, int andx) {
   ConditionSet set;
   const Outcome outcome = conditions::evaluate_conditions(i, kx, andx, SignScan::BeforeLast, set);
   if (outcome == Outcome::NoSign) {
-    message(i, "ERROR ERROR. Wrong if sentence line.", J("エラー　ＩＦ文の記述が、不適切です。"));
+    TForm2::Write_Message(i, "ERROR ERROR. Wrong if sentence line.", J("エラー　ＩＦ文の記述が、不適切です。"));
     return;
   }
   if (outcome == Outcome::EvaluationError || kif < 1 || kif > kIfLevels) return;
@@ -242,10 +238,10 @@ void TForm2::Set_If_begin_and(int i, int kif, int kx, int andx) {
   const std::string N = conditions::current_value_text(set, 3);
   const std::string D = words::num(scr_if_depth);
   if (set.holds) {
-    message(i, "** " + C + " Now  " + N + "  So processing script until endif  (" + D + ") **",
+    TForm2::Write_Message(i, "** " + C + " Now  " + N + "  So processing script until endif  (" + D + ") **",
             J("★ ") + C + J("  現在  ") + N + J("　　Begin～EndIf までの処理を行います。   【") + D + J("】　★"));
   } else {
-    message(i, "** " + C + " Now  " + N + "  So omit processing script until endif  (" + D + ") **",
+    TForm2::Write_Message(i, "** " + C + " Now  " + N + "  So omit processing script until endif  (" + D + ") **",
             J("★ ") + C + J(" 　現在  ") + N + J("　　Begin～EndIf までの処理は行いません。   【") + D + J("】　★"));
   }
   scr_if_open[kif] = 1;
@@ -255,7 +251,7 @@ void TForm2::Set_If_begin(int i, int kif) {
   ConditionSet set;
   const Outcome outcome = conditions::evaluate_conditions(i, 1, 1, SignScan::BeforeLast, set);
   if (outcome == Outcome::NoSign) {
-    message(i, "ERROR ERROR. Wrong if sentence line.", J("エラー　ＩＦ文の記述が、不適切です。"));
+    TForm2::Write_Message(i, "ERROR ERROR. Wrong if sentence line.", J("エラー　ＩＦ文の記述が、不適切です。"));
     return;
   }
   if (outcome == Outcome::EvaluationError || kif < 1 || kif > kIfLevels) return;
@@ -265,11 +261,11 @@ void TForm2::Set_If_begin(int i, int kif) {
   const std::string V = general_real_text(c.left_value);
   const std::string D = words::num(scr_if_depth);
   if (set.holds) {
-    message(i, "** " + head + "     " + c.left + " is now " + V + "  So processing script until endif  (" + D + ") **",
+    TForm2::Write_Message(i, "** " + head + "     " + c.left + " is now " + V + "  So processing script until endif  (" + D + ") **",
             J("★　") + head + J("  　　　") + c.left + J(" は、") + V +
                 J("です。　　ＥＮＤＩＦ文までの処理を、行います。   【") + D + J("】　★"));
   } else {
-    message(i, "** " + head + "     " + c.left + " is " + V + " So omit processing script until endif  (" + D + ") **",
+    TForm2::Write_Message(i, "** " + head + "     " + c.left + " is " + V + " So omit processing script until endif  (" + D + ") **",
             J("★　") + head + J("  　　　") + c.left + J(" は、") + V +
                 J("です。　　ＥＮＤＩＦ文までの処理は、行いません。   【") + D + J("】　★"));
   }
@@ -295,7 +291,7 @@ void TForm2::Set_If_goto_and(int i, int kx, int andx) {
   }
   const std::string C = conditions::condition_text(set);
   const std::string N = conditions::current_value_text(set);
-  message(i, "** IF " + C + " Now " + N + "  " + tail, J("★　IF ") + C + J("　現在 ") + N + J(" です。") + tail);
+  TForm2::Write_Message(i, "** IF " + C + " Now " + N + "  " + tail, J("★　IF ") + C + J("　現在 ") + N + J(" です。") + tail);
 }
 
 // ---- file read ----
@@ -316,7 +312,7 @@ bool TForm2::Set_If_fread_and(int i, int kx, int andx) {
   }
   const std::string C = conditions::condition_text(set);
   const std::string N = conditions::current_value_text(set);
-  message(i, "**  " + C + " Now " + N + "  " + tail, J("★　 ") + C + J("　現在 ") + N + J(" です。") + tail);
+  TForm2::Write_Message(i, "**  " + C + " Now " + N + "  " + tail, J("★　 ") + C + J("　現在 ") + N + J(" です。") + tail);
   return set.holds;
 }
 
@@ -340,11 +336,11 @@ void TForm2::Set_If_then_and(int i, int kx, int andx, const std::string& buf) {
   const std::string V = general_real_text(target_value(target));
   const std::string T = changed_text(set.holds);
   if (!target.is_element) {
-    message(i, "** If " + C + " Now " + N + "  so " + target.label + " is set to" + V + T + " " + buf,
+    TForm2::Write_Message(i, "** If " + C + " Now " + N + "  so " + target.label + " is set to" + V + T + " " + buf,
             J("★　IF ") + C + J(" 　現在　") + N + J(" 処理後の変数 ") + target.label + J("は、") + V + J("です。") + T +
                 " " + buf);
   } else {
-    message(i, "** If " + C + "  Now  " + N + "   So " + target.label + " is set to" + V + T + " " + buf,
+    TForm2::Write_Message(i, "** If " + C + "  Now  " + N + "   So " + target.label + " is set to" + V + T + " " + buf,
             J("★　IF ") + C + J("  現在  ") + N + J("  処理後の ") + target.label + J("は、") + V + J("です。") + T +
                 " jnum=" + words::num(target.position) + " " + buf);
   }
@@ -371,7 +367,7 @@ void TForm2::Set_If_then(int i) {
   const std::string V = general_real_text(target_value(target));
   const std::string head = "IF " + c.left + " " + c.sign + " " + R + " then  " + target.label + " = " + expression;
   const std::string T = changed_text(c.holds);
-  message(i, "** If " + c.left + " " + c.sign + " " + R + " then  " + target.label + " = " + expression + J(" 　　　") +
+  TForm2::Write_Message(i, "** If " + c.left + " " + c.sign + " " + R + " then  " + target.label + " = " + expression + J(" 　　　") +
                  c.left + " is now " + V1 + "  so " + target.label + " is set to" + V + T,
           J("★　") + head + J(" 　　　") + c.left + J(" は、") + V1 +
               (target.is_element ? J("です。 処理後の ") : J("です。 処理後の変数 ")) + target.label + J("は、") + V +

@@ -25,10 +25,6 @@ using words::begins;
 using words::ends;
 using words::J;
 
-void message(int i, const std::string& english, const std::string& japanese) {
-  TForm2::Write_Message(i, ui_english ? english : japanese);
-}
-
 bool one_of(const std::string& s, std::initializer_list<const char*> list) {
   for (const char* item : list)
     if (s == item) return true;
@@ -72,11 +68,11 @@ void loop_counters() {
 bool capacity_refused(int i) {
   const std::string english = "Error Error Total number of nodes exceed limitation ";
   if (run_model::nodes() >= cap_count - 100) {
-    message(i, english, J("エラー　節点数が　") + words::num(cap_count) + J("　を超えています。"));
+    TForm2::Write_Message(i, english, J("エラー　節点数が　") + words::num(cap_count) + J("　を超えています。"));
     return true;
   }
   if (run_model::elems() >= cap_count - 100) {
-    message(i, english, J("エラー　要素数が　") + words::num(cap_count) + J("　を超えています。"));
+    TForm2::Write_Message(i, english, J("エラー　要素数が　") + words::num(cap_count) + J("　を超えています。"));
     return true;
   }
   return false;
@@ -98,7 +94,7 @@ bool loop_end(int i, const Word& word) {
     const char digit = word.lw[7];
     if (digit < '1' || digit > '5') {
       // The loop tables have levels 1 to 5 only.
-      message(i, "ERROR ERROR  " + word.w + "  loop level must be 1 to 5",
+      TForm2::Write_Message(i, "ERROR ERROR  " + word.w + "  loop level must be 1 to 5",
               J("エラー　") + word.w + J("　ループ番号は　1～5　です"));
       return true;
     }
@@ -109,7 +105,7 @@ bool loop_end(int i, const Word& word) {
     scr_loop_first[level] = 1;
     scr_loop_last[level] = 1;
     scr_loop_active[level] = false;
-    message(i, "** iteration loop= " + words::num(level) + " has finished",
+    TForm2::Write_Message(i, "** iteration loop= " + words::num(level) + " has finished",
             J("●　繰返し処理  繰り返しループ= ") + words::num(level) + J("　の終了"));
   }
   return true;
@@ -151,7 +147,7 @@ void node_copy_group(int i, bool head_test) {
 
 void mirror_copy_group(int i) {
   if (std::lround(scr_csys.kind) == 12) {
-    message(i, "ERROR ERROR Polar coordinate System is not acceptable.",
+    TForm2::Write_Message(i, "ERROR ERROR Polar coordinate System is not acceptable.",
             J("エラー　球座標の対称コピーはサポートされておりません。円筒座標で実施願います。"));
     return;
   }
@@ -219,7 +215,7 @@ bool out_sets_full() { return out_set_count >= cap_out_set; }
 bool append_record(int i, int kind, bool with_place) {
   if (append_output_record(kind, i, with_place)) return true;
   const std::string limit = words::num(out_list_limit());
-  message(i, "Error Error. Output list is full.  Limit=" + limit,
+  TForm2::Write_Message(i, "Error Error. Output list is full.  Limit=" + limit,
           J("エラー、出力　は、利用制限回数上限があります。上限= ") + limit);
   return false;
 }
@@ -237,7 +233,7 @@ void marc_element_output(int i, int) {
   const bool number = !c2.empty() && TForm1::Intcheck_s(c2) &&
                       std::from_chars(c2.data(), c2.data() + c2.size(), unit).ec == std::errc();
   if (kind == 0 || !number) {
-    message(i, "ERROR ERROR please set Element Unit Number",
+    TForm2::Write_Message(i, "ERROR ERROR please set Element Unit Number",
             J("エラー　CONNECTIVITY　で指定する　UNIT　NUMBAERを指定願います"));
     return;
   }
@@ -308,7 +304,7 @@ void heat_transfer_output(int i) {
 
 int unknown_word(int i) {
   const int line = i == 0 ? 1 : i;
-  message(line, "Error   " + scr_field[0] + "   Cannot  Complete process J",
+  TForm2::Write_Message(line, "Error   " + scr_field[0] + "   Cannot  Complete process J",
           J("エラー  ") + scr_field[0] + J("   処理を行うことができません。"));
   return -10;
 }

@@ -12,10 +12,6 @@ namespace {
 
 using words::J;
 
-void message(int i, const std::string& english, const std::string& japanese) {
-  TForm2::Write_Message(i, ui_english ? english : japanese);
-}
-
 std::string low(int c) { return words::lower(scr_field[c]); }
 
 // The IF form with kx conditions, or -1.
@@ -23,7 +19,7 @@ int if_form(int i, int kx) {
   if (!is_file_input_word(scr_field[2 * kx + 1]) || low(2 * kx) != "then" || low(0) != "if") return -1;
   if (low(2 * kx + 3) != "else") return scr_field[2 * kx + 3].empty() ? kx : -1;
   if (!scr_field[2 * kx + 6].empty()) {
-    message(i, "ERROR ERROR File name not accepable " + scr_field[2 * kx + 6],
+    TForm2::Write_Message(i, "ERROR ERROR File name not accepable " + scr_field[2 * kx + 6],
             J("エラー　ファイル名記述が不適切です ") + scr_field[2 * kx + 6]);
     return -1;
   }
@@ -35,7 +31,7 @@ void check_single_then(int i) {
   for (int c = 2; c <= 12; ++c)
     if (words::lower(scr_field[c].substr(0, 4)) == "then") ++thens;
   if (thens != 1)
-    message(i, "ERROR ERROR Duplicate use of then ", J("エラー　then　が2度利用されています "));
+    TForm2::Write_Message(i, "ERROR ERROR Duplicate use of then ", J("エラー　then　が2度利用されています "));
 }
 
 }  // namespace
@@ -69,13 +65,13 @@ bool TForm3::fread_hantei(int i, int kx) {
     } else if (j1 == "or" && j2 == "or") {
       ok = TForm2::Set_If_fread_and(i, kx, 0);
     } else {
-      message(i, "ERROR ERROR Usage of and or or are not good", J("エラー　and　or　記述不適切です"));
+      TForm2::Write_Message(i, "ERROR ERROR Usage of and or or are not good", J("エラー　and　or　記述不適切です"));
       return false;
     }
   }
   if (ok || low(2 * kx + 3) != "else" || scr_field[2 * kx + 4] != J("ファイル入力")) return ok;
   if (!scr_field[2 * kx + 6].empty()) {
-    message(i, "ERROR ERROR File name is not acceptable. " + scr_field[2 * kx + 6],
+    TForm2::Write_Message(i, "ERROR ERROR File name is not acceptable. " + scr_field[2 * kx + 6],
             J("エラー　拡張子等は指定できません　") + scr_field[2 * kx + 6]);
     return false;
   }

@@ -20,10 +20,6 @@ using conditions::Outcome;
 using conditions::SignScan;
 using words::J;
 
-void message(int i, const std::string& english, const std::string& japanese) {
-  TForm2::Write_Message(i, ui_english ? english : japanese);
-}
-
 std::string low(int c) { return words::lower(scr_field[c]); }
 
 // Cells first..last (inclusive) move to cells 0 onwards; every cell after them is emptied.
@@ -53,7 +49,7 @@ bool TForm3::set_if_sonota(int i, int kx, int andx) {
   int g = 20;
   for (int c = first; c <= 19; ++c) {
     if (low(c) == "begin") {
-      message(i, "ERROR ERROR Use of begin is not acceptable ", J("エラ　begin　は、利用できません"));
+      TForm2::Write_Message(i, "ERROR ERROR Use of begin is not acceptable ", J("エラ　begin　は、利用できません"));
       return false;
     }
     if (low(c) == "else") g = c;
@@ -61,7 +57,7 @@ bool TForm3::set_if_sonota(int i, int kx, int andx) {
   // An else statement written as an equation belongs to the assignment form, which has
   // its own route; here it would be dispatched as a command word.
   if (g <= 19 && scr_field[g + 1].find('=') != std::string::npos) {
-    message(i, "Error Error Use of else and equation is not acceptable ",
+    TForm2::Write_Message(i, "Error Error Use of else and equation is not acceptable ",
             J("エラー　else　以下の等式は、利用できません　"));
     return false;
   }
@@ -99,13 +95,13 @@ std::string TForm3::set_if_temp_hensuu(int i, int kj, int jeq3) {
   const std::string& assignment = scr_field[kj + 1];
   const bool one_sign = std::count(assignment.begin(), assignment.end(), '=') == 1;
   if (!one_sign || static_cast<int>(assignment.find('=')) != jeq3) {
-    message(i, "ERROR ERROR Equation is not correct", J("エラー　 ") + then_name + J("　を設定する等式を記述願います "));
+    TForm2::Write_Message(i, "ERROR ERROR Equation is not correct", J("エラー　 ") + then_name + J("　を設定する等式を記述願います "));
     return {};
   }
   const std::string else_name = assignment.substr(0, jeq3);
   const std::string value = assignment.substr(jeq3 + 1);
   if (!same_name(then_name, else_name)) {
-    message(i, "ERROR ERROR Equation is not correct",
+    TForm2::Write_Message(i, "ERROR ERROR Equation is not correct",
             J("エラー　エラー　") + else_name + J(" 等式記述ミスです 変数文字列は ") + then_name + J(" でないと行けません  "));
     return {};
   }

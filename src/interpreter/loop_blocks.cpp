@@ -25,10 +25,6 @@ using words::J;
 
 constexpr int kCachedLoopLines = 2000;  // lines 0 to 2000 keep their "=" position
 
-void message(int i, const std::string& english, const std::string& japanese) {
-  TForm2::Write_Message(i, ui_english ? english : japanese);
-}
-
 // One side of a loop line: "name=value".
 struct Side {
   std::string name;  // lower case
@@ -69,7 +65,7 @@ bool open_level(int i, int kkk, const std::string& name, std::int32_t start, std
   const std::int64_t last = start + (static_cast<std::int64_t>(end) - start) / step;
   const std::int64_t offset = start - static_cast<std::int64_t>(step) * start;
   if (!fits_int32(last) || !fits_int32(offset) || !fits_int32(static_cast<std::int64_t>(step) * last)) {
-    message(i, "Error  Loop Parameter  out of range." + range_text(start, end, step),
+    TForm2::Write_Message(i, "Error  Loop Parameter  out of range." + range_text(start, end, step),
             J("エラー　Loop文に、問題があります。　範囲が大き過ぎます。") + range_text_j(start, end, step));
     return false;
   }
@@ -108,14 +104,14 @@ bool TForm2::Set_For_1(int i, int kkk) {
   const Side first = side_at(i, 1, eq1), last = side_at(i, 2, eq2);
   if (scr_error_stop) return false;
   if (first.name.empty() || first.name != last.name) {
-    message(i, J("Error　wrong loop sentense!   Parameter is not correct"),
+    TForm2::Write_Message(i, J("Error　wrong loop sentense!   Parameter is not correct"),
             J("エラー　Loop文に、問題があります。変数記号が、正しくありません。"));
     return false;
   }
   const std::string& name = first.name;
   for (int level = 1; level <= kLoopLevels; ++level) {
     if (level == kkk || !scr_loop_active[level] || words::lower(scr_loop_name[level]) != name) continue;
-    message(i, J("Error　wrong loop sentense!   Parameter ") + name + " is already in use!",
+    TForm2::Write_Message(i, J("Error　wrong loop sentense!   Parameter ") + name + " is already in use!",
             J("エラー　Loop文に、問題があります。既に用いられているループ変数 ") + name + J(" が使用されています。 ") +
                 words::num(level) + "  " + words::num(kkk));
     return false;
@@ -123,7 +119,7 @@ bool TForm2::Set_For_1(int i, int kkk) {
   if (const std::int32_t p = jtarget_j(name, 0); p > 0) {
     const ScriptPlace at = param_def_at[p];
     const std::string file = at.file >= 1 && at.file < static_cast<int>(Vname.size()) ? Vname[at.file] : "";
-    message(i, J("Error　wrong loop sentense! ") + name + "has already  used at " + "File name=" + file,
+    TForm2::Write_Message(i, J("Error　wrong loop sentense! ") + name + "has already  used at " + "File name=" + file,
             J("エラー ") + name + J(" 　は、  パラメータ　で既に定義されています。(") + J("ファイル名=") + file + ") " +
                 words::num(at.line) + J(" 行目でも定義されてます。"));
     return false;
@@ -132,18 +128,18 @@ bool TForm2::Set_For_1(int i, int kkk) {
   if (scr_error_stop) return false;
   const std::int32_t start = first.value, end = last.value;
   if (step == 0) {
-    message(i, "Error  Loop Parameter  wrong step number." + range_text(start, end, step),
+    TForm2::Write_Message(i, "Error  Loop Parameter  wrong step number." + range_text(start, end, step),
             J("エラー　Loop文に、問題があります。　ステップ値が０です。") + range_text_j(start, end, step));
     return false;
   }
   if (std::llabs(static_cast<long long>(end) - start) % std::llabs(static_cast<long long>(step)) != 0) {
-    message(i, "Error  Loop Parameter  cannot be divided by step number." + range_text(start, end, step),
+    TForm2::Write_Message(i, "Error  Loop Parameter  cannot be divided by step number." + range_text(start, end, step),
             J("エラー　Loop文に、問題があります。　ステップ値で割り切れません。") + range_text_j(start, end, step));
     return false;
   }
   bool no_pass = false;
   if (!open_level(i, kkk, name, start, end, step, &no_pass)) return false;
-  message(i,
+  TForm2::Write_Message(i,
           "** Iteration process loop= [" + words::num(kkk) + "]    [" + name + "]    Parameter  [" + words::num(start) +
               "] --> [" + words::num(end) + "]   Step= [" + words::num(step) + "]",
           opening_message_j(kkk, name, start, end, step));
@@ -164,7 +160,7 @@ bool TForm2::Set_For_2(int i, int kkk) {
   }
   bool no_pass = false;
   if (!open_level(i, kkk, first.name, start, end, step, &no_pass)) return false;
-  message(i,
+  TForm2::Write_Message(i,
           "  Loop= [" + words::num(kkk) + "]  Parametor[" + first.name + "]   [" + words::num(start) + "-->" +
               words::num(end) + "]   Step=[" + words::num(step) + "]",
           opening_message_j(kkk, first.name, start, end, step));
@@ -199,7 +195,7 @@ struct LoopPrecheck {
                       words::num(k) + J(" 行目ループ文　") + word + J("の対応がとれていません。")
                 : J("エラー　入力ファイル") + name + J("（読込前）事前チェックエラーです。　ファイル ") + name + " " +
                       words::num(k) + J(" 行目ループ文　") + word + J("　が不適切です");
-    message(line, english, japanese);
+    TForm2::Write_Message(line, english, japanese);
     ui_stop = 1;
   }
 
@@ -247,7 +243,7 @@ struct LoopPrecheck {
 
 void TForm2::loop_check(int i) {
   if (scr_file_count >= kMaxFileReads) {
-    message(i, "Total number of times of reading script file exceed limitation ",
+    TForm2::Write_Message(i, "Total number of times of reading script file exceed limitation ",
             J("エラー 　ファイル　読み込み回数が多すぎます。"));
     return;
   }

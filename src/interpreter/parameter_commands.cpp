@@ -67,10 +67,6 @@ namespace {
 
 using words::J;
 
-void message(int i, const std::string& english, const std::string& japanese) {
-  TForm2::Write_Message(i, ui_english ? english : japanese);
-}
-
 bool ends_txt_or_csv(const std::string& text) {
   const std::string lower = words::lower(text);
   return words::ends(lower, ".txt") || words::ends(lower, ".csv");
@@ -81,18 +77,18 @@ bool ends_txt_or_csv(const std::string& text) {
 // The first failing check's refusal; true when the suffix is accepted.
 bool suffix_accepted(int i, const std::string& text) {
   if (text.empty() || (text[0] != '-' && text[0] != '_')) {
-    message(i, J("ERROR ERROR. Parametor Ansistring is not proper. lFirst part of the Ansistring must be -　or _ ."),
+    TForm2::Write_Message(i, J("ERROR ERROR. Parametor Ansistring is not proper. lFirst part of the Ansistring must be -　or _ ."),
             J("エラー　パラメータファイル文字列が不適切です。一番目は　\"-\"　もしくは　\"_\"　でなければなりません。"));
     return false;
   }
   if (!ends_txt_or_csv(text)) {
-    message(i,
+    TForm2::Write_Message(i,
             J("ERROR ERROR. Parametor Ansistring is not proper.  Later part of the Ansistring must be .txt　or　.csv  ."),
             J("エラー　パラメータファイル文字列が不適切です。最後4文字を.txt　または　.csv　に設定してください"));
     return false;
   }
   if (text.size() < 9 || text.size() > 31) {
-    message(i,
+    TForm2::Write_Message(i,
             "ERROR ERROR. Parametor Ansistring is not proper.  It must be 9 to 31 characters long including the "
             "extension .",
             J("エラー　パラメータファイル文字列が不適切です。拡張子を含めて　9～31　文字にしてください"));
@@ -101,7 +97,7 @@ bool suffix_accepted(int i, const std::string& text) {
   // The suffix becomes part of file paths that saves write and delete: it may name a file
   // beside the deck only.
   if (!is_bare_file_suffix(text)) {
-    message(i,
+    TForm2::Write_Message(i,
             "ERROR ERROR. Parametor Ansistring is not proper.  Folders, drives and \"..\" are not acceptable .",
             J("エラー　パラメータファイル文字列が不適切です。フォルダ、ドライブ、\"..\"　は指定できません"));
     return false;
@@ -144,7 +140,7 @@ void show_key(int r, const std::string& key) {
 int quote_count(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '"')); }
 
 void refuse_duplicate(int i, const std::string& name, const char* which) {
-  message(i, "Error Duplicate setting of " + name + which, J("エラー、") + name + J("　が重複設定されています。") + which);
+  TForm2::Write_Message(i, "Error Duplicate setting of " + name + which, J("エラー、") + name + J("　が重複設定されています。") + which);
 }
 
 // The first name among fields 2..n+1 that an earlier row (1) or another field of this line
@@ -192,7 +188,7 @@ bool fill_positions(int i, int r, int n, std::string& pattern, std::string& list
     pattern += '1';
     const std::int32_t k = find_parameter(name);
     if (k <= 0) {
-      message(i, "ERROR ERROR  " + name + "  has not Defined",
+      TForm2::Write_Message(i, "ERROR ERROR  " + name + "  has not Defined",
               J("エラー ") + name + J("  は、パラメータ　として使用されていません。"));
       return false;
     }
@@ -268,7 +264,7 @@ void TForm2::Define_param(int i) {
                 (Buf_to_Int(i, scr_field[3]) == 10 ? J(" 保存時、サブパラメ-タファイルが存在しても消さない")
                                                    : J(" 保存時、サブパラメ-タファイルあれば消去  ④が10なら消去しない"));
   }
-  message(i, english, japanese);
+  TForm2::Write_Message(i, english, japanese);
 }
 
 void TForm2::Set_Combobx(int i) {
@@ -283,7 +279,7 @@ void TForm2::Set_Combobx(int i) {
   if (!words::ends(head, change) && !words::ends(head, change + "_") && !words::ends(head, change + "-")) return;
   const std::string digit = word.substr(word.size() - 1);
   if (!TForm1::Intcheck_s1(digit)) {
-    message(i, "ERROR ERROR  " + word + "  item count must be a digit",
+    TForm2::Write_Message(i, "ERROR ERROR  " + word + "  item count must be a digit",
             J("エラー　") + word + J("　項目数は数字で指定してください"));
     return;
   }
@@ -298,11 +294,11 @@ void TForm2::Set_Combob(int i, int kx) {
   const int n = positions_of(i);
   if (r > kParamTableRows) {
     param_table_rows = kParamTableRows;
-    message(i, "ERROR ERROR Exceed Limitation", J("エラー、使用上限(100)を超えています　"));
+    TForm2::Write_Message(i, "ERROR ERROR Exceed Limitation", J("エラー、使用上限(100)を超えています　"));
     return;
   }
   if (param_count == 0) {
-    message(i, "ERROR ERROR  No contsant defined", J("エラー、パラメータ　が未設定です"));
+    TForm2::Write_Message(i, "ERROR ERROR  No contsant defined", J("エラー、パラメータ　が未設定です"));
     return;
   }
   std::string key = scr_field[1];
@@ -310,7 +306,7 @@ void TForm2::Set_Combob(int i, int kx) {
   if (quotes == 0) {
     key = "\"" + key + "\"";
   } else if (quotes != 2) {
-    message(i, "ERROR ERROR unacceptable use of \"", J("エラー、ダブルクオテーションの使い方が不適切です"));
+    TForm2::Write_Message(i, "ERROR ERROR unacceptable use of \"", J("エラー、ダブルクオテーションの使い方が不適切です"));
     return;
   }
   key = buf_to_buf(i, key);
@@ -322,18 +318,18 @@ void TForm2::Set_Combob(int i, int kx) {
   param_table_items[r] = kx;
   if (kx >= 1) param_table_items[0] = std::max(param_table_items[0], static_cast<double>(kx));
   if (param_table_items[0] >= 8) {
-    message(i, "ERROR ERROR Exceed limitation " + words::num(kx), J("エラー　項目数オーバーです") + words::num(kx));
+    TForm2::Write_Message(i, "ERROR ERROR Exceed limitation " + words::num(kx), J("エラー　項目数オーバーです") + words::num(kx));
     return;
   }
   TForm1::para_combo.Text = platform::cp932_to_utf8(J("パラメータ変更"));
-  message(i, "  Parametor Change has set   " + key + "   " + listed + "  Item(s)=" + words::num(kx),
+  TForm2::Write_Message(i, "  Parametor Change has set   " + key + "   " + listed + "  Item(s)=" + words::num(kx),
           J("パラメータ変更　を設定しました。") + key + "   " + listed + J("   項目=") + words::num(kx));
 }
 
 void TForm2::Set_Tikan(int i) {
   const std::string f1 = scr_field[1], f2 = scr_field[2];
   if (f1.empty() || f2.empty()) {
-    message(i, "Error error sentence wrong!", J("エラー。置換文字列を入力してください。"));
+    TForm2::Write_Message(i, "Error error sentence wrong!", J("エラー。置換文字列を入力してください。"));
     return;
   }
   const WarningSide s1 = side_of(i, f1), s2 = side_of(i, f2);
@@ -341,7 +337,7 @@ void TForm2::Set_Tikan(int i) {
   const bool first_is_parameter = s1.table_parameter;
   const bool second_is_parameter = !first_is_parameter && s2.table_parameter;
   if (!first_is_parameter && !second_is_parameter) {
-    message(i, "Error error sentence wrong!",
+    TForm2::Write_Message(i, "Error error sentence wrong!",
             J("エラー、パラメータ設定がされていません　　　　") + f1 + " " + f2 + J("　いずれかが不適切です"));
     return;
   }
@@ -365,7 +361,7 @@ void TForm2::Set_Tikan(int i) {
     english = "ERROR ERROR (Exceed Limitation) " + english;
     japanese = J("エラー (設定上限オーバー）") + japanese;
   }
-  message(i, english, japanese);
+  TForm2::Write_Message(i, english, japanese);
 }
 
 }  // namespace rv

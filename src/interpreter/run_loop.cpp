@@ -30,10 +30,6 @@ namespace {
 
 using words::J;
 
-void message(int i, const std::string& english, const std::string& japanese) {
-  TForm2::Write_Message(i, ui_english ? english : japanese);
-}
-
 std::string low(int c) { return words::lower(scr_field[c]); }
 
 bool same_path(const std::string& a, const std::string& b) { return words::lower(a) == words::lower(b); }
@@ -88,7 +84,7 @@ class RunLoop {
   Step end_handling();
   void finish();
   Step stop(int line, const std::string& english, const std::string& japanese) {
-    message(line, english, japanese);
+    TForm2::Write_Message(line, english, japanese);
     return Step::Exit;
   }
 
@@ -138,7 +134,7 @@ bool RunLoop::start() {
   T = script_text::line_count();
   lines = script_text::line_count() - 1;
   if (scr_file_count >= kScriptFiles) {
-    message(0, "Total number of times of reading script file exceed limitation ",
+    TForm2::Write_Message(0, "Total number of times of reading script file exceed limitation ",
             J("エラー 　ファイル　読込み回数が多過ぎます。"));
     return false;
   }
@@ -176,7 +172,7 @@ RunLoop::Step RunLoop::fetch() {
   ++executed;
   if (G >= script_text::line_count() && any_loop_active()) {
     // Past the last line with a loop open: the lines there are empty and never close it.
-    message(G, "ERROR ERROR. End statement is necessaly  at bottom of the script lines",
+    TForm2::Write_Message(G, "ERROR ERROR. End statement is necessaly  at bottom of the script lines",
             J("エラー　　最後に、End　を入力して下さい。"));
     return Step::EndWord;
   }
@@ -189,7 +185,7 @@ RunLoop::Step RunLoop::fetch() {
 // Steps 6 to 16 on the fetched line.
 RunLoop::Step RunLoop::statement() {
   if (done) {
-    message(G, "Processing this line has ommited.   Because do loop has finished",
+    TForm2::Write_Message(G, "Processing this line has ommited.   Because do loop has finished",
             J("Do 文の関係で、処理を飛ばします。") + text);
     return Step::After;
   }
@@ -216,7 +212,7 @@ RunLoop::Step RunLoop::statement() {
 // level past the table (also when one line holds several pairs).
 bool RunLoop::if_line() {
   const auto too_many = [this] {
-    message(G, "ERROR ERROR Tooo mutch use of If process", J("エラー　囲まれたIF文処理が多過ぎます"));
+    TForm2::Write_Message(G, "ERROR ERROR Tooo mutch use of If process", J("エラー　囲まれたIF文処理が多過ぎます"));
     return false;
   };
   if (scr_if_depth >= kIfLevels) return too_many();
@@ -236,10 +232,10 @@ RunLoop::Step RunLoop::endif_line() {
     scr_if_open[depth] = 0;
     scr_if_taken[depth] = 1;
     if (!TForm2::skip_m) {
-      message(G, "** If process was finished  *(" + words::num(depth) + ")*",
+      TForm2::Write_Message(G, "** If process was finished  *(" + words::num(depth) + ")*",
               J("★ ＩＦ文の処理区間は、終了です。     　【") + words::num(depth) + J("】　　★"));
     } else {
-      message(G, "Processing this line has cut.  " + text,
+      TForm2::Write_Message(G, "Processing this line has cut.  " + text,
               J("goto文 実行のため、ENDIF　文 実行処理を飛ばします。  【") + words::num(depth - 1) + J("】　") + text);
     }
   }
@@ -255,7 +251,7 @@ RunLoop::Step RunLoop::endif_line() {
 RunLoop::Step RunLoop::skipped_block() {
   ++B;
   ++T;
-  message(G, "Processing this line has cut.", J("この文は、実行しません。"));
+  TForm2::Write_Message(G, "Processing this line has cut.", J("この文は、実行しません。"));
   if (G >= script_text::line_count()) {
     TForm2::Write_Message(if_line_of[scr_if_depth],
                           J("エラー　if文にミスがあります。endifで閉じていない可能性が高いです。"));
@@ -267,7 +263,7 @@ RunLoop::Step RunLoop::skipped_block() {
 RunLoop::Step RunLoop::pending_jump() {
   if (scr_field[0] == "!" && low(1) == scr_goto_label) {
     TForm2::skip_m = false;
-    message(G, "Jumped!   " + text, J("ジャンプしました。  (") + "!" + " " + scr_field[1] + ")   " + text);
+    TForm2::Write_Message(G, "Jumped!   " + text, J("ジャンプしました。  (") + "!" + " " + scr_field[1] + ")   " + text);
     return Step::Budget;
   }
   const std::string word = low(0);
@@ -282,7 +278,7 @@ RunLoop::Step RunLoop::pending_jump() {
     }
   }
   if (word == "end") return end_word();
-  message(G, "Processing this line has cut.  " + text,
+  TForm2::Write_Message(G, "Processing this line has cut.  " + text,
           J("goto文 実行のため、処理を飛ばします。  ") + loop_note + text);
   ++B;
   return Step::Budget;
@@ -290,11 +286,11 @@ RunLoop::Step RunLoop::pending_jump() {
 
 RunLoop::Step RunLoop::end_word() {
   if (TForm2::skip_m) {
-    message(G, J("ERROR ERROR　Goto command has used but line ") + scr_goto_label + " does not exist. ",
+    TForm2::Write_Message(G, J("ERROR ERROR　Goto command has used but line ") + scr_goto_label + " does not exist. ",
             J("エラー　スクリプト処理のファイル終了です  goto文に記述ミスがあります。行き先 ") + scr_goto_label +
                 J(" が存在しません"));
   } else {
-    message(G, "Processing script has finished.", J("スクリプト処理　終了です "));
+    TForm2::Write_Message(G, "Processing script has finished.", J("スクリプト処理　終了です "));
   }
   TForm2::skip_m = false;
   return Step::EndWord;
@@ -308,11 +304,11 @@ RunLoop::Step RunLoop::quit_word() {
                 J("【仮作成】　終了です  　Quit　出現回数=【") + TForm1::Num_keta(K, -4) + J(" 】"));
   }
   if (scr_provisional) {
-    message(G, "Quitting Process.  Quit appear " + words::num(K) + " times.   Omit quit until" + TForm1::Num_keta(limit, -3),
+    TForm2::Write_Message(G, "Quitting Process.  Quit appear " + words::num(K) + " times.   Omit quit until" + TForm1::Num_keta(limit, -3),
             J("処理を飛ばします　 【") + TForm1::Num_keta(K, -4) + J(" 回目】　 　　quit　出現回数【 ") +
                 TForm1::Num_keta(limit, -4) + J("】　で停止します"));
   } else {
-    message(G, "Quitting Process.  Quit appear " + words::num(K) + " times.  " + text + " process proceed to the end",
+    TForm2::Write_Message(G, "Quitting Process.  Quit appear " + words::num(K) + " times.  " + text + " process proceed to the end",
             J("処理を飛ばします 　【") + TForm1::Num_keta(K, -4) + J(" 回目】　　 (最後まで実行)　") + text);
   }
   ++B;
@@ -332,7 +328,7 @@ RunLoop::Step RunLoop::loop_word() {
     done = TForm2::Set_For_2(G, level);
   } else {
     if (scr_loop_active[level])
-      message(G, "Error  loop" + words::num(level) + "has already in use",
+      TForm2::Write_Message(G, "Error  loop" + words::num(level) + "has already in use",
               J("エラー　　loop") + words::num(level) + J("　は、既に利用されています"));
     done = TForm2::Set_For_1(G, level);
   }
@@ -453,7 +449,7 @@ RunLoop::Step RunLoop::end_handling() {
   for (int level = 1; level <= kLoopLevels; ++level) {
     if (!scr_loop_active[level]) continue;
     loop_missing = true;
-    message(scr_loop_line[level], "Error Require Loopend but has not used.",
+    TForm2::Write_Message(scr_loop_line[level], "Error Require Loopend but has not used.",
             J("エラー　loopendが定義されていません。") + words::num(level));
   }
   TForm2::ListBox_Process.ItemIndex = TForm2::ListBox_Process.Items.empty() ? -1 : 0;
@@ -464,7 +460,7 @@ RunLoop::Step RunLoop::end_handling() {
 void RunLoop::finish() {
   TForm1::show_en();
   if (!TForm16::elem_node_sakusei())
-    message(G + 1, "ERROR Number of Elements Exceed " + words::num(cap_count),
+    TForm2::Write_Message(G + 1, "ERROR Number of Elements Exceed " + words::num(cap_count),
             J("エラー 要素数が　上限(") + words::num(cap_count) + J(")を超えています。"));
 }
 
@@ -475,9 +471,9 @@ int TForm2::Trace_memo() { return RunLoop().run(); }
 std::string TForm2::set_jumpbuf(int i) {
   const std::string& label = scr_field[1];
   if (label.empty()) {
-    message(i, "ERROR Please set jump name ", J("エラー　ジャンプ先を記述願います "));
+    TForm2::Write_Message(i, "ERROR Please set jump name ", J("エラー　ジャンプ先を記述願います "));
   } else {
-    message(i, "Jump to " + label + ". cannot goes to upper line.",
+    TForm2::Write_Message(i, "Jump to " + label + ". cannot goes to upper line.",
             label + J("　にジャンプします。リスト下に飛びます。上には行きません。"));
   }
   return label;

@@ -184,6 +184,10 @@ void TForm2::clear_run_messages() {
   ListBox_Process.Color = ListBox_Process.design().Color;
 }
 
+void TForm2::Write_Message(int i, const std::string& english, const std::string& japanese) {
+  Write_Message(i, ui_english ? english : japanese);
+}
+
 void TForm2::Write_Message(int i, const std::string& buf) {
   ++scr_msg_calls;
   if (i < 0) return;

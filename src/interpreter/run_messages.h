@@ -53,6 +53,8 @@ extern platform::TextLog FF;  // the open log
 
 // Appends buf (CP932) as a run message for line i; a negative i only counts the call.
 void Write_Message(int i, const std::string& buf);
+// The English or the Japanese text, as the interface language is set.
+void Write_Message(int i, const std::string& english, const std::string& japanese);
 // The script's own warning and error display command.
 void Write_Message_2(int i, const std::string& buf);
 

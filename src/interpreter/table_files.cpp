@@ -37,12 +37,8 @@ namespace {
 
 using words::J;
 
-void message(int i, const std::string& english, const std::string& japanese) {
-  TForm2::Write_Message(i, ui_english ? english : japanese);
-}
-
 void refuse_missing_end(int i) {
-  message(i, "Error please write down end", J("エラー　 end　記述が抜けています"));
+  TForm2::Write_Message(i, "Error please write down end", J("エラー　 end　記述が抜けています"));
 }
 
 std::string without_blanks(const std::string& line) {
@@ -63,7 +59,7 @@ class TableReader {
   bool read_lines() {
     const platform::TextReadResult file = platform::read_text_lines(path_);
     if (!file.ok) {
-      message(i_, "Error  table data file cannot be read " + path_ + " " + file.error,
+      TForm2::Write_Message(i_, "Error  table data file cannot be read " + path_ + " " + file.error,
               J("エラー　テーブルデータファイルを読めません ") + path_ + " " + file.error);
       return false;
     }
@@ -137,7 +133,7 @@ class TableReader {
   bool store(std::int32_t jhh, char xy, std::int32_t a, std::int32_t b, const std::string& text) {
     const std::optional<double> value = parse_plain_number(text);
     if (!value) {
-      message(i_,
+      TForm2::Write_Message(i_,
               "Error  table data file " + path_ + "  line " + words::num(line_number_) + "  value " + text +
                   "  is not a number.",
               J("エラー　テーブルデータファイル ") + path_ + " " + words::num(line_number_) + J(" 行目の値 ") + text +
@@ -163,16 +159,16 @@ void TForm5::Read_table(int i, const std::string& data) {
   const std::int32_t jx = TForm2::jtarget_j("table_x", 4);
   const std::int32_t jy = TForm2::jtarget_j("table_y", 4);
   if (jx <= 0 || jy <= 0) {
-    message(i, "Error to define 2 dimentional array of both tabel_x and table_y is necesarry. But not defined.",
+    TForm2::Write_Message(i, "Error to define 2 dimentional array of both tabel_x and table_y is necesarry. But not defined.",
             J("エラー　2次元配列　table_x　table_y　の　配列事前設定が必要です"));
     return;
   }
   if (var_array_dims[jx].dims != 2 || var_array_dims[jy].dims != 2) {
-    message(i, "Error both tabel_x and table_y must be 2 dimensional.",
+    TForm2::Write_Message(i, "Error both tabel_x and table_y must be 2 dimensional.",
             J("エラー　配列　table_x　table_y　は、二次元配列でなければなりません"));
     return;
   }
-  message(i, "Start Reading table data file " + data, J("テーブルデータの読込開始スタート") + data);
+  TForm2::Write_Message(i, "Start Reading table data file " + data, J("テーブルデータの読込開始スタート") + data);
   TableReader(i, data, jx, jy).read_lines();
 }
 
