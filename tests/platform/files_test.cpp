@@ -16,28 +16,15 @@
 
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "work_folder_fixture.h"
 
 namespace rv::platform {
 namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-// Every test works in C:\work, inside a temporary XDG_DATA_HOME.
-class Files : public ::testing::Test {
+class Files : public WorkFolderTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/rv-files-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    tmp_ = tmpl;
-    setenv("XDG_DATA_HOME", (tmp_ / "data").c_str(), 1);
-    reset_paths();
-    ASSERT_TRUE(make_dir("C:\\work"));
-    work_ = c_drive_folder() / "work";
-  }
-  void TearDown() override {
-    reset_paths();
-    fs::remove_all(tmp_);
-  }
 
   static std::string host_bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -49,8 +36,6 @@ class Files : public ::testing::Test {
     std::ofstream(p, std::ios::binary) << bytes;
   }
 
-  fs::path tmp_;
-  fs::path work_;
 };
 
 TEST_F(Files, TextRoundTripInCp932WithCrLf) {

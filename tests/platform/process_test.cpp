@@ -11,27 +11,15 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "work_folder_fixture.h"
 
 namespace rv::platform {
 namespace {
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
-class Processes : public ::testing::Test {
+class Processes : public WorkFolderTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/rv-proc-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    tmp_ = tmpl;
-    setenv("XDG_DATA_HOME", (tmp_ / "data").c_str(), 1);
-    reset_paths();
-    ASSERT_TRUE(make_dir("C:\\work"));
-    work_ = c_drive_folder() / "work";
-  }
-  void TearDown() override {
-    reset_paths();
-    fs::remove_all(tmp_);
-  }
 
   // Runs the program to its end and returns its exit code, or -100 when it did not start.
   static int run(const std::vector<std::string>& argv, std::string_view folder = "C:\\work") {
@@ -41,8 +29,6 @@ class Processes : public ::testing::Test {
     return p ? p->wait() : -100;
   }
 
-  fs::path tmp_;
-  fs::path work_;
 };
 
 TEST_F(Processes, ArgumentsArriveLiterallyInTheWorkingFolder) {
