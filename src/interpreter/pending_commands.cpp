@@ -67,10 +67,6 @@ void set_kaku_cover(int i) { pending::not_built(i, "TForm3.set_kaku_cover"); }
 namespace TForm4 {
 void Set_NEset_to(int i, int) { pending::not_built(i, "TForm4.Set_NEset_to"); }
 void Set_NEset_from(int i, int) { pending::not_built(i, "TForm4.Set_NEset_from"); }
-int hairetu_check_A(int i) {
-  pending::not_built(i, "TForm4.hairetu_check_A");
-  return 0;
-}
 void niji_sakusei(int i, bool) { pending::not_built(i, "TForm4.niji_sakusei"); }
 void set_pipe(int i) { pending::not_built(i, "TForm4.set_pipe"); }
 }  // namespace TForm4
