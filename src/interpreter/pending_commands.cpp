@@ -9,7 +9,6 @@ namespace rv {
 namespace TForm2 {
 void set_node_num(int i) { pending::not_built(i, "TForm2.set_node_num"); }
 void Set_Ncompress(int i) { pending::not_built(i, "TForm2.Set_Ncompress"); }
-void Set_Node_Copy(int i) { pending::not_built(i, "TForm2.Set_Node_Copy"); }
 void Set_Node_Copy_s(int i) { pending::not_built(i, "TForm2.Set_Node_Copy_s"); }
 void Set_Node_Merge(int i) { pending::not_built(i, "TForm2.Set_Node_Merge"); }
 void Set_Node_Del(int i) { pending::not_built(i, "TForm2.Set_Node_Del"); }
@@ -58,7 +57,6 @@ void Set_fin(int i) { pending::not_built(i, "TForm2.Set_fin"); }
 namespace TForm3 {
 void set_poason(int i) { pending::not_built(i, "TForm3.set_poason"); }
 void Set_Node_copy_sh(int i) { pending::not_built(i, "TForm3.Set_Node_copy_sh"); }
-void Set_Node_copy_h(int i) { pending::not_built(i, "TForm3.Set_Node_copy_h"); }
 void set_elemcopy_nodeshell(int i) { pending::not_built(i, "TForm3.set_elemcopy_nodeshell"); }
 void Npick_wa(int i) { pending::not_built(i, "TForm3.Npick_wa"); }
 void set_kaku_cover(int i) { pending::not_built(i, "TForm3.set_kaku_cover"); }
