@@ -125,14 +125,14 @@ bool english_tests(int i, const Word& word, int& result) {
   }
   if (t.b("out") && t.e("node_card")) {                                               // 66
     if (append_record(i, kOutNodeCard, true)) {  // the routine sets the kind
-      ++out_card_count;
+      ++out_card_line_count;
       TForm2::Set_Node_card(i);
     }
     return true;
   }
   if (t.b("out") && t.e("elem_card")) {                                               // 67
     if (append_record(i, kOutElemCard, true)) {  // the routine sets the kind
-      ++out_card_count;
+      ++out_card_line_count;
       TForm2::Set_Elem_Card(i);
     }
     return true;

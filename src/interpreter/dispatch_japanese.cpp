@@ -150,7 +150,7 @@ bool card_and_element_output(int i, const Tests& t) {
   if (t.is("要素出力カード") || t.is("節点出力カード")) {                              // 42b, 42c
     const bool elem = t.is("要素出力カード");
     if (append_record(i, elem ? kOutElemCard : kOutNodeCard, true)) {  // the routine sets the kind
-      ++out_card_count;
+      ++out_card_line_count;
       elem ? TForm2::Set_Elem_Card(i) : TForm2::Set_Node_card(i);
     }
     return true;

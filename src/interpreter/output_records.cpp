@@ -11,7 +11,7 @@ std::int32_t out_file_number = 0;
 std::int32_t out_file_count = 0;
 std::int32_t out_rename_count = 0;
 std::int32_t out_set_count = 0;
-std::int32_t out_card_count = 0;
+std::int32_t out_card_line_count = 0;
 std::int32_t out_real_digits = 12, out_exp_digits = 2, out_int_digits = 0;
 std::array<DigitFormat, kDigitFormats + 1> out_digit_formats{};
 std::int32_t out_digit_format_count = 0;
@@ -43,7 +43,7 @@ bool append_digit_format() {
 
 void reset_output_list() {
   out_count = out_file_number = out_file_count = out_rename_count = out_set_count = 0;
-  out_card_count = 0;
+  out_card_line_count = 0;
   out_real_digits = 12;
   out_exp_digits = 2;
   out_int_digits = 0;

@@ -61,7 +61,7 @@ extern std::int32_t out_file_number;
 extern std::int32_t out_file_count;
 extern std::int32_t out_rename_count;
 extern std::int32_t out_set_count;
-extern std::int32_t out_card_count;
+extern std::int32_t out_card_line_count;
 extern std::int32_t out_real_digits, out_exp_digits, out_int_digits;
 constexpr int kDigitFormats = 9;
 extern std::array<DigitFormat, kDigitFormats + 1> out_digit_formats;  // entries 1 to 9

@@ -1,5 +1,7 @@
 #include "interpreter/pending_services.h"
 
+#include "decks/deck_writers.h"
+
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
@@ -8,8 +10,6 @@
 #include "shell/ui_flags.h"
 
 namespace rv {
-
-std::int32_t res_kind = 0;
 
 namespace pending {
 
@@ -47,9 +47,33 @@ int TForm4::Define_Post_Name_k_mfile(int, const std::string&) { return 0; }
 
 void TForm4::Trace_Memo_4(bool) { pending::not_built(0, "TForm4.Trace_Memo_4"); }
 
+void TForm3::Define_Solver_para(int i, int) { pending::not_built(i, "TForm3.Define_Solver_para"); }
+std::string TForm1::henkan_marc_line(const std::string& line, int, int) {
+  pending::not_built(pending::dispatch_line, "TForm1.henkan_marc_line");
+  return line;
+}
 void TForm5::koumoku_set() {}
 void TForm7::Form7_True(bool) {}
 void TForm14::yusen_hozon(const std::string&) {}
 void TForm18::form18_idou() {}
+
+// Deck writers of the save-time replay. Each stand-in stops the save, so that no deck is
+// ever written without its cards.
+void TForm1::Save_Node() { pending::not_built(0, "TForm1.Save_Node"); }
+void TForm1::Save_Node_Card(int line, int, int, bool) { pending::not_built(line, "TForm1.Save_Node_Card"); }
+void TForm1::Save_Elem_card(int line, int, int, bool) { pending::not_built(line, "TForm1.Save_Elem_card"); }
+void TForm1::Save_Elem_CQUAD4(int line, int, int) { pending::not_built(line, "TForm1.Save_Elem_CQUAD4"); }
+void TForm1::Save_Elem_CQUADR(int line, int, int) { pending::not_built(line, "TForm1.Save_Elem_CQUADR"); }
+void TForm1::Save_Elem_CHEXA(int line, int, int, int) { pending::not_built(line, "TForm1.Save_Elem_CHEXA"); }
+void TForm1::Save_Elem_CPENTA(int line, int, int, int) { pending::not_built(line, "TForm1.Save_Elem_CPENTA"); }
+void TForm1::Save_Elem_CTETRA(int line, int, int, int) { pending::not_built(line, "TForm1.Save_Elem_CTETRA"); }
+void TForm1::Save_Elem_nisa(int) { pending::not_built(0, "TForm1.Save_Elem_nisa"); }
+void TForm1::Save_Elem_ANSYS() { pending::not_built(0, "TForm1.Save_Elem_ANSYS"); }
+void TForm1::Save_Elem_ABAQUS() { pending::not_built(0, "TForm1.Save_Elem_ABAQUS"); }
+void TForm1::Save_elem_Marc(int line, int, int, int, int) { pending::not_built(line, "TForm1.Save_elem_Marc"); }
+void TForm1::Save_Dennetu_Nisa(int line) { pending::not_built(line, "TForm1.Save_Dennetu_Nisa"); }
+void TForm1::Save_Dennetu_NEi(int line) { pending::not_built(line, "TForm1.Save_Dennetu_NEi"); }
+void TForm2::save_elem_ABAQUS_temp() { pending::not_built(0, "TForm2.save_elem_ABAQUS_temp"); }
+void TForm3::save_dennetu_ansys(int line) { pending::not_built(line, "TForm3.save_dennetu_ansys"); }
 
 }  // namespace rv

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "decks/solver_code.h"       // res_kind
 #include "mesh/coordinate_systems.h"  // scr_csys, which the run reset and dispatchers use
 #include "selection/selection_model.h"  // sel_elem_floor, node_tolerance
 #include "selection/text_search.h"     // TForm4::bufcheck_buf
@@ -28,11 +29,12 @@ namespace rv {
 
 extern double view_rot_x, view_rot_y, view_rot_z;  // view angles in degrees
 extern int view_mode;                              // 1: nodes, 12: element display
-extern std::int32_t res_kind;                      // ResultKind of the results on show; 0: none
 
 }  // namespace rv
 
 namespace rv::TForm1 {
+// Batch-making placeholders of a line replaced by the names of solver slot `slot` (solver runs).
+std::string henkan_marc_line(const std::string& line, int mode, int slot);
 // Model view: the drawing a later subsystem supplies; here they draw nothing.
 void Kaiten(double xj, double yj, double zj);
 void Byouga_nmaru();
@@ -48,6 +50,11 @@ int Get_kankaku();
 void kekka_hyouji();
 void show_info_scrip();
 }  // namespace rv::TForm1
+
+namespace rv::TForm3 {
+// The parameter-sweep form of the solver command, from item `first` on.
+void Define_Solver_para(int i, int first);
+}  // namespace rv::TForm3
 
 namespace rv::TForm4 {
 void Auto_Focus_size_traceend();

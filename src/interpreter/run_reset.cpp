@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "decks/decks_reset.h"
 #include "interpreter/card_templates.h"
 #include "interpreter/output_records.h"
 #include "interpreter/parameter_commands.h"
@@ -76,6 +77,7 @@ void reset_run_control(bool set_combo) {
 void TForm2::Trace_Shokica(bool set_combo) {
   reset_run_control(set_combo);
   reset_output_list();
+  start_decks_run();
   run_model::clear_for_run();
   reset_card_checks();
   reset_parameter_commands();

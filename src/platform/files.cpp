@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <random>
 
 #include "platform/encoding.h"
@@ -415,6 +416,82 @@ std::optional<std::chrono::system_clock::time_point> file_time(std::string_view 
   using namespace std::chrono;
   const auto since_epoch = seconds(r.st.st_mtim.tv_sec) + nanoseconds(r.st.st_mtim.tv_nsec);
   return system_clock::time_point(duration_cast<system_clock::duration>(since_epoch));
+}
+
+// ---- staged files ----
+
+struct StagedFile::Writer {
+  AtomicWriter atomic;
+  Writer(std::string_view path, fs::path host) : atomic(path, std::move(host)) {}
+};
+
+namespace {
+constexpr std::size_t kStagedBuffer = 1 << 16;
+}  // namespace
+
+StagedFile::StagedFile() = default;
+StagedFile::~StagedFile() { abandon(); }
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : writer_(std::exchange(other.writer_, nullptr)),
+      path_(std::move(other.path_)),
+      buffer_(std::move(other.buffer_)) {}
+StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
+  if (this != &other) {
+    abandon();
+    writer_ = std::exchange(other.writer_, nullptr);
+    path_ = std::move(other.path_);
+    buffer_ = std::move(other.buffer_);
+  }
+  return *this;
+}
+
+bool StagedFile::open(std::string_view path, std::string* error) {
+  abandon();
+  std::optional<fs::path> host = resolve(path, error);
+  if (!host) return false;
+  auto* writer = new Writer(path, *host);
+  if (!writer->atomic.open(error)) {
+    delete writer;
+    return false;
+  }
+  writer_ = writer;
+  path_ = std::string(path);
+  buffer_.clear();
+  return true;
+}
+
+bool StagedFile::is_open() const { return writer_ != nullptr; }
+
+bool StagedFile::flush(std::string* error) {
+  if (!writer_) {
+    set_error(error, failure("write", path_, EBADF));
+    return false;
+  }
+  if (buffer_.empty()) return true;
+  const bool ok = writer_->atomic.write(buffer_, error);
+  buffer_.clear();
+  return ok;
+}
+
+bool StagedFile::write(std::string_view bytes, std::string* error) {
+  if (!writer_) {
+    set_error(error, failure("write", path_, EBADF));
+    return false;
+  }
+  buffer_.append(bytes);
+  return buffer_.size() < kStagedBuffer || flush(error);
+}
+
+bool StagedFile::commit(std::string* error) {
+  const bool ok = flush(error) && writer_->atomic.commit(true, error);
+  abandon();
+  return ok;
+}
+
+void StagedFile::abandon() {
+  delete writer_;  // an uncommitted temporary is removed
+  writer_ = nullptr;
+  buffer_.clear();
 }
 
 }  // namespace rv::platform

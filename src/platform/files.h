@@ -30,6 +30,34 @@ TextReadResult read_text_lines(std::string_view path);
 bool write_text_file(std::string_view path, const std::vector<std::string>& lines,
                      std::string* error = nullptr);
 
+// A file written piece by piece into a temporary beside its target: the target is replaced
+// only by commit(), once everything is written and synced. Until then (and after abandon(),
+// or when the object goes without a commit) the old file stays as it was.
+class StagedFile {
+ public:
+  StagedFile();
+  ~StagedFile();
+  StagedFile(StagedFile&& other) noexcept;
+  StagedFile& operator=(StagedFile&& other) noexcept;
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  bool open(std::string_view path, std::string* error = nullptr);
+  bool is_open() const;
+  const std::string& path() const { return path_; }  // program path of the target
+  // Buffered; false (with the error) when the bytes could not be written.
+  bool write(std::string_view bytes, std::string* error = nullptr);
+  bool commit(std::string* error = nullptr);
+  void abandon();
+
+ private:
+  bool flush(std::string* error);
+  struct Writer;
+  Writer* writer_ = nullptr;
+  std::string path_;
+  std::string buffer_;
+};
+
 // ---- whole files as bytes ----
 
 std::optional<std::string> read_bytes_file(std::string_view path, std::string* error = nullptr);

@@ -3,6 +3,7 @@
 #include "heat_exchanger/hx_state.h"
 #include "help/help_window.h"
 #include "interpreter/card_templates.h"
+#include "decks/decks_reset.h"
 #include "interpreter/interpreter_reset.h"
 #include "interpreter/parameter_commands.h"
 #include "interpreter/text_items.h"
@@ -75,6 +76,7 @@ void reset_program() {
   TForm13::reset_information_window();
   reset_hx_state();
   reset_interpreter_state();
+  reset_decks();
   reset_card_checks();
   reset_parameter_commands();
   reset_card_context();

@@ -196,4 +196,21 @@ Panel me4{Form, "me4", {.Caption = "4", .Color = platform::rgb(255, 0, 255), .Le
 Panel me5{Form, "me5", {.Caption = "5", .Color = platform::rgb(80, 80, 80), .Left = 136, .Top = 2, .Width = 18, .Height = 22}, &face_p};
 Panel me6{Form, "me6", {.Caption = "6", .Color = platform::rgb(0, 0, 105), .Left = 154, .Top = 2, .Width = 18, .Height = 22}, &face_p};
 
+MenuItem Output_1{Form, "Output_1", {.Caption = "&前回のバッチ計算ファイルに上書保存", .Enabled = false},
+                  &Output};
+MenuItem out_kinkyuu{Form, "out_kinkyuu", {.Caption = "緊急パラメータ保存", .Enabled = false}, &Output};
+ListBox Combo_OUT{Form, "Combo_OUT", {.Visible = false, .Left = 4, .Top = 300, .Width = 200, .Height = 120}};
+RadioButton Rsol_Nis{Form, "Rsol_Nis", {.Caption = "NISA", .Left = 4, .Top = 196, .Width = 60, .Height = 18}, &sol_panel};
+RadioButton Rsol_Front{Form, "Rsol_Front", {.Caption = "FrontISTR", .Left = 64, .Top = 196, .Width = 70, .Height = 18}, &sol_panel};
+RadioButton rsol_nei{Form, "rsol_nei", {.Caption = "NEi", .Left = 134, .Top = 196, .Width = 40, .Height = 18}, &sol_panel};
+RadioButton Rsol_Marc{Form, "Rsol_Marc", {.Caption = "Marc", .Left = 174, .Top = 196, .Width = 50, .Height = 18}, &sol_panel};
+RadioButton Rsol_ABAQ{Form, "Rsol_ABAQ", {.Caption = "ABAQUS", .Left = 224, .Top = 196, .Width = 60, .Height = 18}, &sol_panel};
+RadioButton rsol_cal{Form, "rsol_cal", {.Caption = "CalculiX", .Left = 284, .Top = 196, .Width = 60, .Height = 18}, &sol_panel};
+RadioButton rsol_elf{Form, "rsol_elf", {.Caption = "ELF", .Left = 344, .Top = 196, .Width = 30, .Height = 18}, &sol_panel};
+RadioButton Rsol_other{Form, "Rsol_other", {.Caption = "Other", .Left = 4, .Top = 214, .Width = 60, .Height = 18}, &sol_panel};
+ComboBox Combo_static{Form, "Combo_static", {.Text = "*Auto*", .Left = 64, .Top = 214, .Width = 150, .Height = 21, .ItemIndex = 4, .Items = {"ITERATIVE SCALING", "ITERATIVE CHOLESKY", "SPOOLES", "PARDISO", "*Auto*"}}, &sol_panel};
+ComboBox C_ABAQ{Form, "C_ABAQ", {.Left = 218, .Top = 214, .Width = 50, .Height = 21}, &sol_panel};
+ComboBox C_NIS{Form, "C_NIS", {.Left = 272, .Top = 214, .Width = 50, .Height = 21}, &sol_panel};
+ComboBox C_Front{Form, "C_Front", {.Left = 326, .Top = 214, .Width = 50, .Height = 21}, &sol_panel};
+
 }  // namespace rv::TForm1

@@ -188,3 +188,24 @@ extern platform::Panel me5;
 extern platform::Panel me6;
 
 }  // namespace rv::TForm1
+
+namespace rv::TForm1 {
+
+// Solver panel choices and the output lists that the solver command and the saves set.
+extern platform::MenuItem Output_1;     // overwrite the decks of the last save
+extern platform::MenuItem out_kinkyuu;  // emergency parameter save
+extern platform::ListBox Combo_OUT;     // one line per output set
+extern platform::RadioButton Rsol_Nis;  // solver buttons
+extern platform::RadioButton Rsol_Front;
+extern platform::RadioButton rsol_nei;
+extern platform::RadioButton Rsol_Marc;
+extern platform::RadioButton Rsol_ABAQ;
+extern platform::RadioButton rsol_cal;
+extern platform::RadioButton rsol_elf;
+extern platform::RadioButton Rsol_other;
+extern platform::ComboBox Combo_static;  // CalculiX solver choice
+extern platform::ComboBox C_ABAQ;        // build choices of ABAQUS, NISA, FrontISTR
+extern platform::ComboBox C_NIS;
+extern platform::ComboBox C_Front;
+
+}  // namespace rv::TForm1
