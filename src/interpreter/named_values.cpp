@@ -33,7 +33,8 @@ enum class Source {
 enum Query : int {
   kNodemax, kNodemin, kNodemaxV, kNodeminV, kNsel, kEsel, kElemmax, kNodemaxS, kNodeminS, kNodeSpan,
   kElemmaxS, kElemminS, kXyzmax, kXyzmin, kXyzSpan, kXyzMiddle, kAttrMax, kAttrMin, kCardNode, kCardElem,
-  kCardProp, kCardMat, kCardType, kCardElemNode, kCardElemCentre, kCsysOut, kVersion, kCcx,
+  kCardProp, kCardMat, kCardType, kCardElemNode, kCardElemCentre, kCsysOut, kCardTemp, kCardDisp,
+  kCardMoved, kVersion, kCcx,
 };
 
 struct NamedValue {
@@ -79,7 +80,7 @@ const std::unordered_map<std::string_view, NamedValue>& named_values() {
     by_component({"realmax_s", "matmax_s", "typemax_s"}, kAttrMax);
     by_component({"realmin_s", "matmin_s", "typemin_s"}, kAttrMin);
     model({"n_num"}, kCardNode);
-    pending({"n_temp", "n_tmp"}, "out_card_temp");
+    model({"n_temp", "n_tmp"}, kCardTemp);
     model({"e_num"}, kCardElem);
     model({"e_real"}, kCardProp);
     model({"e_mat"}, kCardMat);
@@ -87,9 +88,10 @@ const std::unordered_map<std::string_view, NamedValue>& named_values() {
     by_component({"elm1", "elm2", "elm3", "elm4", "elm5", "elm6", "elm7", "elm8"}, kCardElemNode);
     by_component({"elemx", "elemy", "elemz"}, kCardElemCentre);
     by_component({"nodex", "nodey", "nodez"}, kCsysOut);
+    by_component({"nodeux", "nodeuy", "nodeuz"}, kCardDisp);
+    by_component({"nodehx", "nodehy", "nodehz"}, kCardMoved);
     // Entries 7 to 9 of the conversion work vector are not kept yet.
-    pending({"nodeux", "nodeuy", "nodeuz", "nodetx", "nodety", "nodetz", "nodett", "nodehx", "nodehy", "nodehz"},
-            "scr_csys_out");
+    pending({"nodetx", "nodety", "nodetz", "nodett"}, "scr_csys_out");
     model({"e_version"}, kVersion);
     model({"e_ccx_chk"}, kCcx);
     t.emplace("n_tempj", NamedValue{Source::NTempj, 0, nullptr});
@@ -109,9 +111,6 @@ const std::unordered_map<std::string_view, NamedValue>& named_values() {
   }();
   return table;
 }
-
-// The element of the card being written: its connectivity row, or 0 outside the table.
-std::int32_t card_element() { return out_card_elem >= 1 && out_card_elem <= elem_count ? out_card_elem : 0; }
 
 double model_value(int i, int query, int k) {
   switch (query) {
@@ -138,12 +137,12 @@ double model_value(int i, int query, int k) {
     case kCardProp: return out_card_prop;
     case kCardMat: return out_card_mat;
     case kCardType: return out_card_type;
-    case kCardElemNode: {
-      const std::int32_t e = card_element();
-      return e == 0 ? 0.0 : elem_conn.at(static_cast<std::size_t>(e), static_cast<std::size_t>(k));
-    }
+    case kCardElemNode: return out_card_elem_nodes[static_cast<std::size_t>(k)];
     case kCardElemCentre: return TForm4::zahyou_gete(i, out_card_elem, out_card_elem, 1, k);
     case kCsysOut: return scr_csys_out[static_cast<std::size_t>(k)];
+    case kCardTemp: return out_card_temp;
+    case kCardDisp: return out_card_disp[static_cast<std::size_t>(k)];
+    case kCardMoved: return scr_csys_out[static_cast<std::size_t>(k)] + out_card_disp[static_cast<std::size_t>(k)];
     case kVersion: return ui_program_version;
     case kCcx: return std::max(TForm5::calc_2_8_check(1), TForm5::calc_2_8_check(2));
     default: break;

@@ -26,8 +26,15 @@ std::int32_t out_card_prop = 0;
 std::int32_t out_card_type = 0;
 std::int32_t out_card_nodes = 0;
 
+double out_card_temp = 0;
+std::array<double, 4> out_card_disp{};
+std::array<std::int32_t, 11> out_card_elem_nodes{};
+
 void reset_card_context() {
   out_card_node = out_card_elem = out_card_mat = out_card_prop = out_card_type = out_card_nodes = 0;
+  out_card_temp = 0;
+  out_card_disp = {};
+  out_card_elem_nodes = {};
 }
 
 namespace {
@@ -86,11 +93,10 @@ bool keyword_leader(char c) { return std::string_view("+*-/[(").find(c) != std::
 
 std::string labels_joined(const char* separator) {
   std::string text;
-  if (out_card_elem < 0 || static_cast<std::size_t>(out_card_elem) >= elem_conn.rows()) return text;
-  const int last = std::min<int>(out_card_nodes, static_cast<int>(elem_conn.width()) - 1);
+  const int last = std::min<int>(out_card_nodes, static_cast<int>(out_card_elem_nodes.size()) - 1);
   for (int k = 1; k <= last; ++k) {
     if (k > 1) text += separator;
-    text += TForm1::Num_keta(elem_conn.at(out_card_elem, k), out_int_digits);
+    text += TForm1::Num_keta(out_card_elem_nodes[k], out_int_digits);
   }
   return text;
 }

@@ -167,6 +167,8 @@ TEST_F(BuiltinValuesTest, ExpressionsReadModelNamesAndNodeFunctions) {
   node(2, 5, 0, 3, true);
   node(3, 0, 4, 0);
   out_card_elem = element({1, 2});
+  // The card writers hold the nodes of the element being written.
+  out_card_elem_nodes = {0, 1, 2};
   struct Case {
     const char* expression;
     double want;

@@ -73,8 +73,7 @@ TEST_F(TextItemsTest, CardKeywords) {
   out_card_elem = 77;
   out_card_prop = 3;
   out_card_nodes = 3;
-  elem_conn.allocate(100, 11);
-  for (int k = 1; k <= 4; ++k) elem_conn.at(77, k) = 4 + k;
+  for (int k = 1; k <= 4; ++k) out_card_elem_nodes[k] = 4 + k;
   scr_csys_out = {0, 1.0, -2.0, 0.5};
   var("e_numx", 3);
   struct Case {

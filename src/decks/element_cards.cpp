@@ -1,0 +1,113 @@
+#include "decks/element_cards.h"
+
+#include <cstdlib>
+
+#include "interpreter/expression.h"
+#include "interpreter/output_records.h"
+#include "shell/model_tables.h"
+#include "shell/number_text.h"
+
+namespace rv::decks {
+
+namespace {
+
+bool filled(std::int32_t e, int c) { return conn_slot(e, c) >= 1; }
+bool third_repeated(std::int32_t e) { return conn_slot(e, 3) == conn_slot(e, 4); }
+
+// The nodes of the slots, each followed by `after`.
+std::string nodes_followed(std::int32_t e, const std::vector<int>& slots, const char* after) {
+  std::string text;
+  for (const int c : slots) text += card_int(conn_slot(e, c)) + after;
+  return text;
+}
+
+std::vector<int> slots_1_to(int last) {
+  std::vector<int> slots;
+  for (int c = 1; c <= last; ++c) slots.push_back(c);
+  return slots;
+}
+
+// The slots of an ANSYS "E" command: slots 1 to ElemKind, but all eight slots of a wedge,
+// which ANSYS takes as a brick with its repeated nodes.
+std::vector<int> ansys_slots(std::int32_t kind) { return slots_1_to(kind == 6 ? 8 : kind); }
+
+}  // namespace
+
+std::int32_t conn_slot(std::int32_t e, int c) {
+  if (e < 0 || static_cast<std::size_t>(e) >= elem_conn.rows()) return 0;
+  if (c < 0 || static_cast<std::size_t>(c) >= elem_conn.width()) return 0;
+  return elem_conn.at(static_cast<std::size_t>(e), static_cast<std::size_t>(c));
+}
+
+std::int32_t nisa_marc_class(std::int32_t e) {
+  if (!filled(e, 3) || !filled(e, 4)) return 2;
+  if (filled(e, 5) && filled(e, 8)) return third_repeated(e) ? 6 : 8;
+  return third_repeated(e) ? 3 : 4;
+}
+
+std::int32_t card_node_class(std::int32_t e) {
+  if (!filled(e, 3) || !filled(e, 4)) return 2;
+  std::int32_t c = 4;
+  if (filled(e, 5) && !filled(e, 6)) c = 5;
+  if (filled(e, 7)) c = 7;
+  if (filled(e, 7) && filled(e, 8)) c = third_repeated(e) ? 6 : 8;
+  if (c == 4 && third_repeated(e)) c = 3;
+  return c;
+}
+
+std::vector<int> slots_of_class(std::int32_t node_class) {
+  if (node_class == 6) return {1, 2, 3, 5, 6, 7};
+  return slots_1_to(node_class);
+}
+
+std::string card_int(std::int32_t n) { return TForm1::Num_keta(n, out_int_digits); }
+
+std::string card_real(double x) { return TForm1::henkan_xxx_keta_e2(x, out_real_digits, out_exp_digits); }
+
+std::vector<std::string> nisa_lines(std::int32_t e) {
+  const ElemRecord& r = elem_rec[static_cast<std::size_t>(e)];
+  std::string head = card_int(r.label) + "," + card_int(std::abs(r.material)) + "," +
+                     card_int(std::abs(r.type)) + "," + card_int(std::abs(r.property)) + ",";
+  return {head, nodes_followed(e, slots_of_class(nisa_marc_class(e)), ",")};
+}
+
+std::string abaqus_line(std::int32_t e) {
+  const ElemRecord& r = elem_rec[static_cast<std::size_t>(e)];
+  const bool wedge = r.kind == 6 || (r.kind == 7 && conn_slot(e, 0) == 4);
+  std::string text = card_int(r.label);
+  for (const int c : wedge ? slots_of_class(6) : slots_1_to(r.kind)) text += "," + card_int(conn_slot(e, c));
+  return text;
+}
+
+std::string marc_line(std::int32_t e, std::int32_t unit, bool comma) {
+  const char* sep = comma ? "," : "";
+  return card_int(e) + sep + card_int(unit) + sep + nodes_followed(e, slots_of_class(nisa_marc_class(e)), sep);
+}
+
+std::vector<std::string> AnsysLines::element(std::int32_t e) {
+  const ElemRecord& r = elem_rec[static_cast<std::size_t>(e)];
+  std::vector<std::string> lines;
+  const bool property_changed = first_ || r.property != property_;
+  const bool material_changed = first_ || r.material != material_;
+  const bool type_changed = first_ || r.type != type_;
+  first_ = false;
+  property_ = r.property;
+  material_ = r.material;
+  type_ = r.type;
+  if (property_changed && r.kind == 4 && r.property >= 0) {
+    lines.push_back("SECTYPE," + card_int(r.property) + ",SHELL,");
+    const double thickness = TForm2::Buf_To_Float(line_, "SECDATA[" + std::to_string(std::abs(r.property)) + "]");
+    lines.push_back("SECDATA," + card_real(thickness));
+    if (!(thickness > 0) && note_count_ < 21) {
+      ++note_count_;
+      notes_ += " Real=" + std::to_string(r.property) + " Elem=" + std::to_string(e) +
+                " Type=" + std::to_string(std::abs(r.type)) + " ";
+    }
+  }
+  if (material_changed) lines.push_back("Mat," + card_int(r.material));
+  if (type_changed) lines.push_back("Type," + card_int(r.type));
+  lines.push_back("E," + nodes_followed(e, ansys_slots(r.kind), ","));
+  return lines;
+}
+
+}  // namespace rv::decks

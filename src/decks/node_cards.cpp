@@ -1,0 +1,39 @@
+#include "decks/node_cards.h"
+
+#include "decks/element_cards.h"
+#include "interpreter/output_records.h"
+#include "shell/number_text.h"
+
+namespace rv::decks {
+
+std::string node_line(const NodeFormat& f, std::int32_t number, double x, double y, double z) {
+  const std::string n = out_int_digits == 0 ? TForm1::henkan_nnn(number) : card_int(number);
+  return f[0] + n + f[1] + card_real(x) + f[2] + card_real(y) + f[3] + card_real(z) + f[4];
+}
+
+NodeFormat elf_node_format(bool shell) { return {shell ? "MGR2  " : "MGR1  ", "     0  ", "  ", "  ", ""}; }
+
+NodeFormat nisa_node_format() { return {"", ",,,,", ",", ",", ","}; }
+
+NodeFormat nastran_node_format(bool fixed, std::int32_t csys) {
+  if (fixed) {
+    NodeFormat f{"GRID    ", "       0", "", "", "       0"};
+    if (csys > 0) f[1] = card_int(csys);
+    return f;
+  }
+  NodeFormat f{"GRID,", ",       0,", ",", ",", ",       0"};
+  if (csys >= 10) {
+    f[1] = "," + card_int(csys) + ",";
+  } else if (csys > 0) {
+    f[1] = ",      " + std::to_string(csys) + ",";
+  }
+  return f;
+}
+
+NodeFormat ansys_node_format() { return {"N,", ",", ",", ",", ","}; }
+
+NodeFormat separated_node_format(const std::string& separator) {
+  return {"", separator, separator, separator, separator};
+}
+
+}  // namespace rv::decks
