@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "decks/element_cards.h"
+#include "decks/output_list.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/text_items.h"
 #include "interpreter/words.h"

@@ -5,7 +5,10 @@
 // evaluator for every member only when the two differ.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "decks/card_sink.h"
 
 namespace rv::decks {
 
@@ -18,6 +21,14 @@ std::string assemble_card(const std::string& text);
 
 // Each join mark turned into "+".
 std::string join_marks_to_plus(const std::string& text);
+
+// The writers of card groups: the group out_card_group_count, whose card texts follow entry
+// out_card_line_count of out_card_text, once for every member of output set `set` (nodes by
+// node number, elements in slot order). The fast form is used unless the probe member shows
+// that it differs from the evaluated form. In a Marc group the lines of the last member lose
+// their continuation mark. out_card_line_count advances by the cards of the group.
+void save_node_card_group(CardSink& out, int line, std::int32_t set, bool marc);
+void save_elem_card_group(CardSink& out, int line, std::int32_t set, bool marc);
 
 }  // namespace rv::decks
 

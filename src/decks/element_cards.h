@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "decks/card_sink.h"
+
 namespace rv::decks {
 
 // Node in connectivity slot c of element slot e (0 when the slot does not exist).
@@ -62,5 +64,17 @@ class AnsysLines {
   std::string notes_;
   int note_count_ = 0;
 };
+
+}  // namespace rv::decks
+
+namespace rv::decks {
+
+// The writers of the element output records: the elements of output set `set` in slot order.
+// A stop (ui_stop, or a deck that failed) ends a writer; what it wrote stays.
+void save_elem_nisa(CardSink& out, std::int32_t set);    // NISA (kind 14)
+void save_elem_ansys(CardSink& out, std::int32_t set, int line);  // ANSYS element commands (kind 50)
+void save_elem_abaqus(CardSink& out, std::int32_t set);  // ABAQUS, CalculiX, FrontISTR (kind 55)
+// Marc connectivity: kind 60 fixed columns, 61 comma-separated, with the element unit.
+void save_elem_marc(CardSink& out, std::int32_t set, int kind, int unit);
 
 }  // namespace rv::decks

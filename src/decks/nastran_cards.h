@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "decks/card_sink.h"
+
 namespace rv::decks {
 
 enum class NastranCard { CQuad4, CQuadr, CTetra4, CTetra10, CHexa8, CHexa20, CPenta6, CPenta15 };
@@ -21,5 +23,13 @@ std::int32_t nastran_element_number(NastranCard card, std::int32_t e);
 // mid-side nodes of the 20-node CHEXA and the 15-node CPENTA come from the element's row of
 // res_elem_stress (values 1 to 12, or 1 to 9), each written as the nearest integer.
 std::vector<std::string> nastran_element_lines(NastranCard card, std::int32_t e);
+
+}  // namespace rv::decks
+
+namespace rv::decks {
+
+// The writer of the NEi Nastran element records: the elements of output set `set` in slot
+// order as that card. An empty set shows "出力要素がありません。" with the set number.
+void save_nastran_elements(CardSink& out, std::int32_t set, NastranCard card);
 
 }  // namespace rv::decks

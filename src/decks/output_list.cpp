@@ -30,7 +30,7 @@ std::int32_t out_after_boundary = 0;
 double out_zero_below = 0;
 double out_card_temp = 0;
 std::array<double, 4> out_card_disp{};
-std::array<std::int32_t, 9> out_card_elem_nodes{};
+std::array<std::int32_t, 11> out_card_elem_nodes{};
 std::vector<NodeConstraint> node_constraint;
 std::int32_t node_constraint_count = 0;
 

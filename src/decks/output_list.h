@@ -64,7 +64,7 @@ extern double out_zero_below;  // node coordinates below it are written as 0 (0:
 // live in interpreter/text_items.h; the node's coordinates in scr_csys_out [1..3].
 extern double out_card_temp;                           // its temperature
 extern std::array<double, 4> out_card_disp;            // [1..3] its displacement
-extern std::array<std::int32_t, 9> out_card_elem_nodes;  // [1..8] node numbers of the element
+extern std::array<std::int32_t, 11> out_card_elem_nodes;  // [1..10] node numbers of the element
 
 // ---- constraint list ----
 // Kept in a table of its own, so that reading results never overwrites it.

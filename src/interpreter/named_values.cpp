@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "decks/output_list.h"
 #include "interpreter/coordinate_queries.h"
 #include "interpreter/expression.h"
 #include "interpreter/model_queries.h"

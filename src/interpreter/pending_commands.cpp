@@ -28,16 +28,9 @@ void Set_men(int i) { pending::not_built(i, "TForm2.Set_men"); }
 void Set_men_mk(int i) { pending::not_built(i, "TForm2.Set_men_mk"); }
 
 
-void Set_nout(int i) { pending::not_built(i, "TForm2.Set_nout"); }
-void Set_eout_Quad4(int i) { pending::not_built(i, "TForm2.Set_eout_Quad4"); }
-void Set_eout_ansys(int i) { pending::not_built(i, "TForm2.Set_eout_ansys"); }
-void Set_eout_Marc(int i, int, int) { pending::not_built(i, "TForm2.Set_eout_Marc"); }
-void Set_Node_card(int i) { pending::not_built(i, "TForm2.Set_Node_card"); }
-void Set_Elem_Card(int i) { pending::not_built(i, "TForm2.Set_Elem_Card"); }
 void Define_Kousoku(int i) { pending::not_built(i, "TForm2.Define_Kousoku"); }
 void Set_Byouga(int i) { pending::not_built(i, "TForm2.Set_Byouga"); }
 void Set_version(int i) { pending::not_built(i, "TForm2.Set_version"); }
-void Set_Dennetu_Out(int i) { pending::not_built(i, "TForm2.Set_Dennetu_Out"); }
 void Define_item_text_f18(int i) { pending::not_built(i, "TForm2.Define_item_text_f18"); }
 void Define_button_f18(int i) { pending::not_built(i, "TForm2.Define_button_f18"); }
 void input_infile(int i) { pending::not_built(i, "TForm2.input_infile"); }

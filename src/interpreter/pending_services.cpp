@@ -59,18 +59,6 @@ void TForm18::form18_idou() {}
 
 // Deck writers of the save-time replay. Each stand-in stops the save, so that no deck is
 // ever written without its cards.
-void TForm1::Save_Node() { pending::not_built(0, "TForm1.Save_Node"); }
-void TForm1::Save_Node_Card(int line, int, int, bool) { pending::not_built(line, "TForm1.Save_Node_Card"); }
-void TForm1::Save_Elem_card(int line, int, int, bool) { pending::not_built(line, "TForm1.Save_Elem_card"); }
-void TForm1::Save_Elem_CQUAD4(int line, int, int) { pending::not_built(line, "TForm1.Save_Elem_CQUAD4"); }
-void TForm1::Save_Elem_CQUADR(int line, int, int) { pending::not_built(line, "TForm1.Save_Elem_CQUADR"); }
-void TForm1::Save_Elem_CHEXA(int line, int, int, int) { pending::not_built(line, "TForm1.Save_Elem_CHEXA"); }
-void TForm1::Save_Elem_CPENTA(int line, int, int, int) { pending::not_built(line, "TForm1.Save_Elem_CPENTA"); }
-void TForm1::Save_Elem_CTETRA(int line, int, int, int) { pending::not_built(line, "TForm1.Save_Elem_CTETRA"); }
-void TForm1::Save_Elem_nisa(int) { pending::not_built(0, "TForm1.Save_Elem_nisa"); }
-void TForm1::Save_Elem_ANSYS() { pending::not_built(0, "TForm1.Save_Elem_ANSYS"); }
-void TForm1::Save_Elem_ABAQUS() { pending::not_built(0, "TForm1.Save_Elem_ABAQUS"); }
-void TForm1::Save_elem_Marc(int line, int, int, int, int) { pending::not_built(line, "TForm1.Save_elem_Marc"); }
 void TForm1::Save_Dennetu_Nisa(int line) { pending::not_built(line, "TForm1.Save_Dennetu_Nisa"); }
 void TForm1::Save_Dennetu_NEi(int line) { pending::not_built(line, "TForm1.Save_Dennetu_NEi"); }
 void TForm2::save_elem_ABAQUS_temp() { pending::not_built(0, "TForm2.save_elem_ABAQUS_temp"); }

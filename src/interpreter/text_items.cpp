@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "decks/output_list.h"
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
 #include "interpreter/output_records.h"
@@ -26,15 +27,8 @@ std::int32_t out_card_prop = 0;
 std::int32_t out_card_type = 0;
 std::int32_t out_card_nodes = 0;
 
-double out_card_temp = 0;
-std::array<double, 4> out_card_disp{};
-std::array<std::int32_t, 11> out_card_elem_nodes{};
-
 void reset_card_context() {
   out_card_node = out_card_elem = out_card_mat = out_card_prop = out_card_type = out_card_nodes = 0;
-  out_card_temp = 0;
-  out_card_disp = {};
-  out_card_elem_nodes = {};
 }
 
 namespace {
@@ -68,8 +62,14 @@ int keta_width(const std::string& lower, KetaRule rule) {
   return -1;
 }
 
+// The node coordinates, displacements and moved positions of a card (nodex, nodeuy, nodehz ...)
+// are reals although their names begin with n.
+bool names_node_real(const std::string& lower) {
+  return lower.size() >= 5 && words::begins(lower, "node") && std::string_view("xyzuht").find(lower[4]) != std::string_view::npos;
+}
+
 bool names_whole_number(const std::string& lower, KetaRule rule) {
-  if (lower.empty()) return false;
+  if (lower.empty() || names_node_real(lower)) return false;
   if (lower == "elemmax") return true;
   const char c = lower[0];
   if (rule == KetaRule::CardTemplate) return (c == 'n' && lower != "n_temp") || c == 'k' || c == 'i' || c == 'j' || c == 'm';

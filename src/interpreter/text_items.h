@@ -3,24 +3,20 @@
 // n_xyz stand for values of the node or element whose card is being written.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 namespace rv {
 
 // The card being written: the card writers set these before they turn a card's text item
-// into text, once per node or element. The node's coordinates are read from scr_csys_out
-// [1..3], the element's nodes from out_card_elem_nodes (out_card_elem may be its label).
+// into text, once per node or element. The element's node labels are read from its row of
+// elem_conn, the node's coordinates from scr_csys_out [1..3].
 extern std::int32_t out_card_node;   // label of the node
 extern std::int32_t out_card_elem;   // element number: the connectivity row
 extern std::int32_t out_card_mat;    // material number
 extern std::int32_t out_card_prop;   // property number
 extern std::int32_t out_card_type;   // type number
 extern std::int32_t out_card_nodes;  // nodes of the card
-extern double out_card_temp;                             // temperature of the node
-extern std::array<double, 4> out_card_disp;              // [1..3] displacement of the node
-extern std::array<std::int32_t, 11> out_card_elem_nodes; // [1..10] nodes in the element's slots
 
 // How a value is written into a text: whole numbers for names beginning with n, k, i, j or
 // m (widths chosen by "keta" names), plain digits as whole numbers, reals in the card's real

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "decks/output_list.h"
 #include "interpreter/output_records.h"
 #include "interpreter/text_items.h"
 #include "mesh/mesh_test_support.h"
@@ -37,9 +38,9 @@ class CardsTest : public MeshTest {
   static int add_node(int label, double x, double y, double z) {
     const int s = ++node_count;
     node_label[s] = label;
-    node_xyz.at(s, 0) = x;
-    node_xyz.at(s, 1) = y;
-    node_xyz.at(s, 2) = z;
+    node_xyz.at(s, 1) = x;
+    node_xyz.at(s, 2) = y;
+    node_xyz.at(s, 3) = z;
     node_index_of_label[label] = s;
     return s;
   }

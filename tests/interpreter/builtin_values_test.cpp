@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "interpreter/script_variables.h"
+#include "decks/output_list.h"
 #include "interpreter/text_items.h"
 #include "model_values_test_support.h"
 #include "platform/files.h"

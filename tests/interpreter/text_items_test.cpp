@@ -4,6 +4,7 @@
 
 #include "interpreter/command_routines.h"
 #include "interpreter/output_records.h"
+#include "decks/output_list.h"
 #include "interpreter/text_items.h"
 #include "mesh/coordinate_systems.h"
 #include "shell/model_tables.h"

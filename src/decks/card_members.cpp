@@ -1,0 +1,54 @@
+#include "decks/card_members.h"
+
+#include <algorithm>
+
+#include "mesh/progress.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "shell/model_tables.h"
+#include "shell/ui_flags.h"
+
+namespace rv::decks {
+
+bool is_set_member(std::int32_t slot, std::int32_t set) {
+  if (slot < 1 || set < 1 || static_cast<std::size_t>(slot) >= out_member.rows() ||
+      static_cast<std::size_t>(set) >= out_member.width())
+    return false;
+  return out_member.at(static_cast<std::size_t>(slot), static_cast<std::size_t>(set)) == 1;
+}
+
+std::int32_t fifth_step(std::int64_t count) { return static_cast<std::int32_t>(std::max<std::int64_t>(1, count / 5)); }
+
+bool writer_stopped(const CardSink& out) { return ui_stop || out.failed(); }
+
+std::int32_t walk_set_elements(const CardSink& out, std::int32_t set, std::int32_t step,
+                               const std::function<void(std::int32_t)>& write) {
+  mesh::progress_start(elem_count);
+  std::int32_t written = 0;
+  for (std::int32_t e = 1; e <= elem_count; ++e) {
+    if (e % step == 1 % step) {
+      mesh::progress_at(e);
+      platform::ProcessMessages();
+      if (writer_stopped(out)) break;
+    }
+    if (!is_set_member(e, set)) continue;
+    write(e);
+    ++written;
+  }
+  return written;
+}
+
+std::vector<std::int32_t> set_node_slots(std::int32_t set, bool by_number) {
+  std::vector<std::int32_t> slots;
+  for (std::int32_t s = 1; s <= node_count; ++s)
+    if (is_set_member(s, set)) slots.push_back(s);
+  if (by_number)
+    std::sort(slots.begin(), slots.end(), [](std::int32_t a, std::int32_t b) { return node_label[a] < node_label[b]; });
+  return slots;
+}
+
+void no_element_written(std::int32_t set) {
+  platform::message_box("出力要素がありません。" + std::to_string(set));
+}
+
+}  // namespace rv::decks

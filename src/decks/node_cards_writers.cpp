@@ -1,0 +1,63 @@
+#include <cmath>
+
+#include "decks/card_members.h"
+#include "decks/deck_writers.h"
+#include "decks/node_cards.h"
+#include "mesh/progress.h"
+#include "platform/application.h"
+#include "selection/selection_model.h"
+#include "shell/model_tables.h"
+
+namespace rv {
+
+namespace decks {
+
+namespace {
+
+void zero_small_coordinates(double below) {
+  for (std::int32_t s = 1; s <= node_count; ++s)
+    for (std::size_t c = 1; c <= 3; ++c)
+      if (std::fabs(node_xyz.at(static_cast<std::size_t>(s), c)) < below) node_xyz.at(static_cast<std::size_t>(s), c) = 0.0;
+}
+
+const NodeFormat& format_of(std::int32_t set) {
+  static const NodeFormat none{};
+  return set >= 1 && static_cast<std::size_t>(set) < out_user_format.size() ? out_user_format[static_cast<std::size_t>(set)]
+                                                                           : none;
+}
+
+}  // namespace
+
+bool named_node_set_exists() {
+  for (std::int32_t s = 1; s <= set_count && static_cast<std::size_t>(s) < set_kind.size(); ++s)
+    if (set_kind[static_cast<std::size_t>(s)] == 1) return true;
+  return false;
+}
+
+void save_nodes(CardSink& out, std::int32_t set) {
+  if (out_zero_below > 0) zero_small_coordinates(out_zero_below);
+  const std::vector<std::int32_t> slots = set_node_slots(set, !named_node_set_exists());
+  const NodeFormat& format = format_of(set);
+  const std::int64_t count = static_cast<std::int64_t>(slots.size());
+  const std::int32_t step = fifth_step(count);
+  mesh::progress_start(count);
+  for (std::int64_t k = 1; k <= count; ++k) {
+    if (k % step == 1 % step) {
+      mesh::progress_at(k);
+      platform::ProcessMessages();
+      if (writer_stopped(out)) return;
+    }
+    const std::size_t s = static_cast<std::size_t>(slots[static_cast<std::size_t>(k - 1)]);
+    out.write_line(node_line(format, node_label[s], node_xyz.at(s, 1) / out_coord_scale,
+                             node_xyz.at(s, 2) / out_coord_scale, node_xyz.at(s, 3) / out_coord_scale));
+  }
+}
+
+}  // namespace decks
+
+void TForm1::Save_Node() {
+  decks::DeckSink deck;
+  decks::save_nodes(deck, out_set_count);
+}
+
+}  // namespace rv
