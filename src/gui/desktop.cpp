@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "gui/picture_view.h"
+#include "gui/test_actions.h"
 #include "gui/window_capture.h"
 #include "gui/x_display.h"
 #include "platform/application.h"
@@ -58,10 +60,14 @@ bool display_available() { return x_display_answers(); }
 Desktop::Desktop(platform::Form& main_form) : main_form_(main_form) {
   x_open();
   Fl::visual(FL_DOUBLE | FL_RGB);
-  for (platform::Form* form : platform::all_forms())
+  for (platform::Form* form : platform::all_forms()) {
+    // Only the main window opens by itself; the others wait until the program shows them.
+    if (form != &main_form) form->Visible = false;
     windows_.push_back(std::make_unique<FormWindow>(*form, form == &main_form));
+  }
   platform::set_headless(false);
-  platform::set_dialog_backend(&dialogs_);
+  // A scripted test session answers its dialogs from the queue its actions fill.
+  if (!std::getenv("RV_TEST_ACTIONS")) platform::set_dialog_backend(&dialogs_);
   platform::set_message_backend([this] { pump(); });
   platform::set_clipboard_backend(desktop_clipboard, set_desktop_clipboard);
 }
@@ -109,15 +115,23 @@ void Desktop::take_screenshot(const char* host_path) {
 }
 
 void Desktop::run() {
-  const char* screenshot = std::getenv("RV_SCREENSHOT");
+  const char* screenshot_env = std::getenv("RV_SCREENSHOT");
+  std::string screenshot = screenshot_env ? screenshot_env : "";
+  std::optional<TestActions> actions = TestActions::from_environment();
+  bool drawn_once = false;
   while (!main_form_.closed()) {
     platform::ProcessMessages();
     sync_all();
     Fl::wait(kWaitSeconds);
-    if (screenshot && *screenshot && all_drawn()) {
+    drawn_once = drawn_once || all_drawn();
+    if (actions && drawn_once && screenshot.empty() && !actions->finished()) {
+      if (auto shot = actions->play_next()) screenshot = *shot;
+      continue;
+    }
+    if (!screenshot.empty() && (!actions || actions->finished() || drawn_once) && all_drawn()) {
       Fl::flush();
       x_sync();
-      take_screenshot(screenshot);
+      take_screenshot(screenshot.c_str());
       break;
     }
   }

@@ -32,8 +32,7 @@ FormWindow::FormWindow(platform::Form& form, bool main_form)
     : Fl_Double_Window(form.Width > 0 ? form.Width : 100,
                        form.Height > kFrameHeight ? form.Height - kFrameHeight : 100),
       form_(form),
-      main_form_(main_form),
-      may_show_(main_form) {
+      main_form_(main_form) {
   begin();
   for (platform::Widget* w : form.widgets()) {
     std::unique_ptr<Mirror> m = make_mirror(*w);
@@ -49,11 +48,10 @@ FormWindow::FormWindow(platform::Form& form, bool main_form)
   });
 }
 
-bool FormWindow::wanted() const { return may_show_ && form_.Visible && !form_.closed(); }
+bool FormWindow::wanted() const { return form_.Visible && !form_.closed(); }
 
 void FormWindow::sync() {
   syncing_ = true;
-  if (!main_form_ && (!form_.Visible || form_.closed())) may_show_ = true;
   sync_window();
   if (wanted()) sync_widgets();
   syncing_ = false;
@@ -117,8 +115,10 @@ void FormWindow::resize(int x, int y, int w, int h) {
   Fl_Double_Window::resize(x, y, w, h);
   if (syncing_) return;
   // Moved or resized by the user: the form's place follows.
+  const bool resized = form_.Width != w || form_.Height != h + kFrameHeight;
   form_.Left = x, form_.Top = y;
   form_.Width = w, form_.Height = h + kFrameHeight;
+  if (resized && form_.OnResize) form_.OnResize();
 }
 
 }  // namespace rv::gui

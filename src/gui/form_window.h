@@ -15,9 +15,7 @@ namespace rv::gui {
 
 class FormWindow : public Fl_Double_Window {
  public:
-  // The main form is shown whenever it is visible. Another form is shown once the program
-  // has hidden or closed it and shown it again: every form starts visible in its design
-  // state, and only the main window opens by itself.
+  // A form is on the screen while it is visible and not closed.
   FormWindow(platform::Form& form, bool main_form);
 
   platform::Form& form() const { return form_; }
@@ -41,7 +39,6 @@ class FormWindow : public Fl_Double_Window {
 
   platform::Form& form_;
   bool main_form_;
-  bool may_show_;
   bool syncing_ = false;
   Mirror* menu_ = nullptr;
   std::vector<std::unique_ptr<Mirror>> mirrors_;

@@ -188,18 +188,33 @@ class MemoMirror : private MemoBuffer, public TextMirrored<Fl_Text_Editor> {
   explicit MemoMirror(Widget& w) : TextMirrored(w) {
     buffer(&text_);
     text_.add_modify_callback(
-        [](int, int, int, int, const char*, void* self) { static_cast<MemoMirror*>(self)->edited(); },
+        [](int, int inserted, int deleted, int, const char*, void* self) {
+          // A selection change calls this too, with nothing inserted or deleted.
+          if (inserted != 0 || deleted != 0) static_cast<MemoMirror*>(self)->edited();
+        },
         this);
   }
   int handle(int event) override {
     if (widget().ReadOnly && (event == FL_PASTE || (event == FL_KEYBOARD && changes_text()))) return 1;
-    return TextMirrored::handle(event);
+    if (event == FL_PUSH) {
+      // The caret moves first, so that the program's mouse-down handler sees the new line.
+      const int taken = Fl_Text_Editor::handle(event);
+      read_selection();
+      forward_event(widget(), *this, event);
+      return taken ? taken : 1;
+    }
+    const int taken = TextMirrored::handle(event);
+    if (event == FL_RELEASE || event == FL_DRAG || event == FL_KEYBOARD) read_selection();
+    return taken;
   }
 
  protected:
   void sync_content() override {
     const std::vector<std::string>& lines = widget().Lines;
-    if (lines == shown_) return;
+    if (lines == shown_) {
+      sync_selection();
+      return;
+    }
     updating_ = true;
     if (shown_.size() < lines.size() && std::equal(shown_.begin(), shown_.end(), lines.begin())) {
       std::string tail;
@@ -212,6 +227,7 @@ class MemoMirror : private MemoBuffer, public TextMirrored<Fl_Text_Editor> {
     }
     updating_ = false;
     shown_ = lines;
+    sync_selection();
   }
 
  private:
@@ -241,8 +257,55 @@ class MemoMirror : private MemoBuffer, public TextMirrored<Fl_Text_Editor> {
     widget().Change();
   }
 
+  // Selections are kept in UTF-16 units with a line break counting two, as the program
+  // counts them; the buffer counts UTF-8 bytes and one byte per line break.
+  static int units_of(unsigned char b) {
+    if (b == '\n') return 2;
+    if ((b & 0xC0) == 0x80) return 0;
+    return (b & 0xF8) == 0xF0 ? 2 : 1;
+  }
+  int byte_at_units(const std::string& text, int units) const {
+    int u = 0;
+    std::size_t k = 0;
+    for (; k < text.size() && u < units; ++k) u += units_of(static_cast<unsigned char>(text[k]));
+    while (k < text.size() && (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80) ++k;
+    return static_cast<int>(k);
+  }
+  static int units_at_byte(const std::string& text, int byte) {
+    int u = 0;
+    for (int k = 0; k < byte && k < static_cast<int>(text.size()); ++k) u += units_of(static_cast<unsigned char>(text[k]));
+    return u;
+  }
+  std::string buffer_text() {
+    char* all = text_.text();
+    std::string s = all;
+    free(all);
+    return s;
+  }
+  void sync_selection() {
+    const Widget& w = widget();
+    if (w.SelStart == sel_start_ && w.SelLength == sel_length_) return;
+    sel_start_ = w.SelStart;
+    sel_length_ = w.SelLength;
+    const std::string text = buffer_text();
+    const int a = byte_at_units(text, w.SelStart);
+    const int b = byte_at_units(text, w.SelStart + w.SelLength);
+    if (b > a) text_.select(a, b);
+    else text_.unselect();
+    insert_position(a);
+    show_insert_position();
+  }
+  void read_selection() {
+    const std::string text = buffer_text();
+    int a = insert_position(), b = a;
+    if (text_.selected()) text_.selection_position(&a, &b);
+    sel_start_ = widget().SelStart = units_at_byte(text, a);
+    sel_length_ = widget().SelLength = units_at_byte(text, b) - widget().SelStart;
+  }
+
   std::vector<std::string> shown_{std::string("\x01")};
   bool updating_ = false;
+  int sel_start_ = -1, sel_length_ = -1;
 };
 
 class ComboMirror : public TextMirrored<Fl_Input_Choice> {

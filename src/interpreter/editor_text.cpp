@@ -39,24 +39,4 @@ bool script_text::load(const std::string& path, std::string* error) {
   return true;
 }
 
-void TForm2::Read_macrof() {
-  std::string error;
-  if (!script_text::load(path_script, &error)) {
-    Write_Message(0, (ui_english ? std::string("Error  ") : words::J("エラー　")) + error);
-    return;
-  }
-  const int n = script_text::line_count();
-  for (int k = 0; k < n; ++k)
-    if (!Line_check(k, script_text::line(k))) break;
-  loop_check(0);
-  scr_text_changed = 0;
-}
-
-void TForm2::Kirikae_macro(int k) {
-  if (k < 1 || k > 6) return;
-  path_script = scr_slot_path[k];
-  if (k != 6) path_script_folder = Dname_EN_nashi(path_script);
-  if (!path_script.empty()) Read_macrof();
-}
-
 }  // namespace rv

@@ -1,5 +1,6 @@
 // The script text a run walks: the lines of the script window's editor, read as program
-// text (CP932), and the loading of a script file into the editor.
+// text (CP932), and the loading of a script file into the editor. Reading the current script
+// with its checks (Read_macrof) and switching slots are the script window's.
 #pragma once
 
 #include <string>
@@ -15,12 +16,3 @@ std::string line(int k);
 bool load(const std::string& path, std::string* error = nullptr);
 
 }  // namespace rv::script_text
-
-namespace rv::TForm2 {
-
-// Reads path_script into the editor, checking every line; clears scr_text_changed.
-void Read_macrof();
-// Switches the editor to script slot k (1 to 6).
-void Kirikae_macro(int k);
-
-}  // namespace rv::TForm2

@@ -62,7 +62,6 @@ void Form4_True(int vvv);
 void Teisi_Push(bool push);
 void statusbar3_top_set();
 void statusbar3_end_set();
-void edit10check();
 int Define_Post_Name_k_mfile(int i, const std::string& mfile);
 // The run loop of the slot-6 pre/post script (routine-processing strip).
 void Trace_Memo_4(bool flag);

@@ -1,6 +1,9 @@
 #include "interpreter/run_entry.h"
 
 #include "interpreter/editor_text.h"
+#include "script_window/current_file_field.h"
+#include "script_window/script_files.h"
+#include "script_window/script_slots.h"
 #include "interpreter/pending_services.h"
 #include "interpreter/run_loop.h"
 #include "interpreter/run_messages.h"
@@ -159,6 +162,8 @@ int TForm2::Macro_jikkou() {
       restore_editor(remembered);
     }
   }
+  // Run end: in the light theme the main window's controls come back.
+  if (TForm1::kpanel2.Font.Color == platform::clBlack) TForm1::pal_visi(1);
   Trace_end();
   ui_busy = 0;
   if (!TForm1::Edit11.Visible && !L_OUT.empty()) FF.close();

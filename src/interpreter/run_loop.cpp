@@ -6,6 +6,7 @@
 #include "interpreter/command_routines.h"
 #include "interpreter/dispatch.h"
 #include "interpreter/editor_text.h"
+#include "script_window/script_files.h"
 #include "interpreter/file_input_lines.h"
 #include "interpreter/pending_services.h"
 #include "interpreter/run_messages.h"

@@ -87,6 +87,8 @@ struct WidgetState {
   int ItemIndex = -1;                          // ComboBox, ListBox, RadioGroup
   std::vector<std::string> Items;              // ComboBox, ListBox, RadioGroup, TabControl tabs
   std::vector<std::string> Lines;              // Memo, RichEdit
+  int SelStart = 0, SelLength = 0;             // Memo, RichEdit: selection in UTF-16 units,
+                                               // a line break counting two
   int ColCount = 0, RowCount = 0;              // StringGrid
   std::vector<std::vector<std::string>> Cells; // StringGrid, Cells[col][row]
   int Position = 0, Min = 0, Max = 100;        // TrackBar, ProgressBar, ScrollBar
@@ -220,6 +222,8 @@ class Form : public Widget {
   std::function<void()> OnCreate;
   std::function<void(bool& can_close)> OnCloseQuery;
   std::function<void()> OnClose;
+  // The window's size changed (the user resized it).
+  std::function<void()> OnResize;
 
  private:
   friend class Widget;

@@ -1,4 +1,5 @@
-// The script window: the script editor, the run buttons and the process list of run messages.
+// The script window: the script editor, the run buttons, the registered slots, the process
+// list of run messages and the files of the last run.
 #pragma once
 
 #include "platform/widgets.h"
@@ -6,29 +7,76 @@
 namespace rv::TForm2 {
 
 extern platform::Form Form;
-extern platform::Panel teisi;              // "停止": user stop
-extern platform::Memo memo_macro;          // the script editor
-extern platform::ListBox List_Shori_File;  // the files processed in the run
-extern platform::Edit File_Now;            // the current script file
-extern platform::ListBox ListBox_Process;  // the process list: run messages
-extern platform::ComboBox quit_combo;      // run to the end, or stop at "quit"
-extern platform::Button Sakusei_Start;     // Start: runs the script
-extern platform::RadioGroup keikoku_Radio;  // warn before running an unsaved script
-extern platform::Panel henkou_keikoku_panel;  // "変更されました": the script was changed
+// Tool row.
+extern platform::Panel open_btn;           // open a script into slot 1
+extern platform::Panel SaveBtn;            // save the script
 extern platform::ComboBox quit_1kt;        // tens of the quit stop number
 extern platform::ComboBox quit_2kt;        // units of the quit stop number
+extern platform::ComboBox quit_combo;      // run to the end, or stop at "quit"
+extern platform::Button Sakusei_Start;     // Start: runs the script
+extern platform::Edit Edit_Num;            // index of the current editor line
+extern platform::Panel Button1;            // "書込": writes the statement of the input row
+extern platform::Panel cbutton;            // "クリア"
+extern platform::Panel teisi;              // "停止": user stop
+extern platform::Panel kinkyuu_panel_4;    // emergency stop, right end of the tool row
+extern platform::Panel kinkyuu_panel_5;    // emergency stop, left end of the tool row
+// Editor and process list.
+extern platform::Memo memo_macro;          // the script editor
+extern platform::ListBox ListBox_Process;  // the process list: run messages
+// Right-hand column.
+extern platform::Panel top_Migi_panel;     // line-number and run-mode buttons
+extern platform::Panel hihyouji;           // "行番号非表示"
+extern platform::Panel ghyouji;            // "行番号表示"; red text while numbers are shown
+extern platform::Panel tan_rp;             // run mode: slot 1
+extern platform::Panel ren_RP;             // run mode: slots 1 to 3
+extern platform::Panel tan_r6;             // run mode: slot 6
+extern platform::ListBox List_file;        // registered slots, row k-1 for slot k
+extern platform::Panel shori_kekka_P;      // heading of the files of the last run
+extern platform::ListBox List_Shori_File;  // the files read in the last run
+extern platform::Edit File_Now;            // the current script file
+extern platform::Panel Target_e;           // "読込"
+// Marks and panels over the editor.
+extern platform::Panel henkou_keikoku_panel;  // "変更されました": the script was changed
+extern platform::Panel Full_path_Panel;    // full path of the chosen slot
+extern platform::Panel PrePost_Panel;      // "PrePostスクリプトを実行"
+extern platform::Panel Edit_check_sita;    // lower field-number marker
+extern platform::RadioGroup keikoku_Radio;  // warn before running an unsaved script
+extern platform::StatusBar StatusBar1;
+// Menus.
 extern platform::MainMenu MainMenu1;
-extern platform::MenuItem macro1;          // register a script in slot 1
+extern platform::MenuItem N2;              // script file menu
+extern platform::MenuItem Save2;           // overwrite
+extern platform::MenuItem Save1;           // save under a new name
+extern platform::MenuItem New1;
+extern platform::MenuItem Pre;             // new script for building models
+extern platform::MenuItem Post;            // new pre/post routine script
+extern platform::MenuItem macro0;          // register menu
+extern platform::MenuItem macro1;          // register a script in slot 1 .. 6
 extern platform::MenuItem macro2;
 extern platform::MenuItem macro3;
-extern platform::MenuItem macrok1;         // switch the editor to slot 1
+extern platform::MenuItem macro4;
+extern platform::MenuItem macro5;
+extern platform::MenuItem macro6;
+extern platform::MenuItem macrok0;         // switch menu
+extern platform::MenuItem macrok1;         // switch the editor to slot 1 .. 6
 extern platform::MenuItem macrok2;
 extern platform::MenuItem macrok3;
 extern platform::MenuItem macrok4;
 extern platform::MenuItem macrok5;
 extern platform::MenuItem macrok6;
+extern platform::MenuItem m_saku;          // remove the current slot
+extern platform::MenuItem m_sakua;         // remove all slots
+extern platform::MenuItem Draw;            // run menu
+extern platform::MenuItem Trace_draw;      // run
+extern platform::MenuItem num_quit;
+extern platform::MenuItem quit_up;
+extern platform::MenuItem quit_down;
 extern platform::MenuItem tandoku;         // run mode: the script of slot 1
 extern platform::MenuItem renzoku;         // run mode: slots 1 to 3 in a row
 extern platform::MenuItem tandoku_post;    // run mode: the script of slot 6
+extern platform::MenuItem Font2;           // settings menu
+extern platform::MenuItem style_M;
+extern platform::MenuItem style_t;         // vertical style: editor above the process list
+extern platform::MenuItem style_y;         // horizontal style: side by side
 
 }  // namespace rv::TForm2

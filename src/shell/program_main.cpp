@@ -20,6 +20,7 @@
 #include "platform/widgets.h"
 #include "results/post_panel.h"
 #include "script_window/script_window.h"
+#include "script_window/script_window_frame.h"
 #include "selection/selection_list_window.h"
 #include "selection/selection_strip.h"
 #include "shell/axis_marker_dialog.h"
@@ -37,6 +38,7 @@
 #include "view/colour_settings_window.h"
 #include "view/image_capture_window.h"
 #include "view/main_window.h"
+#include "view/view_navigation.h"
 #include "view/view_reset.h"
 #include "view/view_window.h"
 
@@ -68,6 +70,8 @@ void reset_program() {
   reset_capacities();
   reset_model_tables();
   reset_view();
+  reset_view_navigation();
+  TForm2::reset_script_window();
   reset_work_folder();
   reset_instance_control();
   reset_startup();

@@ -1,5 +1,8 @@
 #include "view/main_window.h"
 
+#include "script_window/script_window_frame.h"
+#include "view/view_navigation.h"
+
 namespace rv::TForm1 {
 
 using namespace platform;
@@ -57,8 +60,8 @@ MenuItem macro_h{Form, "macro_h", {.Caption = "　スクリプト表示 "}, &hyo
 MenuItem Version_info{Form, "Version_info", {.Caption = "HELP/例題　"}, &MainMenu1};
 MenuItem Script_Demo{Form, "Script_Demo", {.Caption = "Script Demo"}, &Version_info};
 MenuItem Version_information_Start{Form, "Version_information_Start", {.Caption = "バージョン情報"}, &MainMenu1};
-Button BitBtn1{Form, "BitBtn1", {.Caption = "+", .Left = 820, .Top = 4, .Width = 25, .Height = 20}};
-Button BitBtn2{Form, "BitBtn2", {.Caption = "-", .Left = 848, .Top = 4, .Width = 25, .Height = 20}};
+Button BitBtn1{Form, "BitBtn1", {.Caption = "-", .Left = 820, .Top = 4, .Width = 25, .Height = 20}};
+Button BitBtn2{Form, "BitBtn2", {.Caption = "+", .Left = 848, .Top = 4, .Width = 25, .Height = 20}};
 Panel Panel_UP{Form, "Panel_UP", {.Caption = "▲", .Left = 876, .Top = 4, .Width = 20, .Height = 20}};
 Panel Panel_DN{Form, "Panel_DN", {.Caption = "▼", .Left = 898, .Top = 4, .Width = 20, .Height = 20}};
 Panel Panel26{Form, "Panel26", {.Caption = "配列確保", .Left = 1, .Top = 30, .Width = 200, .Height = 21}};
@@ -72,7 +75,7 @@ Panel Iro_panel{Form, "Iro_panel", {.Left = 310, .Top = 29, .Width = 200, .Heigh
 Panel kyoyou_panel{Form, "kyoyou_panel", {.Left = 310, .Top = 29, .Width = 200, .Height = 24}};
 Panel Panel70{Form, "Panel70", {.Caption = "許容値", .Left = 2, .Top = 1, .Width = 45, .Height = 20}, &kyoyou_panel};
 Edit Editk{Form, "Editk", {.Text = "0.01", .Left = 50, .Top = 1, .Width = 40, .Height = 20}, &kyoyou_panel};
-Panel KI_panel_1{Form, "KI_panel_1", {.Left = 520, .Top = 29, .Width = 100, .Height = 24}};
+Panel KI_panel_1{Form, "KI_panel_1", {.Left = 520, .Top = 29, .Width = 100, .Height = 70}};
 ComboBox ComboBox4{Form, "ComboBox4", {.Left = 630, .Top = 29, .Width = 100, .Height = 21}};
 Panel j_panel{Form, "j_panel", {.Left = 4, .Top = 60, .Width = 300, .Height = 30}};
 Edit editb{Form, "editb", {.Text = "寸法倍率=1.00", .Left = 740, .Top = 29, .Width = 100, .Height = 21}};
@@ -182,6 +185,11 @@ Panel kpanel{Form, "kpanel", {.Visible = false, .Left = 620, .Top = 200, .Width 
 MenuItem hyouji_byouga{Form, "hyouji_byouga", {.Caption = "描画方法"}, &hyouji};
 MenuItem nbyouga{Form, "nbyouga", {.Caption = "節点を描画"}, &hyouji_byouga};
 MenuItem tbyouga{Form, "tbyouga", {.Caption = "対象を描画", .Checked = true}, &hyouji_byouga};
+MenuItem fbyouga{Form, "fbyouga", {.Caption = "枠を描画"}, &hyouji_byouga};
+MenuItem midouset{Form, "midouset", {.Caption = " マウス移動時の描画設定"}, &hyouji};
+MenuItem nbyougam{Form, "nbyougam", {.Caption = "節点を描画"}, &midouset};
+MenuItem fbyougam{Form, "fbyougam", {.Caption = "枠を描画", .Checked = true}, &midouset};
+MenuItem jyouhou_h{Form, "jyouhou_h", {.Caption = "　節点・要素情報表示ウィンドウ "}, &hyouji};
 MenuItem Displacement_OF{Form, "Displacement_OF", {.Caption = "変位を未考慮&"}, &hyouji};
 Panel face_p{Form, "face_p", {.Visible = false, .Left = 820, .Top = 130, .Width = 176, .Height = 26}};
 ComboBox face_label{Form, "face_label", {.Left = 2, .Top = 2, .Width = 60, .Height = 22}, &face_p};
@@ -213,4 +221,38 @@ ComboBox C_ABAQ{Form, "C_ABAQ", {.Left = 218, .Top = 214, .Width = 50, .Height =
 ComboBox C_NIS{Form, "C_NIS", {.Left = 272, .Top = 214, .Width = 50, .Height = 21}, &sol_panel};
 ComboBox C_Front{Form, "C_Front", {.Left = 326, .Top = 214, .Width = 50, .Height = 21}, &sol_panel};
 
+
+// View navigation: move buttons, the run banner and the step combos.
+Button BitBtn_hida{Form, "BitBtn_hida", {.Caption = "←", .Left = 900, .Top = 120, .Width = 30, .Height = 23}};
+Button BitBtn_migi{Form, "BitBtn_migi", {.Caption = "→", .Left = 960, .Top = 120, .Width = 30, .Height = 23}};
+Button BitBtn_sita{Form, "BitBtn_sita", {.Caption = "↓", .Left = 930, .Top = 143, .Width = 30, .Height = 20}};
+Button BitBtn_chuo{Form, "BitBtn_chuo", {.Caption = "", .Left = 934, .Top = 123, .Width = 22, .Height = 19}};
+Panel b_teisi_2{Form, "b_teisi_2", {.Caption = "計　算　中　　計　算　中　　計　算　中",
+                                   .Color = platform::rgb(255, 220, 220), .Visible = false, .Left = 100, .Top = 30, .Width = 400, .Height = 21}};
+ComboBox kakudai_combo{Form, "kakudai_combo", {.Text = "1.08", .Left = 38, .Top = 2, .Width = 60, .Height = 21, .ItemIndex = 2,
+                                               .Items = {"1.02", "1.04", "1.08", "1.16", "1.32", "1.64"}}, &KI_panel_1};
+ComboBox idou_combo{Form, "idou_combo", {.Text = "4.0", .Left = 38, .Top = 24, .Width = 60, .Height = 21, .ItemIndex = 15,
+                                         .Items = {"0.000001", "0.000005", "0.00001", "0.00005", "0.0001", "0.0005",
+                                                   "0.001", "0.005", "0.01", "0.05", "0.1", "0.25", "0.5", "1.0", "2.0",
+                                                   "4.0", "8.0", "16.0", "32.0", "64.0", "128.0", "256.0", "512.0"}}, &KI_panel_1};
+ComboBox ComboBox8{Form, "ComboBox8", {.Text = "1.0", .Left = 38, .Top = 46, .Width = 60, .Height = 21, .ItemIndex = 4,
+                                       .Items = {"0.1", "0.2", "0.5", "0.75", "1.0", "1.5", "2.0", "3.0", "4.0", "5.0",
+                                                 "6.0", "9.0", "10.0", "12.0", "15.0", "20.0", "40.0", "45.0"}}, &KI_panel_1};
+
+}  // namespace rv::TForm1
+
+namespace rv::TForm1 {
+namespace {
+// The handlers are wired once, after the widgets above exist; resets keep them.
+bool wire_main_window() {
+  wire_navigation();
+  // "スクリプト表示" shows the script window.
+  macro_h.OnClick = [](platform::Widget&) {
+    macro_h.Checked = true;
+    TForm2::show_window();
+  };
+  return true;
+}
+const bool kWired = wire_main_window();
+}  // namespace
 }  // namespace rv::TForm1

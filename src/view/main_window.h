@@ -48,8 +48,8 @@ extern platform::MenuItem macro_h;
 extern platform::MenuItem Version_info;
 extern platform::MenuItem Script_Demo;
 extern platform::MenuItem Version_information_Start;
-extern platform::Button BitBtn1;  // zoom in
-extern platform::Button BitBtn2;  // zoom out
+extern platform::Button BitBtn1;  // zoom out
+extern platform::Button BitBtn2;  // zoom in
 extern platform::Panel Panel_UP;
 extern platform::Panel Panel_DN;
 extern platform::Panel Panel26;  // progress and parameter panel
@@ -173,6 +173,11 @@ extern platform::Panel kpanel;
 extern platform::MenuItem hyouji_byouga;  // the drawing choice
 extern platform::MenuItem nbyouga;        // "節点を描画"
 extern platform::MenuItem tbyouga;        // "対象を描画"
+extern platform::MenuItem fbyouga;        // "枠を描画"
+extern platform::MenuItem midouset;       // what a mouse turn draws
+extern platform::MenuItem nbyougam;       // the nodes
+extern platform::MenuItem fbyougam;       // the frame
+extern platform::MenuItem jyouhou_h;      // node and element information window
 extern platform::MenuItem Displacement_OF;  // "変位未考慮"
 extern platform::Panel face_p;          // face-number row
 extern platform::ComboBox face_label;   // solver face numbering; red font: flat painting
@@ -186,6 +191,17 @@ extern platform::Panel me3;
 extern platform::Panel me4;
 extern platform::Panel me5;
 extern platform::Panel me6;
+
+
+// View navigation.
+extern platform::Button BitBtn_hida;  // move left
+extern platform::Button BitBtn_migi;  // move right
+extern platform::Button BitBtn_sita;  // move down
+extern platform::Button BitBtn_chuo;  // centre
+extern platform::Panel b_teisi_2;     // banner shown during runs
+extern platform::ComboBox kakudai_combo;  // zoom factor
+extern platform::ComboBox idou_combo;     // move step
+extern platform::ComboBox ComboBox8;      // rotation step
 
 }  // namespace rv::TForm1
 

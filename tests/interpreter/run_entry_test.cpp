@@ -34,7 +34,7 @@ TEST_F(RunEntryTest, ContinuousRunTakesTheRegisteredSlotsInOrder) {
   EXPECT_EQ(TForm2::List_to_File(one).slot, 1);
   EXPECT_EQ(TForm2::List_to_File(three).slot, 3);
   EXPECT_EQ(TForm2::List_to_File(three).file, 2);
-  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(lines, 4);  // two lines of each script (the editor adds a blank line to each)
 }
 
 TEST_F(RunEntryTest, AnErrorEndsTheSlotWalk) {
@@ -54,7 +54,7 @@ TEST_F(RunEntryTest, SingleRunReadsSlotOneIntoTheEditor) {
   TForm2::Macro_jikkou();
   EXPECT_GE(find_message("only"), 0);
   EXPECT_TRUE(scr_end_reached);
-  EXPECT_EQ(TForm2::memo_macro.Lines, (std::vector<std::string>{"!only", "end"}));
+  EXPECT_EQ(TForm2::memo_macro.Lines, (std::vector<std::string>{"!only", "end", " "}));
 }
 
 TEST_F(RunEntryTest, QuitLimitBoxes) {

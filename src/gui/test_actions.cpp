@@ -1,0 +1,113 @@
+#include "gui/test_actions.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/widgets.h"
+
+namespace rv::gui {
+
+namespace {
+
+constexpr int kDragSteps = 4;
+
+void fail(const std::string& line, const char* why) {
+  std::fprintf(stderr, "rodaruvur: test action '%s': %s\n", line.c_str(), why);
+}
+
+platform::Widget* find_widget(const std::string& form_name, const std::string& name) {
+  platform::Form* form = platform::find_form(form_name);
+  if (!form) return nullptr;
+  return name == "-" ? form : form->find(name);
+}
+
+void drag(platform::Form& form, int x0, int y0, int x1, int y1) {
+  if (form.OnMouseDown) form.OnMouseDown(form, platform::MouseButton::Left, {}, x0, y0);
+  for (int k = 1; k <= kDragSteps; ++k) {
+    const int x = x0 + (x1 - x0) * k / kDragSteps, y = y0 + (y1 - y0) * k / kDragSteps;
+    if (form.OnMouseMove) form.OnMouseMove(form, {}, x, y);
+  }
+  if (form.OnMouseUp) form.OnMouseUp(form, platform::MouseButton::Left, {}, x1, y1);
+}
+
+// The widget and the widgets it sits in, with their visibility and enabled state.
+std::string reach_chain(const platform::Widget& w) {
+  std::string chain;
+  for (const platform::Widget* c = &w; c; c = c->parent())
+    chain += " " + c->name() + (c->Visible ? "" : " hidden") + (c->Enabled ? "" : " disabled");
+  return chain;
+}
+
+platform::MsgResult answer_of(const std::string& word) {
+  if (word == "yes") return platform::MsgResult::Yes;
+  if (word == "no") return platform::MsgResult::No;
+  if (word == "ok") return platform::MsgResult::OK;
+  return platform::MsgResult::Cancel;
+}
+
+}  // namespace
+
+std::optional<TestActions> TestActions::from_environment() {
+  const char* path = std::getenv("RV_TEST_ACTIONS");
+  if (!path || !*path) return std::nullopt;
+  TestActions actions;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') actions.lines_.push_back(line);
+  return actions;
+}
+
+std::optional<std::string> TestActions::play_next() {
+  if (finished()) return std::nullopt;
+  const std::string line = lines_[next_++];
+  std::istringstream words(line);
+  std::string verb;
+  words >> verb;
+  if (verb == "file") {
+    std::string host;
+    words >> host;
+    const auto program = platform::program_path(host);
+    if (!program) fail(line, "no program path for that file");
+    platform::queue_file_answer(program);
+  } else if (verb == "answer") {
+    std::string word;
+    words >> word;
+    platform::queue_message_answer(answer_of(word));
+  } else if (verb == "click") {
+    std::string form, name;
+    words >> form >> name;
+    platform::Widget* w = find_widget(form, name);
+    if (!w) fail(line, "no such widget");
+    else if (!w->Click()) fail(line, ("the widget cannot be clicked:" + reach_chain(*w)).c_str());
+  } else if (verb == "drag") {
+    std::string form;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    words >> form >> x0 >> y0 >> x1 >> y1;
+    if (platform::Form* f = platform::find_form(form)) drag(*f, x0, y0, x1, y1);
+    else fail(line, "no such window");
+  } else if (verb == "show") {
+    std::string form;
+    words >> form;
+    if (platform::Form* f = platform::find_form(form)) f->Show();
+    else fail(line, "no such window");
+  } else if (verb == "move") {
+    std::string form;
+    int left = 0, top = 0;
+    words >> form >> left >> top;
+    if (platform::Form* f = platform::find_form(form)) f->Left = left, f->Top = top;
+    else fail(line, "no such window");
+  } else if (verb == "screenshot") {
+    std::string host;
+    words >> host;
+    return host;
+  } else {
+    fail(line, "unknown action");
+  }
+  return std::nullopt;
+}
+
+}  // namespace rv::gui

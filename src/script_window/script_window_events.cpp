@@ -1,0 +1,106 @@
+// The script window's event wiring: every control to its handler.
+#include "interpreter/interpreter_services.h"
+#include "interpreter/run_state.h"
+#include "platform/widgets.h"
+#include "script_window/run_navigation.h"
+#include "script_window/script_files.h"
+#include "script_window/script_slots.h"
+#include "script_window/script_window.h"
+#include "script_window/script_window_frame.h"
+#include "shell/control_lock.h"
+#include "shell/stop_button.h"
+#include "shell/ui_flags.h"
+#include "view/main_window.h"
+
+namespace rv::TForm2 {
+
+namespace {
+
+using platform::Widget;
+
+constexpr std::size_t kSlot6LongPath = 9;
+
+bool main_window_busy() { return TForm1::b_teisi_2.Visible || TForm1::ProgressBar1.Visible; }
+
+void on_click(Widget& w, void (*handler)()) {
+  w.OnClick = [handler](Widget&) { handler(); };
+}
+
+// "登録ファイルを１つ削除": the current slot goes, and the one-file mode is set.
+void m_sakuClick() {
+  if (!may_replace_editor()) return;
+  Sakujyo_macro(scr_slot);
+  Renzoku_c(1);
+}
+
+// "登録ファイルを全て削除".
+void m_sakuaClick() {
+  if (!may_replace_editor()) return;
+  for (int k = 1; k <= 6; ++k) Sakujyo_macro(k);
+}
+
+void macro6Click() {
+  touroku_macro(6);
+  if (scr_slot_path[6].size() > kSlot6LongPath) Renzoku_c(6);
+}
+
+// Both emergency buttons: a stop, whatever the size of the model, and the main window's
+// controls back.
+void kinkyuu_panel_4Click() {
+  teisiClick();
+  TForm1::b_teisi_2.Hide();
+  TForm1::pal_visi(1);
+  TForm1::Button_Draw();
+}
+
+}  // namespace
+
+void wire_script_window() {
+  Form.OnCreate = FormCreate;
+  Form.OnClose = FormClose;
+  Form.OnResize = FormResize;
+  memo_macro.OnChange = [](Widget&) { memo_macroChange(); };
+  memo_macro.OnMouseDown = [](Widget&, platform::MouseButton, platform::ShiftState, int, int) { memo_macroMouseDown(); };
+  open_btn.OnClick = [](Widget&) {
+    if (!main_window_busy()) touroku_macro(1);
+  };
+  on_click(SaveBtn, Macro_Save_Keikoku);
+  on_click(Save2, Save2Click);
+  on_click(Save1, Save1Click);
+  macro1.OnClick = [](Widget&) { touroku_macro(1); };
+  macro2.OnClick = [](Widget&) { touroku_macro(2); };
+  macro3.OnClick = [](Widget&) { touroku_macro(3); };
+  macro4.OnClick = [](Widget&) { touroku_macro(4); };
+  macro5.OnClick = [](Widget&) { touroku_macro(5); };
+  on_click(macro6, macro6Click);
+  macrok1.OnClick = [](Widget&) { macrokClick(1); };
+  macrok2.OnClick = [](Widget&) { macrokClick(2); };
+  macrok3.OnClick = [](Widget&) { macrokClick(3); };
+  macrok4.OnClick = [](Widget&) { macrokClick(4); };
+  macrok5.OnClick = [](Widget&) { macrokClick(5); };
+  macrok6.OnClick = [](Widget&) { macrokClick(6); };
+  on_click(m_saku, m_sakuClick);
+  on_click(m_sakua, m_sakuaClick);
+  on_click(Trace_draw, Trace_drawClick);
+  on_click(Sakusei_Start, start_run);
+  on_click(quit_up, quit_upClick);
+  on_click(quit_down, quit_downClick);
+  quit_combo.OnChange = [](Widget&) { quit_comboChange(); };
+  quit_1kt.OnDblClick = [](Widget&) { TForm3::quit_up_doun(1); };
+  quit_2kt.OnDblClick = [](Widget&) { TForm3::quit_up_doun(-1); };
+  for (Widget* w : {static_cast<Widget*>(&tandoku), static_cast<Widget*>(&tan_rp)})
+    w->OnClick = [](Widget&) { Renzoku_c(1); };
+  for (Widget* w : {static_cast<Widget*>(&renzoku), static_cast<Widget*>(&ren_RP)})
+    w->OnClick = [](Widget&) { Renzoku_c(3); };
+  for (Widget* w : {static_cast<Widget*>(&tandoku_post), static_cast<Widget*>(&tan_r6)})
+    w->OnClick = [](Widget&) { Renzoku_c(6); };
+  on_click(List_file, List_fileClick);
+  on_click(List_Shori_File, List_Shori_FileClick);
+  on_click(ListBox_Process, ListBox_ProcessClick);
+  on_click(style_t, style_tClick);
+  on_click(style_y, style_yClick);
+  on_click(kinkyuu_panel_4, kinkyuu_panel_4Click);
+  on_click(kinkyuu_panel_5, kinkyuu_panel_4Click);
+}
+
+}  // namespace rv::TForm2

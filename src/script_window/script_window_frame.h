@@ -1,0 +1,41 @@
+// The frame of the script window: creation, showing, closing, captions in both languages,
+// the two layout styles and the geometry that places every part of the window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/widgets.h"
+
+namespace rv::TForm2 {
+
+// Layout values, stored in the settings file: editor height in the vertical style, and
+// editor width and file-column width in the horizontal style.
+extern std::int32_t jhaba;
+extern std::array<std::int32_t, 2> ihaba;
+
+void FormCreate();
+// Shows the window and runs the per-show set-up.
+void show_window();
+void FormShow();
+void FormClose();
+void FormResize();
+// Lays the whole window out; a non-zero nup first changes the window height by nup pixels.
+void F2_Resize(int nup);
+// The pale colour of the current colour theme.
+platform::TColor Close_color();
+// Colours the three run-mode buttons.
+void form2color();
+void style_tClick();
+void style_yClick();
+
+// Client size of the window (below the menu bar).
+int client_width();
+int client_height();
+
+// Connects the window's events to their handlers (once, at program start).
+void wire_script_window();
+// Start values of the layout values and the state of the window's operations.
+void reset_script_window();
+
+}  // namespace rv::TForm2

@@ -1,0 +1,80 @@
+// The desktop program opens a script in the script window, runs it and shows the model in
+// the main window and the run messages in the process list.
+#include <fstream>
+
+#include "desktop_support.h"
+#include "platform/encoding.h"
+
+namespace rv::desktop_test {
+namespace {
+
+using DesktopRun = DesktopTest;
+
+constexpr int kScriptLeft = 1005;  // the script window is put right of the main window
+constexpr int kMenuBar = 20;
+
+void write_file(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// Pixels of the rectangle that are neither white nor the window colour.
+int marked_pixels(const Bitmap& picture, int left, int top, int right, int bottom) {
+  int n = 0;
+  for (int y = top; y < bottom && y < picture.Height(); ++y)
+    for (int x = left; x < right && x < picture.Width(); ++x) {
+      const TColor c = picture.Canvas.Pixels(x, y) & 0xFFFFFF;
+      if (c != rv::platform::clWhite && c != rv::platform::clBtnFace) ++n;
+    }
+  return n;
+}
+
+TEST_F(DesktopRun, OpensAScriptRunsItAndShowsModelAndMessages) {
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+
+  // Two shells in the x-y plane around the view focus, written in CP932 with CR LF.
+  const fs::path script = home_ / "plate.kva";
+  write_file(script, rv::platform::sjis(
+                         "! 板の例\r\nnode,1,-10,-5,0\r\nnode,2,0,-5,0\r\nnode,3,10,-5,0\r\n"
+                         "node,4,-10,5,0\r\nnode,5,0,5,0\r\nnode,6,10,5,0\r\n"
+                         "elem,1,2,5,4\r\nelem,2,3,6,5\r\nend\r\n\r\n"));
+  const fs::path shot = home_ / "run.png";
+  const fs::path actions = home_ / "actions.txt";
+  write_file(actions, "click Form1 Capa_Start\n"
+                      "click Form1 macro_h\n"
+                      "move Form1 0 0\n"
+                      "move Form2 " + std::to_string(kScriptLeft) + " 0\n"
+                      "file " + script.string() + "\n"
+                      "click Form2 open_btn\n"
+                      "click Form2 Sakusei_Start\n"
+                      "drag Form1 500 400 500 400\n"
+                      "screenshot " + shot.string() + "\n");
+  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+
+  const auto program = rv::platform::program_path(shot);
+  ASSERT_TRUE(program);
+  Bitmap picture;
+  std::string error;
+  ASSERT_TRUE(rv::platform::load_png(*program, picture, &error)) << error;
+  ASSERT_GE(picture.Width(), kScriptLeft + 1000) << "both windows are in the picture";
+
+  // The model: two shells, 200 x 100 pixels together, around the view focus at (510, 171) of
+  // the main window's client area are painted.
+  const int cx = 1000 / 2 + 10, cy = kMenuBar + 171;
+  EXPECT_GT(marked_pixels(picture, cx - 80, cy - 40, cx + 80, cy + 40), 5000);
+  // Away from the model the view stays white.
+  EXPECT_LT(marked_pixels(picture, 40, 200, 200, 250), 100);
+
+  // The process list of the script window holds the run messages: text on its white field.
+  const int list_top = kMenuBar + 300, list_left = kScriptLeft + 3;
+  EXPECT_GT(marked_pixels(picture, list_left, list_top + 2, list_left + 600, list_top + 120), 200);
+  if (HasFailure()) {
+    // Kept for a look at what the desktop showed.
+    std::error_code ec;
+    fs::copy_file(shot, fs::temp_directory_path() / "rv-desktop-run.png", fs::copy_options::overwrite_existing, ec);
+  }
+}
+
+}  // namespace
+}  // namespace rv::desktop_test

@@ -1,0 +1,180 @@
+// Shared by the desktop tests: a virtual X display, starting the real program on it, and
+// reading back the screenshot it saves.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/image_io.h"
+#include "platform/paths.h"
+
+extern "C" char** environ;
+
+namespace rv::desktop_test {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+inline std::optional<fs::path> find_on_path(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    const fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
+    if (!candidate.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+// The environment of this process with some variables replaced (an empty value removes one).
+inline std::vector<std::string> environment_with(const std::map<std::string, std::string>& changes) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (!changes.count(entry.substr(0, entry.find('=')))) env.push_back(entry);
+  }
+  for (const auto& [name, value] : changes) {
+    if (!value.empty()) env.push_back(name + "=" + value);
+  }
+  return env;
+}
+
+// Starts a program without a shell; its output goes to /dev/null, its errors to `errors`.
+inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const std::string& errors = "/dev/null") {
+  std::vector<char*> argv, envp;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? pid : -1;
+}
+
+// Waits for the child up to `limit`; kills it when it takes longer. Its exit status, or -1.
+inline int wait_for(pid_t pid, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(50ms);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+// A virtual X server on a free display number, ended with the test.
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(const fs::path& xvfb) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    const std::vector<std::string> args{xvfb.string(), "-displayfd", std::to_string(fds[1]),
+                                        "-screen", "0", "2048x1024x24", "-nolisten", "tcp"};
+    pid_ = spawn(args, environment_with({}));
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (pid_ > 0 && poll(&p, 1, 10000) > 0) {
+      char c;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    wait_for(pid_, 10s);
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+using rv::platform::Bitmap;
+using rv::platform::TColor;
+
+inline std::string read_text(const fs::path& path) {
+  std::string text;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    std::fclose(f);
+  }
+  return text;
+}
+
+inline std::map<TColor, int> colour_counts(const Bitmap& picture, int top, int bottom) {
+  std::map<TColor, int> counts;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < picture.Width(); ++x) ++counts[picture.Canvas.Pixels(x, y)];
+  return counts;
+}
+
+inline bool dark(TColor c) { return (c & 0xFF) < 96 && ((c >> 8) & 0xFF) < 96 && ((c >> 16) & 0xFF) < 96; }
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto xvfb = find_on_path("Xvfb");
+    if (!xvfb) GTEST_SKIP() << "Xvfb is not installed";
+    char dir[] = "/tmp/rv-desktop-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    home_ = dir;
+    display_.emplace(*xvfb);
+    ASSERT_FALSE(display_->name().empty()) << "Xvfb did not start";
+  }
+  void TearDown() override {
+    display_.reset();
+    if (!home_.empty()) fs::remove_all(home_);
+  }
+
+  // Runs the program; `display` empty runs it without one. `actions`: a file of test actions.
+  int run_program(const std::string& display, const fs::path& screenshot, const fs::path& actions = {}) {
+    const auto env = environment_with({{"HOME", home_.string()},
+                                       {"XDG_DATA_HOME", (home_ / "data").string()},
+                                       {"XDG_RUNTIME_DIR", home_.string()},
+                                       {"DISPLAY", display},
+                                       {"WAYLAND_DISPLAY", ""},
+                                       {"RV_SCREENSHOT", screenshot.string()},
+                                       {"RV_TEST_ACTIONS", actions.string()}});
+    const pid_t pid = spawn({RV_BINARY}, env, (home_ / "errors.txt").string());
+    return pid > 0 ? wait_for(pid, 120s) : -1;
+  }
+
+  fs::path home_;
+  std::optional<VirtualDisplay> display_;
+};
+
+}  // namespace rv::desktop_test

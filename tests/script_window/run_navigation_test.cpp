@@ -1,0 +1,129 @@
+// From run messages to their script files and lines, and from editor lines to messages.
+#include "script_window/run_navigation.h"
+
+#include <algorithm>
+
+#include "interpreter/run_entry.h"
+#include "interpreter/run_messages.h"
+#include "script_window/script_files.h"
+#include "script_window/script_slots.h"
+#include "shell/stop_button.h"
+#include "script_window_test_support.h"
+
+namespace rv {
+namespace {
+
+using script_window_test::ScriptWindowTest;
+
+const std::string kMain = "C:\\scripts\\main.kva";
+const std::string kSub = "C:\\scripts\\sub.kva";
+
+class RunNavigation : public ScriptWindowTest {
+ protected:
+  // Runs main.kva, which chains sub.kva, from the run menu.
+  void run_chained() {
+    write_script(kSub, {"! subA", "! subB", "end"});
+    write_script(kMain, {"! mainA", "ファイル入力,sub", "! mainC", "end"});
+    open_in_slot(1, kMain);
+    ASSERT_TRUE(TForm2::Trace_draw.Click());
+  }
+  // Index of the process-list entry that holds `text`.
+  static int message_with(const std::string& text) {
+    const auto& items = TForm2::ListBox_Process.Items;
+    for (std::size_t k = 0; k < items.size(); ++k)
+      if (items[k].find(text) != std::string::npos) return static_cast<int>(k);
+    ADD_FAILURE() << "no message with " << text;
+    return -1;
+  }
+  static void click_message(int i) {
+    TForm2::ListBox_Process.ItemIndex = i;
+    ASSERT_TRUE(TForm2::ListBox_Process.Click());
+  }
+};
+
+TEST_F(RunNavigation, MessageOfAChainedFileLeadsToThatFileAndLine) {
+  run_chained();
+  ASSERT_EQ(path_script, kMain);
+
+  click_message(message_with("subB"));
+  EXPECT_EQ(path_script, kSub);
+  EXPECT_EQ(TForm2::memo_macro.Lines[1], "! subB");
+  EXPECT_EQ(TForm2::Edit_Num.Text, "1");
+  EXPECT_EQ(TForm2::List_Shori_File.ItemIndex, 1);
+  EXPECT_EQ(TForm2::memo_macro.SelStart, 8);  // "! subA" and its line break
+  EXPECT_EQ(TForm2::memo_macro.SelLength, 6);
+  EXPECT_EQ(TForm2::jjfile, 2);
+
+  click_message(message_with("mainC"));
+  EXPECT_EQ(path_script, kMain);
+  EXPECT_EQ(TForm2::Edit_Num.Text, "2");
+  EXPECT_EQ(TForm2::List_file.ItemIndex, 0);
+}
+
+TEST_F(RunNavigation, CaretLineSelectsTheMessageItWroteLast) {
+  run_chained();
+  TForm2::memo_macro_focus(2);
+  EXPECT_EQ(TForm2::ListBox_Process.ItemIndex, message_with("mainC"));
+  EXPECT_EQ(TForm2::jmemo, 2);
+
+  // The editor's last line leads to no message.
+  TForm2::ListBox_Process.ItemIndex = -1;
+  TForm2::memo_macro_focus(static_cast<int>(TForm2::memo_macro.Lines.size()) - 1);
+  EXPECT_EQ(TForm2::ListBox_Process.ItemIndex, -1);
+
+  // A script named by a parameter file (heading blue) selects nothing.
+  TForm2::shori_kekka_P.Font.Color = platform::clBlue;
+  TForm2::memo_macro_focus(0);
+  EXPECT_EQ(TForm2::ListBox_Process.ItemIndex, -1);
+}
+
+TEST_F(RunNavigation, BlankRowsAndUnknownSlotsChangeNothing) {
+  run_chained();
+  TForm2::ListBox_Process.Items.push_back("");
+  const std::string before = TForm2::Edit_Num.Text;
+  click_message(static_cast<int>(TForm2::ListBox_Process.Items.size()) - 1);
+  EXPECT_EQ(TForm2::Edit_Num.Text, before);
+  EXPECT_EQ(path_script, kMain);
+}
+
+TEST_F(RunNavigation, UnsavedEditsAreKeptWhenTheUserCancels) {
+  run_chained();
+  edit_line(0, "! changed");
+  click_message(message_with("subB"));  // the question is not answered: cancel
+  EXPECT_EQ(path_script, kMain);
+  EXPECT_EQ(TForm2::memo_macro.Lines[0], "! changed");
+  EXPECT_NE(last_dialog().find("main.kva"), std::string::npos);
+}
+
+TEST_F(RunNavigation, LineStartsCountUtf16UnitsAndTwoPerLineBreak) {
+  TForm2::memo_macro.Lines = {"節点,1", "", "ab"};
+  TForm2::memo_macro_selset_form2();
+  ASSERT_EQ(scr_editor_line_start.size(), 4u);
+  EXPECT_EQ(scr_editor_line_start[1][0], 6);
+  EXPECT_EQ(scr_editor_line_start[2][0], 8);
+  EXPECT_EQ(scr_editor_line_start[3][0], 12);
+}
+
+TEST_F(RunNavigation, StopAlwaysStopsEvenOnASmallModel) {
+  ui_stop = 0;
+  ui_busy = 1;
+  TForm2::teisiClick();
+  EXPECT_EQ(ui_stop, 1);
+  EXPECT_EQ(ui_busy, 0);
+}
+
+TEST_F(RunNavigation, QuitControls) {
+  TForm2::quit_combo.ItemIndex = 1;
+  ASSERT_TRUE(TForm2::quit_combo.Change());
+  EXPECT_TRUE(TForm2::quit_1kt.Visible);
+  EXPECT_TRUE(TForm2::quit_2kt.Visible);
+  TForm2::quit_1kt.Text = "0";
+  TForm2::quit_2kt.Text = "0";
+  TForm2::set_karix();
+  EXPECT_EQ(scr_quit_count[1], 1);
+  ASSERT_TRUE(TForm2::quit_down.Click());
+  EXPECT_EQ(TForm2::quit_2kt.Text, "1");
+}
+
+}  // namespace
+}  // namespace rv
