@@ -17,7 +17,7 @@ void Set_Ncompress(int i);
 void Set_Node_Copy(int i);
 void Set_Node_Copy_s(int i);
 void Set_Node_Fill(int i);
-void Set_Node_Merge(int i);
+int Set_Node_Merge(int i);  // returns the number of nodes deleted
 void Set_Node_Del(int i);
 int set_node_movem(int i);  // returns the index of the block's "end" line
 void Set_Node_SymCopy(int i);

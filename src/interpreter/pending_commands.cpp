@@ -7,11 +7,7 @@
 namespace rv {
 
 namespace TForm2 {
-void set_node_num(int i) { pending::not_built(i, "TForm2.set_node_num"); }
-void Set_Ncompress(int i) { pending::not_built(i, "TForm2.Set_Ncompress"); }
 void Set_Node_Copy_s(int i) { pending::not_built(i, "TForm2.Set_Node_Copy_s"); }
-void Set_Node_Merge(int i) { pending::not_built(i, "TForm2.Set_Node_Merge"); }
-void Set_Node_Del(int i) { pending::not_built(i, "TForm2.Set_Node_Del"); }
 void Set_Elem_Copy(int i, bool) { pending::not_built(i, "TForm2.Set_Elem_Copy"); }
 void Set_Elem_Copys(int i, bool) { pending::not_built(i, "TForm2.Set_Elem_Copys"); }
 void Set_Elem_Copy_eshift(int i) { pending::not_built(i, "TForm2.Set_Elem_Copy_eshift"); }
@@ -19,8 +15,6 @@ void Set_Elem_Copy_shell_solid(int i, bool) { pending::not_built(i, "TForm2.Set_
 void Set_Elem_Copy_solid_shell(int i) { pending::not_built(i, "TForm2.Set_Elem_Copy_solid_shell"); }
 void Set_Elem_Copy_solid_solid(int i) { pending::not_built(i, "TForm2.Set_Elem_Copy_solid_solid"); }
 void Set_Elem_Shell_Merge(int i) { pending::not_built(i, "TForm2.Set_Elem_Shell_Merge"); }
-void set_elem_del(int i) { pending::not_built(i, "TForm2.set_elem_del"); }
-void Set_elem_order(int i) { pending::not_built(i, "TForm2.Set_elem_order"); }
 void Check_kakudo(int i) { pending::not_built(i, "TForm2.Check_kakudo"); }
 void Set_R_Cover(int i) { pending::not_built(i, "TForm2.Set_R_Cover"); }
 void Set_ec_bunkatu(int i) { pending::not_built(i, "TForm2.Set_ec_bunkatu"); }

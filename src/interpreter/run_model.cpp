@@ -2,6 +2,7 @@
 // allocated: before the start-up allocates them a run sees an empty model.
 #include "interpreter/run_model.h"
 
+#include "selection/named_sets.h"
 #include "selection/selection_model.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ void clear_element_slots(std::int32_t E) {
 }
 
 void clear_sets() {
+  selection::reset_named_sets();
   for (std::size_t k = 0; k < set_kind.size() && k <= static_cast<std::size_t>(cap_set); ++k) set_kind[k] = -1;
   for (std::size_t k = 1; k < face_set_entry.size() && k <= static_cast<std::size_t>(cap_set); ++k)
     face_set_entry[k] = 0;

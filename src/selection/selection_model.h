@@ -43,6 +43,9 @@ extern double node_tolerance;
 extern double out_coord_scale;
 extern bool sel_tolerance_set;  // the tolerance command ran in this run
 extern bool scr_temp_mark;      // "temp" given to the tolerance command
+// Carry mode of result values: node copies and deletes move the per-node results with their
+// nodes. The tolerance command's temp mark switches it on, and so does the node delete.
+inline bool& res_carry_mode = scr_temp_mark;
 
 // Nodes moved by the last nearest-node search with a move option.
 extern std::int32_t sel_near_moved_count;

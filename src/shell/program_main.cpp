@@ -10,6 +10,7 @@
 #include "interpreter/quadratic_window.h"
 #include "launchers/prepost_strip.h"
 #include "mesh/mesh_reset.h"
+#include "selection/named_sets.h"
 #include "selection/selection_model.h"
 #include "launchers/priority_monitor.h"
 #include "interpreter/script_variables.h"
@@ -87,6 +88,7 @@ void reset_program() {
   reset_script_values();
   reset_mesh_state();
   selection::reset_selection_state();
+  selection::reset_named_sets();
 }
 
 }  // namespace rv

@@ -1,0 +1,25 @@
+// The old-to-new table of the commands that delete, merge, compress or reorder nodes and
+// elements: one row of six numbers per old node or element index. The commands fill the
+// columns they name and the named-set upkeep (selection/named_sets.h) reads them.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/zeroed_vector.h"
+
+namespace rv {
+
+extern RowTable<std::int32_t> renumber_table;
+
+}  // namespace rv
+
+namespace rv::mesh {
+
+constexpr int kRenumberColumns = 6;
+
+// Gives the table rows 0 .. last_row, every entry 0.
+void prepare_renumber_table(std::int64_t last_row);
+// Entry (row, col), or 0 outside the table.
+std::int32_t renumber_entry(std::int64_t row, int col);
+
+}  // namespace rv::mesh
