@@ -76,6 +76,11 @@ bool choose_range(int i, std::vector<std::uint8_t>& gone, std::int32_t& count) {
   return true;
 }
 
+// Item 4 is 2: elements that use deleted nodes go with them.
+bool elements_may_go(int i) {
+  return !carry_word(scr_field[4]) && !scr_field[4].empty() && TForm2::Buf_to_Int(i, scr_field[4]) == 2 && !scr_error_stop;
+}
+
 std::int32_t count_of(const std::vector<std::uint8_t>& marks) {
   return static_cast<std::int32_t>(std::count(marks.begin(), marks.end(), std::uint8_t{1}));
 }
@@ -143,9 +148,8 @@ void TForm2::Set_Node_Del(int i) {
   }
   const std::vector<std::uint8_t> doomed = mesh::elements_using(gone);
   const std::int32_t elements_gone = count_of(doomed);
-  const bool with_elements = !carry_word(scr_field[4]) && !scr_field[4].empty() && Buf_to_Int(i, scr_field[4]) == 2;
-  if (scr_error_stop) return;
-  if (elements_gone > 0 && !with_elements) {
+  if (elements_gone > 0 && !elements_may_go(i)) {
+    if (scr_error_stop) return;
     say(i,
         "ERROR Nodes cannot be removed because sume elements are using  deleted nodes. remove elements otherwise please set 2 "
         "to 3rd input",
