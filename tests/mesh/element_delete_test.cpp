@@ -100,3 +100,32 @@ TEST_F(ElementDeleteTest, QuadraticRowsMoveWhole) {
 
 }  // namespace
 }  // namespace rv
+
+namespace rv {
+namespace {
+
+// The merge and delete words of either language reach their routines in either mode.
+TEST_F(ElementDeleteTest, WordsOfBothLanguagesReachTheCommands) {
+  for (bool english : {true, false}) {
+    for (const char* word : {"ElemDelete,sall,1", "要素削除,sall,1"}) {
+      clear_error();
+      ui_english = english ? 1 : 0;
+      TForm2::Define_buf2x(1, platform::sjis(word));
+      english ? TForm16::Baai_wake_eng(1) : TForm16::Baai_wake_jap(1, true);
+      EXPECT_FALSE(error_shown()) << word << ": " << last_message();
+      EXPECT_EQ(last_message(), english ? "Skip Delete Elements because Number of sellected element=0" : "要素削除処理は、行いません 　選択要素数=0")
+          << word;
+    }
+    for (const char* word : {"node_merge", "重複節点削除"}) {
+      add_node(200, 0, 0, 9);
+      add_node(201, 0, 0, 9);
+      ui_english = english ? 1 : 0;
+      TForm2::Define_buf2x(1, platform::sjis(word));
+      english ? TForm16::Baai_wake_eng(1) : TForm16::Baai_wake_jap(1, true);
+      EXPECT_EQ(slot(201), 0) << word;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rv
