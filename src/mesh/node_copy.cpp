@@ -359,7 +359,7 @@ void TForm2::Set_Node_Copy(int i) {
     return;
   }
   if (!check_items(i, q, it)) return;
-  mesh::refresh_node_index();
+  mesh::ensure_node_index();
   if (!mesh::check_range_steps(i, r, mesh::kCopyRangeTexts)) return;
   std::string description = describe_items(it);
   if (q.t == 1) {

@@ -3,6 +3,7 @@
 // distance from the plane through the axis at the row's middle angle ("j"), or spread at an
 // equal pitch of 360 / p degrees ("jw"); rows in between lie on the straight lines from the
 // sources to their targets, evenly or graded.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -11,7 +12,6 @@
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
 #include "interpreter/model_queries.h"
-#include "interpreter/pending_services.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
@@ -22,6 +22,7 @@
 #include "mesh/mesh_text.h"
 #include "mesh/node_copy.h"
 #include "mesh/node_copy_core.h"
+#include "interpreter/pending_services.h"
 #include "mesh/node_table.h"
 #include "selection/selection_model.h"
 #include "shell/capacities.h"
@@ -214,6 +215,18 @@ std::string variable_text(int k, const std::string& name, std::int64_t value) {
   return (mesh::en() ? std::string("  Temporary-") : J("  変数-")) + num(k) + " " + name + "=" + num(value);
 }
 
+// Element rows of the range form: a radius of 0 or less leaves out the band next to the
+// source row when the rows are numbered by cell 2.
+int band_rows(const Arc& c) { return c.automatic || c.R > 0 ? c.t : -(c.t - 1); }
+
+// Room for the bands in the element table, checked before any node is written.
+bool band_room(int i, const Arc& c) {
+  const int n = static_cast<int>(c.row.size());
+  if (c.selected) return true;
+  const mesh::SourceRange rows = c.automatic ? mesh::SourceRange{c.B + 1, c.B + n, 1} : c.range;
+  return mesh::band_room(i, band_rows(c), rows, c.n12);
+}
+
 // Bands between the rows of the range form. A radius of 0 or less leaves out the band next
 // to the source row when the rows are numbered by cell 2.
 void range_bands(int i, const Arc& c) {
@@ -223,8 +236,7 @@ void range_bands(int i, const Arc& c) {
     TForm3::elem_set_node_copy(i, c.t, n, static_cast<int>(c.B + 1), static_cast<int>(c.B + n), 1, c.n12);
     return;
   }
-  const int rows = c.R > 0 ? c.t : -(c.t - 1);
-  TForm3::elem_set_node_copy(i, rows, static_cast<int>(c.g), static_cast<int>(r.n1), static_cast<int>(r.n2),
+  TForm3::elem_set_node_copy(i, band_rows(c), static_cast<int>(c.g), static_cast<int>(r.n1), static_cast<int>(r.n2),
                              static_cast<int>(r.h), c.n12);
 }
 
@@ -249,13 +261,18 @@ void TForm3::Set_Node_copy_r(int i) {
     say(i, "ERROR ERROR R is not deined. ", J("エラー　半径Ｒを設定願います"));
     return;
   }
-  mesh::refresh_node_index();
+  mesh::ensure_node_index();
   if (!scr_field[9].empty() && c.t > 2) {
     c.ratio = TForm2::Buf_To_Float(i, scr_field[9]);
     if (c.ratio == 0) c.ratio = 1;
   }
   c.n12 = scr_field[12].empty() ? 0 : TForm2::Buf_to_Int(i, scr_field[12]);
   if (scr_error_stop) return;
+  c.automatic = mesh::is_auto_word(scr_field[2]);
+  if (!c.automatic) {
+    c.g = TForm2::Buf_to_Int(i, scr_field[2]);
+    if (scr_error_stop) return;
+  }
   c.selected = mesh::cell_lower(3) == "sall";
   if (c.selected) {
     if (!selected_row(i, c)) return;
@@ -264,28 +281,20 @@ void TForm3::Set_Node_copy_r(int i) {
   }
   settle_angles(c);
   const int n = static_cast<int>(c.row.size());
-  c.automatic = mesh::is_auto_word(scr_field[2]);
-  const std::int64_t first_number = c.row.front().number;
   if (c.automatic) {
     c.B = TForm2::Nodemax();
     c.g = n;
     c.F = c.B + static_cast<std::int64_t>(c.t - 1) * n + 1;
   } else {
-    c.g = TForm2::Buf_to_Int(i, scr_field[2]);
-    if (scr_error_stop) return;
-    c.F = static_cast<std::int64_t>(c.t - 1) * c.g + first_number;
+    c.F = static_cast<std::int64_t>(c.t - 1) * c.g + c.row.front().number;
   }
   c.W0 = c.selected || c.automatic ? 1 : 2;
+  const bool bands = c.n12 >= 1 && c.n12 <= 4 && c.t > 1;
+  if (bands && !band_room(i, c)) return;
   mesh::NodeCopyWriter writer(false, true);
   if (!place_rows(i, c, writer)) return;
-  if (c.n12 >= 1 && c.n12 <= 4 && c.t > 1) {
-    if (c.selected)
-      selected_bands(i, c);
-    else
-      range_bands(i, c);
-    if (scr_error_stop) return;
-  }
   writer.keep();
+  if (bands) c.selected ? selected_bands(i, c) : range_bands(i, c);
   std::string variables;
   if (const std::string name = mesh::hand_over_number(i, 10, c.F, true); !name.empty()) variables += variable_text(1, name, c.F);
   const std::int64_t last = writer.last_label();

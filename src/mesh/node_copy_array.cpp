@@ -200,18 +200,19 @@ void TForm3::Set_Node_copy_h(int i) {
           J("エラー１番目 ") + num(c.t) + J(" の値が不適です。処理しません。"));
     return;
   }
-  mesh::refresh_node_index();
+  mesh::ensure_node_index();
   if (!mesh::check_range_steps(i, r, kArrayRangeTexts) || !mesh::range_has_sources(i, r)) return;
+  const bool bands = c.n12 >= 1 && c.n12 <= 4 && c.t > 1;
+  if (bands && !mesh::band_room(i, c.t, c.automatic ? mesh::SourceRange{c.B + 1, c.B + c.u, 1} : r, c.n12)) return;
   mesh::NodeCopyWriter writer(false, false);
   if (!place_rows(i, c, writer)) return;
-  if (c.n12 >= 1 && c.n12 <= 4 && c.t > 1) {
+  writer.keep();
+  if (bands) {
     if (c.automatic)
       elem_set_node_copy(i, c.t, static_cast<int>(c.u), static_cast<int>(c.B + 1), static_cast<int>(c.B + c.u), 1, c.n12);
     else
       elem_set_node_copy(i, c.t, static_cast<int>(c.g), static_cast<int>(r.n1), static_cast<int>(r.n2), static_cast<int>(r.h), c.n12);
-    if (scr_error_stop) return;
   }
-  writer.keep();
   std::string variables;
   const auto variable = [&](int cell, std::int64_t value) {
     const std::string name = mesh::hand_over_number(i, cell, value, false);

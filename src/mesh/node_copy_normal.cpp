@@ -50,7 +50,7 @@ std::array<double, 2> segment_normal(const std::array<double, 3>& p, const std::
 
 void TForm2::Set_Node_copy_n(int i, int ngen, int zoub, int n1, int n2, int nstep, int n12, double hh) {
   const std::vector<std::int64_t> numbers = source_numbers(n1, n2, nstep);
-  mesh::refresh_node_index();
+  mesh::ensure_node_index();
   std::vector<std::int32_t> slots;
   for (std::int64_t s : numbers) {
     const std::int32_t a = mesh::node_slot(s);
@@ -106,6 +106,8 @@ void TForm2::Set_Node_copy_n(int i, int ngen, int zoub, int n1, int n2, int nste
       ++segments[m];
     }
   }
+  const bool bands = n12 >= 1 && n12 <= 4 && ngen > 1;
+  if (bands && !mesh::band_room(i, ngen, {n1, n2, nstep == 0 ? 1 : nstep}, n12)) return;
   mesh::NodeCopyWriter writer(false, false);
   for (int k = 1; k < ngen; ++k) {
     const double length = hh * k / (ngen - 1);
@@ -121,11 +123,8 @@ void TForm2::Set_Node_copy_n(int i, int ngen, int zoub, int n1, int n2, int nste
       }
     }
   }
-  if (n12 >= 1 && n12 <= 4 && ngen > 1) {
-    TForm3::elem_set_node_copy(i, ngen, zoub, n1, n2, nstep, n12);
-    if (scr_error_stop) return;
-  }
   writer.keep();
+  if (bands) TForm3::elem_set_node_copy(i, ngen, zoub, n1, n2, nstep, n12);
   say(i,
       "Node copy  =" + num(ngen) + "  Node Number " + num(n1) + " to " + num(n2) + " Step=" + num(nstep) + J("　Add=") +
           num(zoub) + J("　 Add at Normal Sence") + real(hh),

@@ -165,7 +165,7 @@ void TForm2::Set_Node_Copy_m2(int i) {
     say(i, "Error Error 5th input is wrong.  cannot be step", J("エラー　５番目の値に問題があります。割り切れません"));
     return;
   }
-  mesh::refresh_node_index();
+  mesh::ensure_node_index();
   if (!mesh::check_range_steps(i, r.range, mesh::kCopyRangeTexts)) return;
   // A spherical input system has no rule of its own here: it is treated as Cartesian.
   r.kind = r.all_kept || mesh::input_system_kind() != 11 ? 0 : 11;

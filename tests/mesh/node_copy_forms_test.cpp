@@ -163,6 +163,17 @@ TEST_F(NodeCopyFormsTest, ArcCopyPitchAndSeam) {
   EXPECT_LT(at(112)[0], -19);
 }
 
+TEST_F(NodeCopyFormsTest, ArcCopyWithAutoNumberingRemakesTheSourceRow) {
+  lines({"node,1,5,-2,0", "node,2,5,0,0", "node,3,5,2,0", "cyl,0,0,0", "nodecopy,2,auto,1,3,1,10,0,j,,f,l"});
+  ASSERT_FALSE(error_shown()) << last_message();
+  EXPECT_EQ(node_count, 9);
+  for (int k = 0; k < 3; ++k) {
+    expect_point(at(4 + k), 5, 2.0 * (k - 1), 0);
+    EXPECT_NEAR(std::hypot(at(7 + k)[0], at(7 + k)[1]), 10, 1e-9);
+  }
+  EXPECT_NE(last_message().find("変数-1 f=7  変数-2 l=9"), std::string::npos) << last_message();
+}
+
 TEST_F(NodeCopyFormsTest, ArcCopyRefusals) {
   lines({"node,1,5,-8,0", "node,2,5,8,0"});
   expect_refused("nodecopy,2,10,1,2,1,10,0,j", "エラー　円筒系に設定されていません");

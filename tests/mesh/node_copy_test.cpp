@@ -5,6 +5,7 @@
 
 #include "interpreter/script_variables.h"
 #include "mesh/grading.h"
+#include "selection/selection_model.h"
 #include "mesh_test_support.h"
 
 namespace rv {
@@ -193,6 +194,31 @@ TEST_F(NodeCopyTest, ErrorsInsideTheCopyLeaveTheTablesAsTheyWere) {
   expect_refused("nodecopy,100,11,1,1,1,1", "エラー　節点番号上限 1000 を超えました");  // overwrites node 12 first
   expect_point(at(12), 5, 5, 5);
   EXPECT_EQ(slot(23), 0);
+}
+
+TEST_F(NodeCopyTest, CarryModeTakesResultValuesAlong) {
+  lines({"node,1,0,0,0", "node,2,1,0,0"});
+  for (int c = 1; c <= 4; ++c) res_node_vec.at(slot(1), c) = 10 + c;
+  scr_temp_mark = true;
+  line("nodecopy,3,10,1,1,1,1");
+  ASSERT_FALSE(error_shown()) << last_message();
+  for (int n : {11, 21})
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(res_node_vec.at(slot(n), c), 10 + c) << n;
+  scr_temp_mark = false;
+  line("nodecopy,2,10,2,2,1,1");
+  EXPECT_EQ(res_node_vec.at(slot(12), 1), 0) << "without the carry mode the values stay";
+}
+
+TEST_F(NodeCopyTest, BandsThatDoNotFitRefuseTheWholeCopy) {
+  allocate(400, 10000);  // room for 398 elements
+  row(1, 11);
+  elem_count = 290;
+  expect_refused("nodecopy,12,100,1,11,1,0,1,0,,,,1", "エラー　要素数が400を超えています。");
+  EXPECT_EQ(elem_count, 290);
+  EXPECT_EQ(slot(101), 0);
+  line("nodecopy,11,100,1,11,1,0,1,0,,,,1");
+  ASSERT_FALSE(error_shown()) << last_message();
+  EXPECT_EQ(elem_count, 390);
 }
 
 TEST_F(NodeCopyTest, BothWordsInBothLanguages) {
