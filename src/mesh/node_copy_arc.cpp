@@ -22,7 +22,7 @@
 #include "mesh/mesh_text.h"
 #include "mesh/node_copy.h"
 #include "mesh/node_copy_core.h"
-#include "interpreter/pending_services.h"
+#include "mesh/node_lines.h"
 #include "mesh/node_table.h"
 #include "selection/selection_model.h"
 #include "shell/capacities.h"
@@ -204,12 +204,60 @@ bool range_row(int i, Arc& c) {
   return true;
 }
 
-// Selected-nodes form: the row is the node line of the selected nodes.
-bool selected_row(int i, Arc&) {
-  pending::not_built(i, "TForm3.line_get_all");
+// Order words of cell 4 for the selected-nodes form: the ordering key (1 to 3 a global
+// coordinate, 4 the node number) and the direction.
+bool order_word(const std::string& word, int& key, int& sign) {
+  static const struct {
+    const char* word;
+    int key, sign;
+  } orders[] = {{"node", 4, 1}, {"+node", 4, 1}, {"-node", 4, -1}, {"x", 1, 1},  {"+x", 1, 1},  {"-x", 1, -1},
+                {"y", 2, 1},    {"+y", 2, 1},    {"-y", 2, -1},    {"z", 3, 1},  {"+z", 3, 1},  {"-z", 3, -1}};
+  for (const auto& o : orders)
+    if (word == o.word) {
+      key = o.key;
+      sign = o.sign;
+      return true;
+    }
   return false;
 }
-void selected_bands(int, const Arc&) {}
+
+// Selected-nodes form: the row is the node line of the selected nodes; false after a refusal.
+bool selected_row(int i, Arc& c) {
+  int key = 0;
+  if (!order_word(mesh::cell_lower(4), key, c.sign)) {
+    say(i, "ERROR ERROR sellected Nodes numbers are not good for constructing elements",
+        J("エラー　選択点の、節点番号並びが不規則で、要素を作成できません　　入力④を設定するか、他の方法で作成願います"));
+    return false;
+  }
+  std::vector<std::int32_t> selected;
+  for (std::int32_t s = 1; s <= node_count; ++s)
+    if (node_flag.at(s, 2)) selected.push_back(s);
+  const int n = selected.empty() ? 0 : TForm3::line_get_all(i, 0, key * c.sign, true);
+  if (n < 1) {
+    say(i, "ERROR ERROR No Nodes Selected", J("エラー　(sall) コピー元、節点が存在しません"));
+    return false;
+  }
+  const std::vector<double> th = row_angles(selected);
+  double TH1 = *std::min_element(th.begin(), th.end()), TH2 = *std::max_element(th.begin(), th.end());
+  for (int q = 1; q <= n; ++q) {
+    const std::int32_t slot = face_order[static_cast<std::size_t>(q)];
+    c.row.push_back({slot, node_label[slot]});
+  }
+  if (!scr_field[5].empty()) {
+    c.W = TForm2::Buf_To_Float(i, scr_field[5]);
+  } else {
+    if (TH2 - TH1 > 240) TH2 -= 360;
+    c.W = (TH1 + TH2) / 2;
+  }
+  c.TH1 = angle_of(c.row.front().slot);
+  c.TH2 = angle_of(c.row.back().slot);
+  return true;
+}
+
+// Bands between the node line and its copies.
+void selected_bands(int i, const Arc& c) {
+  TForm3::elem_set_node_copy_s(i, c.t, static_cast<int>(c.g), c.n12, static_cast<int>(c.row.size()));
+}
 
 std::string variable_text(int k, const std::string& name, std::int64_t value) {
   return (mesh::en() ? std::string("  Temporary-") : J("  変数-")) + num(k) + " " + name + "=" + num(value);
@@ -222,7 +270,11 @@ int band_rows(const Arc& c) { return c.automatic || c.R > 0 ? c.t : -(c.t - 1); 
 // Room for the bands in the element table, checked before any node is written.
 bool band_room(int i, const Arc& c) {
   const int n = static_cast<int>(c.row.size());
-  if (c.selected) return true;
+  if (c.selected) {
+    if (mesh::elem_room(mesh::band_element_count(c.t, n))) return true;
+    mesh::say_elem_table_full(i);
+    return false;
+  }
   const mesh::SourceRange rows = c.automatic ? mesh::SourceRange{c.B + 1, c.B + n, 1} : c.range;
   return mesh::band_room(i, band_rows(c), rows, c.n12);
 }

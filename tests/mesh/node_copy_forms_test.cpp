@@ -174,6 +174,18 @@ TEST_F(NodeCopyFormsTest, ArcCopyWithAutoNumberingRemakesTheSourceRow) {
   EXPECT_NE(last_message().find("変数-1 f=7  変数-2 l=9"), std::string::npos) << last_message();
 }
 
+TEST_F(NodeCopyFormsTest, ArcCopyOfSelectedNodes) {
+  lines({"node,1,5,2,0", "node,2,5,0,0", "node,3,5,-2,0", "cyl,0,0,0"});
+  select_nodes({1, 2, 3});
+  direct("nodecopy,2,10,sall,y,,10,0,j,,,,1", TForm3::Set_Node_copy_r);
+  ASSERT_FALSE(error_shown()) << last_message();
+  for (int n : {11, 12, 13}) EXPECT_NEAR(std::hypot(at(n)[0], at(n)[1]), 10, 1e-9) << n;
+  EXPECT_NEAR(at(13)[1], -2, 1e-9);
+  EXPECT_EQ(elem_count, 2) << "the line ordered by y joins 3, 2, 1 to their copies";
+  direct("nodecopy,2,10,sall,w,,10,0,j", TForm3::Set_Node_copy_r);
+  EXPECT_NE(find_message("エラー　選択点の、節点番号並びが不規則で、要素を作成できません"), -1) << last_message();
+}
+
 TEST_F(NodeCopyFormsTest, ArcCopyRefusals) {
   lines({"node,1,5,-8,0", "node,2,5,8,0"});
   expect_refused("nodecopy,2,10,1,2,1,10,0,j", "エラー　円筒系に設定されていません");
