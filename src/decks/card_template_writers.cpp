@@ -14,6 +14,7 @@
 #include "interpreter/text_items.h"
 #include "mesh/coordinate_systems.h"
 #include "mesh/progress.h"
+#include "selection/element_kinds.h"
 #include "platform/application.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
@@ -94,7 +95,7 @@ void set_node_values(std::int32_t slot, double scale) {
 
 // Node-count class of a written element: its ElemKind, a triangle's 4 taken as 3.
 std::int32_t written_class(std::int32_t e) {
-  const std::int32_t kind = elem_rec[static_cast<std::size_t>(e)].kind;
+  const std::int32_t kind = selection::elem_kind(e);
   return kind == 4 && conn_slot(e, 3) == conn_slot(e, 4) ? 3 : kind;
 }
 

@@ -4,6 +4,7 @@
 
 #include "interpreter/expression.h"
 #include "interpreter/output_records.h"
+#include "selection/element_kinds.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
 
@@ -73,9 +74,10 @@ std::vector<std::string> nisa_lines(std::int32_t e) {
 
 std::string abaqus_line(std::int32_t e) {
   const ElemRecord& r = elem_rec[static_cast<std::size_t>(e)];
-  const bool wedge = r.kind == 6 || (r.kind == 7 && conn_slot(e, 0) == 4);
+  const std::int32_t kind = selection::elem_kind(e);
+  const bool wedge = kind == 6 || (kind == 7 && selection::drawn_kind(kind, r.property, r.type) == 4);
   std::string text = card_int(r.label);
-  for (const int c : wedge ? slots_of_class(6) : slots_1_to(r.kind)) text += "," + card_int(conn_slot(e, c));
+  for (const int c : wedge ? slots_of_class(6) : slots_1_to(kind)) text += "," + card_int(conn_slot(e, c));
   return text;
 }
 
@@ -94,7 +96,8 @@ std::vector<std::string> AnsysLines::element(std::int32_t e) {
   property_ = r.property;
   material_ = r.material;
   type_ = r.type;
-  if (property_changed && r.kind == 4 && r.property >= 0) {
+  const std::int32_t kind = selection::elem_kind(e);
+  if (property_changed && kind == 4 && r.property >= 0) {
     lines.push_back("SECTYPE," + card_int(r.property) + ",SHELL,");
     const double thickness = TForm2::Buf_To_Float(line_, "SECDATA[" + std::to_string(std::abs(r.property)) + "]");
     lines.push_back("SECDATA," + card_real(thickness));
@@ -106,7 +109,7 @@ std::vector<std::string> AnsysLines::element(std::int32_t e) {
   }
   if (material_changed) lines.push_back("Mat," + card_int(r.material));
   if (type_changed) lines.push_back("Type," + card_int(r.type));
-  lines.push_back("E," + nodes_followed(e, ansys_slots(r.kind), ","));
+  lines.push_back("E," + nodes_followed(e, ansys_slots(kind), ","));
   return lines;
 }
 

@@ -37,7 +37,9 @@ std::string card_real(double x);
 // every field followed by ",".
 std::vector<std::string> nisa_lines(std::int32_t e);
 
-// ABAQUS, CalculiX and FrontISTR: label, then each node preceded by ",".
+// ABAQUS, CalculiX and FrontISTR: label, then each node preceded by ",". The ABAQUS and
+// ANSYS lines take the element's kind from its filled slots (selection::elem_kind), so they
+// do not depend on the kinds having been refreshed since the model changed.
 std::string abaqus_line(std::int32_t e);
 
 // Marc connectivity: slot index, unit and nodes; fixed columns (no separator, the integer

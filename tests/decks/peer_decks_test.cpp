@@ -1,0 +1,158 @@
+// Decks written from a script, read by their peers: CalculiX (ccx) solves a C3D8 deck whose
+// material, boundary and step cards are the script's own text output, and meshio reads an
+// ABAQUS / CalculiX shell deck and a NEi Nastran deck with the nodes, elements and
+// coordinates the script made. The script runs in the interpreter; its output list is
+// replayed record by record through the card writers into the deck.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "decks/card_sink.h"
+#include "decks/decks_test_support.h"
+#include "decks/element_cards.h"
+#include "decks/nastran_cards.h"
+#include "decks/node_cards.h"
+#include "interpreter/run_model.h"
+
+extern char** environ;
+
+namespace rv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs a program with an argument vector (no shell) in `folder`, its output into `output`;
+// returns its exit status, or -1 when it did not end normally.
+int run_in(const fs::path& folder, const std::vector<std::string>& args, const fs::path& output) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class PeerDecksTest : public DecksTest {
+ protected:
+  void SetUp() override {
+    DecksTest::SetUp();
+    folder_ = home_ / "peer";
+    fs::create_directories(folder_);
+    setenv("OMP_NUM_THREADS", "1", 1);
+  }
+
+  // Runs the script and writes its output list into `deck` (CR LF lines) the way the save
+  // replays it: text lines, digit triples, node sets and element sets in record order.
+  void save_deck(const std::string& deck, const std::vector<std::string>& script) {
+    run(script);
+    ASSERT_FALSE(scr_error_stop) << last_message();
+    run_model::region_and_labels_after_run();  // as the end of a run entry does
+    decks::LineList out;
+    std::int32_t text = 0, set = 0, triple = 0;
+    for (std::int32_t r = 1; r <= out_count; ++r) {
+      const OutputRecord& rec = out_list[r];
+      if (rec.kind == kOutFileStart) out.write_line(out_text[++text]);
+      if (rec.kind == kOutDigits) {
+        const DigitFormat& d = out_digit_formats[++triple];
+        out_real_digits = d.real_digits;
+        out_exp_digits = d.exp_digits;
+        out_int_digits = d.int_digits;
+      }
+      if (rec.kind == kOutNodeSet) decks::save_nodes(out, ++set);
+      if (rec.kind == kOutAbaqus) decks::save_elem_abaqus(out, ++set);
+      if (rec.kind == kOutQuad4) decks::save_nastran_elements(out, ++set, decks::NastranCard::CQuad4);
+    }
+    std::string bytes;
+    for (const std::string& l : out.lines) bytes += l + "\r\n";
+    std::ofstream(folder_ / deck, std::ios::binary) << bytes;
+  }
+
+  // meshio's reading of a deck: "points cells types", then the coordinates, a point a line.
+  std::string meshio_summary(const std::string& deck, const std::string& format) {
+    const fs::path py = folder_ / "read.py";
+    std::ofstream(py) << "import meshio\n"
+                         "m = meshio.read('" + (folder_ / deck).string() + "', file_format='" + format + "')\n"
+                         "print(len(m.points), sum(len(c.data) for c in m.cells), ' '.join(c.type for c in m.cells))\n"
+                         "for p in m.points: print('%g %g %g' % tuple(p))\n";
+    const int rc = run_in(folder_, {"/usr/bin/python3", py.string()}, folder_ / "meshio.out");
+    EXPECT_EQ(rc, 0) << read_file(folder_ / "meshio.out") << read_file(folder_ / deck);
+    return read_file(folder_ / "meshio.out");
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(PeerDecksTest, CalculixSolvesTheDeckOfAScript) {
+  save_deck("beam.inp", {
+      // Two hexahedra side by side, x from 0 to 2.
+      "node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0", "node,5,0,0,1", "node,6,1,0,1",
+      "node,7,1,1,1", "node,8,0,1,1", "node,9,2,0,0", "node,10,2,1,0", "node,11,2,0,1", "node,12,2,1,1",
+      "elem,1,2,3,4,5,6,7,8", "elem,2,9,10,3,6,11,12,7",
+      "solver,calculix,beam.inp",
+      "output,\"*NODE, NSET=NALL\"", "nodesel,all", "output_node,calc",
+      "output,\"*ELEMENT, TYPE=C3D8, ELSET=EALL\"", "elemsel,all", "output_elem,calc",
+      "output,\"*MATERIAL, NAME=STEEL\"", "output,\"*ELASTIC\"", "output,\"210000., 0.3\"",
+      "output,\"*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\"",
+      "output,\"*BOUNDARY\"", "output,\"1, 1, 3\"", "output,\"4, 1, 3\"", "output,\"5, 1, 3\"", "output,\"8, 1, 3\"",
+      "output,\"*STEP\"", "output,\"*STATIC\"", "output,\"*CLOAD\"",
+      "output,\"9, 3, -10.\"", "output,\"10, 3, -10.\"", "output,\"11, 3, -10.\"", "output,\"12, 3, -10.\"",
+      "output,\"*NODE FILE\"", "output,\"U\"", "output,\"*END STEP\"",
+      "end"});
+  const int rc = run_in(folder_, {"/usr/bin/ccx", "-i", "beam"}, folder_ / "ccx.out");
+  EXPECT_EQ(rc, 0) << read_file(folder_ / "ccx.out") << read_file(folder_ / "beam.inp");
+  ASSERT_TRUE(fs::exists(folder_ / "beam.frd")) << read_file(folder_ / "ccx.out");
+  EXPECT_NE(read_file(folder_ / "beam.frd").find("DISP"), std::string::npos);
+}
+
+// Three shells over a strip 3 long and 1 wide, in the x-y plane at z = 0.5.
+const std::vector<std::string> kStrip = {
+    "node,1,0,0,0.5", "node,2,1,0,0.5", "node,3,2,0,0.5", "node,4,3,0,0.5",
+    "node,5,0,1,0.5", "node,6,1,1,0.5", "node,7,2,1,0.5", "node,8,3,1,0.5",
+    "elem,1,2,6,5",   "elem,2,3,7,6",   "elem,3,4,8,7",
+};
+const char* kStripPoints = "0 0 0.5\n1 0 0.5\n2 0 0.5\n3 0 0.5\n0 1 0.5\n1 1 0.5\n2 1 0.5\n3 1 0.5\n";
+
+std::vector<std::string> with(std::vector<std::string> model, const std::vector<std::string>& more) {
+  model.insert(model.end(), more.begin(), more.end());
+  return model;
+}
+
+TEST_F(PeerDecksTest, MeshioReadsAnAbaqusShellDeck) {
+  // meshio reads no empty field after z: the user format ends the node line at z.
+  save_deck("strip.inp", with(kStrip, {"solver,calculix,strip.inp", "output,\"*NODE\"", "nodesel,all",
+                                       "output_node,\"\",\",\",\",\",\",\"", "output,\"*ELEMENT, TYPE=S4, ELSET=EALL\"",
+                                       "elemsel,all", "output_elem,calc", "end"}));
+  EXPECT_EQ(meshio_summary("strip.inp", "abaqus"), std::string("8 3 quad\n") + kStripPoints);
+}
+
+TEST_F(PeerDecksTest, MeshioReadsANastranDeck) {
+  save_deck("strip.nas", with(kStrip, {"solver,neinastran,strip.nas", "format,8,1,,-8", "output,\"BEGIN BULK\"",
+                                       "nodesel,all", "output_node,nastran", "elemsel,all", "output_elem,quad4",
+                                       "output,\"ENDDATA\"", "end"}));
+  EXPECT_EQ(meshio_summary("strip.nas", "nastran"), std::string("8 3 quad\n") + kStripPoints);
+}
+
+}  // namespace
+}  // namespace rv
