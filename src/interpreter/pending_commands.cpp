@@ -7,7 +7,6 @@
 namespace rv {
 
 namespace TForm2 {
-void Set_Node_Copy_s(int i) { pending::not_built(i, "TForm2.Set_Node_Copy_s"); }
 void Set_Elem_Copy(int i, bool) { pending::not_built(i, "TForm2.Set_Elem_Copy"); }
 void Set_Elem_Copys(int i, bool) { pending::not_built(i, "TForm2.Set_Elem_Copys"); }
 void Set_Elem_Copy_eshift(int i) { pending::not_built(i, "TForm2.Set_Elem_Copy_eshift"); }
@@ -38,7 +37,6 @@ void Set_fin(int i) { pending::not_built(i, "TForm2.Set_fin"); }
 
 namespace TForm3 {
 void set_poason(int i) { pending::not_built(i, "TForm3.set_poason"); }
-void Set_Node_copy_sh(int i) { pending::not_built(i, "TForm3.Set_Node_copy_sh"); }
 void set_elemcopy_nodeshell(int i) { pending::not_built(i, "TForm3.set_elemcopy_nodeshell"); }
 void Npick_wa(int i) { pending::not_built(i, "TForm3.Npick_wa"); }
 void set_kaku_cover(int i) { pending::not_built(i, "TForm3.set_kaku_cover"); }

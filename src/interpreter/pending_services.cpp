@@ -52,6 +52,7 @@ std::string TForm1::henkan_marc_line(const std::string& line, int, int) {
   return line;
 }
 void TForm5::koumoku_set() {}
+void TForm5::set_node_copy_scale(int i, int) { pending::not_built(i, "TForm5.set_node_copy_scale"); }
 void TForm7::Form7_True(bool) {}
 void TForm14::yusen_hozon(const std::string&) {}
 void TForm18::form18_idou() {}
