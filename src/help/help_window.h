@@ -6,5 +6,6 @@
 namespace rv::THELP {
 
 extern platform::Form Form;
+extern platform::Panel KI_panel_1;  // holds the theme's neutral panel colour
 
 }  // namespace rv::THELP

@@ -7,9 +7,6 @@
 namespace rv {
 
 namespace TForm2 {
-void Set_Elem_Copy(int i, bool) { pending::not_built(i, "TForm2.Set_Elem_Copy"); }
-void Set_Elem_Copys(int i, bool) { pending::not_built(i, "TForm2.Set_Elem_Copys"); }
-void Set_Elem_Copy_eshift(int i) { pending::not_built(i, "TForm2.Set_Elem_Copy_eshift"); }
 void Set_Elem_Copy_shell_solid(int i, bool) { pending::not_built(i, "TForm2.Set_Elem_Copy_shell_solid"); }
 void Set_Elem_Copy_solid_shell(int i) { pending::not_built(i, "TForm2.Set_Elem_Copy_solid_shell"); }
 void Set_Elem_Copy_solid_solid(int i) { pending::not_built(i, "TForm2.Set_Elem_Copy_solid_solid"); }
@@ -61,10 +58,6 @@ std::string set_nodecopy_head(int i) {
   return {};
 }
 }  // namespace TForm6
-
-namespace TForm16 {
-void nnnn_set(int i) { pending::not_built(i, "TForm16.nnnn_set"); }
-}  // namespace TForm16
 
 namespace TForm17 {
 void Set_Combo_zu(int i) { pending::not_built(i, "TForm17.Set_Combo_zu"); }

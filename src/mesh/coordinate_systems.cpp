@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "help/help_window.h"
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
 #include "interpreter/run_messages.h"
@@ -11,6 +12,7 @@
 #include "interpreter/words.h"
 #include "mesh/mesh_text.h"
 #include "mesh/node_table.h"
+#include "results/post_panel.h"
 #include "shell/model_tables.h"
 #include "view/main_window.h"
 #include "view/view_layout.h"
@@ -56,6 +58,21 @@ void number_definition(bool move_first) {
     scr_csys_table[scr_csys_count] = scr_csys;
     if (move_first) view_csys_first = scr_csys_count;
   }
+}
+
+// The main window's coordinate-system panel after a stored definition: the upper range box
+// (and with `lower` the lower one) shows the last drawn system, both boxes list the new
+// number, the count field shows it, and the panel shows unless post-processing does.
+void show_definition(bool lower) {
+  using namespace TForm1;
+  const std::string last = num(view_csys_last);  // digits: the same in CP932 and UTF-8
+  const std::string count = num(scr_csys_count);
+  Entou_Large.Text = last;
+  if (lower) entou_small.Text = last;
+  edit36.Caption = count;
+  Entou_Large.Add(count);
+  entou_small.Add(count);
+  if (!TForm11::Form.Visible) j_panel.Show();
 }
 
 void say_limit(int i, const std::string& japanese_head) {
@@ -171,6 +188,7 @@ void TForm2::Set_Entou_2(int i) {
   scr_csys.angle = angle;
   scr_csys.kind = 11;
   number_definition(true);
+  if (scr_csys_count <= kCsysRows) show_definition(true);
   if (scr_csys_count == 1) TForm1::Form1_resize_je();
   if (scr_csys_count > kCsysRows) {
     say_limit(i, J("エラー、円筒系定義数が多すぎです。　最大利用回数="));
@@ -187,6 +205,9 @@ void TForm2::Set_Entou(int i) {
   if (!typed_origin_and_angles(i)) return;
   scr_csys.kind = 11;
   number_definition(false);
+  if (scr_csys_count <= kCsysRows) show_definition(false);
+  TForm1::j_Panel_2.Color = platform::rgb(210, 230, 255);
+  TForm1::j_panel.Color = platform::rgb(0, 0, 255);
   if (scr_csys_count > kCsysRows) {
     say_limit(i, J("エラー、円筒系定義数が多すぎです。　最大利用回数="));
     return;
@@ -202,6 +223,8 @@ void TForm2::Set_kyuu(int i) {
   if (!typed_origin_and_angles(i)) return;
   scr_csys.kind = 12;
   number_definition(false);
+  TForm1::edit36.Caption = num(scr_csys_count);
+  TForm1::Entou_Large.Text = num(view_csys_last);
   say(i,
       J("Cyrindrical coordinate 　Center=(") + triple(scr_csys.origin, ", ") + ")  Rotation=(" +
           triple(scr_csys.angle, ", ") + J(")　 Number of Cyrindrical coordinate=") + num(scr_csys_count),
@@ -212,6 +235,8 @@ void TForm2::Set_kyuu(int i) {
 
 void TForm2::Set_Tuujyou(int i) {
   scr_csys.kind = 0;
+  TForm1::j_Panel_2.Color = TForm1::KI_panel_2.Color;
+  TForm1::j_panel.Color = THELP::KI_panel_1.Color;
   say(i, "set global coordinate", J("全体座標に設定しました。"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "mesh/coordinate_systems.h"
 #include "mesh/element_attributes.h"
+#include "mesh/element_copy_order.h"
 #include "mesh/node_table.h"
 
 namespace rv {
@@ -9,6 +10,7 @@ namespace rv {
 void reset_mesh_state() {
   reset_input_systems();
   reset_element_attributes();
+  reset_element_copy_order();
   mesh::forget_node_index();
 }
 

@@ -1,5 +1,6 @@
 // Start values of the state the mesh commands keep between lines: the input coordinate
-// system with its numbered definitions and fill switches, the element defaults.
+// system with its numbered definitions and fill switches, the element defaults, the node
+// order of element copies.
 #pragma once
 
 namespace rv {

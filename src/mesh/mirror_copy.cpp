@@ -1,5 +1,6 @@
 #include "mesh/mirror_copy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "mesh/coordinate_systems.h"
 #include "mesh/mesh_text.h"
 #include "mesh/node_table.h"
+#include "mesh/progress.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 
@@ -145,11 +147,16 @@ void TForm2::Set_Node_SymCopy(int i) {
   mesh::ensure_node_index();
   const std::int64_t step = n1 <= n2 ? -1 : 1;  // from the field-2 end towards the field-1 end
   std::vector<Image> images;
+  const std::int64_t length = std::llabs(n2 - n1) + 1;
+  const std::int64_t every = std::max<std::int64_t>(length / 4, 2);  // the bar moves every quarter
+  mesh::progress_start(length);
   std::int64_t walked = 0;
   for (std::int64_t label = n2;; label += step, ++walked) {
+    if (walked % every == every - 1) mesh::progress_pump(walked + 1);
     if (const std::int32_t s = mesh::node_slot(label)) images.push_back({s, consecutive ? add + walked : label + add});
     if (label == n1) break;
   }
+  mesh::progress_end();
   if (images.empty() && f7 == 0) {
     Write_Message(i, J("エラー　コピー元、節点") + num(n1) + J("～") + num(n2) +
                          J("が存在しません。 入力7番目が-1なら、コピーせず処理を飛ばします"));

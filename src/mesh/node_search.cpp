@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "interpreter/coordinate_queries.h"
 #include "mesh/coordinate_systems.h"
 #include "mesh/node_table.h"
 #include "shell/model_tables.h"
@@ -71,6 +72,14 @@ std::vector<std::int32_t> TForm2::node_search_th(double r, double the1, double t
   std::vector<std::int32_t> result{static_cast<std::int32_t>(hits.size())};
   for (const Hit& h : hits) result.push_back(h.slot);
   return result;
+}
+
+bool TForm2::Node_zahyou_check(int i, int n1, int n2, double tolerance) {
+  if (!Node_To_Zahyou(i, n1)) return false;
+  const std::array<double, 3> a{scr_csys_out[1], scr_csys_out[2], scr_csys_out[3]};
+  if (!Node_To_Zahyou(i, n2)) return false;
+  const double d = std::fabs(a[0] - scr_csys_out[1]) + std::fabs(a[1] - scr_csys_out[2]) + std::fabs(a[2] - scr_csys_out[3]);
+  return d < tolerance;
 }
 
 }  // namespace rv

@@ -1,5 +1,6 @@
 // Node searches by position: the nearest node to a global point, the nearest node to a point
-// of the current cylindrical system, and the nodes on an arc or a line of that system.
+// of the current cylindrical system, the nodes on an arc or a line of that system, and the
+// test whether two nodes coincide.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +22,8 @@ std::int32_t node_search_th1(double r, double the, double z);
 // θ1 and θ2 differ by less than 0.1, by θ when z1 and z2 do (a stable sort). Entry 0 holds
 // the count, entries 1 to count the slots.
 std::vector<std::int32_t> node_search_th(double r, double the1, double the2, double z1, double z2);
+// True when nodes n1 and n2 both exist and |dx| + |dy| + |dz| between them is below
+// `tolerance`; a missing node is reported as a run message of line i.
+bool Node_zahyou_check(int i, int n1, int n2, double tolerance);
 
 }  // namespace rv::TForm2

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/application.h"
 #include "view/main_window.h"
 
 namespace rv::mesh {
@@ -18,6 +19,11 @@ void progress_start(std::int64_t maximum) {
 
 void progress_at(std::int64_t position) {
   TForm1::ProgressBar1.Position = std::min(clamp_int(position), TForm1::ProgressBar1.Max);
+}
+
+void progress_pump(std::int64_t position) {
+  progress_at(position);
+  platform::ProcessMessages();
 }
 
 void progress_end() {

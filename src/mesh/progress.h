@@ -9,5 +9,7 @@ namespace rv::mesh {
 void progress_start(std::int64_t maximum);
 void progress_at(std::int64_t position);
 void progress_end();
+// Moves the bar and runs pending window events, so that the window shows it.
+void progress_pump(std::int64_t position);
 
 }  // namespace rv::mesh

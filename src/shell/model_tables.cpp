@@ -43,32 +43,41 @@ void allocate_sort_arrays(std::size_t n) {
   node_color_key.assign(n, 0);
 }
 
+namespace {
+// Frees a vector's storage: assigning {} would keep it, and a later resize would then bring
+// back the old entries, since new entries of a zeroed vector are not written.
+template <class V>
+void release(V& v) {
+  V().swap(v);
+}
+}  // namespace
+
 void reset_model_tables() {
   node_count = -1;
   elem_count = 0;
   set_count = 0;
   res_layer_top = 0;
   res_layer_bottom = 1;
-  face_depth = {};
-  face_order = {};
-  sort_key_buffer = {};
-  node_color_key = {};
-  res_value = {};
-  node_label = {};
-  node_work_index = {};
+  release(face_depth);
+  release(face_order);
+  release(sort_key_buffer);
+  release(node_color_key);
+  release(res_value);
+  release(node_label);
+  release(node_work_index);
   for (RowTable<double>* t : {&node_xyz, &res_node_vec, &res_elem_stress, &res_node_stress}) t->clear();
   elem_conn.clear();
   for (RowTable<std::uint8_t>* t : {&face_flag, &elem_flag, &node_flag, &out_member, &set_member, &sel_region})
     t->clear();
-  face_set_entry = {};
-  face_set_name = {};
-  set_name = {};
-  set_kind = {};
-  face_set_size = {};
-  set_in_post = {};
-  elem_rec = {};
-  node_index_of_label = {};
-  face_list = {};
+  release(face_set_entry);
+  release(face_set_name);
+  release(set_name);
+  release(set_kind);
+  release(face_set_size);
+  release(set_in_post);
+  release(elem_rec);
+  release(node_index_of_label);
+  release(face_list);
 }
 
 }  // namespace rv

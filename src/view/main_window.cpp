@@ -76,8 +76,16 @@ Panel kyoyou_panel{Form, "kyoyou_panel", {.Left = 310, .Top = 29, .Width = 200, 
 Panel Panel70{Form, "Panel70", {.Caption = "許容値", .Left = 2, .Top = 1, .Width = 45, .Height = 20}, &kyoyou_panel};
 Edit Editk{Form, "Editk", {.Text = "0.01", .Left = 50, .Top = 1, .Width = 40, .Height = 20}, &kyoyou_panel};
 Panel KI_panel_1{Form, "KI_panel_1", {.Left = 520, .Top = 29, .Width = 100, .Height = 70}};
+Panel KI_panel_2{Form, "KI_panel_2", {.Left = 2, .Top = 2, .Width = 96, .Height = 20}, &KI_panel_1};
 ComboBox ComboBox4{Form, "ComboBox4", {.Left = 630, .Top = 29, .Width = 100, .Height = 21}};
-Panel j_panel{Form, "j_panel", {.Left = 4, .Top = 60, .Width = 300, .Height = 30}};
+Panel j_panel{Form, "j_panel", {.Visible = false, .Left = 4, .Top = 60, .Width = 112, .Height = 82}};
+Panel j_Panel_2{Form, "j_Panel_2", {.Left = 2, .Top = 2, .Width = 108, .Height = 78}, &j_panel};
+ComboBox Entou_Large{Form, "Entou_Large", {.Text = "1", .Left = 34, .Top = 1, .Width = 40, .Height = 21}, &j_Panel_2};
+ComboBox entou_small{Form, "entou_small", {.Text = "1", .Left = 34, .Top = 22, .Width = 40, .Height = 21}, &j_Panel_2};
+Panel zahyou_suu_panel{Form, "zahyou_suu_panel", {.Caption = "円筒座標", .Visible = false, .Left = 2, .Top = 44, .Width = 62, .Height = 17}, &j_Panel_2};
+Panel edit36{Form, "edit36", {.Left = 74, .Top = 44, .Width = 32, .Height = 17}, &j_Panel_2};
+Panel zent_hyouji{Form, "zent_hyouji", {.Caption = "全体系", .Left = 1, .Top = 61, .Width = 53, .Height = 17}, &j_Panel_2};
+Panel ent_hyouji{Form, "ent_hyouji", {.Caption = "円筒系", .Left = 54, .Top = 61, .Width = 53, .Height = 17}, &j_Panel_2};
 Edit editb{Form, "editb", {.Text = "寸法倍率=1.00", .Left = 740, .Top = 29, .Width = 100, .Height = 21}};
 Edit Edit49{Form, "Edit49", {.Text = "15", .Visible = false}};
 ComboBox para_combo{Form, "para_combo", {.Left = 4, .Top = 96, .Width = 90, .Height = 21}};

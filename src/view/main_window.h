@@ -63,9 +63,17 @@ extern platform::Panel Iro_panel;
 extern platform::Panel kyoyou_panel;  // tolerance panel
 extern platform::Panel Panel70;
 extern platform::Edit Editk;
-extern platform::Panel KI_panel_1;
+extern platform::Panel KI_panel_1;  // view-step panel
+extern platform::Panel KI_panel_2;  // its inner panel; its colour is the neutral one of j_Panel_2
 extern platform::ComboBox ComboBox4;
-extern platform::Panel j_panel;  // tool panel
+extern platform::Panel j_panel;  // coordinate-system panel, shown once a numbered system exists
+extern platform::Panel j_Panel_2;            // its inner panel
+extern platform::ComboBox Entou_Large;       // upper range box: last numbered system drawn
+extern platform::ComboBox entou_small;       // lower range box: first numbered system drawn
+extern platform::Panel zahyou_suu_panel;     // "円筒座標": label of the count
+extern platform::Panel edit36;               // number of numbered systems
+extern platform::Panel zent_hyouji;          // "全体系"
+extern platform::Panel ent_hyouji;           // "円筒系"
 extern platform::Edit editb;  // scale
 extern platform::Edit Edit49;  // button height of the launch-panel design
 extern platform::ComboBox para_combo;

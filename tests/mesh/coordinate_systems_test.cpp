@@ -4,7 +4,9 @@
 #include <random>
 
 #include "mesh/coordinate_systems.h"
+#include "help/help_window.h"
 #include "mesh_test_support.h"
+#include "results/post_panel.h"
 
 namespace rv {
 namespace {
@@ -133,6 +135,46 @@ TEST_F(CoordinateSystemTest, InterpolatedComponentsAndShortestWay) {
   EXPECT_EQ(scr_interp_shortest, 0);
   EXPECT_EQ(scr_fill_axis, (std::array<std::int32_t, 4>{0, 1, 1, 1}));
   EXPECT_EQ(scr_csys_count, 0);
+}
+
+TEST_F(CoordinateSystemTest, DefinitionsShowInTheMainWindowPanel) {
+  using namespace TForm1;
+  TForm11::Form.Visible = false;  // no post-processing on show
+  EXPECT_FALSE(j_panel.Visible);
+  lines({"cyl,0,0,0", "cyl,1,0,0"});
+  EXPECT_TRUE(j_panel.Visible);
+  EXPECT_EQ(Entou_Large.Text, "2");
+  EXPECT_EQ(entou_small.Text, "2");
+  EXPECT_EQ(edit36.Caption, "2");
+  EXPECT_EQ(Entou_Large.Items, (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(entou_small.Items, (std::vector<std::string>{"1", "2"}));
+
+  entou_small.Text = "1";
+  direct("cyl,0,0,0", TForm2::Set_Entou);
+  EXPECT_EQ(Entou_Large.Text, "3");
+  EXPECT_EQ(entou_small.Text, "1") << "the old form leaves the lower box";
+  EXPECT_EQ(Entou_Large.Items.size(), 3u);
+  EXPECT_EQ(j_Panel_2.Color, platform::rgb(210, 230, 255));
+  EXPECT_EQ(j_panel.Color, platform::rgb(0, 0, 255));
+
+  line("sph,0,0,0");
+  EXPECT_EQ(edit36.Caption, "4");
+  EXPECT_EQ(Entou_Large.Text, "4");
+  EXPECT_EQ(Entou_Large.Items.size(), 3u) << "the spherical form lists no item";
+
+  KI_panel_2.Color = platform::rgb(1, 2, 3);
+  THELP::KI_panel_1.Color = platform::rgb(4, 5, 6);
+  line("global");
+  EXPECT_EQ(j_Panel_2.Color, platform::rgb(1, 2, 3));
+  EXPECT_EQ(j_panel.Color, platform::rgb(4, 5, 6));
+}
+
+TEST_F(CoordinateSystemTest, PanelStaysHiddenBesideThePostProcessingPanel) {
+  TForm11::Form.Visible = true;
+  line("cyl,0,0,0");
+  EXPECT_FALSE(TForm1::j_panel.Visible);
+  EXPECT_EQ(TForm1::edit36.Caption, "1");
+  TForm11::Form.Visible = false;
 }
 
 }  // namespace

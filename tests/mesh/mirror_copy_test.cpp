@@ -1,5 +1,6 @@
 // Mirror copies of nodes: range and selected forms, Cartesian and cylindrical planes.
 #include "mesh/coordinate_systems.h"
+#include "platform/application.h"
 #include "mesh_test_support.h"
 
 namespace rv {
@@ -88,6 +89,20 @@ TEST_F(MirrorCopyTest, SelectedNodes) {
   line("symmcopy,sall,,0,5");
   expect_point(at(2), 8, 4, 3, "offset 0 mirrors in place");
   EXPECT_EQ(node_count, 12);
+}
+
+TEST_F(MirrorCopyTest, ProgressBarFollowsTheWalk) {
+  std::vector<int> positions;
+  bool shown = true;
+  platform::set_message_backend([&] {
+    positions.push_back(TForm1::ProgressBar1.Position);
+    shown = shown && TForm1::ProgressBar1.Visible && TForm1::ProgressBar1.Max == 10;
+  });
+  line("symmcopy,1,10,100,0");
+  platform::set_message_backend({});
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(positions, (std::vector<int>{2, 4, 6, 8, 10})) << "every quarter of ten labels, at least every 2";
+  EXPECT_FALSE(TForm1::ProgressBar1.Visible);
 }
 
 }  // namespace

@@ -24,5 +24,15 @@ TEST_F(NodeSearchTest, CylindricalSearches) {
   EXPECT_EQ(TForm2::node_search_th(10, 90, 90, -5, 5), (std::vector<std::int32_t>{2, slot(6), slot(3)})) << "sorted by z";
 }
 
+TEST_F(NodeSearchTest, TwoNodesCoincideWithinATolerance) {
+  lines({"node,1,0,0,0", "node,2,0.1,0.1,0.1", "node,3,0,0,0.0001"});
+  EXPECT_TRUE(TForm2::Node_zahyou_check(1, 1, 3, 0.001));
+  EXPECT_FALSE(TForm2::Node_zahyou_check(1, 1, 2, 0.3)) << "the sum of the differences is 0.3";
+  EXPECT_TRUE(TForm2::Node_zahyou_check(1, 1, 2, 0.31));
+  EXPECT_FALSE(error_shown());
+  EXPECT_FALSE(TForm2::Node_zahyou_check(1, 1, 9, 100));
+  EXPECT_EQ(last_message(), "ERROR ERROR Node9is node defined yet.");
+}
+
 }  // namespace
 }  // namespace rv
