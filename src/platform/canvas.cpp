@@ -752,4 +752,6 @@ void Bitmap::mark_dirty() { cairo_surface_mark_dirty(surface_); }
 // fontconfig keeps a few bytes of its parsed configuration unreachable once per process (a
 // fault of the library, not of ours); leak checks of any program that draws text skip it.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The skipped leak is expected, so its report stays off the program's error output.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
