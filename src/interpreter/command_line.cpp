@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "decks/save_flows.h"
 #include "interpreter/output_records.h"
 #include "interpreter/run_entry.h"
 #include "interpreter/run_loop.h"
@@ -169,10 +170,12 @@ bool run_command_line_script() {
   TForm2::Macro_jikkou();
   if (!scr_end_reached || scr_error_written || scr_error_stop) return false;
   if (out_count > 0) {
-    // The output list is saved by the deck writers of the solver subsystem.
-    std::fprintf(stderr, "rodaruvur: saving %s: the deck writers are not built yet\n",
-                 platform::cp932_to_utf8(out_file_name[1]).c_str());
-    return false;
+    name_further_output_files();
+    if (!TForm1::hozon()) {
+      std::fprintf(stderr, "rodaruvur: %s was not written: %s\n", platform::cp932_to_utf8(out_file_name[1]).c_str(),
+                   platform::cp932_to_utf8(save_failure).c_str());
+      return false;
+    }
   }
   return true;
 }

@@ -36,6 +36,7 @@ void TForm1::pane_set() {}
 // The redraw interval checked in the main window's menu by design.
 int TForm1::Get_kankaku() { return 50; }
 void TForm1::kekka_hyouji() {}
+void TForm1::Write_combo_jyousuu(int) {}
 void TForm1::show_info_scrip() {}
 
 void TForm4::Form4_True(int) {}
@@ -53,6 +54,8 @@ std::string TForm1::henkan_marc_line(const std::string& line, int, int) {
 }
 void TForm5::koumoku_set() {}
 void TForm5::set_node_copy_scale(int i, int) { pending::not_built(i, "TForm5.set_node_copy_scale"); }
+void TForm5::Make_HECMW_Ktemp_CTRL(const std::string&) { pending::not_built(0, "TForm5.Make_HECMW_Ktemp_CTRL"); }
+void TForm5::Make_HECMW_NYUUR_CTRL(const std::string&) { pending::not_built(0, "TForm5.Make_HECMW_NYUUR_CTRL"); }
 void TForm7::Form7_True(bool) {}
 void TForm14::yusen_hozon(const std::string&) {}
 void TForm18::form18_idou() {}

@@ -48,6 +48,8 @@ void pane_set();
 int Get_kankaku();
 // Parameter display after a run.
 void kekka_hyouji();
+// The parameter file beside deck k (parameter studies); nothing is written until they exist.
+void Write_combo_jyousuu(int k);
 void show_info_scrip();
 }  // namespace rv::TForm1
 
@@ -71,6 +73,9 @@ namespace rv::TForm5 {
 void koumoku_set();
 // The scaled form of the copy of the selected nodes ("sunpou", "scale"); iw the input-system kind.
 void set_node_copy_scale(int i, int iw);
+// FrontISTR control files of a deck (model import).
+void Make_HECMW_Ktemp_CTRL(const std::string& deck);
+void Make_HECMW_NYUUR_CTRL(const std::string& deck);
 }  // namespace rv::TForm5
 
 namespace rv::TForm7 {
