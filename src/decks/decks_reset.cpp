@@ -5,6 +5,7 @@
 #include "decks/batch_slots.h"
 #include "decks/solver_code.h"
 #include "decks/solver_command.h"
+#include "decks/view_run_commands.h"
 
 namespace rv {
 
@@ -14,6 +15,7 @@ void reset_decks() {
   res_kind = 0;
   reset_batch_slots();
   reset_solver_command();
+  reset_view_run_commands();
 }
 
 void start_decks_run() { start_output_tables_for_run(); }

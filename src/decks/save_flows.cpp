@@ -279,7 +279,12 @@ bool TForm1::hozon() {
     return false;
   }
   for (int f = 1; f <= out_file_count; ++f) write_extras(f, with_extras);
-  status(J("データを、  ") + replay_last_name + J(" に、書き込みました。"));
+  if (out_text_file.written().empty()) {
+    save_failure = text_of("the output list holds no lines for a deck", J("デッキに書く行がありません"));
+    status(save_failure);
+  } else {
+    status(J("データを、  ") + replay_last_name + J(" に、書き込みました。"));
+  }
   write_frontistr_controls();
   return true;
 }

@@ -63,6 +63,7 @@ bool expand_placeholders(int i, std::string& text) {
   return !scr_error_stop;
 }
 
+// The keyword of a line as the script wrote it (quoted): "*bound..." or another one.
 void note_keyword_line(const std::string& text) {
   const std::string compact = TForm4::buf_short(text);
   if (compact.size() < 2 || compact[0] != '"' || compact[1] != '*') return;
@@ -136,6 +137,7 @@ void TForm2::Set_ShutuRyoku(int i) {
   move_output_range();
   if (!text_entry_fits(i)) return;
   out_card_nodes = -2;
+  const std::string written = item(1);
   item(1) = TForm5::shutu_buf_to_buf(i, item(1));
   if (scr_error_stop) return;
   std::string text = item(1);
@@ -143,7 +145,7 @@ void TForm2::Set_ShutuRyoku(int i) {
   if (expansion == "henkan" || expansion == "henkanf" || expansion == "henkand") {
     if (!expand_placeholders(i, text)) return;
   }
-  note_keyword_line(item(1));
+  note_keyword_line(written);
   out_text[static_cast<std::size_t>(out_file_number)] = text;
   const std::string uses = num(out_file_number - out_rename_count);
   Write_Message(i, "Write down File to " + text + " Number of use=" + uses,

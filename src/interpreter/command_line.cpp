@@ -176,6 +176,9 @@ bool run_command_line_script() {
                    platform::cp932_to_utf8(save_failure).c_str());
       return false;
     }
+    if (!save_failure.empty())
+      std::fprintf(stderr, "rodaruvur: %s: %s\n", platform::cp932_to_utf8(out_file_name[1]).c_str(),
+                   platform::cp932_to_utf8(save_failure).c_str());
   }
   return true;
 }

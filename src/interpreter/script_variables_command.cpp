@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "decks/view_run_commands.h"
 #include "interpreter/builtin_values.h"
 #include "interpreter/card_templates.h"
 #include "interpreter/command_routines.h"
@@ -134,7 +135,7 @@ void window_setting(int i, const std::string& lower, double value, std::string& 
     const double d = std::fabs(value - k);
     const bool always = std::fabs(d - 0.1) <= 0.0001;
     if ((d <= 0.0001 && !script_window_shown()) || always) {
-      pending::not_built(i, "TForm2.Set_quit");
+      TForm2::Set_quit(static_cast<int>(k));
       note += always ? (en() ? std::string("  Setting quit.(always) ") : J("   Quit 停止設定(常時)"))
                      : (en() ? std::string("  Setting quit. ") : J("   Quit 停止設定"));
     }
