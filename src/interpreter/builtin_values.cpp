@@ -7,7 +7,7 @@
 #include "interpreter/geometric_values.h"
 #include "interpreter/model_queries.h"
 #include "interpreter/numeric_routines.h"
-#include "interpreter/pending_queries.h"
+#include "mesh/element_measures.h"
 #include "interpreter/plane_constructions.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"

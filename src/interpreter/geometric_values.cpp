@@ -7,8 +7,8 @@
 
 #include "interpreter/coordinate_queries.h"
 #include "interpreter/numeric_routines.h"
-#include "interpreter/pending_queries.h"
 #include "interpreter/pending_services.h"
+#include "selection/nearest_node.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/words.h"
 #include "mesh/node_table.h"

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include <algorithm>
+#include <cmath>
 
 #include "decks/output_list.h"
 #include "interpreter/coordinate_queries.h"
@@ -14,7 +15,6 @@
 #include "shell/model_tables.h"
 #include "shell/neighbour_services.h"
 #include "shell/startup.h"
-#include "interpreter/pending_services.h"
 #include "interpreter/run_state.h"
 #include "interpreter/strip_item_values.h"
 
@@ -26,16 +26,15 @@ namespace {
 
 enum class Source {
   NTempj, ScriptVersion, ItemIndex, ItemText, TextBox, Provisional,
-  Model,     // a query over the model or the selection, by its code
-  NotBuilt,  // values kept by subsystems not built yet
+  Model,  // a query over the model or the selection, by its code
 };
 
 // Codes of the model queries.
 enum Query : int {
   kNodemax, kNodemin, kNodemaxV, kNodeminV, kNsel, kEsel, kElemmax, kNodemaxS, kNodeminS, kNodeSpan,
   kElemmaxS, kElemminS, kXyzmax, kXyzmin, kXyzSpan, kXyzMiddle, kAttrMax, kAttrMin, kCardNode, kCardElem,
-  kCardProp, kCardMat, kCardType, kCardElemNode, kCardElemCentre, kCsysOut, kCardTemp, kCardDisp,
-  kCardMoved, kVersion, kCcx,
+  kCardProp, kCardMat, kCardType, kCardElemNode, kCardElemCentre, kCsysOut, kCardTemp, kDisp, kDispLength,
+  kDeformed, kVersion, kCcx,
 };
 
 struct NamedValue {
@@ -54,9 +53,6 @@ const std::unordered_map<std::string_view, NamedValue>& named_values() {
     auto by_component = [&t](std::initializer_list<std::string_view> names, int query, int first = 1) {
       int k = first;
       for (std::string_view n : names) t.emplace(n, NamedValue{Source::Model, k++, nullptr, query});
-    };
-    auto pending = [&t](std::initializer_list<std::string_view> names, const char* routine) {
-      for (std::string_view n : names) t.emplace(n, NamedValue{Source::NotBuilt, 0, routine});
     };
     model({"nodemax"}, kNodemax);
     model({"nodemin"}, kNodemin);
@@ -89,10 +85,11 @@ const std::unordered_map<std::string_view, NamedValue>& named_values() {
     by_component({"elm1", "elm2", "elm3", "elm4", "elm5", "elm6", "elm7", "elm8"}, kCardElemNode);
     by_component({"elemx", "elemy", "elemz"}, kCardElemCentre);
     by_component({"nodex", "nodey", "nodez"}, kCsysOut);
-    by_component({"nodeux", "nodeuy", "nodeuz"}, kCardDisp);
-    by_component({"nodehx", "nodehy", "nodehz"}, kCardMoved);
-    // Entries 7 to 9 of the conversion work vector are not kept yet.
-    pending({"nodetx", "nodety", "nodetz", "nodett"}, "scr_csys_out");
+    // The displacement of the node whose card or per-node value is being made.
+    by_component({"nodeux", "nodeuy", "nodeuz"}, kDisp);
+    by_component({"nodetx", "nodety", "nodetz"}, kDisp);
+    model({"nodett"}, kDispLength);
+    by_component({"nodehx", "nodehy", "nodehz"}, kDeformed);
     model({"e_version"}, kVersion);
     model({"e_ccx_chk"}, kCcx);
     t.emplace("n_tempj", NamedValue{Source::NTempj, 0, nullptr});
@@ -142,8 +139,9 @@ double model_value(int i, int query, int k) {
     case kCardElemCentre: return TForm4::zahyou_gete(i, out_card_elem, out_card_elem, 1, k);
     case kCsysOut: return scr_csys_out[static_cast<std::size_t>(k)];
     case kCardTemp: return out_card_temp;
-    case kCardDisp: return out_card_disp[static_cast<std::size_t>(k)];
-    case kCardMoved: return scr_csys_out[static_cast<std::size_t>(k)] + out_card_disp[static_cast<std::size_t>(k)];
+    case kDisp: return out_card_disp[static_cast<std::size_t>(k)];
+    case kDispLength: return std::hypot(out_card_disp[1], out_card_disp[2], out_card_disp[3]);
+    case kDeformed: return scr_csys_out[static_cast<std::size_t>(k)] + out_card_disp[static_cast<std::size_t>(k)];
     case kVersion: return ui_program_version;
     case kCcx: return std::max(TForm5::calc_2_8_check(1), TForm5::calc_2_8_check(2));
     default: break;
@@ -167,9 +165,7 @@ std::optional<double> named_value(int i, std::string_view lower) {
     case Source::TextBox: return TForm4::e_text_x1(i, v.argument);
     case Source::Provisional: return static_cast<double>(TForm4::kari_settei());
     case Source::Model: return model_value(i, v.query, v.argument);
-    case Source::NotBuilt: break;
   }
-  pending::not_built(i, v.routine);
   return kNotFound;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "interpreter/expression.h"
-#include "interpreter/pending_queries.h"
+#include "mesh/nearest_queries.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"

@@ -32,7 +32,6 @@ void Set_fin(int i) { pending::not_built(i, "TForm2.Set_fin"); }
 namespace TForm3 {
 void set_poason(int i) { pending::not_built(i, "TForm3.set_poason"); }
 void set_elemcopy_nodeshell(int i) { pending::not_built(i, "TForm3.set_elemcopy_nodeshell"); }
-void Npick_wa(int i) { pending::not_built(i, "TForm3.Npick_wa"); }
 void set_kaku_cover(int i) { pending::not_built(i, "TForm3.set_kaku_cover"); }
 }  // namespace TForm3
 

@@ -6,5 +6,10 @@
 namespace rv::TForm11 {
 
 extern platform::Form Form;
+extern platform::ComboBox post_koumoku_combo;  // display item
+
+// Evaluates the panel's per-node expression for every selected node into res_value; true
+// when it ran.
+bool Enzan_atai_set(int k);
 
 }  // namespace rv::TForm11

@@ -1,7 +1,11 @@
 #include "selection/cover_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "mesh/coordinate_systems.h"
+#include "selection/edge_list.h"
+#include "selection/selection_model.h"
 #include "shell/model_tables.h"
 
 namespace rv {
@@ -45,6 +49,28 @@ double TForm5::kouten_xy(std::int32_t k1, std::int32_t k2, std::int32_t k3, std:
   if (s1 == 0) return y1;
   if (s2 == 0) return y3;
   return y;
+}
+
+std::int32_t TForm5::define_kk12(int ii, int j) {
+  if (j < 1 || j > 3) return ii == 2 ? 0 : -1;
+  const std::int32_t a = std::min(j == 1 ? edge_count : edge_column_count[static_cast<std::size_t>(j - 2)], kEdgeRows);
+  const auto r = [j](std::int32_t k) {
+    const EdgeRow& row = edge_list[static_cast<std::size_t>(k)];
+    const std::int32_t s = j == 1 ? row.a : j == 2 ? row.b : row.c;
+    if (s < 1 || s > node_count) return 0.0;
+    TForm2::Define_r_the(node_xyz.at(s, 1), node_xyz.at(s, 2), node_xyz.at(s, 3));
+    return scr_csys_out[1];
+  };
+  const std::int32_t middle = (a + 1) / 2;
+  const std::int32_t from = ii == 2 ? middle : 2, to = ii == 1 ? middle : a - 1;
+  std::int32_t winner = 0;
+  double best = node_tolerance;
+  for (std::int32_t k = std::max(from, 2); k <= to; ++k) {
+    const double protrusion = r(k) - std::max(r(k - 1), r(k + 1));
+    if (protrusion > best) best = protrusion, winner = k;
+  }
+  if (ii == 2) return a - winner;
+  return winner ? winner - 1 : -1;
 }
 
 }  // namespace rv

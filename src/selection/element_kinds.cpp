@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "interpreter/pending_services.h"
+#include "interpreter/expression.h"
+#include "interpreter/command_routines.h"
+#include "mesh/element_measures.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
@@ -38,6 +40,18 @@ bool kind_matches(const std::string& word, std::int32_t e) {
   if (word == "solid8") return l == 8;
   if (word == "tetra") return l == -4 || l == 10;
   return false;
+}
+
+// Reversal check: a left-handed hexahedron, wedge or tetrahedron; with r = -2 or -3 it is
+// turned around in place (first or second form).
+bool left_handed(std::int32_t e, std::int32_t r) {
+  const std::int32_t l = shape_class(e);
+  bool found = false;
+  if (l == 6 || l == 8) found = TForm3::Hexa_taiseki(e) < 0;
+  else if (l == -4) found = TForm3::tetra_taiseki(e) < 0;
+  if (found && r == -2) TForm3::solid_kaiten_rev(e);
+  if (found && r == -3) TForm3::solid_kaiten_rev(-e);
+  return found;
 }
 
 }  // namespace
@@ -126,19 +140,23 @@ void TForm2::Set_esel_solid(int i) {
   else if (c1 == "r") sel_mode = kSelWithin, mode_text = J("　選択域から選択");
   else if (c1 == "a") sel_mode = kSelAdd, mode_text = J("　追加選択");
   else if (c1 == "d") sel_mode = kSelRemove, mode_text = J("　除外");
-  if (c2 == "solid" && words::begins(words::lower(scr_field[3]), "rev")) {
-    pending::not_built(i, "TForm3.Hexa_taiseki");
+  const bool reversal = c2 == "solid" && words::begins(words::lower(scr_field[3]), "rev");
+  const std::int32_t r = reversal && !scr_field[4].empty() ? TForm2::Buf_to_Int(i, scr_field[4]) : 0;
+  if (reversal && sel_mode != kSelNew && sel_mode != kSelWithin) {
+    TForm2::Write_Message(i, J("エラー　入力１番目は　n　又は r　に設定願います　　ソリッドの回転確認は、『新規選択』『選択域から選択』 のみ利用可能です"));
+    sel_elem_count = 0;
     return;
   }
   selection::deselect_elements_below_floor();
   std::int32_t count = 0;
   for (std::int32_t e = selection::first_elem(); e <= elem_count; ++e) {
-    const bool found = selection::kind_matches(c2, e);
+    const bool found = reversal ? selection::left_handed(e, r) : selection::kind_matches(c2, e);
     const std::int32_t m = sel_mode == kSelOutside ? kSelNew : sel_mode;
     selection::set_elem_selected(e, combine_selection(m, selection::elem_selected(e), found));
     count += selection::elem_selected(e);
   }
   TForm2::Write_Message(i, scr_field[2].substr(0, 5) + J(" を要素選択します。選択用素数＝") + mesh::num(count) + mode_text);
+  if (reversal && r >= -3 && r <= -1 && count >= 1) TForm2::Write_Message(i, J("エラー　左回転のソリッド要素があります"));
   sel_elem_count = count;
 }
 

@@ -1,6 +1,7 @@
 #include "selection/element_selection.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <unordered_map>
@@ -16,8 +17,10 @@
 #include "mesh/coordinate_systems.h"
 #include "mesh/element_attributes.h"
 #include "mesh/mesh_text.h"
+#include "mesh/nearest_queries.h"
 #include "mesh/node_table.h"
 #include "selection/element_kinds.h"
+#include "selection/element_section.h"
 #include "selection/element_slab.h"
 #include "selection/range_selectors.h"
 #include "selection/selection_model.h"
@@ -400,10 +403,9 @@ std::string bounds_text() {
 
 void coordinate_range(int i, const ModeWords& mode, int axis, bool global, bool direct) {
   const std::string form = words::lower(scr_field[5]).substr(0, 4);
-  if (form == "face" || form == "danm") {
-    pending::not_built(i, "face/danm");
-    return;
-  }
+  const bool faces = form == "face" || form == "danm";
+  // The form word is no bound-order value for the node selector.
+  if (faces) scr_field[5].clear();
   const int kind = global ? 0 : static_cast<int>(std::lround(scr_csys.kind));
   sel_coord_min = TForm2::Buf_To_Float(i, scr_field[3]);
   sel_repeat_count = repeat_count(i);
@@ -416,7 +418,7 @@ void coordinate_range(int i, const ModeWords& mode, int axis, bool global, bool 
     array_form = selection::array_reference(scr_field[4], name, index);
   }
   sel_coord_max = scr_field[4].empty() ? sel_coord_min : TForm2::Buf_To_Float(i, scr_field[4]);
-  if (direct) {
+  if (direct && !faces) {
     TForm5::youso_zahyou_sel(i, axis + (array_form ? 30 : 0), 0, shift);
     const char* slab[3] = {"Ｘ座標値で要素直接選択 座標値＝", "", "Ｚ座標値で要素直接選択 座標値＝"};
     closing_message(i, mode, J(slab[axis - 1]) + bounds_text());
@@ -426,13 +428,36 @@ void coordinate_range(int i, const ModeWords& mode, int axis, bool global, bool 
   const char* base[3] = {"Ｘ座標値で選択 座標値＝", "Ｙ座標値で選択 座標値＝", "Ｚ座標値で選択 座標値＝"};
   const std::string criterion = J(base[axis - 1]) + bounds_text();
   mesh::ensure_node_index();
-  combine_elements(all_tested_selected);
+  if (faces) {
+    const std::vector<std::uint8_t> pass = selection::face_section_passes(axis, kind, form == "danm");
+    combine_elements([&](std::int32_t e) { return pass[e] != 0; });
+  } else {
+    combine_elements(all_tested_selected);
+  }
   closing_message(i, mode, criterion);
+}
+
+void nearest_elements(int i, const ModeWords& mode, const std::string& c2) {
+  constexpr double kAbsent = -123456789;
+  const std::int32_t count = scr_field[6].empty() ? 1 : TForm2::Buf_to_Int(i, scr_field[6]);
+  std::array<double, 3> p{kAbsent, kAbsent, kAbsent};
+  const bool whole = c2.size() >= 4 && c2.compare(c2.size() - 4, 4, "near") == 0;
+  for (int k = 0; k < 3; ++k)
+    if (whole || (c2.size() >= 5 && c2.compare(c2.size() - 5, 5, std::string("near") + "xyz"[k]) == 0))
+      p[k] = TForm2::Buf_To_Float(i, scr_field[3 + k]);
+  if (scr_error_stop) return;
+  const std::int32_t nearest = TForm4::elem_sel_near(i, sel_mode, count, p[0], p[1], p[2]);
+  sel_elem_count = selection::count_selected_elems();
+  const std::string point = real(p[0]) + "," + real(p[1]) + "," + real(p[2]);
+  say(i, mode.text + "  Select elements nearest to " + point + " Element=" + num(nearest) + " Number of elements selected=" +
+             num(sel_elem_count),
+      mode.text + J("  一番近い要素を、選択します。　座標値＝") + point + J("　選択要素＝") + num(nearest) +
+          J("　選択要素数＝") + num(sel_elem_count));
 }
 
 void numbers_and_coordinates(int i, const ModeWords& mode, const std::string& c2) {
   if (words::begins(c2, "near") || words::begins(c2, "snear")) {
-    pending::not_built(i, "TForm4.elem_sel_near");
+    nearest_elements(i, mode, c2);
     return;
   }
   if (const int code = attribute_code(c2, scr_field[2]); code >= 0) {

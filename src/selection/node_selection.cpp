@@ -1,5 +1,6 @@
 #include "selection/node_selection.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -11,10 +12,13 @@
 #include "interpreter/words.h"
 #include "mesh/coordinate_systems.h"
 #include "mesh/mesh_text.h"
+#include "mesh/nearest_queries.h"
 #include "mesh/node_table.h"
 #include "selection/node_paths.h"
 #include "selection/range_selectors.h"
+#include "selection/result_value_form.h"
 #include "selection/selection_model.h"
+#include "selection/selection_strip.h"
 #include "shell/file_names.h"
 #include "shell/model_tables.h"
 
@@ -223,12 +227,44 @@ void line_form(int i, bool by_nodes) {
   TForm3::sel_nsel_Nline(i, -1, -1, tolerance);
 }
 
+// The point of a nearest form: all three items, or only the one coordinate of a
+// "nearx"-like word; the others absent.
+std::array<double, 3> nearest_point(int i, const std::string& word) {
+  constexpr double kAbsent = -123456789;
+  std::array<double, 3> p{kAbsent, kAbsent, kAbsent};
+  const std::string last5 = word.size() >= 5 ? word.substr(word.size() - 5) : word;
+  if (word.size() >= 4 && word.substr(word.size() - 4) == "near") {
+    for (int k = 0; k < 3; ++k) p[k] = TForm2::Buf_To_Float(i, scr_field[3 + k]);
+  } else {
+    for (int k = 0; k < 3; ++k)
+      if (last5 == std::string("near") + "xyz"[k]) p[k] = TForm2::Buf_To_Float(i, scr_field[3 + k]);
+  }
+  return p;
+}
+
+void nearest_form(int i, const std::string& c2) {
+  const std::int32_t count = scr_field[6].empty() ? 1 : TForm2::Buf_to_Int(i, scr_field[6]);
+  const std::int32_t move = scr_field[7].empty() ? 0 : TForm2::Buf_to_Int(i, scr_field[7]);
+  const std::array<double, 3> p = nearest_point(i, c2);
+  if (scr_error_stop) return;
+  TForm4::buf_atai.clear();
+  TForm4::setten_sel_Near_Nsel(i, sel_mode, count, move, p[0], p[1], p[2]);
+  // The point stays readable as nodex..nodez; an absent coordinate reads 0.
+  for (int k = 0; k < 3; ++k) scr_csys_out[k + 1] = p[k] == -123456789 ? 0 : p[k];
+  const std::string point = real(p[0] == -123456789 ? 0 : p[0]) + "," + real(p[1] == -123456789 ? 0 : p[1]) + "," +
+                            real(p[2] == -123456789 ? 0 : p[2]);
+  say(i, "sellct node nearest to " + point + J("　tolerance=") + real(node_tolerance) +
+             " Number of nodes selected=" + num(sel_node_count) + TForm4::buf_atai,
+      selection::node_mode_label(sel_mode) + J("  一番近い節点を、選択します。　座標値＝") + point + J("　選択節点数＝") +
+          num(sel_node_count) + TForm4::buf_atai);
+}
+
 void criterion(int i, const std::string& c2) {
   selection::prepare_nodes(sel_mode);
   bool global = false;
   const int axis = coordinate_word(c2, scr_field[2], global);
   if (words::begins(c2, "near") || words::begins(c2, "snear")) {
-    pending::not_built(i, "TForm4.setten_sel_Near_Nsel");
+    nearest_form(i, c2);
   } else if (c2 == "n" || c2 == "node" || is_full(scr_field[2], "ｎ")) {
     number_form(i);
   } else if (axis) {
@@ -272,7 +308,7 @@ std::int32_t TForm4::setten_sel_seall(int, int, std::int32_t mode) {
 void TForm2::Set_nsel(int i) {
   const std::string c1 = words::lower(scr_field[1]), c2 = words::lower(scr_field[2]);
   if (c1 == "post") {
-    pending::not_built(i, "TForm2.Set_nsel_Post");
+    TForm2::Set_nsel_Post(i);
     return;
   }
   if (words::begins(c1, "nkyor") || words::begins(c1, "ndis")) {

@@ -1,5 +1,7 @@
 #include "selection/selection_model.h"
 
+#include "selection/edge_list.h"
+
 #include <algorithm>
 
 #include "interpreter/words.h"
@@ -96,6 +98,7 @@ std::string node_mode_label(std::int32_t mode) {
 }
 
 void reset_selection_state() {
+  reset_edge_list();
   sel_mode = 0;
   sel_node_count = sel_elem_count = 0;
   sel_node_label_min = sel_node_label_max = 0;

@@ -196,7 +196,6 @@ TEST_F(ExpressionTest, ErrorsStopTheRunWithTheirMessage) {
       {"aco(0-1.5)", "Error Less than -1 or greater than 1 is not acceptable"},
       {"(0-2)^(0-1)", "Error Error.  -2is not integer."},
       {"(0-8)^1.5", "Error Error.  -8is not integer."},
-      {"nodetx+1", "not built yet"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.text);

@@ -5,6 +5,8 @@
 #include "interpreter/coordinate_queries.h"
 #include "interpreter/model_queries.h"
 #include "interpreter/numeric_routines.h"
+#include "decks/output_list.h"
+#include "mesh/coordinate_systems.h"
 #include "model_values_test_support.h"
 
 namespace rv {
@@ -196,6 +198,27 @@ TEST_F(ModelQueriesTest, NodeToCoordinatesTakesTheLastSlot) {
   ASSERT_TRUE(TForm2::Node_To_Zahyou(1, 4));
   EXPECT_EQ(scr_csys_out[1], 7);
   EXPECT_EQ(scr_csys_out[3], 9);
+}
+
+// The node-value names read the card's node: its temperature, its position (entries 1 to
+// 3 of the shared work vector) and its displacement.
+TEST_F(ModelQueriesTest, NodeValueNamesReadTheCardNode) {
+  scr_csys_out = {0, 1, 2, 3};
+  out_card_disp = {0, 0.5, -1.5, 2};
+  out_card_temp = 36.5;
+  struct Case {
+    const char* text;
+    double want;
+  } cases[] = {
+      {"n_temp", 36.5}, {"N_TMP*2", 73},    {"nodeux", 0.5},    {"nodeuy", -1.5},     {"nodeuz", 2},
+      {"nodetx", 0.5},  {"nodetz", 2},      {"nodett", 2.5495097567963922}, {"nodehx", 1.5}, {"nodehy", 0.5},
+      {"nodehz", 5},    {"nodex+nodeux", 1.5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(TForm2::Buf_To_Float(0, c.text), c.want) << c.text;
+    EXPECT_FALSE(scr_error_stop) << c.text << ": " << last_message();
+  }
+  EXPECT_DOUBLE_EQ(std::hypot(0.5, -1.5, 2.0), 2.5495097567963922);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+// The result-value form of the node selection command and the face and section forms of the
+// element selection by coordinates.
+#include <cmath>
+
+#include "results/post_panel.h"
+#include "selection/result_value_form.h"
+#include "selection/selection_list_window.h"
+#include "selection_test_support.h"
+
+namespace rv {
+namespace {
+
+class ResultValueFormTest : public SelectionTest {
+ protected:
+  void SetUp() override {
+    SelectionTest::SetUp();
+    node_line(3);
+    for (int s = 1; s <= 3; ++s)
+      for (int c = 1; c <= 4; ++c) res_node_vec.at(s, c) = s * (c == 4 ? 10.0 : c);
+    TForm11::Form.Visible = true;
+  }
+};
+
+TEST_F(ResultValueFormTest, DisplayValuesFromResultItems) {
+  struct Case {
+    const char* line;
+    int column;  // 0: the displacement length
+  } cases[] = {{"nodesel,post,ux", 1}, {"nodesel,post,UY", 2}, {"nodesel,post,uz", 3}, {"nodesel,post,n_tmp", 4},
+               {"nodesel,post,ut", 0},  {"nodesel,post,dtz", 3}};
+  for (const Case& c : cases) {
+    line(c.line);
+    EXPECT_FALSE(error_shown()) << c.line << ": " << last_message();
+    for (int s = 1; s <= 3; ++s) {
+      const double want = c.column ? res_node_vec.at(s, c.column)
+                                   : std::hypot(res_node_vec.at(s, 1), res_node_vec.at(s, 2), res_node_vec.at(s, 3));
+      EXPECT_FLOAT_EQ(res_value[s], static_cast<float>(want)) << c.line;
+    }
+    EXPECT_EQ(last_message().substr(last_message().size() - 4), "iw=0") << c.line;
+  }
+  EXPECT_EQ(TForm6::pk.Caption, "DTZ");
+  EXPECT_EQ(TForm6::StatusBar1.Panels[1].Text, "DTZ");
+}
+
+TEST_F(ResultValueFormTest, StressesRefusedAndPreProcessingOmitted) {
+  line("nodesel,post,ux,xy");
+  EXPECT_EQ(TForm6::Combo_nxyz.Text, "xy");
+  EXPECT_EQ(TForm6::Combo_nxyz.Color, platform::rgb(255, 210, 210));
+  EXPECT_NE(last_message().find("Result Data order has set to xy"), std::string::npos) << last_message();
+  res_value[1] = 7;
+  line("nodesel,post,sxx");
+  EXPECT_TRUE(error_shown());
+  EXPECT_EQ(last_message(), "ERROR　Setting is not correct ");
+  EXPECT_EQ(res_value[1], 7);
+  clear_error();
+  TForm11::Form.Visible = false;
+  line("nodesel,post,uy");
+  EXPECT_FALSE(error_shown()) << last_message();
+  EXPECT_EQ(last_message(), "Data Settting process has omitted because of Pre Prosessing.  ");
+  EXPECT_EQ(res_value[1], 7);
+}
+
+TEST_F(ResultValueFormTest, ExpressionsReadNodeValues) {
+  EXPECT_TRUE(TForm2::Enzan_set("NODEX*2"));
+  EXPECT_TRUE(TForm2::Enzan_set("n_tmp+1"));
+  EXPECT_FALSE(TForm2::Enzan_set("nodeq"));
+  EXPECT_TRUE(TForm2::Enzan_set("nodeux"));
+  TForm11::Form.Visible = false;
+  EXPECT_FALSE(TForm2::Enzan_set("nodeux"));
+  TForm11::post_koumoku_combo.Items = {"", "UX", "Mises"};
+  EXPECT_TRUE(TForm2::ux_set("mises"));
+  EXPECT_FALSE(TForm2::ux_set(""));
+}
+
+// Three hexahedra stacked along z: 1 from 0 to 1, 2 from 1 to 2, 3 from 2 to 3.
+class FaceSectionTest : public SelectionTest {
+ protected:
+  void SetUp() override {
+    SelectionTest::SetUp();
+    for (int level = 0; level <= 3; ++level) {
+      const int b = 10 * level;
+      lines({"node," + std::to_string(b + 1) + ",0,0," + std::to_string(level),
+             "node," + std::to_string(b + 2) + ",1,0," + std::to_string(level),
+             "node," + std::to_string(b + 3) + ",1,1," + std::to_string(level),
+             "node," + std::to_string(b + 4) + ",0,1," + std::to_string(level)});
+    }
+    lines({"elem,1,2,3,4,10", "elem,11,12,13,14,10", "elem,21,22,23,24,10", "elem,1,2"});
+    ASSERT_EQ(elem_count, 4);
+    ASSERT_FALSE(error_shown()) << last_message();
+  }
+};
+
+TEST_F(FaceSectionTest, SectionAndFaceForms) {
+  struct Case {
+    const char* line;
+    std::vector<int> expected;
+  } cases[] = {
+      {"elemsel,n,z,0.5,1.5,danm", {1, 2}},   // the solids round the layer at z = 1 reach through
+      {"elemsel,n,z,0.5,1.5,face", {}},
+      {"elemsel,n,z,0.5,3.5,face", {1, 2, 3}},
+      {"elemsel,n,z,0.5,3.5,danm", {}},
+      {"elemsel,n,ze,0.5,1.5,danm", {1, 2}},
+      {"elemsel,n,z,0.5,1.5", {}},            // the plain form: all tested nodes in range
+  };
+  for (const Case& c : cases) {
+    line(c.line);
+    EXPECT_FALSE(error_shown()) << c.line << ": " << last_message();
+    EXPECT_EQ(selected_elems(), c.expected) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace rv
