@@ -3,7 +3,6 @@
 namespace rv {
 
 std::vector<EdgeRow> edge_list(kEdgeRows + 1);
-std::int32_t edge_count = 0;
 std::array<std::int32_t, 2> edge_column_count{};
 
 void reset_edge_list() {

@@ -13,8 +13,9 @@ struct EdgeRow {
 };
 constexpr std::int32_t kEdgeRows = 9999;
 extern std::vector<EdgeRow> edge_list;  // rows 0 .. kEdgeRows
-// Row counts of columns 1, 2 and 3 when the list holds chains per column; edge_count is
-// the number of rows when it holds sides.
+// Row counts of columns 1, 2 and 3 when the list holds chains per column; edge_count (kept
+// with the node lines, which count their positions in it) is the number of rows when it
+// holds sides.
 extern std::int32_t edge_count;
 extern std::array<std::int32_t, 2> edge_column_count;  // columns 2 and 3
 
