@@ -118,7 +118,7 @@ bool special_name_form(int i, const std::string& name) {
 }
 
 // The window settings a real variable's name can carry; adds to the note.
-void window_setting(int i, const std::string& lower, double value, std::string& note) {
+void window_setting(int, const std::string& lower, double value, std::string& note) {
   if (lower == "window_x" || lower == "window_y") {
     (lower == "window_x" ? TForm1::Form.Width : TForm1::Form.Height) = TForm2::Roundoff(value);
     note += " ";
