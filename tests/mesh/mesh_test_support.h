@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,32 @@ class MeshTest : public InterpreterTest {
     reset_model_tables();
     reset_capacities();
     InterpreterTest::TearDown();
+  }
+
+  // The statement must fail with `message` and leave the node and element tables as they were:
+  // counts, coordinates, labels and the number lookup. `run` dispatches it (a script line by
+  // default).
+  void expect_refused(const std::string& statement, const std::string& message,
+                      const std::function<void(const std::string&)>& run = line) {
+    const std::int32_t count = node_count, elements = elem_count;
+    std::vector<std::array<double, 3>> before;
+    std::vector<std::int32_t> labels;
+    for (std::int32_t s = 1; s <= count; ++s) {
+      before.push_back(mesh::node_position(s));
+      labels.push_back(node_label[s]);
+    }
+    clear_error();
+    run(statement);
+    EXPECT_TRUE(error_shown()) << statement;
+    EXPECT_NE(find_message(message), -1) << statement << " -> " << last_message();
+    EXPECT_EQ(node_count, count) << statement;
+    EXPECT_EQ(elem_count, elements) << statement;
+    for (std::int32_t s = 1; s <= count; ++s) {
+      EXPECT_EQ(mesh::node_position(s), before[s - 1]) << statement << " slot " << s;
+      EXPECT_EQ(node_label[s], labels[s - 1]) << statement << " slot " << s;
+      EXPECT_EQ(slot(labels[s - 1]), s) << statement;
+    }
+    clear_error();
   }
 
   static void allocate(int count, int labels) {

@@ -19,20 +19,6 @@ class NodeCopyFormsTest : public MeshTest {
     MeshTest::SetUp();
     ui_english = 0;
   }
-  void expect_refused(const std::string& statement, const std::string& message) {
-    const std::int32_t count = node_count;
-    const std::int32_t elements = elem_count;
-    std::vector<std::array<double, 3>> before;
-    for (std::int32_t s = 1; s <= count; ++s) before.push_back(mesh::node_position(s));
-    clear_error();
-    line(statement);
-    EXPECT_TRUE(error_shown()) << statement;
-    EXPECT_NE(find_message(message), -1) << statement << " -> " << last_message();
-    EXPECT_EQ(node_count, count) << statement;
-    EXPECT_EQ(elem_count, elements) << statement;
-    for (std::int32_t s = 1; s <= count; ++s) EXPECT_EQ(mesh::node_position(s), before[s - 1]) << statement << " slot " << s;
-    clear_error();
-  }
   // Array a[1 .. n] with the given values.
   static void array(const std::vector<double>& values, int size = 0) {
     std::vector<std::string> s = {"define_dimension,a," + std::to_string(size ? size : static_cast<int>(values.size()))};

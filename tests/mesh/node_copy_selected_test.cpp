@@ -32,27 +32,8 @@ class SelectedCopyTest : public MeshTest {
     line(statement);
     ASSERT_FALSE(error_shown()) << statement << " -> " << last_message();
   }
-  // The statement is refused with the message, and the node and element tables stay as they were.
-  // Without the dispatcher (direct), the statement reaches the copy even with a nearly full table.
-  void expect_refused(const std::string& statement, const std::string& message, bool direct_call = false) {
-    const std::int32_t count = node_count, elements = elem_count;
-    std::vector<std::array<double, 3>> before;
-    std::vector<std::int32_t> labels;
-    for (std::int32_t s = 1; s <= count; ++s) before.push_back(mesh::node_position(s)), labels.push_back(node_label[s]);
-    clear_error();
-    if (direct_call) direct(statement, TForm2::Set_Node_Copy_s);
-    else line(statement);
-    EXPECT_TRUE(error_shown()) << statement;
-    EXPECT_NE(find_message(message), -1) << statement << " -> " << last_message();
-    EXPECT_EQ(node_count, count) << statement;
-    EXPECT_EQ(elem_count, elements) << statement;
-    for (std::int32_t s = 1; s <= count; ++s) {
-      EXPECT_EQ(mesh::node_position(s), before[s - 1]) << statement << " slot " << s;
-      EXPECT_EQ(node_label[s], labels[s - 1]) << statement << " slot " << s;
-      EXPECT_EQ(slot(labels[s - 1]), s) << statement;
-    }
-    clear_error();
-  }
+  // Reaches the copy without the dispatcher, so that a nearly full table still gets there.
+  static void direct_copy(const std::string& statement) { direct(statement, TForm2::Set_Node_Copy_s); }
   static void array(const std::vector<double>& values, const std::string& name = "a") {
     std::vector<std::string> s = {"define_dimension," + name + "," + std::to_string(values.size())};
     for (std::size_t k = 0; k < values.size(); ++k)
@@ -212,15 +193,15 @@ TEST_F(SelectedCopyTest, AFailingCopyLeavesTheTablesAsTheyWere) {
   for (std::int32_t s = node_count + 1; s <= last; ++s) node_label[s] = 1000 + s;
   node_count = last;
   mesh::forget_node_index();
-  expect_refused("nodecopy,2,10,sall,x,,1", "エラー　節点数が2000を超えています。", true);
+  expect_refused("nodecopy,2,10,sall,x,,1", "エラー　節点数が2000を超えています。", direct_copy);
   expect_point(at(12), 9, 9, 9);
-  expect_refused("nodecopy,2,10,sall,x,,1,,,,,,1", "エラー　節点数が2000を超えています。", true);
+  expect_refused("nodecopy,2,10,sall,x,,1,,,,,,1", "エラー　節点数が2000を超えています。", direct_copy);
 }
 
 TEST_F(SelectedCopyTest, ElementRoomIsCheckedFirst) {
   three_on_x();
   elem_count = mesh::last_elem_slot() - 1;
-  expect_refused("nodecopy,2,10,sall,x,,1,,,,,,1", "エラー　要素数が2000を超えています。", true);
+  expect_refused("nodecopy,2,10,sall,x,,1,,,,,,1", "エラー　要素数が2000を超えています。", direct_copy);
   elem_count = 0;
 }
 

@@ -28,19 +28,6 @@ class NodeCopyTest : public MeshTest {
     EXPECT_NE(v, 0) << name;
     return v ? var_value[v] : 0;
   }
-  // The copy statement must fail with `message` and leave the node table as it was.
-  void expect_refused(const std::string& statement, const std::string& message) {
-    const std::int32_t count = node_count;
-    std::vector<std::array<double, 3>> before;
-    for (std::int32_t s = 1; s <= count; ++s) before.push_back(mesh::node_position(s));
-    clear_error();
-    line(statement);
-    EXPECT_TRUE(error_shown()) << statement;
-    EXPECT_NE(find_message(message), -1) << statement << " -> " << last_message();
-    EXPECT_EQ(node_count, count) << statement;
-    for (std::int32_t s = 1; s <= count; ++s) EXPECT_EQ(mesh::node_position(s), before[s - 1]) << statement << " slot " << s;
-    clear_error();
-  }
 };
 
 TEST_F(NodeCopyTest, IncrementsEndValuesAndEndIncrements) {
