@@ -1,13 +1,17 @@
-// The outer faces of real CalculiX meshes: the faces the twin search leaves unpaired are the
-// boundary faces of the mesh, counted here independently from CalculiX's own face lists.
+// The outer faces of real meshes: the faces the twin search leaves unpaired are the boundary
+// faces of the mesh. CalculiX's test decks are checked against a count from CalculiX's face
+// lists; a gmsh mesh is checked against the skin elements gmsh itself writes.
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "view/face_list.h"
 #include "view/projection.h"
@@ -19,6 +23,7 @@ namespace {
 struct Deck {
   std::vector<std::pair<std::int32_t, std::array<double, 3>>> nodes;
   std::vector<std::pair<std::string, std::vector<std::int32_t>>> elements;  // type, node labels
+  std::size_t skin_faces = 0;  // surface elements (CPS3, CPS4) of the deck
 };
 
 std::vector<std::string> fields(const std::string& line) {
@@ -36,20 +41,21 @@ std::string upper(std::string s) {
 // The test decks that Debian's calculix-ccx-test installs (packages.txt); some are gzipped.
 const char* const kCcxExamples = "/usr/share/doc/calculix-ccx-test/examples/test/";
 
-std::string deck_text(const std::string& name) {
-  const std::string path = kCcxExamples + name;
+std::string deck_text(const std::string& path) {
   std::string text;
-  FILE* f = name.ends_with(".gz") ? popen(("gzip -dc " + path).c_str(), "r") : std::fopen(path.c_str(), "rb");
+  const bool gz = path.ends_with(".gz");
+  FILE* f = gz ? popen(("gzip -dc '" + path + "'").c_str(), "r") : std::fopen(path.c_str(), "rb");
   if (!f) return text;
   char buf[4096];
   for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-  if (name.ends_with(".gz")) pclose(f); else std::fclose(f);
+  if (gz) pclose(f); else std::fclose(f);
   return text;
 }
 
-// The *NODE and *ELEMENT blocks of an Abaqus/CalculiX deck (one record a line).
-Deck read_deck(const std::string& name) {
-  std::istringstream in(deck_text(name));
+// The *NODE and *ELEMENT blocks of an Abaqus/CalculiX deck (one record a line); surface
+// elements are only counted.
+Deck read_deck(const std::string& path) {
+  std::istringstream in(deck_text(path));
   Deck deck;
   enum { None, Nodes, Elements } block = None;
   std::string type;
@@ -74,7 +80,8 @@ Deck read_deck(const std::string& name) {
       std::vector<std::int32_t> labels;
       for (std::size_t k = 1; k < f.size(); ++k)
         if (f[k].find_first_not_of(" ") != std::string::npos) labels.push_back(std::stoi(f[k]));
-      deck.elements.push_back({type, labels});
+      if (type.rfind("CPS", 0) == 0) ++deck.skin_faces;
+      else deck.elements.push_back({type, labels});
     }
   }
   return deck;
@@ -128,24 +135,49 @@ class OuterFacesTest : public ViewTest {
       if (face_list[k].twin == 0) ++n;
     return n;
   }
-};
 
-TEST_F(OuterFacesTest, CalculixDecksHaveTheirBoundaryFacesOutside) {
-  for (const char* name : {"beam8p.inp.gz", "c3d6.inp"}) {
+  // The twin search leaves exactly the boundary faces unpaired, and the two opposite views
+  // share them out between them.
+  void expect_outer_faces(const Deck& deck, std::size_t boundary, const std::string& name) {
     node_count = elem_count = 0;
     sel_region_elem_count = 0;
-    const Deck deck = read_deck(name);
     ASSERT_FALSE(deck.elements.empty()) << name;
     load(deck);
-    const std::size_t boundary = boundary_faces(deck);
     const std::int32_t front = faces_seen(23, 37, 11);
     EXPECT_EQ(static_cast<std::size_t>(unpaired_entries()), boundary) << name;
-    // Seen from the opposite side, exactly the other boundary faces are kept.
     const std::int32_t back = faces_seen(23, 37 + 180, 11);
     EXPECT_EQ(static_cast<std::size_t>(front + back), boundary) << name;
     EXPECT_GT(front, 0) << name;
     EXPECT_GT(back, 0) << name;
   }
+};
+
+TEST_F(OuterFacesTest, CalculixDecksHaveTheirBoundaryFacesOutside) {
+  for (const char* name : {"beam8p.inp.gz", "c3d6.inp"}) {
+    const Deck deck = read_deck(std::string(kCcxExamples) + name);
+    expect_outer_faces(deck, boundary_faces(deck), name);
+  }
+}
+
+// gmsh meshes two blocks (hexahedra beside prisms, a hole through one) and writes the combined
+// boundary of both volumes as its own surface elements: their count is the outer-face count.
+TEST_F(OuterFacesTest, GmshSkinEqualsTheOuterFaces) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("rv_outer_faces_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path geo = fs::path(RV_FIXTURES) / "view" / "two_blocks.geo";
+  const fs::path inp = folder / "two_blocks.inp";
+  const std::string command = "gmsh '" + geo.string() + "' -3 -format inp -o '" + inp.string() + "' >'" +
+                              (folder / "gmsh.log").string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << deck_text((folder / "gmsh.log").string());
+  const Deck deck = read_deck(inp.string());
+  fs::remove_all(folder);
+  ASSERT_GT(deck.skin_faces, 0u);
+  EXPECT_TRUE(std::any_of(deck.elements.begin(), deck.elements.end(), [](const auto& e) { return e.first == "C3D6"; }));
+  EXPECT_TRUE(std::any_of(deck.elements.begin(), deck.elements.end(), [](const auto& e) { return e.first == "C3D8"; }));
+  // The independent count from the face lists agrees with gmsh's skin as well.
+  EXPECT_EQ(boundary_faces(deck), deck.skin_faces);
+  expect_outer_faces(deck, deck.skin_faces, "two_blocks");
 }
 
 }  // namespace
