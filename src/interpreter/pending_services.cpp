@@ -7,7 +7,6 @@
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
 #include "platform/application.h"
-#include "results/post_panel.h"
 #include "shell/ui_flags.h"
 
 namespace rv {
@@ -58,11 +57,6 @@ void TForm5::set_node_copy_scale(int i, int) { pending::not_built(i, "TForm5.set
 void TForm5::Make_HECMW_Ktemp_CTRL(const std::string&) { pending::not_built(0, "TForm5.Make_HECMW_Ktemp_CTRL"); }
 void TForm5::Make_HECMW_NYUUR_CTRL(const std::string&) { pending::not_built(0, "TForm5.Make_HECMW_NYUUR_CTRL"); }
 
-// The per-node expressions of the post-processing panel come with the results subsystem.
-bool TForm11::Enzan_atai_set(int) {
-  pending::not_built(pending::dispatch_line, "TForm11.Enzan_atai_set");
-  return false;
-}
 void TForm7::Form7_True(bool) {}
 void TForm14::yusen_hozon(const std::string&) {}
 void TForm18::form18_idou() {}
