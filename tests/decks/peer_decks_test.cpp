@@ -1,8 +1,8 @@
-// Decks written from a script, read by their peers: CalculiX (ccx) solves a C3D8 deck whose
-// material, boundary and step cards are the script's own text output, and meshio reads an
-// ABAQUS / CalculiX shell deck and a NEi Nastran deck with the nodes, elements and
-// coordinates the script made. The script runs in the interpreter; its output list is
-// replayed record by record through the card writers into the deck.
+// Decks written from a script, read by their peers: CalculiX (ccx) solves a C3D8 deck and an
+// S4 deck whose material, boundary and step cards are the script's own text output, and
+// meshio reads an ABAQUS / CalculiX shell deck and a NEi Nastran deck with the nodes, elements
+// and coordinates the script made. The program itself runs each script in its command-line
+// mode (`rodaruvur OUTPUT SCRIPT LOG`), which saves OUTPUT through the deck writer.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,12 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "decks/card_sink.h"
 #include "decks/decks_test_support.h"
-#include "decks/element_cards.h"
-#include "decks/nastran_cards.h"
-#include "decks/node_cards.h"
-#include "interpreter/run_model.h"
+#include "platform/encoding.h"
 
 extern char** environ;
 
@@ -63,30 +59,28 @@ class PeerDecksTest : public DecksTest {
     setenv("OMP_NUM_THREADS", "1", 1);
   }
 
-  // Runs the script and writes its output list into `deck` (CR LF lines) the way the save
-  // replays it: text lines, digit triples, node sets and element sets in record order.
+  // Writes the script beside the deck and runs the program in its command-line mode, which
+  // runs the script and saves the deck; the run must succeed.
   void save_deck(const std::string& deck, const std::vector<std::string>& script) {
-    run(script);
-    ASSERT_FALSE(scr_error_stop) << last_message();
-    run_model::region_and_labels_after_run();  // as the end of a run entry does
-    decks::LineList out;
-    std::int32_t text = 0, set = 0, triple = 0;
-    for (std::int32_t r = 1; r <= out_count; ++r) {
-      const OutputRecord& rec = out_list[r];
-      if (rec.kind == kOutFileStart) out.write_line(out_text[++text]);
-      if (rec.kind == kOutDigits) {
-        const DigitFormat& d = out_digit_formats[++triple];
-        out_real_digits = d.real_digits;
-        out_exp_digits = d.exp_digits;
-        out_int_digits = d.int_digits;
-      }
-      if (rec.kind == kOutNodeSet) decks::save_nodes(out, ++set);
-      if (rec.kind == kOutAbaqus) decks::save_elem_abaqus(out, ++set);
-      if (rec.kind == kOutQuad4) decks::save_nastran_elements(out, ++set, decks::NastranCard::CQuad4);
+    const std::string stem = deck.substr(0, deck.rfind('.'));
+    const fs::path kva = folder_ / (stem + ".kva"), log = folder_ / (stem + "_log.txt");
+    {
+      std::ofstream out(kva, std::ios::binary);
+      for (const std::string& l : script) out << platform::sjis(l) << "\r\n";
     }
-    std::string bytes;
-    for (const std::string& l : out.lines) bytes += l + "\r\n";
-    std::ofstream(folder_ / deck, std::ios::binary) << bytes;
+    const fs::path said = folder_ / (stem + "_program.out");
+    const int rc = run_in(folder_, {RV_BINARY, (folder_ / deck).string(), kva.string(), log.string()}, said);
+    ASSERT_EQ(rc, 0) << read_file(said) << platform::cp932_to_utf8(read_file(log));
+    ASSERT_TRUE(fs::exists(folder_ / deck)) << platform::cp932_to_utf8(read_file(log));
+  }
+
+  // Runs ccx on the deck `stem`.inp: it must end normally and write its results.
+  void expect_solved(const std::string& stem) {
+    const fs::path said = folder_ / (stem + "_ccx.out");
+    const int rc = run_in(folder_, {"/usr/bin/ccx", "-i", stem}, said);
+    EXPECT_EQ(rc, 0) << read_file(said) << read_file(folder_ / (stem + ".inp"));
+    ASSERT_TRUE(fs::exists(folder_ / (stem + ".frd"))) << read_file(said);
+    EXPECT_NE(read_file(folder_ / (stem + ".frd")).find("DISP"), std::string::npos);
   }
 
   // meshio's reading of a deck: "points cells types", then the coordinates, a point a line.
@@ -120,10 +114,7 @@ TEST_F(PeerDecksTest, CalculixSolvesTheDeckOfAScript) {
       "output,\"9, 3, -10.\"", "output,\"10, 3, -10.\"", "output,\"11, 3, -10.\"", "output,\"12, 3, -10.\"",
       "output,\"*NODE FILE\"", "output,\"U\"", "output,\"*END STEP\"",
       "end"});
-  const int rc = run_in(folder_, {"/usr/bin/ccx", "-i", "beam"}, folder_ / "ccx.out");
-  EXPECT_EQ(rc, 0) << read_file(folder_ / "ccx.out") << read_file(folder_ / "beam.inp");
-  ASSERT_TRUE(fs::exists(folder_ / "beam.frd")) << read_file(folder_ / "ccx.out");
-  EXPECT_NE(read_file(folder_ / "beam.frd").find("DISP"), std::string::npos);
+  expect_solved("beam");
 }
 
 // Three shells over a strip 3 long and 1 wide, in the x-y plane at z = 0.5.
@@ -137,6 +128,20 @@ const char* kStripPoints = "0 0 0.5\n1 0 0.5\n2 0 0.5\n3 0 0.5\n0 1 0.5\n1 1 0.5
 std::vector<std::string> with(std::vector<std::string> model, const std::vector<std::string>& more) {
   model.insert(model.end(), more.begin(), more.end());
   return model;
+}
+
+TEST_F(PeerDecksTest, CalculixSolvesAShellDeckOfAScript) {
+  save_deck("plate.inp", with(kStrip, {
+      "solver,calculix,plate.inp",
+      "output,\"*NODE, NSET=NALL\"", "nodesel,all", "output_node,calc",
+      "output,\"*ELEMENT, TYPE=S4, ELSET=EALL\"", "elemsel,all", "output_elem,calc",
+      "output,\"*MATERIAL, NAME=STEEL\"", "output,\"*ELASTIC\"", "output,\"210000., 0.3\"",
+      "output,\"*SHELL SECTION, ELSET=EALL, MATERIAL=STEEL\"", "output,\"0.1\"",
+      "output,\"*BOUNDARY\"", "output,\"1, 1, 6\"", "output,\"5, 1, 6\"",
+      "output,\"*STEP\"", "output,\"*STATIC\"", "output,\"*CLOAD\"", "output,\"4, 3, -1.\"", "output,\"8, 3, -1.\"",
+      "output,\"*NODE FILE\"", "output,\"U\"", "output,\"*END STEP\"",
+      "end"}));
+  expect_solved("plate");
 }
 
 TEST_F(PeerDecksTest, MeshioReadsAnAbaqusShellDeck) {
