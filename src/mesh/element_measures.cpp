@@ -12,6 +12,8 @@
 #include "platform/encoding.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "selection/selection_model.h"
+#include "view/selection_status.h"
 #include "view/view_neighbours.h"
 
 namespace rv {
@@ -254,6 +256,51 @@ double TForm3::solid_taiseki_all(int i, int m, double baix) {
     return -1;
   }
   return t2 / 2 + t6 / 6 + area / 2;
+}
+
+namespace {
+
+// Signed volume (times 2 or 6) of a solid by its shape; 0 for bars and shells.
+double signed_volume(std::int32_t k) {
+  using S = mesh::MeasureShape;
+  S s = mesh::measure_shape(k);
+  if (elem_rec[k].property < 0) s = S::Tetra;
+  switch (s) {
+    case S::Pyramid: return TForm3::Pira_taiseki(k);
+    case S::Wedge:
+    case S::Hexa: return TForm3::Hexa_taiseki(k);
+    case S::Tetra:
+    case S::Tetra10: return TForm3::tetra_taiseki(k);
+    default: return 0;
+  }
+}
+
+// The new flag of a handedness step: modes -2 and -3 keep only the elements that do not match.
+bool handedness_flag(std::int32_t mode, bool flagged, bool match) {
+  switch (mode) {
+    case kSelWithin: return match && flagged;
+    case kSelAdd: return match || flagged;
+    case kSelRemove: return flagged && !match;
+    case kSelOutside:
+    case kSelInvert: return !match;
+    default: return match;
+  }
+}
+
+}  // namespace
+
+void TForm3::solid_uraomo_Select(int, int mm) {
+  const int column = std::abs(mm);
+  sel_elem_count = 0;
+  for (std::int32_t k = 1; k <= elem_count; ++k) {
+    const double v = signed_volume(k);
+    const bool match = elem_rec[k].type >= 0 && (mm < 0 ? v < 0 : mm > 0 && v > 0);
+    const bool on = handedness_flag(sel_mode, elem_flag.at(k, column) != 0, match);
+    elem_flag.at(k, column) = on ? 1 : 0;
+    if (on) ++sel_elem_count;
+  }
+  TForm1::sel_info(J(mm < 0 ? "左回転を抽出" : "右回転を抽出"));
+  TForm1::node_elem_sel_info(-1, sel_elem_count);
 }
 
 void TForm3::solid_kaiten_rev(std::int32_t ii) {

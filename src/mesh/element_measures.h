@@ -40,6 +40,11 @@ double solid_shell_menseki_all(int i, int m, int men, double baix);
 // left-handed solid.
 double solid_taiseki_all(int i, int m, double baix);
 
+// Selects the solids by handedness in column |mm| of elem_flag: mm < 0 the left-handed ones
+// (negative volume), mm > 0 the right-handed ones, combined with the column by sel_mode.
+// Elements with a negative type number never match. sel_elem_count takes the flagged count.
+void solid_uraomo_Select(int i, int mm);
+
 // Reverses the node order of the hexahedron or wedge in slot |ii|: ii > 0 exchanges the
 // bottom and top rings, ii < 0 reverses the order within each ring.
 void solid_kaiten_rev(std::int32_t ii);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "mesh/element_measures.h"
+#include "selection/selection_model.h"
+#include "view/main_window.h"
 #include "mesh_test_support.h"
 
 namespace rv {
@@ -118,6 +120,44 @@ TEST_F(ElementMeasuresTest, ShellAreasAndTheRefusals) {
     EXPECT_TRUE(error_shown());
     clear_error();
   }
+}
+
+}  // namespace
+}  // namespace rv
+
+namespace rv {
+namespace {
+
+// Handedness selection over a right- and a left-handed hexahedron, a left-handed tetrahedron,
+// a shell and a left-handed row with a negative type number, from the selection {1, 2}.
+TEST_F(ElementMeasuresTest, HandednessSelectionCombinesWithTheMode) {
+  box({1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+  element({1, 2, 3, 4, 5, 6, 7, 8});
+  element({5, 6, 7, 8, 1, 2, 3, 4});
+  element({1, 4, 2, 5}, -1);
+  element({1, 2, 3, 4});
+  element({5, 6, 7, 8, 1, 2, 3, 4}, 1, -1);
+  ASSERT_LT(TForm3::tetra_taiseki(3), 0);
+  struct Case {
+    std::int32_t mode;
+    int mm;
+    std::vector<std::int32_t> expected;
+  } cases[] = {
+      {kSelNew, -2, {2, 3}},   {kSelWithin, -2, {2}},        {kSelAdd, -2, {1, 2, 3}}, {kSelRemove, -2, {1}},
+      {kSelOutside, -2, {1, 4, 5}}, {kSelInvert, -2, {1, 4, 5}}, {kSelNew, 2, {1}},    {kSelAdd, 2, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    for (std::int32_t e = 1; e <= elem_count; ++e) elem_flag.at(e, 2) = e <= 2 ? 1 : 0;
+    sel_mode = c.mode;
+    TForm3::solid_uraomo_Select(0, c.mm);
+    std::vector<std::int32_t> flagged;
+    for (std::int32_t e = 1; e <= elem_count; ++e)
+      if (elem_flag.at(e, 2)) flagged.push_back(e);
+    EXPECT_EQ(flagged, c.expected) << "mode " << c.mode << " mm " << c.mm;
+    EXPECT_EQ(sel_elem_count, static_cast<std::int32_t>(c.expected.size()));
+  }
+  EXPECT_EQ(TForm1::StatusBar3.Panels[0].Text, " 右回転を抽出");
+  EXPECT_NE(TForm1::StatusBar3.Panels[1].Text.find(" 選択要素数=2"), std::string::npos);
 }
 
 }  // namespace
