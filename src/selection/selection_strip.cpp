@@ -1,5 +1,7 @@
 #include "selection/selection_strip.h"
 
+#include <stdexcept>
+
 namespace rv::TForm4 {
 
 platform::Form Form{"Form4", {.Caption = "Selection", .Width = 60, .Height = 600}};
@@ -11,6 +13,64 @@ platform::Label e_scale{Form, "e_scale", {.Caption = "Scale", .Left = 4, .Top = 
                                           .Height = 13}};
 platform::Edit Edit2{Form, "Edit2", {.Text = "1.00", .Enabled = false, .Left = 4, .Top = 576,
                                      .Width = 50, .Height = 21}};
+
+// The six filter columns at their design places; the strip's layout moves them.
+platform::ComboBox ComboBox_1{Form, "ComboBox_1", {.Text = "全ての節点要素を選択", .Left = 36, .Top = 0, .Width = 152, .Height = 20}};
+platform::Edit Edit_min_1{Form, "Edit_min_1", {.Text = "0", .Left = 36, .Top = 20, .Width = 42, .Height = 20}};
+platform::Edit Edit_max_1{Form, "Edit_max_1", {.Text = "0", .Left = 78, .Top = 20, .Width = 42, .Height = 20}};
+platform::Edit Edit_mid_1{Form, "Edit_mid_1", {.Text = "1", .Left = 120, .Top = 20, .Width = 20, .Height = 20}};
+platform::ComboBox ELF_min_1{Form, "ELF_min_1", {.Visible = false, .Left = 36, .Top = 20, .Width = 42, .Height = 20}};
+platform::ComboBox ELF_max_1{Form, "ELF_max_1", {.Visible = false, .Left = 78, .Top = 20, .Width = 42, .Height = 20}};
+platform::Panel Panel1{Form, "Panel1", {.BevelOuter = platform::Bevel::Lowered, .Left = 36, .Top = 40, .Width = 132, .Height = 24}};
+platform::ComboBox ComboBox_2{Form, "ComboBox_2", {.Text = "座標で選択　X", .Left = 187, .Top = 0, .Width = 152, .Height = 20}};
+platform::Edit Edit_min_2{Form, "Edit_min_2", {.Text = "0", .Left = 187, .Top = 20, .Width = 42, .Height = 20}};
+platform::Edit Edit_max_2{Form, "Edit_max_2", {.Text = "1000", .Left = 229, .Top = 20, .Width = 42, .Height = 20}};
+platform::Edit Edit_mid_2{Form, "Edit_mid_2", {.Text = "1", .Left = 271, .Top = 20, .Width = 20, .Height = 20}};
+platform::ComboBox ELF_min_2{Form, "ELF_min_2", {.Visible = false, .Left = 187, .Top = 20, .Width = 42, .Height = 20}};
+platform::ComboBox ELF_max_2{Form, "ELF_max_2", {.Visible = false, .Left = 229, .Top = 20, .Width = 42, .Height = 20}};
+platform::Panel Panel2{Form, "Panel2", {.BevelOuter = platform::Bevel::Lowered, .Left = 187, .Top = 40, .Width = 132, .Height = 24}};
+platform::ComboBox ComboBox_3{Form, "ComboBox_3", {.Text = "座標で選択　Y", .Left = 341, .Top = 0, .Width = 152, .Height = 20}};
+platform::Edit edit_min_3{Form, "edit_min_3", {.Text = "0", .Left = 341, .Top = 20, .Width = 42, .Height = 20}};
+platform::Edit edit_max_3{Form, "edit_max_3", {.Text = "1000", .Left = 383, .Top = 20, .Width = 42, .Height = 20}};
+platform::Edit Edit_mid_3{Form, "Edit_mid_3", {.Text = "1", .Left = 425, .Top = 20, .Width = 20, .Height = 20}};
+platform::ComboBox ELF_min_3{Form, "ELF_min_3", {.Visible = false, .Left = 341, .Top = 20, .Width = 42, .Height = 20}};
+platform::ComboBox ELF_max_3{Form, "ELF_max_3", {.Visible = false, .Left = 383, .Top = 20, .Width = 42, .Height = 20}};
+platform::Panel Panel3{Form, "Panel3", {.BevelOuter = platform::Bevel::Lowered, .Left = 341, .Top = 40, .Width = 132, .Height = 24}};
+platform::ComboBox ComboBox_4{Form, "ComboBox_4", {.Text = "要素番号で選択", .Left = 495, .Top = 0, .Width = 152, .Height = 20}};
+platform::Edit Edit_min_4{Form, "Edit_min_4", {.Text = "0", .Left = 495, .Top = 20, .Width = 42, .Height = 20}};
+platform::Edit Edit_max_4{Form, "Edit_max_4", {.Text = "0", .Left = 537, .Top = 20, .Width = 42, .Height = 20}};
+platform::Edit Edit_mid_4{Form, "Edit_mid_4", {.Text = "1", .Left = 579, .Top = 20, .Width = 20, .Height = 20}};
+platform::ComboBox ELF_min_4{Form, "ELF_min_4", {.Visible = false, .Left = 495, .Top = 20, .Width = 42, .Height = 20}};
+platform::ComboBox ELF_max_4{Form, "ELF_max_4", {.Visible = false, .Left = 537, .Top = 20, .Width = 42, .Height = 20}};
+platform::Panel Panel4{Form, "Panel4", {.BevelOuter = platform::Bevel::Lowered, .Left = 495, .Top = 40, .Width = 132, .Height = 24}};
+platform::ComboBox ComboBox_5{Form, "ComboBox_5", {.Text = "要素属性番号で選択", .Left = 649, .Top = 0, .Width = 152, .Height = 20}};
+platform::Edit Edit_min_5{Form, "Edit_min_5", {.Text = "0", .Left = 649, .Top = 20, .Width = 42, .Height = 20}};
+platform::Edit Edit_max_5{Form, "Edit_max_5", {.Text = "0", .Left = 691, .Top = 20, .Width = 42, .Height = 20}};
+platform::Edit edit_mid_5{Form, "edit_mid_5", {.Text = "1", .Left = 733, .Top = 20, .Width = 20, .Height = 20}};
+platform::ComboBox ELF_min_5{Form, "ELF_min_5", {.Visible = false, .Left = 649, .Top = 20, .Width = 42, .Height = 20}};
+platform::ComboBox ELF_max_5{Form, "ELF_max_5", {.Visible = false, .Left = 691, .Top = 20, .Width = 42, .Height = 20}};
+platform::Panel Panel5{Form, "Panel5", {.BevelOuter = platform::Bevel::Lowered, .Left = 649, .Top = 40, .Width = 132, .Height = 24}};
+platform::ComboBox ComboBox_6{Form, "ComboBox_6", {.Text = "材料番号で選択", .Left = 803, .Top = 0, .Width = 152, .Height = 20}};
+platform::Edit edit_min_6{Form, "edit_min_6", {.Text = "0", .Left = 803, .Top = 20, .Width = 42, .Height = 20}};
+platform::Edit Edit_max_6{Form, "Edit_max_6", {.Text = "0", .Left = 845, .Top = 20, .Width = 42, .Height = 20}};
+platform::Edit edit_mid_6{Form, "edit_mid_6", {.Text = "1", .Left = 887, .Top = 20, .Width = 20, .Height = 20}};
+platform::ComboBox ELF_min_6{Form, "ELF_min_6", {.Visible = false, .Left = 803, .Top = 20, .Width = 42, .Height = 20}};
+platform::ComboBox ELF_max_6{Form, "ELF_max_6", {.Visible = false, .Left = 845, .Top = 20, .Width = 42, .Height = 20}};
+platform::Panel Panel6{Form, "Panel6", {.BevelOuter = platform::Bevel::Lowered, .Left = 803, .Top = 40, .Width = 132, .Height = 24}};
+platform::ComboBox elf_real_4{Form, "elf_real_4", {.Visible = false, .Left = 4, .Top = 500, .Width = 50,
+                                                    .Height = 20}};
+
+StripColumn strip_column(int k) {
+  switch (k) {
+    case 1: return {ComboBox_1, Edit_min_1, Edit_max_1, Edit_mid_1, ELF_min_1, ELF_max_1, Panel1};
+    case 2: return {ComboBox_2, Edit_min_2, Edit_max_2, Edit_mid_2, ELF_min_2, ELF_max_2, Panel2};
+    case 3: return {ComboBox_3, edit_min_3, edit_max_3, Edit_mid_3, ELF_min_3, ELF_max_3, Panel3};
+    case 4: return {ComboBox_4, Edit_min_4, Edit_max_4, Edit_mid_4, ELF_min_4, ELF_max_4, Panel4};
+    case 5: return {ComboBox_5, Edit_min_5, Edit_max_5, edit_mid_5, ELF_min_5, ELF_max_5, Panel5};
+    case 6: return {ComboBox_6, edit_min_6, Edit_max_6, edit_mid_6, ELF_min_6, ELF_max_6, Panel6};
+    default: throw std::out_of_range("strip column " + std::to_string(k));
+  }
+}
 
 std::string buf_atai;
 

@@ -13,7 +13,39 @@ extern platform::Edit Edit1;     // selection tolerance
 extern platform::Edit Edit2;     // coordinate divisor of written node cards
 extern platform::Label e_scale;  // caption of Edit2; red while the temp mark is set
 
+// The six filter columns. Other windows address their controls by these names, irregular
+// capitalisation included: criterion list, lower, upper and step edits, the two value lists
+// laid over the lower and upper edits, and the button panel.
+extern platform::ComboBox ComboBox_1, ComboBox_2, ComboBox_3, ComboBox_4, ComboBox_5, ComboBox_6;
+extern platform::Edit Edit_min_1, Edit_min_2, edit_min_3, Edit_min_4, Edit_min_5, edit_min_6;
+extern platform::Edit Edit_max_1, Edit_max_2, edit_max_3, Edit_max_4, Edit_max_5, Edit_max_6;
+extern platform::Edit Edit_mid_1, Edit_mid_2, Edit_mid_3, Edit_mid_4, edit_mid_5, edit_mid_6;
+extern platform::ComboBox ELF_min_1, ELF_min_2, ELF_min_3, ELF_min_4, ELF_min_5, ELF_min_6;
+extern platform::ComboBox ELF_max_1, ELF_max_2, ELF_max_3, ELF_max_4, ELF_max_5, ELF_max_6;
+extern platform::Panel Panel1, Panel2, Panel3, Panel4, Panel5, Panel6;
+
+// Hidden work list: the numbers of the current value list, as texts.
+extern platform::ComboBox elf_real_4;
+
+// The controls of column k (1 .. 6).
+struct StripColumn {
+  platform::ComboBox& criterion;
+  platform::Edit& lower;
+  platform::Edit& upper;
+  platform::Edit& step;
+  platform::ComboBox& value_min;
+  platform::ComboBox& value_max;
+  platform::Panel& buttons;
+};
+StripColumn strip_column(int k);
+constexpr int kStripColumns = 6;
+
 // Range text of the last element range selection, shown in the element command's message.
 extern std::string buf_atai;
+
+// Lays the value lists of column |k| over its lower and upper edits, filled from
+// elf_real_4. A negative k keeps the current picks; a positive k keeps them only when both
+// are numbers of the list, otherwise both lists show its first item.
+void elf_set(int k);
 
 }  // namespace rv::TForm4

@@ -5,6 +5,7 @@
 #include "platform/encoding.h"
 #include "params/param_window.h"
 #include "results/post_panel.h"
+#include "script_window/script_slots.h"
 #include "script_window/script_window.h"
 #include "shell/information_window.h"
 #include "shell/information_window_ops.h"
@@ -132,6 +133,11 @@ void kidou_set_j(int j) {
   }
   TForm1::kcolor_set();
   TForm1::bpanel_bw(j >= 0);
+}
+
+void bpanel_gray() {
+  TForm1::bpanel_bw(false);
+  if (scr_launch_current > 0) scr_launch_current = -scr_launch_current;
 }
 
 void all_button_del() {

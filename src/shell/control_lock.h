@@ -50,5 +50,9 @@ void all_button_del();  // after a result file has been read
 int kidou_set(const std::string& name);
 // Selects launch button |j|; j below 0 shows the panel dimmed.
 void kidou_set_j(int j);
+// The launch buttons in their dimmed look, and the entry last run detached from the view's
+// stored move steps (scr_launch_current made negative). Before results are read and before
+// a batch start.
+void bpanel_gray();
 
 }  // namespace rv::TForm4

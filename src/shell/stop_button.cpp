@@ -11,6 +11,7 @@
 #include "shell/neighbour_services.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "view/view_state.h"
 
 namespace rv {
 
@@ -23,6 +24,7 @@ void stop_request() {
   ui_stop = 1;
   scr_save_run = 0;
   ui_busy = 0;
+  view_resort = true;  // the faces may have changed under the stopped work
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "mesh/element_counts_per_node.h"
+#include "selection/edge_list.h"
 #include "shell/model_tables.h"
 #include "view/colour_settings_window.h"
 #include "view/main_window.h"
@@ -40,10 +42,11 @@ int channel(double x) { return static_cast<int>(std::nearbyint(x)) & 0xFF; }
 
 platform::TColor BColor_Pro(std::int64_t atai) {
   const double A = std::nearbyint(255 * akarusa);
-  if (edge_list_lo == edge_list_hi) return platform::rgb(0, 0, channel(A));
+  const std::int32_t lo = edge_list[0].b, hi = edge_list[0].c;  // colouring range
+  if (lo == hi) return platform::rgb(0, 0, channel(A));
   const double e = std::nearbyint(view_attr_rank[atai]);
-  const double r_lo = view_attr_rank[static_cast<std::int64_t>(edge_list_lo)];
-  const double r_hi = view_attr_rank[static_cast<std::int64_t>(edge_list_hi)];
+  const double r_lo = view_attr_rank[lo];
+  const double r_hi = view_attr_rank[hi];
   const double t1 = (2 * r_lo + r_hi) / 3, t2 = (r_lo + 2 * r_hi) / 3;
   const double w = (r_hi - r_lo) / 3 + 1e-10;
   if (e > t2) {

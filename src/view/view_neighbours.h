@@ -32,9 +32,6 @@ extern bool res_contour_shown;
 // Parameter table box on the view: left, top, width, height, drag offsets.
 extern std::array<std::int32_t, 6> view_param_box;
 
-// Element-colouring range: smallest (lo) and largest (hi) key of row 0 of the edge list.
-extern double edge_list_lo, edge_list_hi;
-
 // Selection strip: the frame button "座標" lowered (axis frame drawn and sorted with faces).
 extern bool sel_axis_frame_down;
 
@@ -60,8 +57,6 @@ void ipanel_3_up();
 namespace rv::TForm4 {
 void Panel_56_set();
 void nyuuryoku_color();
-// Counts in node_color_key, per node 1 .. node_count, the elements that use it.
-void check_mesh_1b();
 // Shaded painters: flat painting until shading is built.
 void Byouga_em_x(bool doushoku);
 void Byouga_em_z(bool doushoku);

@@ -5,6 +5,7 @@
 #include "interpreter/command_line.h"
 #include "params/param_window.h"
 #include "shell/information_window.h"
+#include "script_window/script_slots.h"
 #include "script_window/script_window.h"
 #include "shell/shell_test_env.h"
 #include "shell/ui_flags.h"
@@ -105,6 +106,21 @@ TEST_F(ControlLock, BrightPanelGivesTheSelectedButtonAWhiteFont) {
   EXPECT_EQ(e_mac_7.Font.Color, platform::clWhite);
   EXPECT_EQ(e_mac_8.Font.Color, platform::clBlack);
   EXPECT_EQ(e_mac_7.BevelWidth, 1);
+}
+
+// Greying before a result read or a batch start: the buttons dim and the entry last run is
+// detached; a second greying keeps it detached rather than attaching it again.
+TEST_F(ControlLock, GreyingDimsTheButtonsAndDetachesTheEntryLastRun) {
+  TForm4::kidou_set_j(7);
+  scr_launch_current = 7;
+  for (int pass = 1; pass <= 2; ++pass) {
+    TForm4::bpanel_gray();
+    EXPECT_EQ(e_mac_7.Font.Color, platform::rgb(110, 175, 175)) << pass;
+    EXPECT_EQ(e_mac_8.Font.Color, platform::rgb(128, 128, 128)) << pass;
+    EXPECT_FALSE(renzoku.Visible) << pass;
+    EXPECT_FALSE(TForm17::renzoku.Visible) << pass;
+    EXPECT_EQ(scr_launch_current, -7) << pass;
+  }
 }
 
 }  // namespace

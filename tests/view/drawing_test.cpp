@@ -4,6 +4,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/image_io.h"
+#include "selection/edge_list.h"
 #include "view/colour_settings_window.h"
 #include "view/drawing.h"
 #include "view/face_list.h"
@@ -57,8 +58,8 @@ class DrawingTest : public ViewTest {
     elem_flag.at(1, 1) = elem_flag.at(2, 1) = 1;
     index_labels();
     view_attr_rank.assign({1, 2});
-    edge_list_lo = 1;
-    edge_list_hi = 2;
+    edge_list[0].b = 1;
+    edge_list[0].c = 2;
     view_shade_filter = 0;
     view_mode = -12;
     view_focus_x = view_focus_y = 1.5;
@@ -147,18 +148,18 @@ struct RampCase {
 
 TEST_F(DrawingTest, ColourRampByRank) {
   TForm4::akarusa = 1.0;
-  edge_list_lo = edge_list_hi = 5;
+  edge_list[0].b = edge_list[0].c = 5;
   EXPECT_EQ(TForm4::BColor_Pro(5), platform::rgb(0, 0, 255));
   view_attr_rank.assign({10, 20, 30, 40, 25000});  // values beyond 10,000 are ranked too
-  edge_list_lo = 10;
-  edge_list_hi = 25000;
+  edge_list[0].b = 10;
+  edge_list[0].c = 25000;
   const RampCase cases[] = {
       {10, platform::rgb(0, 0, 255)},       // lowest rank: blue
       {25000, platform::rgb(255, 0, 0)},    // highest rank: red
   };
   for (const RampCase& c : cases) EXPECT_EQ(TForm4::BColor_Pro(c.key), c.colour) << c.key;
   // Rank exactly t1 = (2 * 1 + 4) / 3 = 2 (value 20 of ranks 1 to 4 among 10 .. 40): cyan.
-  edge_list_hi = 40;
+  edge_list[0].c = 40;
   EXPECT_EQ(TForm4::BColor_Pro(20), platform::rgb(0, 255, 255));
 }
 
