@@ -5,49 +5,17 @@
 
 #include <cstdint>
 
+#include "grid_model.h"
 #include "interpreter/statement_fields.h"
 #include "selection/range_selectors.h"
 #include "selection/selection_model.h"
-#include "shell/capacities.h"
-#include "shell/model_tables.h"
-#include "shell/program_main.h"
-#include "shell/table_allocation.h"
 
 namespace {
 
 using namespace rv;
 
-constexpr int kSide = 1000;
-
 void make_model() {
-  static bool made = false;
-  if (made) return;
-  made = true;
-  reset_program();
-  cap_count = (kSide + 1) * (kSide + 1) + 10;
-  cap_result = 10;
-  cap_node_label = cap_count + 1;
-  cap_face = -(kSide * kSide + 1000);
-  TForm1::Set_array();
-  node_count = 0;
-  for (int j = 0; j <= kSide; ++j)
-    for (int i = 0; i <= kSide; ++i) {
-      const std::int32_t n = ++node_count;
-      node_label[n] = n;
-      node_xyz.at(n, 1) = i;
-      node_xyz.at(n, 2) = j;
-    }
-  elem_count = 0;
-  for (int j = 0; j < kSide; ++j)
-    for (int i = 0; i < kSide; ++i) {
-      const std::int32_t e = ++elem_count;
-      const std::int32_t a = j * (kSide + 1) + i + 1;
-      elem_conn.at(e, 1) = a;
-      elem_conn.at(e, 2) = a + kSide + 1;
-      elem_conn.at(e, 3) = a + kSide + 2;
-      elem_conn.at(e, 4) = a + 1;
-      elem_rec[e] = ElemRecord{4, 1 + (i / 100 + j / 100) % 7, 1, 1, e};
-    }
+  bench::make_grid_model({});
   for (auto& f : scr_field) f.clear();
 }
 

@@ -6,11 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "grid_model.h"
 #include "platform/application.h"
-#include "shell/capacities.h"
-#include "shell/model_tables.h"
-#include "shell/program_main.h"
-#include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
 #include "view/colour_settings_window.h"
 #include "view/drawing.h"
@@ -25,42 +22,14 @@ using namespace rv;
 
 constexpr int kSide = 1000;  // shells per side: kSide * kSide faces
 
+double sheet_height(int i, int j) { return 50 * std::sin(i / 100.0) * std::cos(j / 130.0); }
+
 void make_model() {
   static bool made = false;
   if (made) return;
   made = true;
-  reset_program();
+  bench::make_grid_model({.side = kSide, .height = sheet_height, .shown = true});
   platform::set_headless(true);
-  cap_count = (kSide + 1) * (kSide + 1) + 10;
-  cap_result = 10;
-  cap_node_label = cap_count + 1;
-  cap_face = -(kSide * kSide + 1000);
-  TForm1::Set_array();
-  node_count = 0;
-  for (int j = 0; j <= kSide; ++j)
-    for (int i = 0; i <= kSide; ++i) {
-      const std::int32_t n = ++node_count;
-      node_label[n] = n;
-      node_xyz.at(n, 1) = i;
-      node_xyz.at(n, 2) = j;
-      node_xyz.at(n, 3) = 50 * std::sin(i / 100.0) * std::cos(j / 130.0);
-      node_flag.at(n, 1) = 1;
-      sel_region.at(n, 1) = 1;
-    }
-  elem_count = 0;
-  for (int j = 0; j < kSide; ++j)
-    for (int i = 0; i < kSide; ++i) {
-      const std::int32_t e = ++elem_count;
-      const std::int32_t a = j * (kSide + 1) + i + 1;
-      elem_conn.at(e, 0) = 4;
-      elem_conn.at(e, 1) = a;
-      elem_conn.at(e, 2) = a + kSide + 1;
-      elem_conn.at(e, 3) = a + kSide + 2;
-      elem_conn.at(e, 4) = a + 1;
-      elem_rec[e] = ElemRecord{4, 1 + (i / 100 + j / 100) % 7, 1, 0, e};
-      elem_flag.at(e, 1) = 1;
-      sel_region.at(e, 2) = 1;
-    }
   TForm1::Define_EPmax();
   TForm3::Label5.Visible = true;  // flat painting
   view_mode = 12;

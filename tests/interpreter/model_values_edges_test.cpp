@@ -1,12 +1,15 @@
 // Edge cases of the model names and queries: built-in names hide variables of the same name,
 // a rank below 1 finds nothing, the existence test's silent and reported misses, and the
 // nearest-node value that moves the selected node onto the line to the next one.
+#include "interpreter/command_routines.h"
 #include "interpreter/coordinate_queries.h"
 #include "interpreter/expression.h"
 #include "interpreter/model_queries.h"
 #include "interpreter/script_variables.h"
 #include "mesh/node_table.h"
+#include "interpreter/script_parameters.h"
 #include "model_values_test_support.h"
+#include "shell/information_window.h"
 
 namespace rv {
 namespace {
@@ -74,6 +77,41 @@ TEST_F(ModelValuesEdgesTest, SelectedNearestMoveTakesOnlyTheSelectedNode) {
   EXPECT_TRUE(stopped_with("エラー　移動は　選択点 のみ可能です"));
   EXPECT_NEAR(node_xyz.at(1, 1), 0.2, 1e-12) << "the refused move changes nothing";
   EXPECT_EQ(node_xyz.at(3, 1), 0.1);
+}
+
+}  // namespace
+}  // namespace rv
+
+namespace rv {
+namespace {
+
+// "change" in item 3 turns a parameter name into the value 1 when the parameter table changed
+// it; "kido" also answers 1 during a start-up run, "kido...only" only then.
+TEST_F(ModelValuesEdgesTest, ParameterChangeAndTheStartUpRun) {
+  TForm2::Define_buf2x(1, "param,p1,5");
+  TForm2::Set_jyousuu(1);
+  const std::int32_t k = TForm2::jtarget_j("p1", 0);
+  ASSERT_GT(k, 0) << last_message();
+  struct Case {
+    const char* statement;
+    bool changed, startup;
+    double want;
+  } cases[] = {
+      {"temp,v,p1,change", false, false, 0},           {"temp,v,P1,CHANGE", true, false, 1},
+      {"temp,v,p1,change,kido", false, true, 1},       {"temp,v,p1,change,kido", false, false, 0},
+      {"temp,v,p1,change,kidoonly", true, false, 0},   {"temp,v,p1,change,kido_only", false, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.statement);
+    param_changed[static_cast<std::size_t>(k)] = c.changed ? 1 : 0;
+    TForm13::Label6.Font.Color = c.startup ? platform::clYellow : platform::clBlack;
+    EXPECT_EQ(lookup(c.statement), c.want);
+    EXPECT_TRUE(hit());
+    EXPECT_NE(tail_utf8().find("（パラメータp1"), std::string::npos) << tail_utf8();
+  }
+  EXPECT_FALSE(scr_error_stop) << last_message();
+  lookup("temp,v,nosuch,change");
+  EXPECT_FALSE(hit()) << "no parameter of that name: no value name";
 }
 
 }  // namespace
