@@ -14,6 +14,7 @@
 #include "interpreter/pending_services.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
+#include "interpreter/solver_sweep.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
 #include "platform/encoding.h"

@@ -47,7 +47,6 @@ int TForm4::Define_Post_Name_k_mfile(int, const std::string&) { return 0; }
 
 void TForm4::Trace_Memo_4(bool) { pending::not_built(0, "TForm4.Trace_Memo_4"); }
 
-void TForm3::Define_Solver_para(int i, int) { pending::not_built(i, "TForm3.Define_Solver_para"); }
 std::string TForm1::henkan_marc_line(const std::string& line, int, int) {
   pending::not_built(pending::dispatch_line, "TForm1.henkan_marc_line");
   return line;

@@ -53,11 +53,6 @@ void Write_combo_jyousuu(int k);
 void show_info_scrip();
 }  // namespace rv::TForm1
 
-namespace rv::TForm3 {
-// The parameter-sweep form of the solver command, from item `first` on.
-void Define_Solver_para(int i, int first);
-}  // namespace rv::TForm3
-
 namespace rv::TForm4 {
 void Auto_Focus_size_traceend();
 void Form4_True(int vvv);

@@ -11,6 +11,7 @@
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/script_variables.h"
+#include "interpreter/solver_sweep.h"
 #include "interpreter/words.h"
 #include "mesh/mesh_reset.h"
 #include "selection/selection_model.h"
@@ -81,6 +82,7 @@ void TForm2::Trace_Shokica(bool set_combo) {
   run_model::clear_for_run();
   reset_card_checks();
   reset_parameter_commands();
+  start_solver_sweep_run();
   start_run_script_values();
   reset_mesh_state();
   selection::start_selection_run();

@@ -5,6 +5,7 @@
 #include "interpreter/card_templates.h"
 #include "decks/decks_reset.h"
 #include "interpreter/interpreter_reset.h"
+#include "interpreter/solver_sweep.h"
 #include "interpreter/parameter_commands.h"
 #include "interpreter/text_items.h"
 #include "interpreter/quadratic_window.h"
@@ -84,6 +85,7 @@ void reset_program() {
   reset_decks();
   reset_card_checks();
   reset_parameter_commands();
+  reset_solver_sweep();
   reset_card_context();
   reset_script_values();
   reset_mesh_state();
