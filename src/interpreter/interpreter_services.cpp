@@ -3,34 +3,9 @@
 #include <algorithm>
 
 #include "interpreter/words.h"
-#include "script_window/script_window.h"
 #include "shell/model_tables.h"
-#include "shell/text_checks.h"
 
 namespace rv {
-
-namespace {
-
-using words::J;
-
-bool one_of(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* item : list)
-    if (s == J(item)) return true;
-  return false;
-}
-
-// Bytes from..from+3 (numbered from 1) of `w` equal the two-character literal.
-bool bytes_at(const std::string& w, std::size_t from, const char* lit) {
-  const std::string& l = J(lit);
-  return w.size() >= from - 1 + l.size() && w.compare(from - 1, l.size(), l) == 0;
-}
-
-int digit_box(const std::string& text) {
-  if (text.empty() || text.size() > 6 || !TForm1::Intcheck_s(text)) return 0;
-  return std::stoi(text);
-}
-
-}  // namespace
 
 int TForm4::num_buf(int, const std::string& bufm, const std::string& buf) {
   if (buf.empty() || buf.size() > bufm.size()) return 0;
@@ -69,41 +44,5 @@ double TForm4::Tetra_taiseki_nxyz(int k0, int k1, int k2, double xx, double yy, 
   const double nx = by * cz - bz * cy, ny = bz * cx - bx * cz, nz = bx * cy - by * cx;
   return (nx * (xx - ax) + ny * (yy - ay) + nz * (zz - az)) / 3.0;
 }
-
-int TForm3::define_dd(const std::string& buf) {
-  const std::string lw = words::lower(buf);
-  const std::string l6 = lw.substr(0, 6);
-  const bool kaba = bytes_at(buf, 2, "カバ") || bytes_at(buf, 3, "カバ");
-  if (one_of(buf, {"節点選択", "要素選択"}) || l6 == "nodese" || l6 == "elemse") return 258;
-  if (one_of(buf, {"全体系", "円筒系", "円筒座標"}) || l6 == "grobal" || l6 == "global") return 36;
-  if (buf == J("桁設定")) return 4;
-  if (one_of(buf, {"要素", "節点"}) || lw == "element" || lw == "node") return 48;
-  if (one_of(buf, {"変数", "パラメータ", "パラメータ警告"}) || lw == "temp") return 258;
-  if (bytes_at(buf, 5, "削除") || l6 == "nodede" || l6 == "elemde") return 1;
-  if (l6 == "parame") return 258;
-  if (bytes_at(buf, 5, "出力") || lw.find("outpu") != std::string::npos) return 2;
-  if (lw == "if") return 135;
-  if (kaba && words::ends(buf, J("分割数"))) return 2;
-  if (kaba) return 479;
-  if (words::begins(buf, J("節点コ")) || words::begins(buf, J("節点のコ")) || l6 == "nodeco") return 258;
-  if (words::begins(buf, J("節点補")) || l6 == "nodefi") return 368;
-  if (words::begins(buf, J("要素コ")) || l6 == "elemco") return 246;
-  if (words::begins(buf, J("節点マ")) || l6 == "nodeme") return 2;
-  return 369;
-}
-
-void TForm3::quit_up_doun(int j) {
-  int number = 10 * digit_box(TForm2::quit_1kt.Text) + digit_box(TForm2::quit_2kt.Text);
-  if (j == -1) number -= 1;
-  else if (j == 1) number += 1;
-  else number = 0;
-  number = std::max(number, 1);
-  const int tens = number / 10, units = number % 10;
-  TForm2::quit_1kt.Text = std::to_string(tens);
-  if (tens <= 9) TForm2::quit_1kt.ItemIndex = tens;
-  TForm2::quit_2kt.Text = std::to_string(units);
-}
-
-bool TForm3::progra_check(const std::string&) { return false; }
 
 }  // namespace rv

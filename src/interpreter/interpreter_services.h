@@ -3,6 +3,9 @@
 
 #include <string>
 
+// The services of the script window (input-row gaps, pick panel, quit number, programs folder).
+#include "script_window/script_window_services.h"
+
 namespace rv::TForm4 {
 
 // Occurrences of `buf` in `bufm` (any case); 0 when a "!" stands before the first one.
@@ -16,15 +19,3 @@ int num_nsel(int i);
 double Tetra_taiseki_nxyz(int k0, int k1, int k2, double xx, double yy, double zz);
 
 }  // namespace rv::TForm4
-
-namespace rv::TForm3 {
-
-// The input fields (digits 1 to 9, ascending) that get wide boxes for a command word.
-int define_dd(const std::string& buf);
-// Steps the two-digit quit number down (-1), up (1), or back to 1 (other j).
-void quit_up_doun(int j);
-// True when a script may not be saved at `buf` because it lies under the programs folder of
-// a system with user-account control; no such folder exists here.
-bool progra_check(const std::string& buf);
-
-}  // namespace rv::TForm3

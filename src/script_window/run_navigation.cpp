@@ -7,6 +7,7 @@
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/words.h"
+#include "script_window/field_view_row.h"
 #include "script_window/script_files.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_frame.h"
@@ -132,6 +133,7 @@ void list_click_i(int i) {
   edit9_blue();
   memo_macro_selset_form2();
   memo_macro_focus(line);
+  edit_sita_set(-line);
 }
 
 void ListBox_ProcessClick() {
@@ -176,12 +178,24 @@ void quit_upClick() {
 
 void quit_downClick() { TForm3::quit_up_doun(-1); }
 
-void memo_macroMouseDown() {
+int caret_line() {
   ensure_line_starts();
   const auto& starts = scr_editor_line_start;
   auto it = std::upper_bound(starts.begin(), starts.end(), memo_macro.SelStart,
                              [](std::int32_t v, const std::array<std::int32_t, 2>& e) { return v < e[0]; });
-  const int line = static_cast<int>(it - starts.begin()) - 1;
+  return std::min(static_cast<int>(it - starts.begin()) - 1, line_count() - 1);
+}
+
+void select_caret_line() {
+  const int line = caret_line();
+  if (line < 0) return;
+  ensure_line_starts();
+  memo_macro.SelStart = scr_editor_line_start[line][0];
+  memo_macro.SelLength = utf16_length(memo_macro.Lines[line]);
+}
+
+void memo_macroMouseDown() {
+  const int line = caret_line();
   if (line < 0) return;
   Edit_Num.Text = std::to_string(line);
   Memo_pick(line);

@@ -41,6 +41,10 @@ void quit_upClick();
 void quit_downClick();
 // The caret placed on an editor line by the user.
 void memo_macroMouseDown();
+// Index of the editor line that holds the caret.
+int caret_line();
+// Focuses the editor and selects its caret line from its first character.
+void select_caret_line();
 
 void reset_run_navigation();
 

@@ -62,11 +62,98 @@ Panel Full_path_Panel{Form, "Full_path_Panel", {.Visible = false, .Left = 5, .To
 Panel PrePost_Panel{Form, "PrePost_Panel", {.Caption = "PrePostスクリプトを実行", .Visible = false,
                                             .Left = 5, .Top = 280, .Width = 150, .Height = 17}};
 Panel Edit_check_sita{Form, "Edit_check_sita", {.Visible = false, .Left = 3, .Top = 300, .Width = 20, .Height = 12}};
-RadioGroup keikoku_Radio{Form, "keikoku_Radio", {.Caption = "スクリプト変化時", .Visible = false, .Left = 660,
-                                                 .Top = 300, .Width = 120, .Height = 60, .ItemIndex = 0,
-                                                 .Items = {"保存警告あり", "保存警告なし"}}};
 StatusBar StatusBar1{Form, "StatusBar1", {.Left = 0, .Top = 591, .Width = 1020, .Height = 22,
                                           .Panels = {{"", 500}}}};
+
+// Input row: the command box with the command words in the order of the picker; the words
+// Combo_refine removes at creation are part of the design list.
+ComboBox script_combo{Form, "script_combo", {.Left = 3, .Top = 26, .Width = 120, .Height = 21, .Items = {
+    "ファイル入力", "", "スクリプトバージョン", "パラメータ", "パラメータ変更", "パラメータ警告", "パラメータ図示",
+    "項目設定", " ", "節点選択", "要素選択", "選択許容値", "", "変数", "配列定義", "配列並替", "  ", "円筒系",
+    "全体系", "球座標", "", "節点", "節点コピー", "節点補間", "節点座標補間", "最短補間", "スムージング",
+    "節点移動", "補間座標系", "輪郭補間", " ", "要素", "要素コピー", "要素属性番号", "要素属性ELF", "材料番号",
+    "要素タイプ番号", "要素並び替え", "", "節点削除", "節点マージ", "節点番号圧縮", "要素削除", "要素マージ", "  ",
+    "Rカバー分割数", "Rカバー", "円筒作成", "円筒分割数", "", "If", "endif", "loop", "loopend", "goto", "quit",
+    "end ", " ", "", "桁設定", "出力", "節点出力", "節点出力カード", "要素出力", "要素出力カード", "  ", "計算ソフト",
+    "ファイル名変更", "パラメータファイル名", "要素角度チェック", "エラー表示", "", "ボタン名", "アイテム", "描画",
+    " ", "!"}}};
+
+// Field view row under the editor.
+Edit ec0{Form, "ec0", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit ec1{Form, "ec1", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit ec2{Form, "ec2", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit ec3{Form, "ec3", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit ec4{Form, "ec4", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit ec5{Form, "ec5", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit ec6{Form, "ec6", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit ec7{Form, "ec7", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit ec8{Form, "ec8", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit ec9{Form, "ec9", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit ec10{Form, "ec10", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit ec11{Form, "ec11", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit ec12{Form, "ec12", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
+Edit es2{Form, "es2", {.Text = "2", .Color = rgb(155, 255, 205), .Visible = false, .ReadOnly = true, .Left = 3,
+                            .Top = 300, .Width = 13, .Height = 21}};
+Edit es4{Form, "es4", {.Text = "4", .Color = rgb(155, 255, 205), .Visible = false, .ReadOnly = true, .Left = 3,
+                            .Top = 300, .Width = 13, .Height = 21}};
+Edit es6{Form, "es6", {.Text = "6", .Color = rgb(155, 255, 205), .Visible = false, .ReadOnly = true, .Left = 3,
+                            .Top = 300, .Width = 13, .Height = 21}};
+Edit es8{Form, "es8", {.Text = "8", .Color = rgb(155, 255, 205), .Visible = false, .ReadOnly = true, .Left = 3,
+                            .Top = 300, .Width = 13, .Height = 21}};
+Edit es10{Form, "es10", {.Text = "10", .Color = rgb(155, 255, 205), .Visible = false, .ReadOnly = true, .Left = 3,
+                            .Top = 300, .Width = 18, .Height = 21}};
+
+// Pick panel.
+Panel pick_panel{Form, "pick_panel", {.Color = rgb(225, 225, 225), .Left = 600, .Top = 52, .Width = 250,
+                                      .Height = 28}};
+Panel pick_panel_Core{Form, "pick_panel_Core", {.Color = rgb(225, 225, 225), .BevelOuter = Bevel::None, .Left = 2,
+                                                .Top = 2, .Width = 246, .Height = 24}, &pick_panel};
+ComboBox ComboBo_1{Form, "ComboBo_1", {.Text = "節点", .Color = clWhite, .Left = 2, .Top = 1, .Width = 90,
+                                       .Height = 21, .ItemIndex = 1,
+                                       .Items = {"パラメータ", "節点", "要素", "", "全体系", "円筒系", "Rカバー", "出力",
+                                                 "If", "Loop"}}, &pick_panel_Core};
+ComboBox ComboBo_2{Form, "ComboBo_2", {.Text = "選択", .Color = clWhite, .Left = 94, .Top = 1, .Width = 96,
+                                       .Height = 21, .ItemIndex = 0,
+                                       .Items = {"選択", "コピー", "補間", "マージ", "削除", "警告", "変更", "",
+                                                 "属性番号", "材料番号", "タイプ番号", "", "分割数", "出力",
+                                                 "出力カード", "番号圧縮"}}, &pick_panel_Core};
+Panel Pick_button{Form, "Pick_button", {.Caption = "設定", .Color = rgb(225, 225, 225), .Left = 192, .Top = 1,
+                                        .Width = 40, .Height = 22}, &pick_panel_Core};
+Panel edit_check_ue{Form, "edit_check_ue", {.Visible = false, .Left = 234, .Top = 1, .Width = 10, .Height = 22},
+                    &pick_panel_Core};
+
+// Style panel.
+Panel Style_MPanel{Form, "Style_MPanel", {.Visible = false, .Left = 270, .Top = 100, .Width = 360, .Height = 190}};
+Panel Style_Panel_2{Form, "Style_Panel_2", {.Color = rgb(235, 255, 235), .Left = 4, .Top = 4, .Width = 150,
+                                            .Height = 150}, &Style_MPanel};
+RadioGroup Style_Radio{Form, "Style_Radio", {.Caption = "スタイル", .Left = 4, .Top = 4, .Width = 140, .Height = 64,
+                                             .ItemIndex = 0, .Items = {"縦型", "横型"}}, &Style_Panel_2};
+RadioGroup keikoku_Radio{Form, "keikoku_Radio", {.Caption = "スクリプト変化時", .Left = 4, .Top = 76, .Width = 140,
+                                                 .Height = 64, .ItemIndex = 0,
+                                                 .Items = {"保存警告あり", "保存警告なし"}}, &Style_Panel_2};
+Panel Styple_Panel_MIGI{Form, "Styple_Panel_MIGI", {.Color = rgb(235, 230, 255), .Left = 158, .Top = 4,
+                                                    .Width = 196, .Height = 150}, &Style_MPanel};
+Label Label_List_haba{Form, "Label_List_haba", {.Caption = "ファイルリスト幅", .Left = 6, .Top = 8, .Width = 120,
+                                                 .Height = 18}, &Styple_Panel_MIGI};
+Edit Edit15{Form, "Edit15", {.Text = "170", .Color = clWhite, .Left = 130, .Top = 6, .Width = 56, .Height = 21},
+            &Styple_Panel_MIGI};
+Label Label_M_Height{Form, "Label_M_Height", {.Caption = "マクロ記述部高さ", .Left = 6, .Top = 44, .Width = 120,
+                                               .Height = 18}, &Styple_Panel_MIGI};
+Edit Edit16{Form, "Edit16", {.Text = "250", .Color = clWhite, .Left = 130, .Top = 42, .Width = 56, .Height = 21},
+            &Styple_Panel_MIGI};
+Label label_Font_Size_X{Form, "label_Font_Size_X", {.Caption = "フォントサイズ", .Left = 6, .Top = 80, .Width = 120,
+                                                     .Height = 18}, &Styple_Panel_MIGI};
+Edit Edit17{Form, "Edit17", {.Text = "10", .Color = clWhite, .Left = 130, .Top = 78, .Width = 56, .Height = 21},
+            &Styple_Panel_MIGI};
+Label Label9{Form, "Label9", {.Caption = "マクロ記述部幅", .Left = 6, .Top = 116, .Width = 120, .Height = 18},
+             &Styple_Panel_MIGI};
+Edit Edit18{Form, "Edit18", {.Text = "350", .Color = rgb(200, 200, 200), .Enabled = false, .Left = 130, .Top = 114,
+                             .Width = 56, .Height = 21}, &Styple_Panel_MIGI};
+Panel Style_Set_M{Form, "Style_Set_M", {.Caption = "設定", .Color = rgb(220, 230, 255),
+                                        .Font = {.Color = rgb(0, 0, 200)}, .Left = 158, .Top = 160, .Width = 96,
+                                        .Height = 24}, &Style_MPanel};
+Panel CLOSE_STYLE{Form, "CLOSE_STYLE", {.Caption = "閉じる", .Left = 258, .Top = 160, .Width = 96, .Height = 24},
+                  &Style_MPanel};
 
 MainMenu MainMenu1{Form, "MainMenu1"};
 MenuItem N2{Form, "N2", {.Caption = "スクリプトファイル "}, &MainMenu1};
@@ -103,6 +190,14 @@ MenuItem Font2{Form, "Font2", {.Caption = "設定/HELP"}, &MainMenu1};
 MenuItem style_M{Form, "style_M", {.Caption = "スタイル"}, &Font2};
 MenuItem style_t{Form, "style_t", {.Caption = "縦型", .Checked = true}, &style_M};
 MenuItem style_y{Form, "style_y", {.Caption = "横型"}, &style_M};
+MenuItem style_p{Form, "style_p", {.Caption = "スタイル一覧"}, &style_M};
+MenuItem Font1{Form, "Font1", {.Caption = "フォントサイズ"}, &Font2};
+MenuItem Fsize_9{Form, "Fsize_9", {.Caption = "9&"}, &Font1};
+MenuItem Fsize_10{Form, "Fsize_10", {.Caption = "10&", .Checked = true}, &Font1};
+MenuItem Fsize_11{Form, "Fsize_11", {.Caption = "11&"}, &Font1};
+MenuItem Fsize_12{Form, "Fsize_12", {.Caption = "12&"}, &Font1};
+MenuItem Fsize_13{Form, "Fsize_13", {.Caption = "13&"}, &Font1};
+MenuItem Fsize_14{Form, "Fsize_14", {.Caption = "14&"}, &Font1};
 
 namespace {
 // The handlers are wired once, after the widgets above exist; resets keep them.

@@ -42,6 +42,50 @@ extern platform::Panel PrePost_Panel;      // "PrePostスクリプトを実行"
 extern platform::Panel Edit_check_sita;    // lower field-number marker
 extern platform::RadioGroup keikoku_Radio;  // warn before running an unsaved script
 extern platform::StatusBar StatusBar1;
+// Command box of the input row (its list: the command words of the picker).
+extern platform::ComboBox script_combo;
+// Field view row under the editor: the command word and items 1 to 12 of the current line,
+// and the group marks over its gaps.
+extern platform::Edit ec0;
+extern platform::Edit ec1;
+extern platform::Edit ec2;
+extern platform::Edit ec3;
+extern platform::Edit ec4;
+extern platform::Edit ec5;
+extern platform::Edit ec6;
+extern platform::Edit ec7;
+extern platform::Edit ec8;
+extern platform::Edit ec9;
+extern platform::Edit ec10;
+extern platform::Edit ec11;
+extern platform::Edit ec12;
+extern platform::Edit es2;
+extern platform::Edit es4;
+extern platform::Edit es6;
+extern platform::Edit es8;
+extern platform::Edit es10;
+// Pick panel: an object word and an action word make a command word.
+extern platform::Panel pick_panel;
+extern platform::Panel pick_panel_Core;
+extern platform::ComboBox ComboBo_1;
+extern platform::ComboBox ComboBo_2;
+extern platform::Panel Pick_button;        // "設定": puts the picked word into the command box
+extern platform::Panel edit_check_ue;      // upper field-number marker
+// Style panel: layout style, sizes, font size and the warning before runs.
+extern platform::Panel Style_MPanel;
+extern platform::Panel Styple_Panel_MIGI;
+extern platform::Panel Style_Panel_2;
+extern platform::RadioGroup Style_Radio;   // item 0 vertical, 1 horizontal
+extern platform::Label Label_List_haba;
+extern platform::Edit Edit15;              // file-column width
+extern platform::Label Label_M_Height;
+extern platform::Edit Edit16;              // editor height (vertical style)
+extern platform::Label label_Font_Size_X;
+extern platform::Edit Edit17;              // font size
+extern platform::Label Label9;
+extern platform::Edit Edit18;              // editor width (horizontal style)
+extern platform::Panel Style_Set_M;        // "設定"
+extern platform::Panel CLOSE_STYLE;        // "閉じる"
 // Menus.
 extern platform::MainMenu MainMenu1;
 extern platform::MenuItem N2;              // script file menu
@@ -78,5 +122,13 @@ extern platform::MenuItem Font2;           // settings menu
 extern platform::MenuItem style_M;
 extern platform::MenuItem style_t;         // vertical style: editor above the process list
 extern platform::MenuItem style_y;         // horizontal style: side by side
+extern platform::MenuItem style_p;         // "スタイル一覧": shows the style panel
+extern platform::MenuItem Font1;           // font size menu
+extern platform::MenuItem Fsize_9;
+extern platform::MenuItem Fsize_10;
+extern platform::MenuItem Fsize_11;
+extern platform::MenuItem Fsize_12;
+extern platform::MenuItem Fsize_13;
+extern platform::MenuItem Fsize_14;
 
 }  // namespace rv::TForm2

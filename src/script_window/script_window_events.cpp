@@ -2,11 +2,14 @@
 #include "interpreter/interpreter_services.h"
 #include "interpreter/run_state.h"
 #include "platform/widgets.h"
+#include "script_window/pick_panel.h"
 #include "script_window/run_navigation.h"
 #include "script_window/script_files.h"
 #include "script_window/script_slots.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_frame.h"
+#include "script_window/script_window_services.h"
+#include "script_window/script_window_style.h"
 #include "shell/control_lock.h"
 #include "shell/stop_button.h"
 #include "shell/ui_flags.h"
@@ -51,6 +54,24 @@ void kinkyuu_panel_4Click() {
   TForm1::b_teisi_2.Hide();
   TForm1::pal_visi(1);
   TForm1::Button_Draw();
+}
+
+// The window surface (splitters), the style menu and panel, the font-size menu, the pick panel.
+void wire_frame_controls() {
+  Form.OnMouseDown = [](Widget&, platform::MouseButton, platform::ShiftState, int x, int y) { FormMouseDown(x, y); };
+  Form.OnMouseMove = [](Widget&, platform::ShiftState, int x, int y) { FormMouseMove(x, y); };
+  Form.OnMouseUp = [](Widget&, platform::MouseButton, platform::ShiftState, int, int) { FormMouseUp(); };
+  on_click(style_p, style_pClick);
+  Style_Radio.OnClick = [](Widget&) { Style_RadioClick(); };
+  on_click(Style_Set_M, Style_Set_MClick);
+  on_click(CLOSE_STYLE, CLOSE_STYLEClick);
+  platform::MenuItem* sizes[] = {&Fsize_9, &Fsize_10, &Fsize_11, &Fsize_12, &Fsize_13, &Fsize_14};
+  for (int k = 0; k < 6; ++k) sizes[k]->OnClick = [k](Widget&) { Fsize_Click(9 + k); };
+  for (platform::ComboBox* box : {&ComboBo_1, &ComboBo_2}) {
+    box->OnClick = box->OnChange = [](Widget&) { TForm3::pick_check(); };
+    box->OnKeyDown = [](Widget&, int&, platform::ShiftState) { TForm3::pick_check(); };
+  }
+  on_click(Pick_button, Pick_buttonClick);
 }
 
 }  // namespace
@@ -101,6 +122,7 @@ void wire_script_window() {
   on_click(style_y, style_yClick);
   on_click(kinkyuu_panel_4, kinkyuu_panel_4Click);
   on_click(kinkyuu_panel_5, kinkyuu_panel_4Click);
+  wire_frame_controls();
 }
 
 }  // namespace rv::TForm2

@@ -7,10 +7,14 @@
 
 #include "interpreter/run_state.h"
 #include "interpreter/waits.h"
+#include "script_window/field_view_row.h"
+#include "script_window/pick_panel.h"
 #include "script_window/run_navigation.h"
 #include "script_window/script_files.h"
 #include "script_window/script_slots.h"
 #include "script_window/script_window.h"
+#include "script_window/script_window_services.h"
+#include "script_window/script_window_style.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
@@ -30,6 +34,7 @@ constexpr double kCloseFlashSeconds = 0.6;
 // Colour items 5 (run-mode button) and 7 (chosen run mode) of the colour settings.
 constexpr TColor kRunModeColour = rgb(240, 240, 240);
 constexpr TColor kRunModeChosenColour = rgb(210, 230, 255);
+constexpr TColor kDisabledField = rgb(200, 200, 200);
 
 int right(const platform::Widget& w) { return w.Left + w.Width; }
 int bottom(const platform::Widget& w) { return w.Top + w.Height; }
@@ -37,8 +42,13 @@ int round_even(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 bool vertical_style() { return !style_y.Checked; }
 
-// Height of the input row under the editor (not shown in this window yet).
-int input_row_height() { return 0; }
+// Height of the field view row under the editor.
+int input_row_height() { return ec0.Visible ? ec1.Height : 0; }
+
+void show_size_fields() {
+  Edit16.Text = std::to_string(jhaba);
+  Edit15.Text = std::to_string(ihaba[1]);
+}
 
 void place_editor_and_process_list(int CW, int CB, int LW, int R) {
   auto& memo = memo_macro;
@@ -54,6 +64,10 @@ void place_editor_and_process_list(int CW, int CB, int LW, int R) {
     list.Left = memo.Left;
     list.Width = CW - list.Left;
     memo.Width = CW - LW;
+    Edit16.Enabled = true;
+    Edit16.Color = platform::clWhite;
+    Edit18.Enabled = false;
+    Edit18.Color = kDisabledField;
   } else {
     if (jhaba >= client_height() - 60) jhaba = client_height() - 60;
     if (jhaba <= 230) jhaba = 230;
@@ -63,7 +77,12 @@ void place_editor_and_process_list(int CW, int CB, int LW, int R) {
     memo.Width = ihaba[0];
     list.Left = right(memo) + 4;
     list.Width = CW - list.Left - LW;
+    Edit16.Enabled = false;
+    Edit16.Color = kDisabledField;
+    Edit18.Enabled = true;
+    Edit18.Color = platform::clWhite;
   }
+  Edit18.Text = std::to_string(memo.Width);
 }
 
 int slot_list_height() {
@@ -169,6 +188,9 @@ void apply_english_captions() {
       {&tan_rp, "Execute 1"}, {&ren_RP, "Execute All"}, {&tan_r6, "Exec. 6"},
       {&shori_kekka_P, "Processing Result (File)"}, {&Target_e, "Target"},
       {&henkou_keikoku_panel, "Script has Changed"}, {&Button1, "Write"}, {&cbutton, "Clear"}, {&teisi, "Stop"},
+      {&style_p, "Show DetaiL"}, {&Font1, "Font Size"}, {&Style_Radio, "Style"}, {&Style_Set_M, "Set"},
+      {&CLOSE_STYLE, "Close"}, {&Label_List_haba, "List Panel width"}, {&Label_M_Height, "Script Window Height"},
+      {&label_Font_Size_X, "Font Size"},
   };
   for (const auto& [w, text] : captions) w->Caption = text;
   List_Shori_File.Items = {"Used Script"};
@@ -177,6 +199,16 @@ void apply_english_captions() {
   quit_combo.Text = quit_combo.Items[0];
   keikoku_Radio.Caption = "While Script Change";
   keikoku_Radio.Items = {"Wanning", "No Wanning"};
+  Style_Radio.Items = {"Up Low", "Left Light"};
+}
+
+// The editor's font size on showing: 9, or the largest ticked item of 10 .. 14.
+int shown_font_size() {
+  const platform::MenuItem* items[] = {&Fsize_10, &Fsize_11, &Fsize_12, &Fsize_13, &Fsize_14};
+  int size = 9;
+  for (int k = 0; k < 5; ++k)
+    if (items[k]->Checked) size = 10 + k;
+  return size;
 }
 
 std::vector<std::string> number_items(int last) {
@@ -209,6 +241,8 @@ void FormCreate() {
   quit_2kt.Items = number_items(9);
   quit_2kt.ItemIndex = 1;
   quit_2kt.Text = "1";
+  reset_script_window_style();
+  Combo_refine();
   F2_Resize(0);
 }
 
@@ -225,12 +259,14 @@ void FormShow() {
   cbutton.Color = rgb(200, 235, 255);
   memo_macro.Show();
   F2_Resize(0);
+  memo_macro.Font.Size = shown_font_size();
   for (platform::Widget* w : {static_cast<platform::Widget*>(&New1), static_cast<platform::Widget*>(&open_btn),
                               static_cast<platform::Widget*>(&Sakusei_Start), static_cast<platform::Widget*>(&macro0),
                               static_cast<platform::Widget*>(&macrok0), static_cast<platform::Widget*>(&Draw),
                               static_cast<platform::Widget*>(&top_Migi_panel)})
     w->Enabled = true;
   top_Migi_panel.Color = Form.Color;
+  TForm3::pick_check();
 }
 
 void FormClose() {
@@ -244,6 +280,10 @@ void FormClose() {
 }
 
 void FormResize() {
+  int width = Form.Width, height = Form.Height;
+  FormCanResize(width, height);
+  Form.Width = width;
+  Form.Height = height;
   F2_Resize(0);
 }
 
@@ -254,6 +294,7 @@ void F2_Resize(int nup) {
   const int CB = client_height() - 37;
   ihaba[1] = std::clamp(ihaba[1], 120, 270);
   const int LW = ihaba[1];
+  show_size_fields();
   const int R = input_row_height();
   place_editor_and_process_list(CW, CB, LW, R);
   place_file_column(CW, LW, R);
@@ -261,6 +302,8 @@ void F2_Resize(int nup) {
   place_tool_row(CW);
   Target_e.Color = rgb(255, 210, 210);
   place_marks();
+  pick_panel_locate();
+  text_resize(0);
 }
 
 TColor Close_color() {
@@ -282,12 +325,14 @@ void form2color() {
 void style_tClick() {
   style_t.Checked = true;
   style_y.Checked = false;
+  Style_Radio.ItemIndex = 0;
   F2_Resize(0);
 }
 
 void style_yClick() {
   style_y.Checked = true;
   style_t.Checked = false;
+  Style_Radio.ItemIndex = 1;
   F2_Resize(0);
 }
 
@@ -295,6 +340,7 @@ void reset_script_window() {
   jhaba = 250;
   ihaba = {350, 170};
   reset_run_navigation();
+  reset_script_window_style();
   reset_script_slots();
 }
 
