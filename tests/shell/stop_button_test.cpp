@@ -3,7 +3,16 @@
 
 #include "shell/stop_button.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "interpreter/command_line.h"
+#include "interpreter/run_loop.h"
+#include "interpreter/run_reset.h"
+#include "interpreter/run_state.h"
+#include "interpreter/script_variables.h"
+#include "platform/files.h"
 #include "interpreter/waits.h"
 #include "params/param_window.h"
 #include "script_window/script_window.h"
@@ -83,6 +92,35 @@ TEST_P(StopButtons, EndTheDemonstrationLoopWithoutAnyLaunchScript) {
   platform::post_event([] { click(); });
   TForm1::Script_DemoClick();
   EXPECT_EQ(ui_stop, 1);
+}
+
+// A long script run lets messages through every few lines: a Stop that arrives there ends
+// the run at its next line, long before its end.
+TEST_P(StopButtons, EndALongScriptRun) {
+  std::vector<std::string> lines(3000, "if,1=1,then,c=c+1");
+  lines.push_back("end");
+  std::vector<std::string> cp932;
+  for (const std::string& l : lines) cp932.push_back(platform::sjis(l));
+  ASSERT_TRUE(platform::make_dir("C:\\scripts"));
+  ASSERT_TRUE(platform::write_text_file("C:\\scripts\\main.kva", cp932));
+  TForm2::Trace_Shokica(true);
+  scr_slot = 1;
+  scr_slot_path[1] = path_script = "C:\\scripts\\main.kva";
+  path_script_folder = "C:\\scripts";
+  TForm2::memo_macro.Lines = lines;
+  const std::int32_t c = add_variable("c", 0, ScriptPlace{1, 1, 1});
+  // The Stop comes at the tenth pump of the run.
+  int pumps = 0;
+  std::function<void()> tick = [&] {
+    if (++pumps < 10) platform::post_event(tick);
+    else click();
+  };
+  platform::post_event(tick);
+  TForm2::Trace_memo();
+  EXPECT_EQ(ui_stop, 1);
+  EXPECT_EQ(pumps, 10);
+  EXPECT_GT(var_value[c], 0);
+  EXPECT_LT(var_value[c], 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, StopButtons,
