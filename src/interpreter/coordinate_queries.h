@@ -60,6 +60,11 @@ double bkyori_get(double x1, double y1, double z1, double x2, double y2, double 
 // The global x, y, z of the last slot numbered n into scr_csys_out 1..3; false and an error
 // when there is no such node.
 bool Node_To_Zahyou(int i, int n);
+inline bool Node_To_Zahyou_2(int i, int n) { return Node_To_Zahyou(i, n); }
+// Conversions of one global component into the input system: the global value as it is.
+inline double Zahyou_Henkan_x(double x) { return x; }
+inline double Zahyou_Henkan_y(double y) { return y; }
+inline double Zahyou_Henkan_z(double z) { return z; }
 
 }  // namespace rv::TForm2
 

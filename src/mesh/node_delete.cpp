@@ -168,4 +168,34 @@ void TForm2::Set_Node_Del(int i) {
   mesh::progress_end();
 }
 
+namespace {
+
+// Removes node slot s, the following slots moving one down with their sets; a node that an
+// element uses stays (removing it would leave the element with a missing corner).
+bool remove_node_slot(std::int32_t s) {
+  if (s < 1 || s > node_count) return false;
+  std::vector<std::uint8_t> gone(static_cast<std::size_t>(node_count) + 1, 0);
+  gone[static_cast<std::size_t>(s)] = 1;
+  if (count_of(mesh::elements_using(gone)) > 0) return false;
+  mesh::prepare_renumber_table(std::max(node_count, elem_count));
+  std::vector<std::int32_t> old_labels;
+  const std::int32_t before = node_count;
+  drop_nodes(gone, old_labels);
+  TForm4::node_sakujyo_fromset(0, before, 1);
+  return true;
+}
+
+}  // namespace
+
+bool TForm2::Node_Seiri_2(std::int32_t n) {
+  mesh::refresh_node_index();
+  return remove_node_slot(mesh::node_slot(n));
+}
+
+bool TForm2::Node_Seiri_1(std::int32_t n) {
+  for (std::int32_t s = 1; s <= node_count; ++s)
+    if (node_label[s] == n) return remove_node_slot(s);
+  return false;
+}
+
 }  // namespace rv

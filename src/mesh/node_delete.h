@@ -11,6 +11,12 @@ namespace rv::TForm2 {
 
 // Declared with the command routines: void Set_Node_Del(int i).
 
+// Remove the node numbered n (found through the number index, or the first slot holding n);
+// the following slots move one down. False, with nothing changed, when there is no such node
+// or an element uses it.
+bool Node_Seiri_2(std::int32_t n);
+bool Node_Seiri_1(std::int32_t n);
+
 }  // namespace rv::TForm2
 
 namespace rv::mesh {

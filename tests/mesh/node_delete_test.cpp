@@ -1,6 +1,7 @@
 // The node delete: ranges with steps, selected nodes, elements that use deleted nodes, sets,
 // carried results, and quadratic rows whose every slot counts.
 #include "interpreter/output_records.h"
+#include "mesh/node_delete.h"
 #include "selection/selection_model.h"
 #include "table_edit_test_support.h"
 
@@ -123,6 +124,21 @@ TEST_F(NodeDeleteTest, NodeSetMembersNeedPermission) {
   make_set("ringtemp", 1, {1});
   line("nodedel,102,102");
   EXPECT_FALSE(error_shown()) << "a set named ...temp permits";
+}
+
+// The published single-node removals: by the number index and by the first slot holding the
+// number; a node in use or a missing number changes nothing.
+TEST_F(NodeDeleteTest, SingleNodeRemovals) {
+  add_elem({104, 105});
+  EXPECT_TRUE(TForm2::Node_Seiri_2(102));
+  EXPECT_TRUE(TForm2::Node_Seiri_1(107));
+  EXPECT_EQ(node_labels(), (std::vector<int>{101, 103, 104, 105, 106, 108, 109, 110}));
+  expect_clean_index({102, 107});
+  expect_point(at(108), 108, 0, 0);
+  EXPECT_FALSE(TForm2::Node_Seiri_2(104)) << "an element uses it";
+  EXPECT_FALSE(TForm2::Node_Seiri_1(999));
+  EXPECT_EQ(node_count, 8);
+  EXPECT_EQ(row(1), (std::vector<int>{104, 105, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace
