@@ -13,6 +13,7 @@
 #include "interpreter/text_items.h"
 #include "interpreter/words.h"
 #include "params/output_item_text.h"
+#include "runs/batch_placeholders.h"
 #include "shell/number_text.h"
 #include "shell/work_folder.h"
 
@@ -59,7 +60,9 @@ bool expand_placeholders(int i, std::string& text) {
   }
   int mode = a && b ? 21 : a ? 22 : b ? 23 : 24;
   if (out_file_count == 2) mode += 10;
-  text = TForm2::buf_to_buf(i, TForm1::henkan_marc_line(text, mode, out_file_count + 9));
+  // The converted line is kept as written: its values carry their own quotes, and text beside
+  // them is no text expression.
+  text = TForm2::buf_to_buf_mama(i, TForm1::henkan_marc_line(text, i, mode));
   return !scr_error_stop;
 }
 

@@ -47,10 +47,6 @@ int TForm4::Define_Post_Name_k_mfile(int, const std::string&) { return 0; }
 
 void TForm4::Trace_Memo_4(bool) { pending::not_built(0, "TForm4.Trace_Memo_4"); }
 
-std::string TForm1::henkan_marc_line(const std::string& line, int, int) {
-  pending::not_built(pending::dispatch_line, "TForm1.henkan_marc_line");
-  return line;
-}
 void TForm5::koumoku_set() {}
 void TForm5::set_node_copy_scale(int i, int) { pending::not_built(i, "TForm5.set_node_copy_scale"); }
 void TForm5::Make_HECMW_Ktemp_CTRL(const std::string&) { pending::not_built(0, "TForm5.Make_HECMW_Ktemp_CTRL"); }

@@ -33,8 +33,6 @@ extern int view_mode;                              // 1: nodes, 12: element disp
 }  // namespace rv
 
 namespace rv::TForm1 {
-// Batch-making placeholders of a line replaced by the names of solver slot `slot` (solver runs).
-std::string henkan_marc_line(const std::string& line, int mode, int slot);
 // Model view: the drawing a later subsystem supplies; here they draw nothing.
 void Kaiten(double xj, double yj, double zj);
 void Byouga_nmaru();

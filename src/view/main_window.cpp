@@ -126,6 +126,7 @@ Panel P_spooles{Form, "P_spooles", {.Left = 352, .Top = 100, .Width = 22, .Heigh
 Edit e_NEi{Form, "e_NEi", {.Left = 4, .Top = 124, .Width = 240, .Height = 21}, &sol_panel};
 ComboBox c_NEi{Form, "c_NEi", {.Left = 248, .Top = 124, .Width = 100, .Height = 21}, &sol_panel};
 Edit E_Front{Form, "E_Front", {.Left = 4, .Top = 148, .Width = 370, .Height = 21}, &sol_panel};
+Edit E_ABAQ{Form, "E_ABAQ", {.Left = 4, .Top = 196, .Width = 370, .Height = 21}, &sol_panel};
 ComboBox power_shell{Form, "power_shell", {.Text = "MS-DOS", .Left = 4, .Top = 172, .Width = 100, .Height = 21, .ItemIndex = 0, .Items = {"MS-DOS", "Power-Shell"}}, &sol_panel};
 Panel VISTA_XP{Form, "VISTA_XP", {.Left = 108, .Top = 172, .Width = 80, .Height = 21}, &sol_panel};
 Panel vista_xp2{Form, "vista_xp2", {.Left = 192, .Top = 172, .Width = 80, .Height = 21}, &sol_panel};

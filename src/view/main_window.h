@@ -114,6 +114,7 @@ extern platform::Panel P_spooles;
 extern platform::Edit e_NEi;  // NEi Nastran installation
 extern platform::ComboBox c_NEi;
 extern platform::Edit E_Front;  // FrontISTR program
+extern platform::Edit E_ABAQ;   // ABAQUS command
 extern platform::ComboBox power_shell;  // run shell
 extern platform::Panel VISTA_XP;
 extern platform::Panel vista_xp2;

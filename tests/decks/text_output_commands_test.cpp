@@ -1,6 +1,8 @@
 // Text output, file change, digits and constraint commands.
 #include "decks/decks_test_support.h"
+#include "interpreter/command_line.h"
 #include "params/output_item_text.h"
+#include "view/main_window.h"
 
 namespace rv {
 namespace {
@@ -42,6 +44,54 @@ TEST_F(TextOutputTest, ExpansionWithoutPlaceholdersIsRefused) {
   lines({"solver,calculix,a.inp", "output,\"plain text\",,henkan"});
   EXPECT_TRUE(scr_error_stop);
   EXPECT_NE(last_message().find("aat** must be needed"), std::string::npos) << last_message();
+}
+
+// The expansion puts the names of the output file's deck into the line, by the placeholder
+// families the line holds; the converted line is kept as written.
+TEST_F(TextOutputTest, ExpansionPutsInTheDeckNames) {
+  TForm1::E_CAL.Text = "ccx";
+  struct Case {
+    const char* statement;
+    const char* text;
+  } cases[] = {
+      {"output,\"*INCLUDE, INPUT=aat_3\",,henkan", "*INCLUDE, INPUT=\"beam.inp\""},
+      {"output,\"cd dname\",,HENKANF", "cd \"\"C:\\data\"\""},
+      {"output,\"slv_a -i aat_4\",,henkand", "slv_a -i \"beam\""},    // A and C: the A-only class
+      {"output,\"slv_a dnamy\",,henkan", "slv_a \"\"C:\\data\\\"\""},  // B only: slv_a stays
+      {"output,\"run slv_a\",,henkan", "run ccx"},
+      {"output,\"aat_1 dname qname\",,henkan", "\"C:\\data\\beam.inp\" \"\"C:\\data\"\" qname"},
+      {"output,\"x aat_1\"", "x aat_1"},  // no expansion word
+  };
+  for (const Case& c : cases) {
+    TForm2::Trace_Shokica(true);
+    clear_error();
+    out_file_name[1] = "C:\\data\\beam.inp";
+    lines({"solver,calculix,beam.inp", c.statement});
+    EXPECT_FALSE(scr_error_stop) << c.statement << ": " << last_message();
+    EXPECT_EQ(out_text[1], c.text) << c.statement;
+  }
+}
+
+TEST_F(TextOutputTest, ExpansionForTheSecondFileTakesItsDeck) {
+  out_file_name[1] = "C:\\w\\run_a.inp";
+  out_file_name[2] = "C:\\w\\run_b.inp";
+  lines({"solver,calculix,run_a.inp", "output,\"first aat_3\",,henkan", "output,\"x\"",
+         "solver,calculix,run_b.inp,,2", "output,\"second aat_3\",,henkan"});
+  ASSERT_FALSE(scr_error_stop) << last_message();
+  EXPECT_EQ(out_text[1], "first \"run_a.inp\"");
+  EXPECT_EQ(out_text[3], "second \"run_b.inp\"");
+}
+
+TEST_F(TextOutputTest, ExpansionRefusalInBothLanguages) {
+  for (const bool english : {true, false}) {
+    TForm2::Trace_Shokica(true);
+    clear_error();
+    ui_english = english;
+    lines({"solver,calculix,a.inp", "output,\"aa t dnam slv\",,henkan"});
+    EXPECT_TRUE(scr_error_stop);
+    EXPECT_EQ(last_message(), english ? "ERROR ERROR not aceptable! aat** must be needed."
+                                      : "エラー、aat*　dname  dnamy　slv_a いずれかが、記載されていません。");
+  }
 }
 
 TEST_F(TextOutputTest, FileChangeEntries) {
