@@ -24,12 +24,6 @@ namespace rv::TForm2 {
 std::int32_t jjfile = 0;
 std::int32_t jmemo = 0;
 
-namespace {
-
-constexpr platform::TColor kNavigatedBack = platform::rgb(210, 210, 255);
-constexpr platform::TColor kNavigatedText = platform::rgb(0, 0, 220);
-
-// Length of a UTF-8 text in UTF-16 code units.
 std::int32_t utf16_length(const std::string& utf8) {
   std::int32_t n = 0;
   for (unsigned char b : utf8) {
@@ -39,10 +33,19 @@ std::int32_t utf16_length(const std::string& utf8) {
   return n;
 }
 
+namespace {
+
+constexpr platform::TColor kNavigatedBack = platform::rgb(210, 210, 255);
+constexpr platform::TColor kNavigatedText = platform::rgb(0, 0, 220);
+constexpr std::size_t kNotBuilt = static_cast<std::size_t>(-1);
+
+// Number of editor lines the first column was last built for.
+std::size_t built_lines = kNotBuilt;
+
 int line_count() { return static_cast<int>(memo_macro.Lines.size()); }
 
 void ensure_line_starts() {
-  if (scr_editor_line_start.size() != memo_macro.Lines.size() + 1) memo_macro_selset_form2();
+  if (built_lines != memo_macro.Lines.size()) memo_macro_selset_form2();
 }
 
 void select_line(int j, std::int32_t min_length) {
@@ -71,7 +74,9 @@ bool same_script(const std::string& a, const std::string& b) { return words::low
 
 void memo_macro_selset_form2() {
   const auto& lines = memo_macro.Lines;
-  scr_editor_line_start.resize(lines.size() + 1, {0, 0});
+  // The table only grows: its second column may hold the longer text of the editor panel.
+  if (scr_editor_line_start.size() < lines.size() + 1) scr_editor_line_start.resize(lines.size() + 1, {0, 0});
+  built_lines = lines.size();
   scr_editor_line_start[0][0] = 0;
   for (std::size_t i = 0; i < lines.size(); ++i)
     scr_editor_line_start[i + 1][0] = scr_editor_line_start[i][0] + utf16_length(lines[i]) + 2;
@@ -181,7 +186,8 @@ void quit_downClick() { TForm3::quit_up_doun(-1); }
 int caret_line() {
   ensure_line_starts();
   const auto& starts = scr_editor_line_start;
-  auto it = std::upper_bound(starts.begin(), starts.end(), memo_macro.SelStart,
+  const auto end = starts.begin() + static_cast<std::ptrdiff_t>(built_lines + 1);
+  auto it = std::upper_bound(starts.begin(), end, memo_macro.SelStart,
                              [](std::int32_t v, const std::array<std::int32_t, 2>& e) { return v < e[0]; });
   return std::min(static_cast<int>(it - starts.begin()) - 1, line_count() - 1);
 }
@@ -203,6 +209,7 @@ void memo_macroMouseDown() {
 
 void reset_run_navigation() {
   scr_editor_line_start.clear();
+  built_lines = kNotBuilt;
   jjfile = 0;
   jmemo = 0;
 }

@@ -22,6 +22,8 @@ namespace rv::TForm2 {
 extern std::int32_t jjfile;  // file number chosen last through the lists; 0 after a run start
 extern std::int32_t jmemo;   // line last placed by memo_macro_focus
 
+// Length of a UTF-8 text in UTF-16 code units, the units of editor offsets.
+std::int32_t utf16_length(const std::string& utf8);
 // True when two program paths name the same script (Latin letters folded to lower case).
 bool same_script(const std::string& a, const std::string& b);
 

@@ -122,11 +122,22 @@ std::string line_number_prefix(int index) {
 
 bool line_numbers_shown() { return ghyouji.Font.Color == platform::clRed; }
 
+int last_saved_line(const std::vector<std::string>& editor) {
+  for (int k = static_cast<int>(editor.size()) - 1; k >= 0; --k)
+    if (char_count(editor[k]) >= 2) return k;
+  return kEmptyScriptLast;
+}
+
+std::string without_number_prefix(const std::string& line) {
+  const std::vector<std::string> chars = characters(line);
+  if (!numbered(chars)) return line;
+  std::string out;
+  for (std::size_t k = 6; k < chars.size(); ++k) out += chars[k];
+  return out;
+}
+
 std::vector<std::string> script_file_lines(const std::vector<std::string>& editor, bool numbers_shown) {
-  int last = -1;
-  for (int k = static_cast<int>(editor.size()) - 1; k >= 0 && last < 0; --k)
-    if (char_count(editor[k]) >= 2) last = k;
-  if (last < 0) last = kEmptyScriptLast;
+  const int last = last_saved_line(editor);
   std::vector<std::string> out;
   out.reserve(static_cast<std::size_t>(last) + 2);
   for (int k = 0; k <= last; ++k)

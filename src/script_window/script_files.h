@@ -14,6 +14,11 @@ namespace rv::TForm2 {
 std::vector<std::string> script_file_lines(const std::vector<std::string>& editor, bool numbers_shown);
 // The prefix of a numbered editor line: four digits of the index and "| ".
 std::string line_number_prefix(int index);
+// Index of the last line a save writes: the last with at least two characters; 10 when no
+// line has two.
+int last_saved_line(const std::vector<std::string>& editor);
+// A numbered line (its 5th and 6th characters "| ") from its 7th character; others whole.
+std::string without_number_prefix(const std::string& line);
 // Whether the editor shows line numbers.
 bool line_numbers_shown();
 

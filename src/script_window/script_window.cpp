@@ -178,6 +178,8 @@ MenuItem macrok5{Form, "macrok5", {.Caption = "スクリプトファイル－５
 MenuItem macrok6{Form, "macrok6", {.Caption = "スクリプトファイル－６－定型処理用", .Enabled = false}, &macrok0};
 MenuItem m_saku{Form, "m_saku", {.Caption = "登録ファイルを１つ削除", .Enabled = false}, &macrok0};
 MenuItem m_sakua{Form, "m_sakua", {.Caption = "登録ファイルを全て削除", .Enabled = false}, &macrok0};
+MenuItem henshuu{Form, "henshuu", {.Caption = "編集  "}, &MainMenu1};
+MenuItem trans_form1{Form, "trans_form1", {.Caption = "現在のスクリプトを第２エディタに"}, &henshuu};
 MenuItem Draw{Form, "Draw", {.Caption = "スクリプト実行 "}, &MainMenu1};
 MenuItem Trace_draw{Form, "Trace_draw", {.Caption = "スクリプト実行&"}, &Draw};
 MenuItem num_quit{Form, "num_quit", {.Caption = " Quit_"}, &Draw};

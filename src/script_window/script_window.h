@@ -110,6 +110,8 @@ extern platform::MenuItem macrok5;
 extern platform::MenuItem macrok6;
 extern platform::MenuItem m_saku;          // remove the current slot
 extern platform::MenuItem m_sakua;         // remove all slots
+extern platform::MenuItem henshuu;         // edit menu
+extern platform::MenuItem trans_form1;     // the current script into the main window's editor panel
 extern platform::MenuItem Draw;            // run menu
 extern platform::MenuItem Trace_draw;      // run
 extern platform::MenuItem num_quit;

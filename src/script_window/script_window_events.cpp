@@ -2,6 +2,7 @@
 #include "interpreter/interpreter_services.h"
 #include "interpreter/run_state.h"
 #include "platform/widgets.h"
+#include "script_window/editor_panel.h"
 #include "script_window/pick_panel.h"
 #include "script_window/run_navigation.h"
 #include "script_window/script_files.h"
@@ -72,6 +73,7 @@ void wire_frame_controls() {
     box->OnKeyDown = [](Widget&, int&, platform::ShiftState) { TForm3::pick_check(); };
   }
   on_click(Pick_button, Pick_buttonClick);
+  on_click(trans_form1, trans_form1Click);
 }
 
 }  // namespace

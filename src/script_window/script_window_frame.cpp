@@ -7,6 +7,7 @@
 
 #include "interpreter/run_state.h"
 #include "interpreter/waits.h"
+#include "script_window/editor_panel.h"
 #include "script_window/field_view_row.h"
 #include "script_window/pick_panel.h"
 #include "script_window/run_navigation.h"
@@ -190,7 +191,7 @@ void apply_english_captions() {
       {&henkou_keikoku_panel, "Script has Changed"}, {&Button1, "Write"}, {&cbutton, "Clear"}, {&teisi, "Stop"},
       {&style_p, "Show DetaiL"}, {&Font1, "Font Size"}, {&Style_Radio, "Style"}, {&Style_Set_M, "Set"},
       {&CLOSE_STYLE, "Close"}, {&Label_List_haba, "List Panel width"}, {&Label_M_Height, "Script Window Height"},
-      {&label_Font_Size_X, "Font Size"},
+      {&label_Font_Size_X, "Font Size"}, {&henshuu, "Cpoy/Paste  "}, {&trans_form1, "Transport to 2nd Editor"},
   };
   for (const auto& [w, text] : captions) w->Caption = text;
   List_Shori_File.Items = {"Used Script"};
@@ -263,6 +264,7 @@ void FormShow() {
   for (platform::Widget* w : {static_cast<platform::Widget*>(&New1), static_cast<platform::Widget*>(&open_btn),
                               static_cast<platform::Widget*>(&Sakusei_Start), static_cast<platform::Widget*>(&macro0),
                               static_cast<platform::Widget*>(&macrok0), static_cast<platform::Widget*>(&Draw),
+                              static_cast<platform::Widget*>(&henshuu),
                               static_cast<platform::Widget*>(&top_Migi_panel)})
     w->Enabled = true;
   top_Migi_panel.Color = Form.Color;
@@ -342,6 +344,7 @@ void reset_script_window() {
   reset_run_navigation();
   reset_script_window_style();
   reset_script_slots();
+  reset_editor_panel();
 }
 
 }  // namespace rv::TForm2

@@ -152,15 +152,14 @@ void reset_script_window_style() { drag = Drag::None; }
 namespace rv::TForm1 {
 
 void font_size_set(int size) {
-  using namespace TForm2;
-  for (platform::Widget* w : {static_cast<platform::Widget*>(&memo_macro), static_cast<platform::Widget*>(&ListBox_Process),
-                              static_cast<platform::Widget*>(&List_file), static_cast<platform::Widget*>(&List_Shori_File),
-                              static_cast<platform::Widget*>(&File_Now), static_cast<platform::Widget*>(&Target_e),
-                              static_cast<platform::Widget*>(&TForm1::Edit11)})
+  namespace sw = TForm2;
+  platform::Widget* sized[] = {&sw::memo_macro, &sw::ListBox_Process, &sw::List_file, &sw::List_Shori_File,
+                               &sw::File_Now,    &sw::Target_e,        &Memo_macro_2,  &Edit11};
+  for (platform::Widget* w : sized)
     w->Font.Size = size;
-  platform::MenuItem* items[] = {&Fsize_9, &Fsize_10, &Fsize_11, &Fsize_12, &Fsize_13, &Fsize_14};
+  platform::MenuItem* items[] = {&sw::Fsize_9, &sw::Fsize_10, &sw::Fsize_11, &sw::Fsize_12, &sw::Fsize_13, &sw::Fsize_14};
   for (int k = 9; k <= 14; ++k) items[k - 9]->Checked = k == size;
-  Edit17.Text = std::to_string(size);
+  sw::Edit17.Text = std::to_string(size);
 }
 
 void font_size_set_b(int size) {

@@ -230,6 +230,21 @@ ComboBox C_ABAQ{Form, "C_ABAQ", {.Left = 218, .Top = 214, .Width = 50, .Height =
 ComboBox C_NIS{Form, "C_NIS", {.Left = 272, .Top = 214, .Width = 50, .Height = 21}, &sol_panel};
 ComboBox C_Front{Form, "C_Front", {.Left = 326, .Top = 214, .Width = 50, .Height = 21}, &sol_panel};
 
+// Editor panel: a second editor for scripts and solver files, with its file line.
+Panel e_panel{Form, "e_panel", {.Visible = false, .Left = 10, .Top = 200, .Width = 560, .Height = 420}};
+RichEdit Memo_macro_2{Form, "Memo_macro_2", {.Color = platform::clWhite, .Left = 4, .Top = 30, .Width = 550,
+                                             .Height = 340}, &e_panel};
+Edit Edit17{Form, "Edit17", {.Text = "0", .Left = 4, .Top = 4, .Width = 50, .Height = 21}, &e_panel};
+Button read_mac_2{Form, "read_mac_2", {.Caption = "読込", .Enabled = false, .Left = 60, .Top = 4, .Width = 50,
+                                       .Height = 22}, &e_panel};
+Button BitBtn3{Form, "BitBtn3", {.Caption = "保存", .Enabled = false, .Left = 114, .Top = 4, .Width = 50,
+                                 .Height = 22}, &e_panel};
+Panel Retry{Form, "Retry", {.Caption = "保存された最終ステップから計算を実施します", .Left = 170, .Top = 4,
+                            .Width = 300, .Height = 22}, &e_panel};
+StatusBar StatusBar4{Form, "StatusBar4", {.Left = 0, .Top = 376, .Width = 560, .Height = 22,
+                                          .Panels = {{"", 400}, {"", 150}}}, &e_panel};
+MenuItem macro_h2{Form, "macro_h2", {.Caption = "　スクリプト表示(その２) "}, &hyouji_k};
+
 
 // View navigation: move buttons, the run banner and the step combos.
 Button BitBtn_hida{Form, "BitBtn_hida", {.Caption = "←", .Left = 900, .Top = 120, .Width = 30, .Height = 23}};

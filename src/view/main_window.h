@@ -233,4 +233,14 @@ extern platform::ComboBox C_ABAQ;        // build choices of ABAQUS, NISA, Front
 extern platform::ComboBox C_NIS;
 extern platform::ComboBox C_Front;
 
+// Editor panel: a second editor for scripts and solver files.
+extern platform::Panel e_panel;
+extern platform::RichEdit Memo_macro_2;
+extern platform::Edit Edit17;          // line of the panel editor to go to
+extern platform::Button read_mac_2;    // reads the panel's file again
+extern platform::Button BitBtn3;       // saves the panel
+extern platform::Panel Retry;          // OpenFOAM start: white text restarts from the beginning
+extern platform::StatusBar StatusBar4; // panel 0: the panel's file
+extern platform::MenuItem macro_h2;    // the editor panel is shown
+
 }  // namespace rv::TForm1
