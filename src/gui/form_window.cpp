@@ -2,6 +2,8 @@
 
 #include <FL/Fl.H>
 
+#include <algorithm>
+
 #include "gui/fltk_style.h"
 
 namespace rv::gui {
@@ -112,6 +114,13 @@ int FormWindow::handle(int event) {
 }
 
 void FormWindow::resize(int x, int y, int w, int h) {
+  if (!syncing_ && form_.OnCanResize && (w != this->w() || h != this->h())) {
+    // The form may adjust the size the user proposes (its limits).
+    int width = w, height = h + kFrameHeight;
+    form_.OnCanResize(width, height);
+    w = std::max(width, 1);
+    h = std::max(height - kFrameHeight, 1);
+  }
   Fl_Double_Window::resize(x, y, w, h);
   if (syncing_) return;
   // Moved or resized by the user: the form's place follows.

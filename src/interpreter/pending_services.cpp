@@ -29,10 +29,8 @@ void not_built(int i, const char* routine) {
 
 }  // namespace pending
 
-// The node pictures and the shell's layout are supplied by their subsystems; a run without
-// them draws nothing.
+// The node pictures are supplied by their subsystem; a run without them draws nothing.
 void TForm1::Byouga_nmaru() {}
-void TForm1::pane_set() {}
 // The redraw interval checked in the main window's menu by design.
 int TForm1::Get_kankaku() { return 50; }
 void TForm1::kekka_hyouji() {}

@@ -224,6 +224,9 @@ class Form : public Widget {
   std::function<void()> OnClose;
   // The window's size changed (the user resized it).
   std::function<void()> OnResize;
+  // A resize to the proposed outer width and height is about to happen; the slot may change
+  // both (never refuses).
+  std::function<void(int& width, int& height)> OnCanResize;
 
  private:
   friend class Widget;

@@ -14,6 +14,7 @@
 #include "shell/ui_flags.h"
 #include "view/colour_settings_window.h"
 #include "view/main_window.h"
+#include "view/view_layout_language.h"
 #include "view/view_window.h"
 
 namespace rv {

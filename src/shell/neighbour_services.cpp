@@ -5,9 +5,6 @@
 
 namespace rv {
 
-// The window captions keep their design texts until the model view's captions exist.
-void TForm1::caption_set() {}
-
 // Without the settings reader the program starts as on its first start, with the design
 // state of every window.
 void TForm1::Readfile_F2() {}

@@ -22,6 +22,7 @@
 #include "shell/user_batches.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
+#include "view/view_layout_language.h"
 
 namespace rv {
 
@@ -135,6 +136,7 @@ void FormCreate() {
   with_widget("Shell_4", [](platform::Widget& w) { w.Checked = true; });
   with_widget("solid_4", [](platform::Widget& w) { w.Checked = false; });
   RfVorel.Hide();
+  Eng_set();
 }
 
 }  // namespace rv::TForm1

@@ -1,6 +1,7 @@
 #include "view/main_window.h"
 
 #include "script_window/script_window_frame.h"
+#include "view/view_layout.h"
 #include "view/view_navigation.h"
 
 namespace rv::TForm1 {
@@ -75,8 +76,8 @@ Panel Iro_panel{Form, "Iro_panel", {.Left = 310, .Top = 29, .Width = 200, .Heigh
 Panel kyoyou_panel{Form, "kyoyou_panel", {.Left = 310, .Top = 29, .Width = 200, .Height = 24}};
 Panel Panel70{Form, "Panel70", {.Caption = "許容値", .Left = 2, .Top = 1, .Width = 45, .Height = 20}, &kyoyou_panel};
 Edit Editk{Form, "Editk", {.Text = "0.01", .Left = 50, .Top = 1, .Width = 40, .Height = 20}, &kyoyou_panel};
-Panel KI_panel_1{Form, "KI_panel_1", {.Left = 520, .Top = 29, .Width = 100, .Height = 70}};
-Panel KI_panel_2{Form, "KI_panel_2", {.Left = 2, .Top = 2, .Width = 96, .Height = 20}, &KI_panel_1};
+Panel KI_panel_1{Form, "KI_panel_1", {.Left = 520, .Top = 29, .Width = 148, .Height = 70}};
+Panel KI_panel_2{Form, "KI_panel_2", {.Left = 2, .Top = 2, .Width = 144, .Height = 66}, &KI_panel_1};
 ComboBox ComboBox4{Form, "ComboBox4", {.Left = 630, .Top = 29, .Width = 100, .Height = 21}};
 Panel j_panel{Form, "j_panel", {.Visible = false, .Left = 4, .Top = 60, .Width = 112, .Height = 82}};
 Panel j_Panel_2{Form, "j_Panel_2", {.Left = 2, .Top = 2, .Width = 108, .Height = 78}, &j_panel};
@@ -191,11 +192,11 @@ ToolBar ToolBar1{Form, "ToolBar1", {.Left = 0, .Top = 0, .Width = 1000, .Height 
 Panel Panel40{Form, "Panel40", {.Visible = false, .Left = 310, .Top = 130, .Width = 200, .Height = 24}};
 Panel taiseki_1{Form, "taiseki_1", {.Left = 620, .Top = 130, .Width = 200, .Height = 60}};
 Panel kpanel{Form, "kpanel", {.Visible = false, .Left = 620, .Top = 200, .Width = 200, .Height = 60}};
-MenuItem hyouji_byouga{Form, "hyouji_byouga", {.Caption = "描画方法"}, &hyouji};
-MenuItem nbyouga{Form, "nbyouga", {.Caption = "節点を描画"}, &hyouji_byouga};
-MenuItem tbyouga{Form, "tbyouga", {.Caption = "対象を描画", .Checked = true}, &hyouji_byouga};
-MenuItem fbyouga{Form, "fbyouga", {.Caption = "枠を描画"}, &hyouji_byouga};
-MenuItem midouset{Form, "midouset", {.Caption = " マウス移動時の描画設定"}, &hyouji};
+MenuItem idouset{Form, "idouset", {.Caption = " 拡大縮小-移動時の描画設定"}, &settei};
+MenuItem nbyouga{Form, "nbyouga", {.Caption = "節点を描画"}, &idouset};
+MenuItem tbyouga{Form, "tbyouga", {.Caption = "対象を描画(要素)", .Checked = true}, &idouset};
+MenuItem fbyouga{Form, "fbyouga", {.Caption = "枠を描画"}, &idouset};
+MenuItem midouset{Form, "midouset", {.Caption = " マウス移動時の描画設定"}, &settei};
 MenuItem nbyougam{Form, "nbyougam", {.Caption = "節点を描画"}, &midouset};
 MenuItem fbyougam{Form, "fbyougam", {.Caption = "枠を描画", .Checked = true}, &midouset};
 MenuItem jyouhou_h{Form, "jyouhou_h", {.Caption = "　節点・要素情報表示ウィンドウ "}, &hyouji};
@@ -253,15 +254,54 @@ Button BitBtn_sita{Form, "BitBtn_sita", {.Caption = "↓", .Left = 930, .Top = 1
 Button BitBtn_chuo{Form, "BitBtn_chuo", {.Caption = "", .Left = 934, .Top = 123, .Width = 22, .Height = 19}};
 Panel b_teisi_2{Form, "b_teisi_2", {.Caption = "計　算　中　　計　算　中　　計　算　中",
                                    .Color = platform::rgb(255, 220, 220), .Visible = false, .Left = 100, .Top = 30, .Width = 400, .Height = 21}};
-ComboBox kakudai_combo{Form, "kakudai_combo", {.Text = "1.08", .Left = 38, .Top = 2, .Width = 60, .Height = 21, .ItemIndex = 2,
-                                               .Items = {"1.02", "1.04", "1.08", "1.16", "1.32", "1.64"}}, &KI_panel_1};
-ComboBox idou_combo{Form, "idou_combo", {.Text = "4.0", .Left = 38, .Top = 24, .Width = 60, .Height = 21, .ItemIndex = 15,
+Panel out_panel{Form, "out_panel", {.Visible = false, .Left = 310, .Top = 73, .Width = 200, .Height = 26}};
+Panel t_Panel{Form, "t_Panel", {.Visible = false, .Left = 700, .Top = 200, .Width = 120, .Height = 60}};
+Panel sansho_para_panel{Form, "sansho_para_panel", {.Visible = false, .Left = 880, .Top = 200, .Width = 110, .Height = 200}};
+Panel qb_panel{Form, "qb_panel", {.Visible = false, .Left = 1, .Top = 400, .Width = 300, .Height = 60}};
+Panel smooz{Form, "smooz", {.Caption = "パイプ部スムージングなし", .Visible = false, .Left = 110, .Top = 1, .Width = 150, .Height = 21}};
+Panel Panel51{Form, "Panel51", {.Visible = false, .Left = 700, .Top = 30, .Width = 250, .Height = 50}};
+Panel kinkyuu_panel_R1{Form, "kinkyuu_panel_R1", {.Caption = "■", .Visible = false, .Left = 970, .Top = 1, .Width = 24, .Height = 22}};
+ComboBox kakudai_combo{Form, "kakudai_combo", {.Text = "1.08", .Left = 38, .Top = 1, .Width = 60, .Height = 21, .ItemIndex = 2,
+                                               .Items = {"1.02", "1.04", "1.08", "1.16", "1.32", "1.64"}}, &KI_panel_2};
+ComboBox idou_combo{Form, "idou_combo", {.Text = "4.0", .Left = 38, .Top = 23, .Width = 60, .Height = 21, .ItemIndex = 15,
                                          .Items = {"0.000001", "0.000005", "0.00001", "0.00005", "0.0001", "0.0005",
                                                    "0.001", "0.005", "0.01", "0.05", "0.1", "0.25", "0.5", "1.0", "2.0",
-                                                   "4.0", "8.0", "16.0", "32.0", "64.0", "128.0", "256.0", "512.0"}}, &KI_panel_1};
-ComboBox ComboBox8{Form, "ComboBox8", {.Text = "1.0", .Left = 38, .Top = 46, .Width = 60, .Height = 21, .ItemIndex = 4,
+                                                   "4.0", "8.0", "16.0", "32.0", "64.0", "128.0", "256.0", "512.0"}}, &KI_panel_2};
+ComboBox ComboBox8{Form, "ComboBox8", {.Text = "1.0", .Left = 38, .Top = 45, .Width = 60, .Height = 21, .ItemIndex = 4,
                                        .Items = {"0.1", "0.2", "0.5", "0.75", "1.0", "1.5", "2.0", "3.0", "4.0", "5.0",
-                                                 "6.0", "9.0", "10.0", "12.0", "15.0", "20.0", "40.0", "45.0"}}, &KI_panel_1};
+                                                 "6.0", "9.0", "10.0", "12.0", "15.0", "20.0", "40.0", "45.0"}}, &KI_panel_2};
+Panel Kakudai_label{Form, "Kakudai_label", {.Caption = "拡大", .BevelOuter = Bevel::None, .Left = 2, .Top = 3, .Width = 34, .Height = 17}, &KI_panel_2};
+Panel Idou_label{Form, "Idou_label", {.Caption = "移動", .BevelOuter = Bevel::None, .Left = 2, .Top = 25, .Width = 34, .Height = 17}, &KI_panel_2};
+Panel kaiten_label{Form, "kaiten_label", {.Caption = "回転", .BevelOuter = Bevel::None, .Left = 2, .Top = 47, .Width = 34, .Height = 17}, &KI_panel_2};
+Button BitBtn14{Form, "BitBtn14", {.Caption = "<", .Left = 100, .Top = 1, .Width = 20, .Height = 21}, &KI_panel_2};
+Button BitBtn13{Form, "BitBtn13", {.Caption = ">", .Left = 120, .Top = 1, .Width = 20, .Height = 21}, &KI_panel_2};
+Button BitBtn16{Form, "BitBtn16", {.Caption = "<", .Left = 100, .Top = 23, .Width = 20, .Height = 21}, &KI_panel_2};
+Button BitBtn15{Form, "BitBtn15", {.Caption = ">", .Left = 120, .Top = 23, .Width = 20, .Height = 21}, &KI_panel_2};
+Button BitBtn21{Form, "BitBtn21", {.Caption = "<", .Left = 100, .Top = 45, .Width = 20, .Height = 21}, &KI_panel_2};
+Button BitBtn22{Form, "BitBtn22", {.Caption = ">", .Left = 120, .Top = 45, .Width = 20, .Height = 21}, &KI_panel_2};
+MenuItem para_nomi{Form, "para_nomi", {.Caption = "  パラメータ　ウィンドウ(のみ)"}, &hyouji_k};
+MenuItem Exit1{Form, "Exit1", {.Caption = "　RodarUvur 終了"}, &File1};
+
+// Layout: panels the placement rules move, the layout dialog and the parameter panel.
+Panel Batch_Panel2{Form, "Batch_Panel2", {.Visible = false, .Left = 4, .Top = 360, .Width = 600, .Height = 150}};
+Panel Qb_panel_B{Form, "Qb_panel_B", {.Visible = false, .Left = 700, .Top = 300, .Width = 200, .Height = 60}};
+Panel Set_Whole_Style{Form, "Set_Whole_Style", {.Visible = false, .Left = 60, .Top = 60, .Width = 520, .Height = 300}};
+Panel Panel83{Form, "Panel83", {.Caption = "左上主画面パラメタパネル幅", .Left = 8, .Top = 8, .Width = 180, .Height = 21}, &Set_Whole_Style};
+ComboBox Front_Adv_Keikoku{Form, "Front_Adv_Keikoku", {.Text = "250", .Left = 192, .Top = 8, .Width = 60, .Height = 21, .ItemIndex = 1,
+                                                       .Items = {"225", "250", "275", "300", "325", "350"}}, &Set_Whole_Style};
+Panel Panel81{Form, "Panel81", {.Caption = "拡大-縮小-移動 描画", .Left = 8, .Top = 34, .Width = 180, .Height = 21}, &Set_Whole_Style};
+ComboBox ik_idou{Form, "ik_idou", {.Text = "要素を描画", .Left = 192, .Top = 34, .Width = 120, .Height = 21, .ItemIndex = 1,
+                                   .Items = {"節点を描画", "要素を描画", "枠を描画"}}, &Set_Whole_Style};
+Panel Panel82{Form, "Panel82", {.Caption = "マウス移動時の描画", .Left = 8, .Top = 60, .Width = 180, .Height = 21}, &Set_Whole_Style};
+ComboBox m_idou{Form, "m_idou", {.Text = "枠を描画", .Left = 192, .Top = 60, .Width = 120, .Height = 21, .ItemIndex = 1,
+                                 .Items = {"節点を描画", "枠を描画"}}, &Set_Whole_Style};
+Panel para_Panel{Form, "para_Panel", {.Visible = false, .Left = 1, .Top = 52, .Width = 260, .Height = 48}};
+Edit para_edit{Form, "para_edit", {.Left = 2, .Top = 2, .Width = 150, .Height = 21}, &para_Panel};
+Edit para_jyouhou{Form, "para_jyouhou", {.ReadOnly = true, .Left = 2, .Top = 25, .Width = 200, .Height = 21}, &para_Panel};
+Panel Para_red{Form, "Para_red", {.Caption = "描画", .Color = platform::rgb(255, 210, 210), .Font = {.Color = platform::clRed},
+                                  .Visible = false, .Left = 180, .Top = 2, .Width = 36, .Height = 21}, &para_Panel};
+Panel para_blue{Form, "para_blue", {.Caption = "描画", .Color = platform::rgb(210, 210, 255), .Font = {.Color = platform::clBlue},
+                                    .Visible = false, .Left = 220, .Top = 2, .Width = 36, .Height = 21}, &para_Panel};
 
 }  // namespace rv::TForm1
 
@@ -270,6 +310,7 @@ namespace {
 // The handlers are wired once, after the widgets above exist; resets keep them.
 bool wire_main_window() {
   wire_navigation();
+  wire_layout();
   // "スクリプト表示" shows the script window.
   macro_h.OnClick = [](platform::Widget&) {
     macro_h.Checked = true;

@@ -179,7 +179,7 @@ extern platform::ToolBar ToolBar1;
 extern platform::Panel Panel40;
 extern platform::Panel taiseki_1;       // volume and weight panel
 extern platform::Panel kpanel;
-extern platform::MenuItem hyouji_byouga;  // the drawing choice
+extern platform::MenuItem idouset;        // what the standard redraw draws
 extern platform::MenuItem nbyouga;        // "節点を描画"
 extern platform::MenuItem tbyouga;        // "対象を描画"
 extern platform::MenuItem fbyouga;        // "枠を描画"
@@ -208,9 +208,43 @@ extern platform::Button BitBtn_migi;  // move right
 extern platform::Button BitBtn_sita;  // move down
 extern platform::Button BitBtn_chuo;  // centre
 extern platform::Panel b_teisi_2;     // banner shown during runs
+extern platform::Panel out_panel;          // output-card row
+extern platform::Panel t_Panel;            // registered-view buttons
+extern platform::Panel sansho_para_panel;  // parameter comparison at the right edge
+extern platform::Panel qb_panel;           // companion-data panel
+extern platform::Panel smooz;              // "パイプ部スムージングなし"
+extern platform::Panel Panel51;            // notice after a font-size change
+extern platform::Panel kinkyuu_panel_R1;   // emergency stop at the top right
 extern platform::ComboBox kakudai_combo;  // zoom factor
 extern platform::ComboBox idou_combo;     // move step
 extern platform::ComboBox ComboBox8;      // rotation step
+extern platform::Panel Kakudai_label;     // "拡大"
+extern platform::Panel Idou_label;        // "移動"
+extern platform::Panel kaiten_label;      // "回転"
+extern platform::Button BitBtn13;         // zoom factor: next list item
+extern platform::Button BitBtn14;         // zoom factor: previous list item
+extern platform::Button BitBtn15;         // move step: next
+extern platform::Button BitBtn16;         // move step: previous
+extern platform::Button BitBtn22;         // rotation step: next
+extern platform::Button BitBtn21;         // rotation step: previous
+extern platform::MenuItem para_nomi;      // parameter window only: no table on the view
+extern platform::MenuItem Exit1;          // ends the program
+
+// Layout: the batch and companion-data panels, the layout dialog and the parameter panel.
+extern platform::Panel Batch_Panel2;
+extern platform::Panel Qb_panel_B;
+extern platform::Panel Set_Whole_Style;        // layout-settings dialog
+extern platform::Panel Panel83;                // "左上主画面パラメタパネル幅"
+extern platform::ComboBox Front_Adv_Keikoku;   // width of the parameter panel
+extern platform::Panel Panel81;                // "拡大-縮小-移動 描画"
+extern platform::ComboBox ik_idou;             // mirror of the idouset menu group
+extern platform::Panel Panel82;                // "マウス移動時の描画"
+extern platform::ComboBox m_idou;              // mirror of the midouset menu group
+extern platform::Panel para_Panel;             // parameter panel at the top left
+extern platform::Edit para_edit;
+extern platform::Edit para_jyouhou;
+extern platform::Panel Para_red;               // its draw buttons
+extern platform::Panel para_blue;
 
 }  // namespace rv::TForm1
 

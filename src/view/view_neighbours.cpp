@@ -46,6 +46,9 @@ void Para_out() {}
 void Draw_conter_Scale(int) {}
 void draw_Fname(int) {}
 void ipanel_3_up() {}
+void BZset_x() {}
+void edit_button_location() {}
+void Macro_panel_size_set() {}
 }  // namespace rv::TForm1
 
 namespace rv::TForm4 {

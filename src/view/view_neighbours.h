@@ -52,6 +52,9 @@ void Para_out();               // the parameter table
 void Draw_conter_Scale(int k); // the contour legend
 void draw_Fname(int k);        // the file-name label
 void ipanel_3_up();
+void BZset_x();               // places the batch panel
+void edit_button_location();  // places the top input row
+void Macro_panel_size_set();  // sizes the launch panel from the window
 }  // namespace rv::TForm1
 
 namespace rv::TForm4 {

@@ -10,6 +10,7 @@
 #include "platform/process.h"
 #include "params/param_window.h"
 #include "script_window/script_window.h"
+#include "selection/selection_strip.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 #include "shell/shell_test_env.h"
@@ -84,7 +85,10 @@ TEST_F(Instances, WithPermissionTheSecondCopyAsksAndBecomesTask2) {
   EXPECT_TRUE(dialog_shown("2重起動をしますか？"));
   EXPECT_EQ(ui_task_state, -2);
   EXPECT_EQ(TForm7::Form.Caption, "表示関連   Task-2");
-  EXPECT_EQ(TForm2::Form.Caption, "スクリプトウィンドウ　Task-2");
+  // The window captions set right after the check replace the script window's Task-2 title;
+  // the selection strip carries the mark.
+  EXPECT_EQ(TForm2::Form.Caption, "RodarUvur  スクリプト");
+  EXPECT_EQ(TForm4::Form.Caption, "要素・節点選択　表示  Task-2");
   EXPECT_EQ(TForm17::Form.Caption, "パラメータウィンドウ　Task-2");
   EXPECT_EQ(TForm18::captionx, "定型処理パネル  Task-2");
   EXPECT_EQ(ui_version_text, "  15J   Task-2");

@@ -1,0 +1,363 @@
+// The main window's placement rules, size limits, captions and language texts.
+#include <gtest/gtest.h>
+
+#include "interpreter/run_state.h"
+#include "platform/encoding.h"
+#include "results/post_panel.h"
+#include "script_window/script_window.h"
+#include "selection/selection_strip.h"
+#include "shell/control_lock.h"
+#include "shell/information_window.h"
+#include "shell/information_window_ops.h"
+#include "shell/instance_control.h"
+#include "shell/startup.h"
+#include "shell/ui_flags.h"
+#include "view/colour_settings_window.h"
+#include "view/main_window.h"
+#include "view/view_layout.h"
+#include "view/view_layout_language.h"
+#include "view/view_state.h"
+#include "view/view_window.h"
+#include "view_test_support.h"
+
+namespace rv {
+namespace {
+
+using namespace TForm1;
+
+class Layout : public view_test::ViewTest {
+ protected:
+  static void window(int w, int h) {
+    Form.Width = w;
+    Form.Height = h;
+    Form1_resize_je();
+  }
+};
+
+TEST_F(Layout, ProgressBarAndZoomButtonsFollowTheWidth) {
+  struct Case { int width, bar, zoom; } cases[] = {
+      {640, 220, 36}, {700, 220, 36}, {840, 220, 36}, {999, 249, 36}, {1000, 250, 39}, {1100, 285, 39}, {1400, 285, 39}};
+  for (const auto& c : cases) {
+    window(c.width, 700);
+    EXPECT_EQ(ProgressBar1.Width, c.bar) << c.width;
+    EXPECT_EQ(BitBtn2.Width, c.zoom) << c.width;
+    EXPECT_EQ(BitBtn1.Width, c.zoom) << c.width;
+    EXPECT_EQ(Teisi.Left, ProgressBar1.Left + c.bar + 20) << c.width;
+  }
+  // While the run banner shows, the Stop button keeps its place.
+  b_teisi_2.Show();
+  Teisi.Left = 5;
+  window(1100, 700);
+  EXPECT_EQ(Teisi.Left, 5);
+}
+
+// The move buttons in both languages, with a move-left button narrower than the 30-pixel
+// indent of the Japanese layout.
+TEST_F(Layout, MoveButtonsSitIndentedInJapaneseAndSideBySideInEnglish) {
+  struct Expected {
+    bool english;
+    int hida_left, sita_left, ueue_left, migi_left, hida_top, sita_top, chuo_top, chuo_left;
+  } cases[] = {
+      // CW2 = 998; hida.Left = 998 - 30 - 2 * 24 = 920.
+      {false, 920, 950, 950, 980, 121, 144, 124, 954},
+      {true, 920, 944, 944, 974, 120, 143, 122, 948},
+  };
+  for (const auto& c : cases) {
+    reset_program();
+    ui_english = c.english;
+    BitBtn_hida.Width = 24;
+    window(1000, 700);
+    EXPECT_EQ(BitBtn_hida.Left, c.hida_left) << c.english;
+    EXPECT_EQ(BitBtn_sita.Left, c.sita_left) << c.english;
+    EXPECT_EQ(BitBtn_ueue.Left, c.ueue_left) << c.english;
+    EXPECT_EQ(BitBtn_migi.Left, c.migi_left) << c.english;
+    EXPECT_EQ(BitBtn_ueue.Top, 100);
+    EXPECT_EQ(BitBtn_hida.Top, c.hida_top) << c.english;
+    EXPECT_EQ(BitBtn_migi.Top, c.hida_top) << c.english;
+    EXPECT_EQ(BitBtn_sita.Top, c.sita_top) << c.english;
+    EXPECT_EQ(BitBtn_chuo.Top, c.chuo_top) << c.english;
+    EXPECT_EQ(BitBtn_chuo.Left, c.chuo_left) << c.english;
+    EXPECT_EQ(BitBtn_chuo.Width, BitBtn_ueue.Width - 8);
+    EXPECT_EQ(t_Panel.Top, BitBtn_sita.Top + 30);
+  }
+}
+
+TEST_F(Layout, EdgesOfAThousandBySevenHundredWindow) {
+  StatusBar3.Show();
+  window(1000, 700);  // client 1000 x 653
+  EXPECT_EQ(BakBMP.Width(), 1000);
+  EXPECT_EQ(BakBMP.Height(), 653);
+  EXPECT_EQ(view_offset_x, 510);
+  EXPECT_EQ(view_offset_y, 326 + ToolBar1.Height - Macro_Panel.Height + 20);
+  EXPECT_EQ(Panel_UP.Left, 974);
+  EXPECT_EQ(Panel_UP.Top, i_Panel.Top - 1);
+  EXPECT_EQ(Panel_DN.Top, Panel_UP.Top + 13);
+  EXPECT_EQ(Panel_UP.Width, 25);
+  EXPECT_EQ(Panel_DN.Height, 14);
+  EXPECT_EQ(out_panel.Top, i_Panel.Top + i_Panel.Height + 4);
+  EXPECT_EQ(Macro_Panel.Left, 1);
+  EXPECT_EQ(Macro_Panel.Top, 653 - StatusBar3.Height - Macro_Panel.Height - StatusBar1.Height - 1);
+  EXPECT_EQ(j_panel.Left, 1000 - j_panel.Width - 2);
+  EXPECT_EQ(j_panel.Top + j_panel.Height, Macro_Panel.Top + Macro_Panel.Height);
+  EXPECT_EQ(Edit11.Left, 2);
+  EXPECT_EQ(Edit11.Width, 994);
+  EXPECT_EQ(t_Panel.Left, 1000 - sansho_para_panel.Width - t_Panel.Width - 14);
+  EXPECT_EQ(Panel51.Left, 1000 - Panel51.Width - 2);
+  EXPECT_EQ(b_teisi_2.Left, Edit1.Left - 1);
+  EXPECT_EQ(b_teisi_2.Width, BitBtn1.Left - b_teisi_2.Left - 10);
+  EXPECT_EQ(smooz.Left, Teisi.Left + Teisi.Width + 40);
+  EXPECT_EQ(Teisi.Top, 1);
+  EXPECT_EQ(Button1.Top, 1);
+  EXPECT_EQ(StatusBar1.Panels[0].Width, 355);
+  EXPECT_EQ(StatusBar1.Panels[1].Width, 285);
+
+  // Without the process bar the launch panel moves down by its height.
+  const int with_bar = Macro_Panel.Top;
+  StatusBar3.Hide();
+  window(1000, 700);
+  EXPECT_EQ(Macro_Panel.Top, with_bar + StatusBar3.Height);
+}
+
+TEST_F(Layout, MessageFieldSitsAboveTheHighestOfTheRightPanels) {
+  window(1000, 700);
+  KI_panel_1.Top = 100;  // placed by the tool strip; the layout reads it
+  window(1000, 700);
+  EXPECT_EQ(Edit11.Top, 100 - Edit11.Height - 2);
+  Batch_Panel.Show();
+  Batch_Panel.Top = 50;
+  window(1000, 700);
+  EXPECT_EQ(Edit11.Top, 50 - Edit11.Height - 2);
+  Batch_Panel.Hide();
+  window(1000, 700);
+  EXPECT_EQ(Edit11.Top, 100 - Edit11.Height - 2);
+  EXPECT_EQ(qb_panel.Left, Macro_Panel.Left);
+  EXPECT_EQ(qb_panel.Top, Macro_Panel.Top - qb_panel.Height - 1);
+}
+
+TEST_F(Layout, EnglishZoomButtonsAtTheRightAndNoStopMoveInTheDemonstration) {
+  Script_Demo.Checked = true;
+  window(1000, 700);
+  EXPECT_EQ(Teisi.Left, 1);
+  EXPECT_EQ(Teisi.Top, 200);
+
+  reset_program();
+  ui_english = 1;
+  Script_Demo.Checked = true;
+  window(1000, 700);
+  EXPECT_EQ(Teisi.Top, 1);
+  EXPECT_EQ(Teisi.Left, ProgressBar1.Left + ProgressBar1.Width + 20);
+  EXPECT_EQ(BitBtn1.Left, 1000 - 39 - 130);
+  EXPECT_EQ(BitBtn2.Left, BitBtn1.Left + 39);
+  for (const platform::Widget* w : std::initializer_list<const platform::Widget*>{&Button1, &Button4, &Button8, &Teisi}) EXPECT_EQ(w->Height, 21) << w->name();
+  // The coordinate panel stays where the tool strip put it.
+  j_panel.Left = 3;
+  window(1000, 700);
+  EXPECT_EQ(j_panel.Left, 3);
+}
+
+TEST_F(Layout, NarrowWindowHidesTheViewMenu) {
+  BitBtn_migi.Show();
+  Form.Width = 779;
+  Form.OnResize();
+  EXPECT_FALSE(hyouji.Visible);
+  Form.Width = 780;
+  Form.OnResize();
+  EXPECT_TRUE(hyouji.Visible);
+}
+
+class SizeLimits : public Layout {
+ protected:
+  void SetUp() override {
+    Layout::SetUp();
+    Form.Caption = "RodarUvur    プリ処理";
+    BitBtn_hida.Show();
+    Iro_panel.Show();
+    StatusBar3.Hide();
+    j_panel.Hide();
+    window(1000, 700);
+  }
+  static std::pair<int, int> propose(int w, int h) {
+    Form.OnCanResize(w, h);
+    return {w, h};
+  }
+};
+
+TEST_F(SizeLimits, NeitherNarrowerNorLowerThanTheMinimum) {
+  struct Case { int w, h, want_w, want_h; } cases[] = {
+      {500, 200, 630, 350}, {630, 350, 630, 350}, {629, 349, 630, 350}, {1200, 900, 1200, 900}};
+  for (const auto& c : cases) EXPECT_EQ(propose(c.w, c.h), std::make_pair(c.want_w, c.want_h)) << c.w << "x" << c.h;
+  StatusBar3.Show();
+  EXPECT_EQ(propose(500, 200), std::make_pair(630, 350 + StatusBar3.Height));
+}
+
+TEST_F(SizeLimits, TheLayoutDialogWidensAndLengthensTheWindow) {
+  Set_Whole_Style.Show();
+  Set_Whole_Style.SetBounds(300, 200, 520, 300);
+  EXPECT_EQ(propose(700, 400), std::make_pair(850, 650));
+  EXPECT_EQ(propose(900, 700), std::make_pair(900, 700));
+}
+
+TEST_F(SizeLimits, OnlyTheEmergencyButtonMovesOutsideTheMainScreen) {
+  for (auto set_off : {+[] { Form.Caption = "定型処理パネル"; }, +[] { BitBtn_hida.Hide(); }, +[] { Iro_panel.Hide(); }}) {
+    SetUp();
+    set_off();
+    EXPECT_EQ(propose(500, 200), std::make_pair(500, 200));
+    EXPECT_EQ(kinkyuu_panel_R1.Left, 500 - kinkyuu_panel_R1.Width - 6);
+  }
+}
+
+TEST_F(SizeLimits, FixedSizeOfTheScreenSizeField) {
+  path_script = "Z:\\work\\Plate.kva";
+  TForm13::Edit24.Text = "z:\\WORK\\plate.KVA";
+  struct Case { const char* field; bool applies; } cases[] = {
+      {"*900-*600", true},   // red: always
+      {"900-600", true},     // blue: the named script is the current one, case aside
+      {"abc", false},        // neither
+  };
+  for (const auto& c : cases) {
+    TForm1::Edit32.Text = c.field;
+    TForm13::haba_takasa(true);  // colours the fields as the information window does
+    const auto got = propose(1200, 800);
+    EXPECT_EQ(got, c.applies ? std::make_pair(900, 600) : std::make_pair(1200, 800)) << c.field;
+  }
+  TForm1::Edit32.Text = "900-600";
+  TForm13::haba_takasa(true);
+  TForm13::Edit24.Text = "Z:\\work\\other.kva";
+  EXPECT_EQ(propose(1200, 800), std::make_pair(1200, 800));
+  TForm13::Edit24.Text = path_script;
+  TForm13::Edit32.Color = platform::clSilver;
+  EXPECT_EQ(propose(1200, 800), std::make_pair(1200, 800));
+}
+
+TEST_F(SizeLimits, ALowWindowHidesTheViewStepPanel) {
+  j_panel.Show();
+  const int limit = taiseki_1.Height + KI_panel_1.Height + 313;
+  propose(1000, limit - 1);
+  EXPECT_FALSE(KI_panel_1.Visible);
+  propose(1000, limit);
+  EXPECT_TRUE(KI_panel_1.Visible);
+  j_panel.Hide();
+  propose(1000, 400);
+  EXPECT_TRUE(KI_panel_1.Visible);
+}
+
+TEST_F(SizeLimits, ShrinkingNarrowsTheLaunchPanelUnlessBusy) {
+  Macro_Panel.Left = 1;
+  Macro_Panel.Width = 900;
+  propose(800, 700);  // 800 + 1000 - 1 - 1000
+  EXPECT_EQ(Macro_Panel.Width, 799);
+  ui_busy = 1;
+  propose(700, 700);
+  EXPECT_EQ(Macro_Panel.Width, 799);
+}
+
+TEST(LayoutCaptions, BothLanguagesAndTheSecondInstance) {
+  reset_program();
+  ui_version_text = "  15J";
+  caption_set();
+  EXPECT_EQ(Form.Caption, "RodarUvur    プリ処理  15J");
+  EXPECT_EQ(TForm2::Form.Caption, "RodarUvur  スクリプト");
+  EXPECT_EQ(TForm4::Form.Caption, "要素・節点選択　表示");
+  EXPECT_EQ(Exit1.Caption, "  RodarUvur 終了");
+  EXPECT_EQ(TForm7::Form.Caption, TForm7::Form.design().Caption);
+
+  ui_english = 1;
+  ui_task_state = -2;
+  caption_set();
+  EXPECT_EQ(Form.Caption, "RodarUvur   15J");
+  EXPECT_EQ(TForm2::Form.Caption, "RodarUvur  Script ");
+  EXPECT_EQ(TForm4::Form.Caption, "Node and Elements Select   15J  Task-2");
+  EXPECT_EQ(TForm7::Form.Caption, "Set View");
+  EXPECT_EQ(TForm11::Form.Caption, "Post Panel");
+  EXPECT_EQ(TForm3::Form.Caption, "Color Panel");
+  reset_program();
+}
+
+TEST(LayoutLanguage, EnglishTextsReplaceTheJapaneseOnesThatTheTableNames) {
+  reset_program();
+  ui_english = 1;
+  Eng_set();
+  EXPECT_EQ(File1.Caption, "File  ");
+  EXPECT_EQ(Exit1.Caption, "  Exit_Rodaruvur");
+  EXPECT_EQ(Button8.Caption, "Set_Fig.");
+  EXPECT_EQ(Teisi.Caption, "Stop");
+  EXPECT_EQ(kaiten_label.Caption, "Rotate");
+  EXPECT_EQ(tbyouga.Caption, "Elements");
+  EXPECT_EQ(fbyougam.Caption, "Draw Frame");
+  EXPECT_EQ(Panel81.Caption, "While Moving Mouse");
+  EXPECT_EQ(Para_red.Caption, "Draw");
+  // List entries are replaced in place; c_cal then selects entry 0, bch_wait its last one.
+  EXPECT_EQ(c_cal.Items, (std::vector<std::string>{"Read ccx_MT or ccx.exe by double clicking Textbox", "No use", "Auto"}));
+  EXPECT_EQ(c_cal.ItemIndex, 0);
+  EXPECT_EQ(c_cal.Text, c_cal.Items[0]);
+  EXPECT_EQ(bch_wait.Items.front(), "Waiting_Time");
+  EXPECT_EQ(bch_wait.Items.back(), "No_Copy");
+  EXPECT_EQ(bch_wait.Text, "No_Copy");
+  EXPECT_EQ(C_Spooles.Items[3], "Always Use");
+  // Components the table leaves out keep their Japanese texts; the width list its numbers.
+  EXPECT_EQ(Panel44.Caption, "2次要素");
+  EXPECT_EQ(renzoku.Caption, "連続処理");
+  EXPECT_EQ(Front_Adv_Keikoku.Items, Front_Adv_Keikoku.design().Items);
+  // English sizes.
+  EXPECT_EQ(Button8.Width, 55);
+  EXPECT_EQ(Button4.Width, 45);
+  EXPECT_EQ(Button1.Width, 58);
+  EXPECT_EQ(j_panel.Width, 112);
+  EXPECT_EQ(j_panel.Height, 86);
+  EXPECT_EQ(KI_panel_1.Width, j_Panel_2.Width + 4);
+  EXPECT_EQ(KI_panel_2.Height, 67);
+  EXPECT_EQ(BitBtn13.Left, BitBtn14.Width + 38);
+  EXPECT_EQ(kakudai_combo.Left, BitBtn13.Left + BitBtn13.Width);
+  EXPECT_EQ(kakudai_combo.Left + kakudai_combo.Width, KI_panel_2.Width - 1);
+  EXPECT_EQ(ComboBox8.Top, idou_combo.Top + idou_combo.Height);
+  EXPECT_EQ(BitBtn22.Top, ComboBox8.Top + 3);
+  EXPECT_EQ(e_mac_17.Height, 19);
+  reset_program();
+}
+
+TEST(LayoutLanguage, JapaneseModeSizesTheTopRowAndSplitsTheCoordinateLabels) {
+  reset_program();
+  ui_english = 0;
+  Eng_set();
+  EXPECT_EQ(Button8.Width, 41);
+  EXPECT_EQ(Button4.Width, 41);
+  EXPECT_EQ(Button1.Width, 56);
+  EXPECT_EQ(zent_hyouji.Width, j_panel.Width / 2);
+  EXPECT_EQ(ent_hyouji.Width, j_Panel_2.Width - zent_hyouji.Width);
+  EXPECT_EQ(ent_hyouji.Left, zent_hyouji.Left + zent_hyouji.Width);
+  EXPECT_EQ(Panel70.Width, zent_hyouji.Width);
+  EXPECT_EQ(File1.Caption, File1.design().Caption);
+  reset_program();
+}
+
+TEST_F(Layout, ParameterPanelWidthFromTheList) {
+  Set_Whole_Style.Show();  // the list sits in the layout dialog
+  TForm2::Form.Hide();
+  Front_Adv_Keikoku.Text = "300";
+  Front_Adv_Keikoku.Click();
+  EXPECT_TRUE(para_Panel.Visible);
+  EXPECT_TRUE(Para_red.Visible);
+  EXPECT_TRUE(para_blue.Visible);
+  EXPECT_EQ(para_edit.Color, platform::clWhite);
+  EXPECT_EQ(para_Panel.Width, 310);
+  EXPECT_EQ(para_blue.Left, 310 - Para_red.Width - 3);
+  EXPECT_EQ(Para_red.Left, 310 - Para_red.Width - para_blue.Width - 4);
+  EXPECT_EQ(para_edit.Width, Para_red.Left - para_edit.Left - 2);
+  EXPECT_EQ(para_jyouhou.Width, Para_red.Left - 5);
+
+  TForm2::Form.Show();
+  Front_Adv_Keikoku.Text = "225";
+  Front_Adv_Keikoku.Click();
+  EXPECT_EQ(para_Panel.Width, 235);
+  EXPECT_EQ(para_jyouhou.Width, para_blue.Left + Para_red.Width - 5);
+  EXPECT_EQ(para_edit.Width, Para_red.Left - 5);
+
+  for (const char* bad : {"25o", "", "99999999999999999999"}) {
+    Front_Adv_Keikoku.Text = bad;
+    Front_Adv_Keikoku.Click();
+    EXPECT_EQ(para_Panel.Width, 235) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace rv
