@@ -23,6 +23,7 @@
 #include "shell/work_folder.h"
 #include "view/main_window.h"
 #include "view/view_layout_language.h"
+#include "view/view_navigation.h"
 
 namespace rv {
 
@@ -137,6 +138,7 @@ void FormCreate() {
   with_widget("solid_4", [](platform::Widget& w) { w.Checked = false; });
   RfVorel.Hide();
   Eng_set();
+  idou_byouga_set();
 }
 
 }  // namespace rv::TForm1

@@ -1,5 +1,7 @@
 #include "view/view_navigation.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -12,6 +14,7 @@
 #include "shell/ui_flags.h"
 #include "view/drawing.h"
 #include "view/face_list.h"
+#include "results/post_panel.h"
 #include "view/image_capture_window.h"
 #include "view/main_window.h"
 #include "view/projection.h"
@@ -91,6 +94,135 @@ void move_capture_corner(int X, int Y) {
   r[5] = std::abs(r[3] - r[1]);
 }
 
+// ---- overlay boxes ----
+
+bool inside(const ViewBox& b, int X, int Y) {
+  return b[0] <= X && X <= b[0] + b[2] && b[1] <= Y && Y <= b[1] + b[3];
+}
+
+// Inside the box and within 2 pixels of one of its edges.
+bool on_edge(const ViewBox& b, int X, int Y) {
+  return inside(b, X, Y) && (std::abs(b[0] - X) <= 2 || std::abs(b[0] + b[2] - X) <= 2 ||
+                             std::abs(b[1] - Y) <= 2 || std::abs(b[1] + b[3] - Y) <= 2);
+}
+
+bool held(const ViewBox& b) { return std::abs(b[4]) + std::abs(b[5]) >= 1; }
+
+void grab(ViewBox& b, int X, int Y) {
+  b[4] = b[0] - X;
+  b[5] = b[1] - Y;
+}
+
+void drop(ViewBox& b) { b[4] = b[5] = 0; }
+
+// Erases the box's old rectangle on the window and moves its corner to the mouse plus offset.
+void move_box(ViewBox& b, int X, int Y) {
+  platform::TCanvas& c = WindowBMP.Canvas;
+  c.Pen.Color = platform::clWhite;
+  c.Brush.Color = platform::clWhite;
+  c.FillRect({b[0], b[1], b[0] + b[2], b[1] + b[3]});
+  b[0] = X + b[4];
+  b[1] = Y + b[5];
+}
+
+// The post-processing boxes are on the view while the post panel shows and the strip's scale
+// marker does not ask for the parameter table instead.
+bool post_overlay_mode() { return TForm11::Form.Visible && TForm4::e_scale.Font.Color != platform::clRed; }
+
+// The parameter table is on the view while not only in its window and its key combo shows.
+bool param_table_shown() { return !para_nomi.Checked && para_combo.Visible; }
+
+// The contour button of the post panel is down exactly while a contour plot is shown.
+bool contour_shown() { return res_contour_shown; }
+
+// A press on the edge of a post-processing box grabs it; true when one was grabbed.
+bool grab_post_box(int X, int Y) {
+  if (on_edge(view_legend_box, X, Y)) {
+    grab(view_legend_box, X, Y);
+    Draw_conter_Scale_M(true);
+  } else if (res_rank_shown != 0 && on_edge(view_maxmin_box, X, Y)) {
+    grab(view_maxmin_box, X, Y);
+    Draw_max_min_m(true);
+  } else if (on_edge(view_fname_box, X, Y)) {
+    grab(view_fname_box, X, Y);
+    draw_Fname_M(true);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A press inside the parameter table: its edge grabs it, its body clicks the table (all but
+// the rightmost 80 pixels). True when the press was taken.
+bool press_param_table(int X, int Y) {
+  ViewBox& b = view_param_box;
+  if (on_edge(b, X, Y)) {
+    view_resort = false;
+    grab(b, X, Y);
+    Para_outm(true);
+    return true;
+  }
+  if (capture_window_shown()) return false;
+  if (X < b[0] + b[2] - 80) {
+    Para_click(X, Y);
+    view_turn_drag = 0;
+    view_resort = false;
+    byouga_x();
+  }
+  return true;
+}
+
+// Moves the held post-processing boxes; true when one moved.
+bool move_post_boxes(int X, int Y) {
+  bool moved = false;
+  if (contour_shown()) {
+    if (held(view_legend_box)) {
+      move_box(view_legend_box, X, Y);
+      Draw_conter_Scale_M(true);
+      moved = true;
+    }
+    if (res_rank_shown != 0 && held(view_maxmin_box)) {
+      move_box(view_maxmin_box, X, Y);
+      Draw_max_min_m(true);
+      moved = true;
+    }
+  }
+  if (held(view_fname_box)) {
+    move_box(view_fname_box, X, Y);
+    draw_Fname_M(true);
+    moved = true;
+  }
+  return moved;
+}
+
+// Moves the held parameter table, kept 1 to 150 pixels inside the window's width and height.
+void move_param_table(int X, int Y) {
+  ViewBox& b = view_param_box;
+  move_box(b, X, Y);
+  b[0] = std::min(std::max(b[0], 1), Form.Width - 150);
+  b[1] = std::min(std::max(b[1], 1), Form.Height - 150);
+  Para_outm(true);
+}
+
+// Drops the first held box at a release; true when one was held.
+bool drop_held_box() {
+  ViewBox* box = nullptr;
+  if (held(view_param_box)) box = &view_param_box;
+  else if (post_overlay_mode()) {
+    for (ViewBox* b : {&view_legend_box, &view_maxmin_box, &view_fname_box})
+      if (held(*b)) {
+        box = b;
+        break;
+      }
+  }
+  if (!box) return false;
+  drop(*box);
+  byouga_x();
+  return true;
+}
+
+// ---- turn drag ----
+
 // The quick picture of a turn drag, drawn straight onto the window.
 void turn_preview() {
   WindowBMP.Canvas.Brush.Color = platform::clWhite;
@@ -138,6 +270,41 @@ platform::ComboBox& step_combo(int k) {
   return k == 1 ? ComboBox8 : k == 2 ? idou_combo : kakudai_combo;
 }
 
+double& step_value(int k) { return k == 1 ? view_rot_step : k == 2 ? view_pan_step : view_zoom_step; }
+
+void select_item(platform::ComboBox& combo, int index) {
+  combo.ItemIndex = index;
+  combo.Text = combo.Items[static_cast<std::size_t>(index)];
+}
+
+// The number a list item shows; NaN for a text that is not one.
+double item_value(const std::string& text) {
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  return ec == std::errc() && end == text.data() + text.size() ? v : std::nan("");
+}
+
+// Steps combo k by `delta` list items from the item equal to its value (the last equal one,
+// the first item when none is) and stores the new item's value.
+void step_list(int k, int delta) {
+  platform::ComboBox& combo = step_combo(k);
+  const int count = static_cast<int>(combo.Items.size());
+  if (count == 0) return;
+  double& value = step_value(k);
+  int at = 0;
+  for (int i = 0; i < count; ++i)
+    if (item_value(combo.Items[static_cast<std::size_t>(i)]) == value) at = i;
+  const int next = std::clamp(at + delta, 0, count - 1);
+  select_item(combo, next);
+  const double v = item_value(combo.Text);
+  if (!std::isnan(v)) value = v;
+  if (scr_launch_current >= 1 && scr_launch_current <= 30) view_pan_step_by_launch[scr_launch_current] = view_pan_step;
+  if (k == 2) {
+    if (StatusBar1.Panels.size() < 2) StatusBar1.Panels.resize(2);
+    StatusBar1.Panels[1].Text = combo.Text;
+  }
+}
+
 }  // namespace
 
 void rak_refine(int j) {
@@ -161,8 +328,12 @@ void rak_refine(int j) {
 void FormMouseDown(int X, int Y) {
   if (ui_busy) return;
   view_resort = true;
-  if (capture_window_shown()) {
-    if (view_capture_corner == 0) grab_capture_corner(X, Y);
+  const bool post = post_overlay_mode();
+  if (post && grab_post_box(X, Y)) return;
+  if (param_table_shown() && !post && inside(view_param_box, X, Y) && press_param_table(X, Y)) return;
+  if (view_capture_corner == 0 && capture_window_shown()) {
+    grab_capture_corner(X, Y);
+    TForm8::Edit_set();
     return;
   }
   view_drag_origin = {X, Y};
@@ -174,8 +345,14 @@ void FormMouseDown(int X, int Y) {
 
 void FormMouseMove(int X, int Y) {
   if (ui_busy) return;
+  if (post_overlay_mode() && move_post_boxes(X, Y)) return;
+  if (param_table_shown() && held(view_param_box)) {
+    move_param_table(X, Y);
+    return;
+  }
   if (capture_window_shown()) {
     move_capture_corner(X, Y);
+    TForm8::Edit_set();
     return;
   }
   if (view_turn_drag == 1) turn_by_drag(X, Y);
@@ -183,11 +360,15 @@ void FormMouseMove(int X, int Y) {
 }
 
 void FormMouseUp(int /*X*/, int /*Y*/) {
-  if (!ui_busy && !capture_window_shown() && view_turn_drag == 1) {
-    view_turn_drag = 0;
-    if (fbyougam.Checked) Kaiten_no_Scale(view_rot_x, view_rot_y, view_rot_z);
-    byouga_byouga();
-    byouga_x();
+  if (!ui_busy && !drop_held_box()) {
+    if (capture_window_shown()) {
+      TForm8::Edit_set();
+    } else if (view_turn_drag == 1) {
+      view_turn_drag = 0;
+      if (fbyougam.Checked) Kaiten_no_Scale(view_rot_x, view_rot_y, view_rot_z);
+      if (tbyouga.Checked) byouga_byouga();
+      byouga_x();
+    }
   }
   view_turn_drag = 0;
   view_capture_corner = 0;
@@ -242,6 +423,32 @@ void step_combo_pick(int k) {
   Kpanel_Set();
 }
 
+void choose_redraw_drawing(int index) {
+  if (index < 0 || index > 2) return;
+  nbyouga.Checked = index == 0;
+  tbyouga.Checked = index == 1;
+  fbyouga.Checked = index == 2;
+  select_item(ik_idou, index);
+  if (index == 1) TForm7::kaiten_Idou();
+  else kakudai_Idou();
+}
+
+void choose_mouse_drawing(int index) {
+  if (index < 0 || index > 1) return;
+  nbyougam.Checked = index == 0;
+  fbyougam.Checked = index == 1;
+  select_item(m_idou, index);
+}
+
+void idou_byouga_set() {
+  const int redraw = ik_idou.ItemIndex, mouse = m_idou.ItemIndex;
+  nbyouga.Checked = redraw == 0;
+  tbyouga.Checked = redraw == 1;
+  fbyouga.Checked = redraw == 2;
+  nbyougam.Checked = mouse == 0;
+  fbyougam.Checked = mouse == 1;
+}
+
 void Kpanel_Set() {
   ComboBox8.Text = step_text(view_rot_step);
   idou_combo.Text = step_text(view_pan_step);
@@ -263,6 +470,26 @@ void wire_navigation() {
   idou_combo.OnClick = [](Widget&) { step_combo_pick(2); };
   kakudai_combo.OnClick = [](Widget&) { step_combo_pick(3); };
   kakudai_combo.OnKeyDown = [](Widget&, int&, platform::ShiftState) { kakudai_combo.Text = step_text(view_zoom_step); };
+  BitBtn13.OnClick = [](Widget&) { TForm4::upper(3); };
+  BitBtn14.OnClick = [](Widget&) { TForm4::lower(3); };
+  BitBtn15.OnClick = [](Widget&) { TForm4::upper(2); };
+  BitBtn16.OnClick = [](Widget&) { TForm4::lower(2); };
+  BitBtn22.OnClick = [](Widget&) { TForm4::upper(1); };
+  BitBtn21.OnClick = [](Widget&) { TForm4::lower(1); };
+  nbyouga.OnClick = [](Widget&) { choose_redraw_drawing(0); };
+  tbyouga.OnClick = [](Widget&) { choose_redraw_drawing(1); };
+  fbyouga.OnClick = [](Widget&) { choose_redraw_drawing(2); };
+  ik_idou.OnClick = [](Widget&) { choose_redraw_drawing(ik_idou.ItemIndex); };
+  nbyougam.OnClick = [](Widget&) { choose_mouse_drawing(0); };
+  fbyougam.OnClick = [](Widget&) { choose_mouse_drawing(1); };
+  m_idou.OnClick = [](Widget&) { choose_mouse_drawing(m_idou.ItemIndex); };
 }
 
 }  // namespace rv::TForm1
+
+namespace rv::TForm4 {
+
+void upper(int k) { TForm1::step_list(k, +1); }
+void lower(int k) { TForm1::step_list(k, -1); }
+
+}  // namespace rv::TForm4

@@ -31,7 +31,9 @@ void reset_view_navigation();
 
 namespace rv::TForm1 {
 
-// Mouse events of the main window, in client coordinates. Every button acts the same.
+// Mouse events of the main window, in client coordinates. Every button acts the same. A press
+// on the edge of an overlay box (post-processing boxes, parameter table) grabs it, moves drag
+// it and the release drops it; elsewhere a press starts a turn drag.
 void FormMouseDown(int X, int Y);
 void FormMouseMove(int X, int Y);
 void FormMouseUp(int X, int Y);
@@ -59,7 +61,24 @@ void step_combo_pick(int k);
 // Writes the three step values into their combos.
 void Kpanel_Set();
 
+// What the standard redraw draws (0 nodes, 1 target elements, 2 frame): the menu group
+// checked alone, its mirror combo, then a redraw (the elements rebuild the face list).
+void choose_redraw_drawing(int index);
+// What a turn drag draws (0 nodes, 1 frame): the menu group and its mirror, no redraw.
+void choose_mouse_drawing(int index);
+// The menu checks of both groups from their mirror combos (after creation and settings).
+void idou_byouga_set();
+
 // Connects the main window's navigation events to the handlers above.
 void wire_navigation();
 
 }  // namespace rv::TForm1
+
+namespace rv::TForm4 {
+
+// Step combo k (1 rotation, 2 move, 3 zoom) to the next (upper) or previous (lower) list item
+// from the item equal to the current step, whose value becomes the step. No redraw.
+void upper(int k);
+void lower(int k);
+
+}  // namespace rv::TForm4

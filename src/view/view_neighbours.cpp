@@ -3,6 +3,8 @@
 #include "shell/model_tables.h"
 #include "view/face_painting.h"
 #include "view/model_counts.h"
+#include "view/face_list.h"
+#include "view/view_navigation.h"
 
 namespace rv {
 
@@ -15,7 +17,11 @@ std::int32_t node_label_offset = 0;
 double res_deform_scale = 10.0;
 bool res_deform_button_down = false;
 bool res_contour_shown = false;
-std::array<std::int32_t, 6> view_param_box{10, 40, 200, 100, 0, 0};
+ViewBox view_param_box{};  // empty until the parameter table is drawn
+ViewBox view_fname_box{10, 10, 200, 20, 0, 0};
+ViewBox view_maxmin_box{10, 140, 200, 40, 0, 0};
+ViewBox view_legend_box{10, 200, 80, 300, 0, 0};
+int res_rank_shown = 0;
 bool sel_axis_frame_down = false;
 std::vector<std::string> sel_elem_list_lines;
 
@@ -29,7 +35,11 @@ void reset_view_neighbours() {
   res_deform_scale = 10.0;
   res_deform_button_down = false;
   res_contour_shown = false;
-  view_param_box = {10, 40, 200, 100, 0, 0};
+  view_param_box = {};
+  view_fname_box = {10, 10, 200, 20, 0, 0};
+  view_maxmin_box = {10, 140, 200, 40, 0, 0};
+  view_legend_box = {10, 200, 80, 300, 0, 0};
+  res_rank_shown = 0;
   sel_axis_frame_down = false;
   sel_elem_list_lines.clear();
 }
@@ -45,6 +55,11 @@ void Byouga_nmaru_t(int) {}
 void Para_out() {}
 void Draw_conter_Scale(int) {}
 void draw_Fname(int) {}
+void Draw_conter_Scale_M(bool) {}
+void Draw_max_min_m(bool) {}
+void draw_Fname_M(bool) {}
+void Para_outm(bool) {}
+void Para_click(int, int) {}
 void ipanel_3_up() {}
 void BZset_x() {}
 void edit_button_location() {}
@@ -69,7 +84,15 @@ bool zen_set(int) { return true; }
 
 namespace rv::TForm7 {
 void Panel_reset() {}
+void kaiten_Idou() {
+  TForm1::byouga_byouga();
+  TForm1::kakudai_Idou();
+}
 }  // namespace rv::TForm7
+
+namespace rv::TForm8 {
+void Edit_set() {}
+}  // namespace rv::TForm8
 
 namespace rv::TForm11 {
 void bunpu_on(bool) {}

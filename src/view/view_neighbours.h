@@ -29,8 +29,14 @@ extern double res_deform_scale;
 extern bool res_deform_button_down;
 extern bool res_contour_shown;
 
-// Parameter table box on the view: left, top, width, height, drag offsets.
-extern std::array<std::int32_t, 6> view_param_box;
+// An overlay box on the view: left, top, width, height, drag offset x, drag offset y.
+using ViewBox = std::array<std::int32_t, 6>;
+// Parameter table box on the view.
+extern ViewBox view_param_box;
+// Post-processing boxes: file-name label, maximum/minimum label, contour legend.
+extern ViewBox view_fname_box, view_maxmin_box, view_legend_box;
+// Rank of the extreme value marked on the view (0: none).
+extern int res_rank_shown;
 
 // Selection strip: the frame button "座標" lowered (axis frame drawn and sorted with faces).
 extern bool sel_axis_frame_down;
@@ -51,6 +57,12 @@ void Byouga_nmaru_t(int k);    // node and element labels
 void Para_out();               // the parameter table
 void Draw_conter_Scale(int k); // the contour legend
 void draw_Fname(int k);        // the file-name label
+// The overlay boxes drawn in their boxes on the window, highlighted when the flag is true.
+void Draw_conter_Scale_M(bool lred);
+void Draw_max_min_m(bool lblue);
+void draw_Fname_M(bool lblue);
+void Para_outm(bool lred);
+void Para_click(int xx, int yy);  // a click inside the parameter table
 void ipanel_3_up();
 void BZset_x();               // places the batch panel
 void edit_button_location();  // places the top input row
@@ -75,7 +87,12 @@ bool zen_set(int k);  // -10: true when filled arrowheads are chosen
 
 namespace rv::TForm7 {
 void Panel_reset();
+void kaiten_Idou();  // rebuilds the face list and redraws with the current angles
 }  // namespace rv::TForm7
+
+namespace rv::TForm8 {
+void Edit_set();  // the capture window's fields and rectangle from view_capture_rect
+}  // namespace rv::TForm8
 
 namespace rv::TForm11 {
 void bunpu_on(bool b_on);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "interpreter/pending_services.h"
+#include "results/post_panel.h"
 #include "view/image_capture_window.h"
 #include "view/main_window.h"
 #include "view/view_navigation.h"
@@ -17,7 +18,9 @@ class Navigation : public view_test::ViewTest {
   void SetUp() override {
     ViewTest::SetUp();
     TForm1::Form.Show();
-    TForm8::Form.Hide();  // the image-capture window is closed
+    TForm8::Form.Hide();   // the image-capture window is closed
+    TForm11::Form.Hide();  // no result is shown
+    TForm1::para_combo.Hide();  // no parameter table on the view
   }
   // A drag on the main window's surface, as the desktop passes it.
   static void drag(int x0, int y0, int x1, int y1) {
