@@ -417,6 +417,9 @@ RunLoop::Step RunLoop::after() {
     if (scr_loop_active[level] && scr_loop_var_flag[level]) TForm3::set_hensuu_to_futeisuu_k(level);
   if (loop_open) {
     ++T;
+    // A loop goes straight back to the next line and never passes the head, so messages are
+    // pumped here too: a Stop must reach a long loop.
+    if (executed % M == 1) TForm1::show_en();
     return Step::Fetch;
   }
   ++B;

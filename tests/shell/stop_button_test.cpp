@@ -42,6 +42,7 @@ class StopButtons : public testing_env::ShellEnv, public testing::WithParamInter
       b->Show();
   }
   static void click() { GetParam().button->Click(); }
+  void end_a_long_run(bool in_loop);
 };
 
 TEST_P(StopButtons, EndAWaitAtItsNextStep) {
@@ -96,8 +97,15 @@ TEST_P(StopButtons, EndTheDemonstrationLoopWithoutAnyLaunchScript) {
 
 // A long script run lets messages through every few lines: a Stop that arrives there ends
 // the run at its next line, long before its end.
-TEST_P(StopButtons, EndALongScriptRun) {
-  std::vector<std::string> lines(3000, "if,1=1,then,c=c+1");
+// The Stop comes at the tenth pump of a long script run: one of straight lines, and one
+// that spends its time inside a loop of a million passes.
+TEST_P(StopButtons, EndALongScriptRun) { end_a_long_run(false); }
+TEST_P(StopButtons, EndALongLoop) { end_a_long_run(true); }
+
+void StopButtons::end_a_long_run(bool in_loop) {
+  std::vector<std::string> lines;
+  if (in_loop) lines = {"loop1,i=1,i=1000000,1", "if,1=1,then,c=c+1", "loopend1"};
+  else lines.assign(3000, "if,1=1,then,c=c+1");
   lines.push_back("end");
   std::vector<std::string> cp932;
   for (const std::string& l : lines) cp932.push_back(platform::sjis(l));
