@@ -22,6 +22,7 @@
 #include "shell/user_batches.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
+#include "view/view_layout.h"
 #include "view/view_layout_language.h"
 #include "view/view_navigation.h"
 
@@ -139,6 +140,7 @@ void FormCreate() {
   RfVorel.Hide();
   Eng_set();
   idou_byouga_set();
+  FormResize();  // the window's first resize places its panels for the language
 }
 
 }  // namespace rv::TForm1
