@@ -9,6 +9,7 @@
 #include "decks/solver_code.h"
 #include "decks/solver_command.h"
 #include "interpreter/parameter_commands.h"
+#include "import/frontistr_control.h"
 #include "interpreter/pending_services.h"
 #include "interpreter/run_entry.h"
 #include "interpreter/run_state.h"

@@ -47,8 +47,6 @@ void TForm4::Trace_Memo_4(bool) { pending::not_built(0, "TForm4.Trace_Memo_4"); 
 
 void TForm5::koumoku_set() {}
 void TForm5::set_node_copy_scale(int i, int) { pending::not_built(i, "TForm5.set_node_copy_scale"); }
-void TForm5::Make_HECMW_Ktemp_CTRL(const std::string&) { pending::not_built(0, "TForm5.Make_HECMW_Ktemp_CTRL"); }
-void TForm5::Make_HECMW_NYUUR_CTRL(const std::string&) { pending::not_built(0, "TForm5.Make_HECMW_NYUUR_CTRL"); }
 
 void TForm7::Form7_True(bool) {}
 void TForm14::yusen_hozon(const std::string&) {}

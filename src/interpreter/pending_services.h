@@ -66,9 +66,6 @@ namespace rv::TForm5 {
 void koumoku_set();
 // The scaled form of the copy of the selected nodes ("sunpou", "scale"); iw the input-system kind.
 void set_node_copy_scale(int i, int iw);
-// FrontISTR control files of a deck (model import).
-void Make_HECMW_Ktemp_CTRL(const std::string& deck);
-void Make_HECMW_NYUUR_CTRL(const std::string& deck);
 }  // namespace rv::TForm5
 
 namespace rv::TForm7 {
