@@ -1,6 +1,7 @@
 #include "script_window/run_navigation.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "interpreter/interpreter_services.h"
 #include "interpreter/run_entry.h"
@@ -71,6 +72,25 @@ void edit9_blue() {
 }  // namespace
 
 bool same_script(const std::string& a, const std::string& b) { return words::lower(a) == words::lower(b); }
+
+int output_card_number(const std::string& message) {
+  static const std::string& key = words::J("力記述回数=");  // followed by "【" and the number
+  const std::size_t digits_at = key.size() + 2;
+  const auto digit = [&](std::size_t at) { return at < message.size() && std::isdigit(static_cast<unsigned char>(message[at])); };
+  // The key starts at byte 10 (from 1) at the earliest, and three bytes follow the "【".
+  for (std::size_t p = 9; p + digits_at + 3 <= message.size(); ++p) {
+    if (message.compare(p, key.size(), key) != 0) continue;
+    int k = 0;
+    for (int n = 1; n <= 3; ++n)
+      if (digit(p + digits_at + n - 1)) k = n;
+    if (k == 0) continue;
+    const std::string number = message.substr(p + digits_at, static_cast<std::size_t>(k));
+    if (!std::all_of(number.begin(), number.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+      return 0;  // a gap among the digits: no number
+    return std::stoi(number);
+  }
+  return 0;
+}
 
 void memo_macro_selset_form2() {
   const auto& lines = memo_macro.Lines;

@@ -27,6 +27,10 @@ std::int32_t utf16_length(const std::string& utf8);
 // True when two program paths name the same script (Latin letters folded to lower case).
 bool same_script(const std::string& a, const std::string& b);
 
+// The ordinal of the output statement named in a run message (CP932): the number after
+// "出力記述回数=【"; 0 when the message names none.
+int output_card_number(const std::string& message);
+
 void memo_macro_selset_form2();
 void memo_macro_focus(int jx);
 void Memo_pick(int j);

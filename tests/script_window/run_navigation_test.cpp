@@ -125,5 +125,24 @@ TEST_F(RunNavigation, QuitControls) {
   EXPECT_EQ(TForm2::quit_2kt.Text, "1");
 }
 
+TEST_F(RunNavigation, OutputStatementNumberOfAMessage) {
+  struct Case {
+    const char* message;
+    int number;
+  };
+  const std::vector<Case> cases = {
+      {"要素出力カード　出力記述回数=【3】【上限200】", 3},
+      {"節点出力　　　節点・要素　出力記述回数=【12】【上限200】", 12},
+      {"要素出力カード　出力記述回数=【123】【上限200】", 123},
+      {"出力記述回数=【3】【上限200】", 0},               // the key starts before byte 10
+      {"要素出力カード　出力記述回数=【x】 出力記述回数=【7】 上限", 7},  // the first with digits
+      {"要素出力カード　出力記述回数=【5】", 5},
+      {"要素出力カード　出力記述回数=【5", 0},  // fewer than three bytes after the 【
+      {"要素出力カード　出力記述回数=【5x9】【上限200】", 0},
+      {"要素出力カード　節点数=【3】【上限200】", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TForm2::output_card_number(platform::sjis(c.message)), c.number) << c.message;
+}
+
 }  // namespace
 }  // namespace rv
