@@ -8,11 +8,13 @@
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/words.h"
+#include "platform/encoding.h"
 #include "script_window/field_view_row.h"
 #include "script_window/script_files.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_frame.h"
 #include "shell/ui_flags.h"
+#include "view/main_window.h"
 
 namespace rv {
 
@@ -67,6 +69,14 @@ bool file_known(int f) { return f >= 1 && f < static_cast<int>(Vname.size()); }
 void edit9_blue() {
   Edit_Num.Color = kNavigatedBack;
   Edit_Num.Font.Color = kNavigatedText;
+}
+
+// While the main window lists the output cards, the card that a message names is selected.
+void pick_output_card(const std::string& message) {
+  auto& cards = TForm1::Combo_OUT;
+  if (!TForm1::out_panel.Visible || cards.Font.Color != platform::clBlack) return;
+  const int number = output_card_number(platform::utf8_to_cp932(message));
+  if (number >= 1 && number <= static_cast<int>(cards.Items.size())) cards.ItemIndex = number - 1;
 }
 
 }  // namespace
@@ -132,6 +142,7 @@ void Memo_pick(int j) {
   const std::int32_t m = memo_to_vlist(j, b);
   const int count = static_cast<int>(ListBox_Process.Items.size());
   if (Form.Visible && m >= 0 && m <= count) ListBox_Process.ItemIndex = m < count ? m : -1;
+  if (m >= 0 && m < count) pick_output_card(ListBox_Process.Items[m]);
 }
 
 void list_click() { list_click_i(ListBox_Process.ItemIndex); }

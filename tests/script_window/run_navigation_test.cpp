@@ -8,6 +8,9 @@
 #include "script_window/script_files.h"
 #include "script_window/script_slots.h"
 #include "shell/stop_button.h"
+#include "shell/capacities.h"
+#include "shell/table_allocation.h"
+#include "view/main_window.h"
 #include "script_window_test_support.h"
 
 namespace rv {
@@ -142,6 +145,31 @@ TEST_F(RunNavigation, OutputStatementNumberOfAMessage) {
       {"要素出力カード　節点数=【3】【上限200】", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(TForm2::output_card_number(platform::sjis(c.message)), c.number) << c.message;
+}
+
+TEST_F(RunNavigation, CaretOnAnOutputLineSelectsItsCard) {
+  ui_english = 0;  // the card ordinal is read from the Japanese message
+  cap_count = 2000;
+  cap_node_label = 100000;
+  cap_result = 100;
+  cap_face = -4 * cap_count;
+  TForm1::Set_array();
+  write_script(kMain, {"節点,1,0,0,0", "節点,2,1,0,0", "節点,3,1,1,0", "節点,4,0,1,0", "要素,1,2,3,4",
+                       "solver,calculix,model.inp", "elemsel,all", "要素出力,abaqus", "要素出力,abaqus", "end"});
+  open_in_slot(1, kMain);
+  ASSERT_TRUE(TForm2::Trace_draw.Click());
+  ASSERT_EQ(TForm1::Combo_OUT.Items.size(), 2u);
+  TForm1::out_panel.Show();
+  TForm1::Combo_OUT.Font.Color = platform::clBlack;
+  TForm1::Combo_OUT.ItemIndex = -1;
+  TForm2::memo_macro_focus(8);
+  EXPECT_EQ(TForm1::Combo_OUT.ItemIndex, 1);
+  TForm2::memo_macro_focus(7);
+  EXPECT_EQ(TForm1::Combo_OUT.ItemIndex, 0);
+  // A list in another colour (it shows something else) is left alone.
+  TForm1::Combo_OUT.Font.Color = platform::clBlue;
+  TForm2::memo_macro_focus(8);
+  EXPECT_EQ(TForm1::Combo_OUT.ItemIndex, 0);
 }
 
 }  // namespace
