@@ -5,6 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include "gui/form_window.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/widgets.h"
@@ -32,6 +36,18 @@ void drag(platform::Form& form, int x0, int y0, int x1, int y1) {
     if (form.OnMouseMove) form.OnMouseMove(form, {}, x, y);
   }
   if (form.OnMouseUp) form.OnMouseUp(form, platform::MouseButton::Left, {}, x1, y1);
+}
+
+// Resizes the window of `form` to an outer size as the window manager would for a user drag
+// of its border (the form may adjust the size it gets).
+bool resize_window(const platform::Form& form, int width, int height) {
+  for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) {
+    auto* fw = dynamic_cast<FormWindow*>(w);
+    if (!fw || &fw->form() != &form) continue;
+    fw->resize(fw->x(), fw->y(), width, height - FormWindow::kFrameHeight);
+    return true;
+  }
+  return false;
 }
 
 // The widget and the widgets it sits in, with their visibility and enabled state.
@@ -100,6 +116,12 @@ std::optional<std::string> TestActions::play_next() {
     words >> form >> left >> top;
     if (platform::Form* f = platform::find_form(form)) f->Left = left, f->Top = top;
     else fail(line, "no such window");
+  } else if (verb == "resize") {
+    std::string form;
+    int width = 0, height = 0;
+    words >> form >> width >> height;
+    platform::Form* f = platform::find_form(form);
+    if (!f || !resize_window(*f, width, height)) fail(line, "no such window on the screen");
   } else if (verb == "screenshot") {
     std::string host;
     words >> host;

@@ -8,6 +8,7 @@
 //   drag FORM X0 Y0 X1 Y1      a mouse drag on the window's surface, client coordinates
 //   show FORM                  shows a window
 //   move FORM LEFT TOP         puts a window at a screen place
+//   resize FORM WIDTH HEIGHT   resizes a window to an outer size as a user would
 //   screenshot PATH            saves a PNG of the windows at PATH (host path) and ends
 #pragma once
 
