@@ -135,6 +135,7 @@ void auto_num_2() {
 }
 
 void Save_macro_2() {
+  if (path_editor_file.empty()) return;  // the panel shows no file
   const bool shown = TForm2::line_numbers_shown();
   std::vector<std::string> out = first_lines(Memo_macro_2.Lines, TForm2::last_saved_line(Memo_macro_2.Lines));
   if (shown)

@@ -74,6 +74,8 @@ void wire_frame_controls() {
   }
   on_click(Pick_button, Pick_buttonClick);
   on_click(trans_form1, trans_form1Click);
+  // The editor panel's save button writes the panel back to its file.
+  TForm1::BitBtn3.OnClick = [](Widget&) { TForm1::Save_macro_2(); };
 }
 
 }  // namespace

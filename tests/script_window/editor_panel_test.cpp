@@ -118,6 +118,10 @@ TEST_F(EditorPanel, ScriptGoesToThePanelAsSaved) {
   EXPECT_TRUE(TForm1::macro_h2.Checked);
   EXPECT_TRUE(TForm1::BitBtn3.Enabled);
   EXPECT_EQ(TForm1::StatusBar4.Panels[0].Text, path);
+  // The panel's save button writes the panel back to that file.
+  TForm1::Memo_macro_2.Lines[1] = "node,1,5,5,5";
+  ASSERT_TRUE(TForm1::BitBtn3.Click());
+  EXPECT_EQ(file_lines(path), (std::vector<std::string>{"! 例", "node,1,5,5,5", "end"}));
 
   // Nothing after the first line: nothing happens.
   TForm1::e_panel.Hide();
