@@ -99,6 +99,16 @@ TEST_F(ScriptWindowFrame, PickPanelMatchesTheCommandList) {
   EXPECT_EQ(script_combo.Items[TForm3::pick_check()], "loopend");
 }
 
+TEST_F(ScriptWindowFrame, PickPanelSitsAtTheEditorsRightAtMostAt800) {
+  using TForm2::pick_panel;
+  TForm2::F2_Resize(0);
+  EXPECT_EQ(pick_panel.Top, 52);
+  EXPECT_EQ(pick_panel.Left, right(TForm2::memo_macro) - pick_panel.Width - 23);
+  TForm2::Form.Width = 1600;
+  TForm2::F2_Resize(0);
+  EXPECT_EQ(pick_panel.Left, 800);
+}
+
 TEST_F(ScriptWindowFrame, CommandListLosesTheWordsThePickerDoesNotOffer) {
   const auto& items = TForm2::script_combo.Items;
   for (const char* gone : {"円筒作成", "円筒分割数", "要素並び替え", "節点座標補間", "要素マージ", "要素属性ELF"})
