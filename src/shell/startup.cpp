@@ -130,6 +130,9 @@ void FormCreate() {
   elem_count = 0;
   res_layer_top = 0;
   res_layer_bottom = 1;
+  // The English captions are taller.
+  ToolBar1.Height = ui_english ? 25 : 24;
+  BitBtn1.Height = BitBtn2.Height = ui_english ? 21 : 20;
   if (ui_english) Version_information_Start.Caption = "Version information";
   set_japanese_menu_captions();
   with_widget("Quelbarn_read", [](platform::Widget& w) { w.Hide(); });
