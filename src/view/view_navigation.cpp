@@ -450,6 +450,11 @@ void idou_byouga_set() {
 }
 
 void Kpanel_Set() {
+  // The move step of the launch entry last run; an entry without a stored step keeps the
+  // current one.
+  if (idou_combo.Font.Color == platform::clBlack && scr_launch_current >= 1 && scr_launch_current <= 30 &&
+      view_pan_step_by_launch[scr_launch_current] > 0)
+    view_pan_step = view_pan_step_by_launch[scr_launch_current];
   ComboBox8.Text = step_text(view_rot_step);
   idou_combo.Text = step_text(view_pan_step);
   kakudai_combo.Text = step_text(view_zoom_step);

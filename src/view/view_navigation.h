@@ -58,7 +58,8 @@ void BitBtn_sitaClick();
 // A list item chosen in a step combo: 1 rotation (ComboBox8), 2 move (idou_combo),
 // 3 zoom (kakudai_combo).
 void step_combo_pick(int k);
-// Writes the three step values into their combos.
+// Takes the move step of the launch entry last run (while the move combo's font is black),
+// then writes the three step values into their combos.
 void Kpanel_Set();
 
 // What the standard redraw draws (0 nodes, 1 target elements, 2 frame): the menu group

@@ -68,6 +68,23 @@ TEST_F(Controls, StepArrowsWalkTheListsFromTheItemOfTheCurrentStep) {
   EXPECT_DOUBLE_EQ(view_pan_step_by_launch[3], 4.0);
 }
 
+TEST_F(Controls, TheMoveStepFollowsTheLaunchEntryLastRun) {
+  scr_launch_current = 2;
+  view_pan_step = 8.0;
+  view_pan_step_by_launch[2] = 16.0;
+  idou_combo.Font.Color = platform::clBlue;  // not black: the entry's step is not taken
+  Kpanel_Set();
+  EXPECT_DOUBLE_EQ(view_pan_step, 8.0);
+  idou_combo.Font.Color = platform::clBlack;
+  Kpanel_Set();
+  EXPECT_DOUBLE_EQ(view_pan_step, 16.0);
+  EXPECT_EQ(idou_combo.Text, "16.0");
+  // An entry with no step of its own keeps the current step instead of a zero step.
+  scr_launch_current = 5;
+  Kpanel_Set();
+  EXPECT_DOUBLE_EQ(view_pan_step, 16.0);
+}
+
 TEST_F(Controls, DrawingChoicesCheckAloneAndMirrorTheirCombos) {
   cube_nodes(1, 0);
   element(8, {1, 2, 3, 4, 5, 6, 7, 8});
