@@ -18,6 +18,8 @@
 #include "platform/application.h"
 #include "platform/encoding.h"
 #include "script_window/script_window.h"
+#include "view/view_layout.h"
+#include "view/view_layout_language.h"
 #include "interpreter/run_model.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
@@ -86,6 +88,9 @@ void TForm2::Trace_Shokica(bool set_combo) {
   start_run_script_values();
   reset_mesh_state();
   selection::start_selection_run();
+  // Every run sets the window captions and lays the main window out again.
+  TForm1::caption_set();
+  TForm1::Form1_resize_je();
 }
 
 void TForm2::Trace_Shokica_prepost() {

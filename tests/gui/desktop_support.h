@@ -96,7 +96,7 @@ class VirtualDisplay {
     if (pipe(fds) != 0) return;
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     const std::vector<std::string> args{xvfb.string(), "-displayfd", std::to_string(fds[1]),
-                                        "-screen", "0", "2048x1024x24", "-nolisten", "tcp"};
+                                        "-screen", "0", "2048x1024x24", "-nolisten", "tcp", "-noreset"};
     pid_ = spawn(args, environment_with({}));
     close(fds[1]);
     std::string number;
