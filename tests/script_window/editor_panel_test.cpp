@@ -10,7 +10,7 @@
 namespace rv {
 namespace {
 
-using script_window_test::ScriptWindowTest;
+using script_window_test::ClockedScriptWindowTest;
 
 // A controlDict as the OpenFOAM cavity tutorial has it.
 const std::vector<std::string> kControlDict = {
@@ -20,16 +20,8 @@ const std::vector<std::string> kControlDict = {
     "endTime         0.5;", "", "deltaT          0.005;", "", "writeControl    timeStep;", "",
     "writeInterval   20;", "", ""};
 
-class EditorPanel : public ScriptWindowTest {
+class EditorPanel : public ClockedScriptWindowTest {
  protected:
-  void SetUp() override {
-    ScriptWindowTest::SetUp();
-    platform::set_clock(&clock_);
-  }
-  void TearDown() override {
-    platform::set_clock(nullptr);
-    ScriptWindowTest::TearDown();
-  }
   static std::vector<std::string> file_lines(const std::string& path) {
     const platform::TextReadResult read = platform::read_text_lines(path);
     EXPECT_TRUE(read.ok) << read.error;
@@ -41,7 +33,6 @@ class EditorPanel : public ScriptWindowTest {
     TForm2::ghyouji.Font.Color = shown ? platform::clRed : platform::clBlack;
   }
 
-  platform::FakeClock clock_;
 };
 
 TEST_F(EditorPanel, StartFromFollowsTheRestartChoice) {

@@ -9,18 +9,10 @@
 namespace rv {
 namespace {
 
-using script_window_test::ScriptWindowTest;
+using script_window_test::ClockedScriptWindowTest;
 
-class ScriptWindowFrame : public ScriptWindowTest {
+class ScriptWindowFrame : public ClockedScriptWindowTest {
  protected:
-  void SetUp() override {
-    ScriptWindowTest::SetUp();
-    platform::set_clock(&clock_);
-  }
-  void TearDown() override {
-    platform::set_clock(nullptr);
-    ScriptWindowTest::TearDown();
-  }
   static int right(const platform::Widget& w) { return w.Left + w.Width; }
   static int bottom(const platform::Widget& w) { return w.Top + w.Height; }
   // The texts of the group marks shown over the field view row, left to right.
@@ -36,7 +28,6 @@ class ScriptWindowFrame : public ScriptWindowTest {
     TForm2::FormMouseUp();
   }
 
-  platform::FakeClock clock_;
 };
 
 TEST_F(ScriptWindowFrame, GroupMarksFollowTheGapsOfTheCommandWord) {

@@ -78,4 +78,18 @@ class ScriptWindowTest : public ::testing::Test {
   std::filesystem::path home_;
 };
 
+// The same, with a fake clock for the waits of drags and double clicks.
+class ClockedScriptWindowTest : public ScriptWindowTest {
+ protected:
+  void SetUp() override {
+    ScriptWindowTest::SetUp();
+    platform::set_clock(&clock_);
+  }
+  void TearDown() override {
+    platform::set_clock(nullptr);
+    ScriptWindowTest::TearDown();
+  }
+  platform::FakeClock clock_;
+};
+
 }  // namespace rv::script_window_test
