@@ -16,6 +16,7 @@
 #include "view/main_window.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
+#include "view/widget_edges.h"
 
 namespace rv::TForm1 {
 
@@ -25,9 +26,6 @@ constexpr int kFrameHeight = 47;  // title bar, menu bar and borders
 constexpr int kWindowBorder = 0;  // outer minus client width
 constexpr int kMinWidth = 630;
 constexpr int kMinHeight = 350;
-
-int right(const platform::Widget& w) { return w.Left + w.Width; }
-int bottom(const platform::Widget& w) { return w.Top + w.Height; }
 
 // The move and centre buttons, the column buttons of the strip and the top row.
 void place_buttons(bool english) {

@@ -13,6 +13,7 @@
 #include "view/main_window.h"
 #include "view/view_layout_english.h"
 #include "view/view_window.h"
+#include "view/widget_edges.h"
 
 namespace rv::TForm1 {
 
@@ -20,9 +21,6 @@ namespace {
 
 using platform::Widget;
 using platform::WidgetKind;
-
-int right(const Widget& w) { return w.Left + w.Width; }
-int bottom(const Widget& w) { return w.Top + w.Height; }
 
 // Runs `change` on each named component of the main window that exists.
 template <class Change>

@@ -1,0 +1,12 @@
+// The right and bottom edges of a widget in its parent's coordinates, which the placement
+// rules of the main window measure from.
+#pragma once
+
+#include "platform/widgets.h"
+
+namespace rv::TForm1 {
+
+inline int right(const platform::Widget& w) { return w.Left + w.Width; }
+inline int bottom(const platform::Widget& w) { return w.Top + w.Height; }
+
+}  // namespace rv::TForm1
