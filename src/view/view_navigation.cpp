@@ -272,6 +272,25 @@ platform::ComboBox& step_combo(int k) {
 
 double& step_value(int k) { return k == 1 ? view_rot_step : k == 2 ? view_pan_step : view_zoom_step; }
 
+// The move step remembered for the launch entry last run; null while no entry 1 .. 30 is.
+double* launch_pan_step() {
+  if (scr_launch_current < 1 || scr_launch_current > 30) return nullptr;
+  return &view_pan_step_by_launch[static_cast<std::size_t>(scr_launch_current)];
+}
+
+// Checks the menu item of one drawing choice alone: redraw 0 nodes, 1 target elements,
+// 2 frame; turn drag 0 nodes, 1 frame.
+void check_redraw_item(int index) {
+  nbyouga.Checked = index == 0;
+  tbyouga.Checked = index == 1;
+  fbyouga.Checked = index == 2;
+}
+
+void check_mouse_item(int index) {
+  nbyougam.Checked = index == 0;
+  fbyougam.Checked = index == 1;
+}
+
 void select_item(platform::ComboBox& combo, int index) {
   combo.ItemIndex = index;
   combo.Text = combo.Items[static_cast<std::size_t>(index)];
@@ -298,7 +317,7 @@ void step_list(int k, int delta) {
   select_item(combo, next);
   const double v = item_value(combo.Text);
   if (!std::isnan(v)) value = v;
-  if (scr_launch_current >= 1 && scr_launch_current <= 30) view_pan_step_by_launch[scr_launch_current] = view_pan_step;
+  if (double* remembered = launch_pan_step()) *remembered = view_pan_step;
   if (k == 2) {
     if (StatusBar1.Panels.size() < 2) StatusBar1.Panels.resize(2);
     StatusBar1.Panels[1].Text = combo.Text;
@@ -418,16 +437,14 @@ void step_combo_pick(int k) {
   if (k == 3) view_zoom_step = value;
   if (k == 2) {
     view_pan_step = value;
-    if (scr_launch_current >= 1 && scr_launch_current <= 30) view_pan_step_by_launch[scr_launch_current] = value;
+    if (double* remembered = launch_pan_step()) *remembered = value;
   }
   Kpanel_Set();
 }
 
 void choose_redraw_drawing(int index) {
   if (index < 0 || index > 2) return;
-  nbyouga.Checked = index == 0;
-  tbyouga.Checked = index == 1;
-  fbyouga.Checked = index == 2;
+  check_redraw_item(index);
   select_item(ik_idou, index);
   if (index == 1) TForm7::kaiten_Idou();
   else kakudai_Idou();
@@ -435,26 +452,20 @@ void choose_redraw_drawing(int index) {
 
 void choose_mouse_drawing(int index) {
   if (index < 0 || index > 1) return;
-  nbyougam.Checked = index == 0;
-  fbyougam.Checked = index == 1;
+  check_mouse_item(index);
   select_item(m_idou, index);
 }
 
 void idou_byouga_set() {
-  const int redraw = ik_idou.ItemIndex, mouse = m_idou.ItemIndex;
-  nbyouga.Checked = redraw == 0;
-  tbyouga.Checked = redraw == 1;
-  fbyouga.Checked = redraw == 2;
-  nbyougam.Checked = mouse == 0;
-  fbyougam.Checked = mouse == 1;
+  check_redraw_item(ik_idou.ItemIndex);
+  check_mouse_item(m_idou.ItemIndex);
 }
 
 void Kpanel_Set() {
   // The move step of the launch entry last run; an entry without a stored step keeps the
   // current one.
-  if (idou_combo.Font.Color == platform::clBlack && scr_launch_current >= 1 && scr_launch_current <= 30 &&
-      view_pan_step_by_launch[scr_launch_current] > 0)
-    view_pan_step = view_pan_step_by_launch[scr_launch_current];
+  const double* remembered = launch_pan_step();
+  if (idou_combo.Font.Color == platform::clBlack && remembered && *remembered > 0) view_pan_step = *remembered;
   ComboBox8.Text = step_text(view_rot_step);
   idou_combo.Text = step_text(view_pan_step);
   kakudai_combo.Text = step_text(view_zoom_step);
