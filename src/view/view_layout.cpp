@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <initializer_list>
 #include <cstdlib>
 
 #include "platform/encoding.h"
@@ -56,8 +57,7 @@ void place_buttons(bool english) {
   BitBtn_chuo.Left = BitBtn_sita.Left + 4;
   BitBtn_chuo.Width = BitBtn_ueue.Width - 8;
   Teisi.Top = 1;
-  for (platform::Widget* w : {static_cast<platform::Widget*>(&Button1), static_cast<platform::Widget*>(&Button4),
-                              static_cast<platform::Widget*>(&Button8), static_cast<platform::Widget*>(&Teisi)}) {
+  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&Button1, &Button4, &Button8, &Teisi}) {
     w->Top = Teisi.Top;
     if (english) w->Height = 21;
   }

@@ -51,11 +51,22 @@ void font_size(std::initializer_list<const char*> names, int size) {
   each(names, [&](Widget& w) { w.Font.Size = size; });
 }
 
+// Widths of the top row's buttons in the chosen language: set values, provisional build, build.
+void top_row_widths(int button8, int button4, int button1) {
+  Button8.Width = button8;
+  Button4.Width = button4;
+  Button1.Width = button1;
+}
+
+// An outer panel framing its inner panel with a 2-pixel border on every side.
+void frame_around(Widget& outer, const Widget& inner) {
+  outer.Width = inner.Width + 4;
+  outer.Height = inner.Height + 4;
+}
+
 // Texts of the Japanese mode that differ from the design.
 void japanese_texts() {
-  Button8.Width = 41;
-  Button4.Width = 41;
-  Button1.Width = 56;
+  top_row_widths(41, 41, 56);
   each({"Cal_Mar_Nei_Iter_read"}, [](Widget& w) {
     set_entry(w, 0, "一括で読む");
     set_entry(w, 1, "一つずつ読む(推奨)");
@@ -96,8 +107,7 @@ void english_texts_applied() {
 void english_coordinate_panel() {
   j_Panel_2.Width = 108;
   j_Panel_2.Height = 82;
-  j_panel.Width = j_Panel_2.Width + 4;
-  j_panel.Height = j_Panel_2.Height + 4;
+  frame_around(j_panel, j_Panel_2);
   zent_hyouji.Top = j_Panel_2.Height - zent_hyouji.Height;
   ent_hyouji.Top = zent_hyouji.Top;
   zahyou_suu_panel.Top = ent_hyouji.Top - zahyou_suu_panel.Height;
@@ -111,8 +121,7 @@ void english_coordinate_panel() {
 void english_step_panel() {
   KI_panel_2.Width = j_Panel_2.Width;
   KI_panel_2.Height = 67;
-  KI_panel_1.Width = KI_panel_2.Width + 4;
-  KI_panel_1.Height = KI_panel_2.Height + 4;
+  frame_around(KI_panel_1, KI_panel_2);
   BitBtn14.Left = 38;
   BitBtn13.Left = BitBtn14.Width + 38;
   BitBtn16.Left = BitBtn21.Left = BitBtn14.Left;
@@ -171,9 +180,7 @@ void english_tool_strip() {
 }
 
 void english_top_row() {
-  Button8.Width = 55;
-  Button4.Width = 45;
-  Button1.Width = 58;
+  top_row_widths(55, 45, 58);
   font_size({"Button8", "Button4", "Button1", "ComboBox4"}, 9);
   font_size({"Teisi", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit11", "para_combo"}, 10);
 }
