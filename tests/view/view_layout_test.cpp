@@ -88,24 +88,27 @@ TEST_F(Layout, EdgesOfAThousandBySevenHundredWindow) {
   EXPECT_EQ(BakBMP.Width(), 1000);
   EXPECT_EQ(BakBMP.Height(), 653);
   EXPECT_EQ(view_offset_x, 510);
-  EXPECT_EQ(view_offset_y, 326 + ToolBar1.Height - Macro_Panel.Height + 20);
+  // The designed sizes: tool bar 25, launch panel 300 x 200, both status bars 22 high,
+  // i_Panel at top 29 and 40 high, coordinate panel 112 x 82, t_Panel 120 and the comparison
+  // panel 110 wide, Panel51 250 wide, Edit1 at 100, the zoom-out button at 820, Stop 45 wide.
+  EXPECT_EQ(view_offset_y, 326 + 25 - 200 + 20);
   EXPECT_EQ(Panel_UP.Left, 974);
-  EXPECT_EQ(Panel_UP.Top, i_Panel.Top - 1);
-  EXPECT_EQ(Panel_DN.Top, Panel_UP.Top + 13);
+  EXPECT_EQ(Panel_UP.Top, 28);
+  EXPECT_EQ(Panel_DN.Top, 41);
   EXPECT_EQ(Panel_UP.Width, 25);
   EXPECT_EQ(Panel_DN.Height, 14);
-  EXPECT_EQ(out_panel.Top, i_Panel.Top + i_Panel.Height + 4);
+  EXPECT_EQ(out_panel.Top, 73);
   EXPECT_EQ(Macro_Panel.Left, 1);
-  EXPECT_EQ(Macro_Panel.Top, 653 - StatusBar3.Height - Macro_Panel.Height - StatusBar1.Height - 1);
-  EXPECT_EQ(j_panel.Left, 1000 - j_panel.Width - 2);
-  EXPECT_EQ(j_panel.Top + j_panel.Height, Macro_Panel.Top + Macro_Panel.Height);
+  EXPECT_EQ(Macro_Panel.Top, 653 - 22 - 200 - 22 - 1);
+  EXPECT_EQ(j_panel.Left, 886);
+  EXPECT_EQ(j_panel.Top, 408 + 200 - 82);  // bottoms of the launch and coordinate panels align
   EXPECT_EQ(Edit11.Left, 2);
   EXPECT_EQ(Edit11.Width, 994);
-  EXPECT_EQ(t_Panel.Left, 1000 - sansho_para_panel.Width - t_Panel.Width - 14);
-  EXPECT_EQ(Panel51.Left, 1000 - Panel51.Width - 2);
-  EXPECT_EQ(b_teisi_2.Left, Edit1.Left - 1);
-  EXPECT_EQ(b_teisi_2.Width, BitBtn1.Left - b_teisi_2.Left - 10);
-  EXPECT_EQ(smooz.Left, Teisi.Left + Teisi.Width + 40);
+  EXPECT_EQ(t_Panel.Left, 756);
+  EXPECT_EQ(Panel51.Left, 748);
+  EXPECT_EQ(b_teisi_2.Left, 99);
+  EXPECT_EQ(b_teisi_2.Width, 820 - 99 - 10);
+  EXPECT_EQ(smooz.Left, 370 + 45 + 40);  // Stop sits 20 right of the 250-wide bar at 100
   EXPECT_EQ(Teisi.Top, 1);
   EXPECT_EQ(Button1.Top, 1);
   EXPECT_EQ(StatusBar1.Panels[0].Width, 355);
@@ -115,7 +118,7 @@ TEST_F(Layout, EdgesOfAThousandBySevenHundredWindow) {
   const int with_bar = Macro_Panel.Top;
   StatusBar3.Hide();
   window(1000, 700);
-  EXPECT_EQ(Macro_Panel.Top, with_bar + StatusBar3.Height);
+  EXPECT_EQ(Macro_Panel.Top, with_bar + 22);
 }
 
 TEST_F(Layout, MessageFieldSitsAboveTheHighestOfTheRightPanels) {
@@ -304,13 +307,16 @@ TEST(LayoutLanguage, EnglishTextsReplaceTheJapaneseOnesThatTheTableNames) {
   EXPECT_EQ(Button1.Width, 58);
   EXPECT_EQ(j_panel.Width, 112);
   EXPECT_EQ(j_panel.Height, 86);
-  EXPECT_EQ(KI_panel_1.Width, j_Panel_2.Width + 4);
+  // The view-step panel: as wide as the 108-pixel coordinate panel, framed by 2 pixels; the
+  // 20-pixel step arrows from 38, the combos (21 high, the first at top 1) after them.
+  EXPECT_EQ(KI_panel_1.Width, 112);
+  EXPECT_EQ(KI_panel_1.Height, 71);
   EXPECT_EQ(KI_panel_2.Height, 67);
-  EXPECT_EQ(BitBtn13.Left, BitBtn14.Width + 38);
-  EXPECT_EQ(kakudai_combo.Left, BitBtn13.Left + BitBtn13.Width);
-  EXPECT_EQ(kakudai_combo.Left + kakudai_combo.Width, KI_panel_2.Width - 1);
-  EXPECT_EQ(ComboBox8.Top, idou_combo.Top + idou_combo.Height);
-  EXPECT_EQ(BitBtn22.Top, ComboBox8.Top + 3);
+  EXPECT_EQ(BitBtn13.Left, 58);
+  EXPECT_EQ(kakudai_combo.Left, 78);
+  EXPECT_EQ(kakudai_combo.Width, 29);
+  EXPECT_EQ(ComboBox8.Top, 43);
+  EXPECT_EQ(BitBtn22.Top, 46);
   EXPECT_EQ(e_mac_17.Height, 19);
   reset_program();
 }
@@ -322,10 +328,11 @@ TEST(LayoutLanguage, JapaneseModeSizesTheTopRowAndSplitsTheCoordinateLabels) {
   EXPECT_EQ(Button8.Width, 41);
   EXPECT_EQ(Button4.Width, 41);
   EXPECT_EQ(Button1.Width, 56);
-  EXPECT_EQ(zent_hyouji.Width, j_panel.Width / 2);
-  EXPECT_EQ(ent_hyouji.Width, j_Panel_2.Width - zent_hyouji.Width);
-  EXPECT_EQ(ent_hyouji.Left, zent_hyouji.Left + zent_hyouji.Width);
-  EXPECT_EQ(Panel70.Width, zent_hyouji.Width);
+  // The 112-pixel coordinate panel's labels split its 108-pixel inner panel at half its width.
+  EXPECT_EQ(zent_hyouji.Width, 56);
+  EXPECT_EQ(ent_hyouji.Width, 52);
+  EXPECT_EQ(ent_hyouji.Left, 57);
+  EXPECT_EQ(Panel70.Width, 56);
   EXPECT_EQ(File1.Caption, File1.design().Caption);
   reset_program();
 }
