@@ -128,7 +128,7 @@ void Desktop::run() {
       if (auto shot = actions->play_next()) screenshot = *shot;
       continue;
     }
-    if (!screenshot.empty() && (!actions || actions->finished() || drawn_once) && all_drawn()) {
+    if (!screenshot.empty() && all_drawn()) {
       Fl::flush();
       x_sync();
       take_screenshot(screenshot.c_str());
