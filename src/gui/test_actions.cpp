@@ -72,6 +72,7 @@ std::optional<TestActions> TestActions::from_environment() {
   if (!path || !*path) return std::nullopt;
   TestActions actions;
   std::ifstream in(path);
+  if (!in) std::fprintf(stderr, "rodaruvur: test actions file '%s' cannot be read\n", path);
   for (std::string line; std::getline(in, line);)
     if (!line.empty() && line[0] != '#') actions.lines_.push_back(line);
   return actions;
