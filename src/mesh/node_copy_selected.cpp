@@ -398,10 +398,7 @@ void run(int i) {
     say(i, "Omit Copy process because copy number eq. to 1", J("コピー数１です　コピーは実施しません"));
     return;
   }
-  mesh::progress_start(node_count);
-  struct ProgressEnd {
-    ~ProgressEnd() { mesh::progress_end(); }
-  } progress_end;
+  const mesh::ProgressShown progress(node_count);
   if (!make_line(c)) return;
   if (c.automatic) number_automatically(c, cell_lower(2) == "autoa" || (cell_lower(2) == "auto" && scr_side_block_mode));
   if (!band_room(c)) return;

@@ -258,10 +258,7 @@ void run(int i) {
   c.head_ja = J("節点コピー（コピー数=") + num(c.t) + J("  節点増分=") + num(c.g) + J("）");
   if (!values_monotonic(c)) return;
   mesh::ensure_node_index();
-  mesh::progress_start(node_count);
-  struct ProgressEnd {
-    ~ProgressEnd() { mesh::progress_end(); }
-  } progress_end;
+  const mesh::ProgressShown progress(node_count);
   if (!make_line(c)) return;
   if (c.automatic) {
     c.g = c.has_line ? c.n : TForm2::Nsel_s();

@@ -267,10 +267,7 @@ void TForm2::Set_Node_Copy_s2(int i, int Ngen) {
     return;
   }
   describe(c);
-  mesh::progress_start(node_count);
-  struct ProgressEnd {
-    ~ProgressEnd() { mesh::progress_end(); }
-  } progress_end;
+  const mesh::ProgressShown progress(node_count);
   make_line(c);
   mesh::NodeCopyWriter writer(c.carry, true);
   if (!copy(c, writer)) return;

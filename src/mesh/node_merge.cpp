@@ -219,10 +219,7 @@ void mesh::remap_merged_labels() {
 
 std::string TForm2::Node_Merge_V(int i, double tolerance) {
   const std::int32_t n = node_count;
-  mesh::progress_start(n);
-  struct EndProgress {
-    ~EndProgress() { mesh::progress_end(); }
-  } end_progress;
+  const mesh::ProgressShown progress(n);
   std::int32_t selected = 0;
   for (std::int32_t s = 1; s <= n; ++s) {
     if (mesh::label_in_range(node_label[s])) node_index_of_label[node_label[s]] = 0;

@@ -148,10 +148,7 @@ void TForm2::set_node_move(int i, int first, int last) {
   for (int k = first; k <= last; ++k) body.push_back(script_text::line(k));
   const int family = variable_family(i, body);
   if (family < 0) return;
-  mesh::progress_start(node_count);
-  struct EndProgress {
-    ~EndProgress() { mesh::progress_end(); }
-  } end_progress;
+  const mesh::ProgressShown progress(node_count);
   bool first_node = true;
   for (std::int32_t s = 1; s <= node_count; ++s) {
     mesh::progress_at(s);
@@ -180,20 +177,18 @@ void TForm2::set_node_move_1(int i) {
   const std::array<std::string, 3> expr{scr_field[1], scr_field[2], scr_field[3]};
   const int family = variable_family(i, {expr[0], expr[1], expr[2]});
   if (family < 0) return;
-  mesh::progress_start(node_count);
-  const std::int32_t third = node_count / 3;
-  bool first_node = true;
-  for (std::int32_t s = 1; s <= node_count; ++s) {
-    if (third >= 1 && s % third == third / 2 + 1) mesh::progress_at(s);
-    if (!node_flag.at(s, 2)) continue;
-    set_variables(family, first_node ? i : -i, s);
-    first_node = false;
-    if (!move_node(i, s, expr)) {
-      mesh::progress_end();
-      return;
+  {
+    const mesh::ProgressShown progress(node_count);
+    const std::int32_t third = node_count / 3;
+    bool first_node = true;
+    for (std::int32_t s = 1; s <= node_count; ++s) {
+      if (third >= 1 && s % third == third / 2 + 1) mesh::progress_at(s);
+      if (!node_flag.at(s, 2)) continue;
+      set_variables(family, first_node ? i : -i, s);
+      first_node = false;
+      if (!move_node(i, s, expr)) return;
     }
   }
-  mesh::progress_end();
   const std::string tail = family == 2 ? " mot" : family == 1 ? " sel" : "";
   Write_Message(i, J("選択節点を移動させました  ") + expr[0] + " , " + expr[1] + " , " + expr[2] + tail);
 }
