@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "interpreter/pending_services.h"
-#include "results/post_panel.h"
 #include "selection/selection_strip.h"
-#include "view/image_capture_window.h"
-#include "view/main_window.h"
 #include "view/view_navigation.h"
 #include "view/view_neighbours.h"
-#include "view_test_support.h"
+#include "view_navigation_fixture.h"
 
 namespace rv {
 
@@ -17,22 +14,9 @@ extern std::int32_t scr_launch_current;
 
 namespace {
 
-using platform::MouseButton;
 using namespace TForm1;
 
-class Controls : public view_test::ViewTest {
- protected:
-  void SetUp() override {
-    ViewTest::SetUp();
-    Form.Show();
-    TForm8::Form.Hide();
-    TForm11::Form.Hide();
-    para_combo.Hide();
-  }
-  static void press(int x, int y) { Form.OnMouseDown(Form, MouseButton::Left, {}, x, y); }
-  static void move(int x, int y) { Form.OnMouseMove(Form, {}, x, y); }
-  static void release(int x, int y) { Form.OnMouseUp(Form, MouseButton::Left, {}, x, y); }
-};
+using Controls = view_test::NavigationTest;
 
 TEST_F(Controls, StepArrowsWalkTheListsFromTheItemOfTheCurrentStep) {
   struct Case {

@@ -2,35 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "interpreter/pending_services.h"
-#include "results/post_panel.h"
-#include "view/image_capture_window.h"
-#include "view/main_window.h"
 #include "view/view_navigation.h"
-#include "view_test_support.h"
+#include "view_navigation_fixture.h"
 
 namespace rv {
 namespace {
 
-using platform::MouseButton;
-
-class Navigation : public view_test::ViewTest {
- protected:
-  void SetUp() override {
-    ViewTest::SetUp();
-    TForm1::Form.Show();
-    TForm8::Form.Hide();   // the image-capture window is closed
-    TForm11::Form.Hide();  // no result is shown
-    TForm1::para_combo.Hide();  // no parameter table on the view
-  }
-  // A drag on the main window's surface, as the desktop passes it.
-  static void drag(int x0, int y0, int x1, int y1) {
-    auto& f = TForm1::Form;
-    f.OnMouseDown(f, MouseButton::Left, {}, x0, y0);
-    f.OnMouseMove(f, {}, (x0 + x1) / 2, (y0 + y1) / 2);
-    f.OnMouseMove(f, {}, x1, y1);
-    f.OnMouseUp(f, MouseButton::Left, {}, x1, y1);
-  }
-};
+using Navigation = view_test::NavigationTest;
 
 TEST_F(Navigation, TwentyPixelsTurnOneDegreeThenSnapToTheStep) {
   view_rot_step = 1.0;
