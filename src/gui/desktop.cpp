@@ -67,7 +67,7 @@ Desktop::Desktop(platform::Form& main_form) : main_form_(main_form) {
   }
   platform::set_headless(false);
   // A scripted test session answers its dialogs from the queue its actions fill.
-  if (!std::getenv("RV_TEST_ACTIONS")) platform::set_dialog_backend(&dialogs_);
+  if (!TestActions::requested()) platform::set_dialog_backend(&dialogs_);
   platform::set_message_backend([this] { pump(); });
   platform::set_clipboard_backend(desktop_clipboard, set_desktop_clipboard);
 }

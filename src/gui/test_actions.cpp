@@ -67,9 +67,14 @@ platform::MsgResult answer_of(const std::string& word) {
 
 }  // namespace
 
-std::optional<TestActions> TestActions::from_environment() {
+bool TestActions::requested() {
   const char* path = std::getenv("RV_TEST_ACTIONS");
-  if (!path || !*path) return std::nullopt;
+  return path && *path;
+}
+
+std::optional<TestActions> TestActions::from_environment() {
+  if (!requested()) return std::nullopt;
+  const char* path = std::getenv("RV_TEST_ACTIONS");
   TestActions actions;
   std::ifstream in(path);
   if (!in) std::fprintf(stderr, "rodaruvur: test actions file '%s' cannot be read\n", path);

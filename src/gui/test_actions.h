@@ -20,6 +20,8 @@ namespace rv::gui {
 
 class TestActions {
  public:
+  // Whether $RV_TEST_ACTIONS names a file: the session is then scripted.
+  static bool requested();
   // The actions of $RV_TEST_ACTIONS, or nothing when it is not set.
   static std::optional<TestActions> from_environment();
 
