@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "decks/card_template.h"
 #include "decks/solver_code.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/statement_fields.h"
@@ -45,13 +46,6 @@ template <class T>
 void size_table(std::vector<T>& table, std::int32_t last) {
   const std::size_t n = static_cast<std::size_t>(std::max<std::int32_t>(last, 0)) + 1;
   if (table.size() != n) table.assign(n, T{});
-}
-
-std::string without_quotes_and_blanks(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != '"' && c != ' ') out += c;
-  return out;
 }
 
 }  // namespace
@@ -126,7 +120,7 @@ bool record_output_set(int i, OutputSetOf of, const std::string& word_prefix,
                                 : 0;
   out_set_info[s] = {scr_msg_count, kind, i};
   const std::string entry = words::num(s) + " " + word_prefix + scr_field[0] + " " +
-                            without_quotes_and_blanks(item);
+                            TForm2::blunk(item);
   TForm1::Combo_OUT.Add(platform::cp932_to_utf8(entry));
   return true;
 }
