@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "decks/command_line_run.h"
 #include "interpreter/words.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -22,8 +23,6 @@ using words::lower;
 
 constexpr int kLinesRead = 60;
 constexpr int kStartupLines = 12;
-
-bool command_line_run() { return !platform::ParamStr(1).empty() || !platform::ParamStr(2).empty(); }
 
 std::string without_blanks(const std::string& s) {
   std::string out;

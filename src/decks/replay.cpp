@@ -1,5 +1,6 @@
 #include "decks/replay.h"
 
+#include "decks/command_line_run.h"
 #include "decks/deck_file.h"
 #include "decks/deck_writers.h"
 #include "decks/output_list.h"
@@ -42,8 +43,6 @@ constexpr std::size_t kCodeLineLength = 8;
 void status(const char* utf8) {
   if (!TForm1::StatusBar3.Panels.empty()) TForm1::StatusBar3.Panels[0].Text = utf8;
 }
-
-bool command_line_run() { return !platform::ParamStr(1).empty() || !platform::ParamStr(2).empty(); }
 
 bool network_save_marked() { return TForm13::Data_path.Font.Color == platform::clBlue; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "decks/batch_slots.h"
+#include "decks/command_line_run.h"
 #include "decks/deck_file.h"
 #include "decks/output_list.h"
 #include "decks/replay.h"
@@ -38,8 +39,6 @@ namespace {
 using words::J;
 using words::lower;
 using words::num;
-
-bool command_line_run() { return !platform::ParamStr(1).empty() || !platform::ParamStr(2).empty(); }
 
 std::string text_of(const std::string& english, const std::string& japanese) {
   return ui_english ? english : japanese;
