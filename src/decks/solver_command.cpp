@@ -92,13 +92,18 @@ void read_options(SolverStatement& s) {
   if (item(3) == "2" || item(4) == "2") s.no_batch = true;
 }
 
+// True when `name` is a bare file name (it reaches the batch files); otherwise the error
+// against line i.
+bool bare_name_accepted(int i, const std::string& name) {
+  if (is_bare_file_name(name)) return true;
+  TForm2::Write_Message(i, "ERROR ERROR Unaceptable file name " + name,
+                        J("エラー　不適切な名称です（フォルダや記号を含まない名前として下さい） ") + name);
+  return false;
+}
+
 // A thermal-stress deck named in item 3 reaches the batch files: a bare name only.
 bool show_stress_name(int i, const std::string& name) {
-  if (!is_bare_file_name(name)) {
-    TForm2::Write_Message(i, "ERROR ERROR Unaceptable file name " + name,
-                          J("エラー　不適切な名称です（フォルダや記号を含まない名前として下さい） ") + name);
-    return false;
-  }
+  if (!bare_name_accepted(i, name)) return false;
   TForm13::stress_name.Text = platform::cp932_to_utf8(name);
   TForm13::stress_name.Visible = true;
   return true;
@@ -309,11 +314,7 @@ bool uses_batch_file(const SolverStatement& s) {
 std::string batch_make_file(const SolverStatement& s) {
   const std::string name = unquoted(item(3));
   if (!ends(lower(name), ".txt")) return {};
-  if (!is_bare_file_name(name)) {
-    TForm2::Write_Message(s.line, "ERROR ERROR Unaceptable file name " + name,
-                          J("エラー　不適切な名称です（フォルダや記号を含まない名前として下さい） ") + name);
-    return {};
-  }
+  if (!bare_name_accepted(s.line, name)) return {};
   return path_work + "RODARUVUR\\" + name;
 }
 
@@ -356,11 +357,7 @@ bool names_and_extras(SolverStatement& s, std::string& message) {
   for (int k = 7; k <= 8; ++k) {
     const std::string name = item(k);
     if (name.find('.') == std::string::npos) continue;
-    if (!is_bare_file_name(name)) {
-      TForm2::Write_Message(s.line, "ERROR ERROR Unaceptable file name " + name,
-                            J("エラー　不適切な名称です（フォルダや記号を含まない名前として下さい） ") + name);
-      return false;
-    }
+    if (!bare_name_accepted(s.line, name)) return false;
     extra[static_cast<std::size_t>(++count)] = name;
     message += " " + name;
   }
