@@ -139,11 +139,10 @@ void save_node_card_group(CardSink& out, int line, std::int32_t set, bool marc) 
 }
 
 void save_elem_card_group(CardSink& out, int line, std::int32_t set, bool marc) {
-  const std::int32_t probe = last_member(set, elem_count);
-  if (probe <= elem_count) set_element_values(probe, probe);
+  const std::int32_t last = last_member(set, elem_count);  // the probe member
+  if (last <= elem_count) set_element_values(last, last);
   const FastForm fast = [](const std::string& t) { return TForm1::buf_to_bufe(t); };
   const GroupForms g = probe_group(line, 4, fast);
-  const std::int32_t last = last_member(set, elem_count);
   const std::int32_t written = walk_set_elements(out, set, fifth_step(elem_count), [&](std::int32_t e) {
     set_element_values(e, elem_rec[static_cast<std::size_t>(e)].label);
     write_member(out, line, g, fast, marc && e == last);
