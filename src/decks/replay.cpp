@@ -46,6 +46,12 @@ void status(const char* utf8) {
 
 bool network_save_marked() { return TForm13::Data_path.Font.Color == platform::clBlue; }
 
+// The output text of the record being replayed (entry out_file_number); empty outside the table.
+std::string current_text() {
+  const bool inside = out_file_number >= 1 && static_cast<std::size_t>(out_file_number) < out_text.size();
+  return inside ? out_text[static_cast<std::size_t>(out_file_number)] : std::string();
+}
+
 // One replay: the deck name, the file now written and the path actually opened.
 struct Replay {
   int file = 1;
@@ -62,10 +68,7 @@ struct Replay {
 
 void change_file(Replay& r) {
   ++out_file_number;
-  const std::string entry = out_file_number >= 1 && static_cast<std::size_t>(out_file_number) < out_text.size()
-                                ? out_text[static_cast<std::size_t>(out_file_number)]
-                                : std::string();
-  r.current = TForm4::Change_output_name(r.deck, entry);
+  r.current = TForm4::Change_output_name(r.deck, current_text());
   r.target = r.current;
   r.staging = false;
   if (!out_text_file.is_open()) {
@@ -188,9 +191,7 @@ void replay_record(Replay& r, const OutputRecord& rec) {
 }  // namespace
 
 void TForm1::Save_Sengen() {
-  const std::string text = out_file_number >= 1 && static_cast<std::size_t>(out_file_number) < out_text.size()
-                               ? out_text[static_cast<std::size_t>(out_file_number)]
-                               : std::string();
+  const std::string text = current_text();
   if (out_file_number <= kCodeLines && text.size() >= kCodeLineLength) {
     const std::string low = lower(text);
     if (res_kind == 0 && begins(low, "anal")) {
