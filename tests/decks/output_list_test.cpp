@@ -81,13 +81,19 @@ TEST_F(OutputListTest, ConstraintListTakesSelectedNodesInSlotOrder) {
   EXPECT_EQ(node_constraint_count, 0);
 }
 
-class DeckOutputTest : public DecksTest {};
+// A save begun on a deck folder that exists.
+class DeckOutputTest : public DecksTest {
+ protected:
+  void SetUp() override {
+    DecksTest::SetUp();
+    ASSERT_TRUE(platform::make_dir("C:\\decks"));
+    deck.begin_save();
+  }
+  DeckOutput deck;
+};
 
 TEST_F(DeckOutputTest, NothingReplacesTheOldDeckBeforeCommit) {
-  ASSERT_TRUE(platform::make_dir("C:\\decks"));
   ASSERT_TRUE(platform::write_bytes_file("C:\\decks\\a.inp", "old\r\n"));
-  DeckOutput deck;
-  deck.begin_save();
   ASSERT_TRUE(deck.open("C:\\decks\\a.inp"));
   deck.write_line("*NODE");
   deck.close();
@@ -98,10 +104,7 @@ TEST_F(DeckOutputTest, NothingReplacesTheOldDeckBeforeCommit) {
 }
 
 TEST_F(DeckOutputTest, AFailureAbandonsEveryFileOfTheSave) {
-  ASSERT_TRUE(platform::make_dir("C:\\decks"));
   ASSERT_TRUE(platform::write_bytes_file("C:\\decks\\a.inp", "old a"));
-  DeckOutput deck;
-  deck.begin_save();
   ASSERT_TRUE(deck.open("C:\\decks\\a.inp"));
   deck.write_line("new");
   ASSERT_TRUE(deck.open("C:\\decks\\b.inp"));
@@ -114,8 +117,6 @@ TEST_F(DeckOutputTest, AFailureAbandonsEveryFileOfTheSave) {
 }
 
 TEST_F(DeckOutputTest, AFolderThatCannotBeWrittenFailsAtOpen) {
-  DeckOutput deck;
-  deck.begin_save();
   EXPECT_FALSE(deck.open("C:\\no_such_folder\\a.inp"));
   EXPECT_TRUE(deck.failed());
   deck.write_line("x");
