@@ -102,15 +102,11 @@ void drop_elements(const std::vector<std::uint8_t>& doomed) {
 // Compacts the node table without the nodes in `gone`, keeping the order.
 void drop_nodes(const std::vector<std::uint8_t>& gone, std::vector<std::int32_t>& old_labels) {
   const std::int32_t before = node_count;
+  old_labels = mesh::record_node_labels();
   std::vector<std::int32_t> kept;
   kept.reserve(static_cast<std::size_t>(before));
-  std::int32_t older = 0;
-  for (std::int32_t s = 1; s <= before; ++s) {
-    old_labels.push_back(node_label[s]);
-    renumber_table.at(s, 1) = node_label[s];
-    if (node_flag.at(s, 4)) renumber_table.at(++older, 3) = node_label[s];
+  for (std::int32_t s = 1; s <= before; ++s)
     if (!gone[s]) kept.push_back(s);
-  }
   mesh::NodeRowData data;
   data.result_col4 = data.result_values = res_carry_mode;
   mesh::move_node_rows(kept, before, data);

@@ -58,22 +58,6 @@ mesh::NodeRowData moved_data(bool carry_results) {
   return d;
 }
 
-std::vector<std::int32_t> current_labels() {
-  return std::vector<std::int32_t>(node_label.begin() + 1, node_label.begin() + 1 + std::max(node_count, 0));
-}
-
-// Renumbering columns: 1 the label of every old slot, 2 the selected labels, 3 the labels
-// made before the current script file.
-void record_old_labels(std::int32_t n) {
-  mesh::prepare_renumber_table(n);
-  std::int32_t selected = 0, older = 0;
-  for (std::int32_t s = 1; s <= n; ++s) {
-    renumber_table.at(s, 1) = node_label[s];
-    if (node_flag.at(s, 2)) renumber_table.at(++selected, 2) = node_label[s];
-    if (node_flag.at(s, 4)) renumber_table.at(++older, 3) = node_label[s];
-  }
-}
-
 // Refusals of the command form; true when the merge may run.
 bool command_allows_merge(int i) {
   mesh::refresh_node_index();
@@ -251,8 +235,8 @@ int TForm2::Set_Node_Merge(int i) {
   const std::int64_t started = platform::clock().now_ms();
   MergeRun run;
   run.before = std::max(node_count, 0);
-  run.labels = current_labels();
-  record_old_labels(run.before);
+  mesh::prepare_renumber_table(run.before);
+  run.labels = mesh::record_node_labels();
   std::string report;
   if (run.before > 0 && (i == mesh::kMergeInternal || command_allows_merge(i))) {
     const double tolerance = read_tolerance(i);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "shell/zeroed_vector.h"
 
@@ -21,5 +22,9 @@ constexpr int kRenumberColumns = 6;
 void prepare_renumber_table(std::int64_t last_row);
 // Entry (row, col), or 0 outside the table.
 std::int32_t renumber_entry(std::int64_t row, int col);
+// Before a delete or merge moves the node rows: column 1 of rows 1 .. node_count takes the
+// label of each node slot (node_sakujyo_fromset follows set members through it). Returns
+// the same labels in slot order. The table must already hold node_count rows.
+std::vector<std::int32_t> record_node_labels();
 
 }  // namespace rv::mesh
