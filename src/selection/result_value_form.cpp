@@ -19,12 +19,8 @@ namespace {
 
 using mesh::en;
 using mesh::num;
+using words::ends;
 using words::J;
-
-bool ends(const std::string& w, const char* tail) {
-  const std::string t(tail);
-  return w.size() >= t.size() && w.compare(w.size() - t.size(), t.size(), t) == 0;
-}
 
 // Result code of item 2: 1-3 displacement, 4 temperature, 5-8 stresses (no values), 14 the
 // displacement length; 0 none. A later rule wins over an earlier one.
@@ -63,9 +59,14 @@ void set_display_values(int code) {
   }
 }
 
+// Upper case of a-z only; the second byte of a double-byte character may look like a-z and
+// stays as it is.
 std::string upper_ascii(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (std::size_t k = 0; k < s.size(); ++k) {
+    const auto b = static_cast<unsigned char>(s[k]);
+    if (platform::is_cp932_lead(b)) ++k;
+    else if (b >= 'a' && b <= 'z') s[k] = static_cast<char>(b - 'a' + 'A');
+  }
   return s;
 }
 

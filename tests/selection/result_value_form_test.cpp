@@ -42,6 +42,15 @@ TEST_F(ResultValueFormTest, DisplayValuesFromResultItems) {
   EXPECT_EQ(TForm6::StatusBar1.Panels[1].Text, "DTZ");
 }
 
+// The second byte of 度 in CP932 is the letter x; the caption's upper-casing leaves it.
+TEST_F(ResultValueFormTest, JapaneseItemKeepsItsCaption) {
+  line("nodesel,post,温度");
+  EXPECT_FALSE(error_shown()) << last_message();
+  EXPECT_EQ(TForm6::pk.Caption, "温度");
+  EXPECT_EQ(TForm11::post_koumoku_combo.Text, "温度");
+  for (int s = 1; s <= 3; ++s) EXPECT_FLOAT_EQ(res_value[s], static_cast<float>(res_node_vec.at(s, 4)));
+}
+
 TEST_F(ResultValueFormTest, StressesRefusedAndPreProcessingOmitted) {
   line("nodesel,post,ux,xy");
   EXPECT_EQ(TForm6::Combo_nxyz.Text, "xy");
