@@ -22,6 +22,7 @@
 #include "selection/element_kinds.h"
 #include "selection/element_section.h"
 #include "selection/element_slab.h"
+#include "selection/nearest_point.h"
 #include "selection/range_selectors.h"
 #include "selection/selection_model.h"
 #include "selection/selection_strip.h"
@@ -438,13 +439,8 @@ void coordinate_range(int i, const ModeWords& mode, int axis, bool global, bool 
 }
 
 void nearest_elements(int i, const ModeWords& mode, const std::string& c2) {
-  constexpr double kAbsent = -123456789;
   const std::int32_t count = scr_field[6].empty() ? 1 : TForm2::Buf_to_Int(i, scr_field[6]);
-  std::array<double, 3> p{kAbsent, kAbsent, kAbsent};
-  const bool whole = c2.size() >= 4 && c2.compare(c2.size() - 4, 4, "near") == 0;
-  for (int k = 0; k < 3; ++k)
-    if (whole || (c2.size() >= 5 && c2.compare(c2.size() - 5, 5, std::string("near") + "xyz"[k]) == 0))
-      p[k] = TForm2::Buf_To_Float(i, scr_field[3 + k]);
+  const std::array<double, 3> p = selection::nearest_point(i, c2);
   if (scr_error_stop) return;
   const std::int32_t nearest = TForm4::elem_sel_near(i, sel_mode, count, p[0], p[1], p[2]);
   sel_elem_count = selection::count_selected_elems();

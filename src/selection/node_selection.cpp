@@ -14,6 +14,7 @@
 #include "mesh/mesh_text.h"
 #include "mesh/nearest_queries.h"
 #include "mesh/node_table.h"
+#include "selection/nearest_point.h"
 #include "selection/node_paths.h"
 #include "selection/range_selectors.h"
 #include "selection/result_value_form.h"
@@ -227,32 +228,16 @@ void line_form(int i, bool by_nodes) {
   TForm3::sel_nsel_Nline(i, -1, -1, tolerance);
 }
 
-// The point of a nearest form: all three items, or only the one coordinate of a
-// "nearx"-like word; the others absent.
-std::array<double, 3> nearest_point(int i, const std::string& word) {
-  constexpr double kAbsent = -123456789;
-  std::array<double, 3> p{kAbsent, kAbsent, kAbsent};
-  const std::string last5 = word.size() >= 5 ? word.substr(word.size() - 5) : word;
-  if (word.size() >= 4 && word.substr(word.size() - 4) == "near") {
-    for (int k = 0; k < 3; ++k) p[k] = TForm2::Buf_To_Float(i, scr_field[3 + k]);
-  } else {
-    for (int k = 0; k < 3; ++k)
-      if (last5 == std::string("near") + "xyz"[k]) p[k] = TForm2::Buf_To_Float(i, scr_field[3 + k]);
-  }
-  return p;
-}
-
 void nearest_form(int i, const std::string& c2) {
   const std::int32_t count = scr_field[6].empty() ? 1 : TForm2::Buf_to_Int(i, scr_field[6]);
   const std::int32_t move = scr_field[7].empty() ? 0 : TForm2::Buf_to_Int(i, scr_field[7]);
-  const std::array<double, 3> p = nearest_point(i, c2);
+  const std::array<double, 3> p = selection::nearest_point(i, c2);
   if (scr_error_stop) return;
   TForm4::buf_atai.clear();
   TForm4::setten_sel_Near_Nsel(i, sel_mode, count, move, p[0], p[1], p[2]);
   // The point stays readable as nodex..nodez; an absent coordinate reads 0.
-  for (int k = 0; k < 3; ++k) scr_csys_out[k + 1] = p[k] == -123456789 ? 0 : p[k];
-  const std::string point = real(p[0] == -123456789 ? 0 : p[0]) + "," + real(p[1] == -123456789 ? 0 : p[1]) + "," +
-                            real(p[2] == -123456789 ? 0 : p[2]);
+  for (std::size_t k = 0; k < 3; ++k) scr_csys_out[k + 1] = p[k] == selection::kAbsentCoordinate ? 0 : p[k];
+  const std::string point = real(scr_csys_out[1]) + "," + real(scr_csys_out[2]) + "," + real(scr_csys_out[3]);
   say(i, "sellct node nearest to " + point + J("　tolerance=") + real(node_tolerance) +
              " Number of nodes selected=" + num(sel_node_count) + TForm4::buf_atai,
       selection::node_mode_label(sel_mode) + J("  一番近い節点を、選択します。　座標値＝") + point + J("　選択節点数＝") +
