@@ -6,6 +6,7 @@
 #include "interpreter/statement_fields.h"
 #include "platform/encoding.h"
 #include "script_window/script_window.h"
+#include "script_window/script_window_frame.h"
 #include "script_window/script_window_services.h"
 
 namespace rv::TForm2 {
@@ -21,10 +22,6 @@ constexpr int kMarkedGap = 10;  // a gap this wide gets a group mark
 std::array<platform::Edit*, 13> fields() {
   return {&ec0, &ec1, &ec2, &ec3, &ec4, &ec5, &ec6, &ec7, &ec8, &ec9, &ec10, &ec11, &ec12};
 }
-
-int right(const platform::Widget& w) { return w.Left + w.Width; }
-
-bool vertical_style() { return !style_y.Checked; }
 
 // The gaps of a command word's code: digit d = 1 .. 9 opens the gap after field d, digit 0
 // the one after field 10. Returns their sum.

@@ -32,24 +32,15 @@ using platform::TColor;
 constexpr int kWindowFrame = 27;  // title bar and borders in the form's height
 constexpr int kMenuBar = 20;
 constexpr double kCloseFlashSeconds = 0.6;
+constexpr TColor kDisabledField = rgb(200, 200, 200);
 // Colour items 5 (run-mode button) and 7 (chosen run mode) of the colour settings.
 constexpr TColor kRunModeColour = rgb(240, 240, 240);
 constexpr TColor kRunModeChosenColour = rgb(210, 230, 255);
-constexpr TColor kDisabledField = rgb(200, 200, 200);
 
-int right(const platform::Widget& w) { return w.Left + w.Width; }
-int bottom(const platform::Widget& w) { return w.Top + w.Height; }
 int round_even(double x) { return static_cast<int>(std::nearbyint(x)); }
-
-bool vertical_style() { return !style_y.Checked; }
 
 // Height of the field view row under the editor.
 int input_row_height() { return ec0.Visible ? ec1.Height : 0; }
-
-void show_size_fields() {
-  Edit16.Text = std::to_string(jhaba);
-  Edit15.Text = std::to_string(ihaba[1]);
-}
 
 void place_editor_and_process_list(int CW, int CB, int LW, int R) {
   auto& memo = memo_macro;
@@ -65,10 +56,6 @@ void place_editor_and_process_list(int CW, int CB, int LW, int R) {
     list.Left = memo.Left;
     list.Width = CW - list.Left;
     memo.Width = CW - LW;
-    Edit16.Enabled = true;
-    Edit16.Color = platform::clWhite;
-    Edit18.Enabled = false;
-    Edit18.Color = kDisabledField;
   } else {
     if (jhaba >= client_height() - 60) jhaba = client_height() - 60;
     if (jhaba <= 230) jhaba = 230;
@@ -78,11 +65,8 @@ void place_editor_and_process_list(int CW, int CB, int LW, int R) {
     memo.Width = ihaba[0];
     list.Left = right(memo) + 4;
     list.Width = CW - list.Left - LW;
-    Edit16.Enabled = false;
-    Edit16.Color = kDisabledField;
-    Edit18.Enabled = true;
-    Edit18.Color = platform::clWhite;
   }
+  enable_size_fields();
   Edit18.Text = std::to_string(memo.Width);
 }
 
@@ -223,6 +207,29 @@ std::vector<std::string> number_items(int last) {
 int client_width() { return Form.Width; }
 int client_height() { return Form.Height - kWindowFrame - kMenuBar; }
 
+int right(const platform::Widget& w) { return w.Left + w.Width; }
+int bottom(const platform::Widget& w) { return w.Top + w.Height; }
+bool vertical_style() { return !style_y.Checked; }
+
+void tick_style(bool vertical) {
+  style_t.Checked = vertical;
+  style_y.Checked = !vertical;
+  Style_Radio.ItemIndex = vertical ? 0 : 1;
+}
+
+void enable_size_fields() {
+  const bool vertical = vertical_style();
+  Edit16.Enabled = vertical;
+  Edit18.Enabled = !vertical;
+  Edit16.Color = vertical ? platform::clWhite : kDisabledField;
+  Edit18.Color = vertical ? kDisabledField : platform::clWhite;
+}
+
+void show_size_fields() {
+  Edit16.Text = std::to_string(jhaba);
+  Edit15.Text = std::to_string(ihaba[1]);
+}
+
 void FormCreate() {
   memo_macro.Font.Name = ui_english ? "Times New Roman" : "IPAGothic";
   ListBox_Process.Font.Name = memo_macro.Font.Name;
@@ -325,16 +332,12 @@ void form2color() {
 }
 
 void style_tClick() {
-  style_t.Checked = true;
-  style_y.Checked = false;
-  Style_Radio.ItemIndex = 0;
+  tick_style(true);
   F2_Resize(0);
 }
 
 void style_yClick() {
-  style_y.Checked = true;
-  style_t.Checked = false;
-  Style_Radio.ItemIndex = 1;
+  tick_style(false);
   F2_Resize(0);
 }
 

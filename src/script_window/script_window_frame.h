@@ -33,6 +33,18 @@ void style_yClick();
 int client_width();
 int client_height();
 
+// Shared by the window's layout code: a widget's right and bottom edges, whether the
+// vertical style (editor above the process list) is chosen, and the style panel's fields.
+int right(const platform::Widget& w);
+int bottom(const platform::Widget& w);
+bool vertical_style();
+// Ticks the vertical (true) or horizontal style in the menu and the style panel.
+void tick_style(bool vertical);
+// The style panel's size fields: the one the chosen style uses is open, the other greyed.
+void enable_size_fields();
+// The style panel's editor-height and column-width fields show the current layout values.
+void show_size_fields();
+
 // Connects the window's events to their handlers (once, at program start).
 void wire_script_window();
 // Start values of the layout values and the state of the window's operations.

@@ -24,14 +24,9 @@ constexpr int kFollow = 70;  // a drag is followed while the pointer is this clo
 constexpr double kPressedSeconds = 0.3;
 constexpr platform::TColor kSetPanelColour = rgb(220, 230, 255);
 constexpr platform::TColor kSetPanelText = rgb(0, 0, 200);
-constexpr platform::TColor kDisabledField = rgb(200, 200, 200);
 
 enum class Drag { None, ColumnWidth, EditorWidth, EditorHeight };
 Drag drag = Drag::None;
-
-int right(const platform::Widget& w) { return w.Left + w.Width; }
-int bottom(const platform::Widget& w) { return w.Top + w.Height; }
-bool vertical_style() { return !style_y.Checked; }
 
 // An integer typed into a style field, or nothing.
 std::optional<int> typed_int(const std::string& text) {
@@ -43,20 +38,6 @@ void press(platform::Panel& p) {
   p.BevelOuter = platform::Bevel::Lowered;
   p.Color = platform::clBlack;
   p.Font.Color = platform::clWhite;
-}
-
-void tick_style(bool vertical) {
-  style_t.Checked = vertical;
-  style_y.Checked = !vertical;
-  Style_Radio.ItemIndex = vertical ? 0 : 1;
-}
-
-void enable_size_fields() {
-  const bool vertical = vertical_style();
-  Edit16.Enabled = vertical;
-  Edit18.Enabled = !vertical;
-  Edit16.Color = vertical ? platform::clWhite : kDisabledField;
-  Edit18.Color = vertical ? kDisabledField : platform::clWhite;
 }
 
 }  // namespace
@@ -133,8 +114,7 @@ void CLOSE_STYLEClick() {
   const platform::TColor colour = CLOSE_STYLE.Color, text = CLOSE_STYLE.Font.Color;
   press(CLOSE_STYLE);
   Style_Radio.ItemIndex = vertical_style() ? 0 : 1;
-  Edit16.Text = std::to_string(jhaba);
-  Edit15.Text = std::to_string(ihaba[1]);
+  show_size_fields();
   Edit17.Text = std::to_string(memo_macro.Font.Size);
   TForm4::WaitTime_2(-kPressedSeconds);
   Style_MPanel.Hide();
