@@ -57,16 +57,6 @@ std::vector<std::string> first_lines(const std::vector<std::string>& lines, int 
   return out;
 }
 
-bool write_lines(const std::string& path, const std::vector<std::string>& utf8_lines) {
-  std::vector<std::string> lines;
-  lines.reserve(utf8_lines.size());
-  for (const std::string& l : utf8_lines) lines.push_back(platform::utf8_to_cp932(l));
-  std::string error;
-  if (platform::write_text_file(path, lines, &error)) return true;
-  platform::message_box(platform::cp932_to_utf8(error), {}, platform::MsgKind::Error);
-  return false;
-}
-
 // Loads the file at `path` into the panel editor; false when it cannot be read.
 bool load_panel(const std::string& path) {
   platform::TextReadResult read = platform::read_text_lines(path);
@@ -140,7 +130,7 @@ void Save_macro_2() {
   std::vector<std::string> out = first_lines(Memo_macro_2.Lines, TForm2::last_saved_line(Memo_macro_2.Lines));
   if (shown)
     for (std::string& line : out) line = TForm2::without_number_prefix(line);
-  if (write_lines(path_editor_file, out)) scr_text_changed = 0;
+  if (TForm2::write_script_lines(path_editor_file, out)) scr_text_changed = 0;
 }
 
 void Save_macro_2Con(const std::string& path) {
@@ -152,7 +142,7 @@ void Save_macro_2Con(const std::string& path) {
     const char* note = ui_english ? " ControlDict startFrom has changed.   " : " ControlDict startFrom を変更しました    ";
     if (StatusBar3.Panels.size() > 1) StatusBar3.Panels[1].Text = note + out[replaced];
   }
-  if (!write_lines(target, out)) return;
+  if (!TForm2::write_script_lines(target, out)) return;
   if (replaced < kReloadFrom) return;
   TForm4::WaitTime_2(-0.1);
   if (!e_panel.Visible) return;

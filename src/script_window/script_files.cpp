@@ -172,20 +172,23 @@ void Read_macrof() {
   TForm4::edit10check();
 }
 
+bool write_script_lines(const std::string& path, const std::vector<std::string>& lines) {
+  std::vector<std::string> cp932;
+  cp932.reserve(lines.size());
+  for (const std::string& l : lines) cp932.push_back(platform::utf8_to_cp932(l));
+  std::string error;
+  if (platform::write_text_file(path, cp932, &error)) return true;
+  platform::message_box(u(error), {}, platform::MsgKind::Error);
+  return false;
+}
+
 bool Save_macro() {
   if (TForm3::progra_check(path_script)) {
     refuse_protected_folder();
     return false;
   }
   Pre.Checked = Post.Checked = false;
-  std::vector<std::string> lines;
-  for (const std::string& l : script_file_lines(memo_macro.Lines, line_numbers_shown()))
-    lines.push_back(platform::utf8_to_cp932(l));
-  std::string error;
-  if (!platform::write_text_file(path_script, lines, &error)) {
-    platform::message_box(u(error), {}, platform::MsgKind::Error);
-    return false;
-  }
+  if (!write_script_lines(path_script, script_file_lines(memo_macro.Lines, line_numbers_shown()))) return false;
   scr_text_changed = 0;
   henkou_keikoku_panel.Hide();
   return true;

@@ -22,6 +22,10 @@ std::string without_number_prefix(const std::string& line);
 // Whether the editor shows line numbers.
 bool line_numbers_shown();
 
+// Writes the UTF-8 lines `lines` to the file at `path` (program path) in CP932; on a failure
+// shows the error (naming the file) and returns false, the old file left as it was.
+bool write_script_lines(const std::string& path, const std::vector<std::string>& lines);
+
 // Loads path_script into the editor with one blank line added.
 void Read_macrof();
 // Writes the editor to path_script; false when nothing was written.
