@@ -43,41 +43,32 @@ void allocate_sort_arrays(std::size_t n) {
   node_color_key.assign(n, 0);
 }
 
-namespace {
-// Frees a vector's storage: assigning {} would keep it, and a later resize would then bring
-// back the old entries, since new entries of a zeroed vector are not written.
-template <class V>
-void release(V& v) {
-  V().swap(v);
-}
-}  // namespace
-
 void reset_model_tables() {
   node_count = -1;
   elem_count = 0;
   set_count = 0;
   res_layer_top = 0;
   res_layer_bottom = 1;
-  release(face_depth);
-  release(face_order);
-  release(sort_key_buffer);
-  release(node_color_key);
-  release(res_value);
-  release(node_label);
-  release(node_work_index);
+  free_storage(face_depth);
+  free_storage(face_order);
+  free_storage(sort_key_buffer);
+  free_storage(node_color_key);
+  free_storage(res_value);
+  free_storage(node_label);
+  free_storage(node_work_index);
   for (RowTable<double>* t : {&node_xyz, &res_node_vec, &res_elem_stress, &res_node_stress}) t->clear();
   elem_conn.clear();
   for (RowTable<std::uint8_t>* t : {&face_flag, &elem_flag, &node_flag, &out_member, &set_member, &sel_region})
     t->clear();
-  release(face_set_entry);
-  release(face_set_name);
-  release(set_name);
-  release(set_kind);
-  release(face_set_size);
-  release(set_in_post);
-  release(elem_rec);
-  release(node_index_of_label);
-  release(face_list);
+  free_storage(face_set_entry);
+  free_storage(face_set_name);
+  free_storage(set_name);
+  free_storage(set_kind);
+  free_storage(face_set_size);
+  free_storage(set_in_post);
+  free_storage(elem_rec);
+  free_storage(node_index_of_label);
+  free_storage(face_list);
 }
 
 }  // namespace rv

@@ -43,7 +43,6 @@ bool allocate_all(const TableSizes& s) {
   progress("Element ", "要素配列確保", 2 * s.N, 2 * s.N + 2 * s.F);
   if (ui_stop) return false;
   allocate_sort_arrays(f);  // face depth, colour key, sort buffer and draw order
-  face_list = zeroed_vector<FaceEntry>();  // frees the old entries: resize would keep them
   face_list.resize(f + 1);
   progress("Element ", "要素配列確保", 2 * s.N + s.F, 2 * s.N + 2 * s.F);
   if (ui_stop) return false;

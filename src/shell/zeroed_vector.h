@@ -45,19 +45,26 @@ struct ZeroedAllocator {
 template <class T>
 using zeroed_vector = std::vector<T, ZeroedAllocator<T>>;
 
+// Frees a vector's storage. Assigning {} or clear() keeps it, and since new entries of a
+// zeroed vector are not written, a later resize would bring back the old entries.
+template <class V>
+void free_storage(V& v) {
+  V().swap(v);
+}
+
 // A table of rows of equal width stored in one block: row r is entries r * width ...
 template <class T>
 class RowTable {
  public:
   // Sizes the table to `rows` rows of `width` zero entries; the old contents go.
   void allocate(std::size_t rows, std::size_t width) {
-    data_ = zeroed_vector<T>();
+    free_storage(data_);
     data_.resize(rows * width);
     rows_ = rows;
     width_ = width;
   }
   void clear() {
-    data_ = zeroed_vector<T>();
+    free_storage(data_);
     rows_ = width_ = 0;
   }
   std::size_t rows() const { return rows_; }
