@@ -22,6 +22,7 @@
 #include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "view/view_state.h"
 
 namespace rv {
 namespace {
@@ -73,9 +74,11 @@ TEST_P(StopButtons, ActWhateverTheSizeOfTheModel) {
   node_count = 3;
   ui_busy = 1;
   ui_stop = 0;
+  view_resort = false;
   click();
   EXPECT_EQ(ui_stop, 1);
   EXPECT_EQ(ui_busy, 0);
+  EXPECT_TRUE(view_resort);  // the stopped work may have changed the faces
 }
 
 TEST_P(StopButtons, EndTheDemonstrationLoop) {
@@ -95,10 +98,9 @@ TEST_P(StopButtons, EndTheDemonstrationLoopWithoutAnyLaunchScript) {
   EXPECT_EQ(ui_stop, 1);
 }
 
-// A long script run lets messages through every few lines: a Stop that arrives there ends
-// the run at its next line, long before its end.
-// The Stop comes at the tenth pump of a long script run: one of straight lines, and one
-// that spends its time inside a loop of a million passes.
+// A long script run lets messages through every few lines: a Stop that arrives at the tenth
+// pump ends the run at its next line, long before its end, both for a run of straight lines
+// and for one that spends its time inside a loop of a million passes.
 TEST_P(StopButtons, EndALongScriptRun) { end_a_long_run(false); }
 TEST_P(StopButtons, EndALongLoop) { end_a_long_run(true); }
 
@@ -117,7 +119,6 @@ void StopButtons::end_a_long_run(bool in_loop) {
   path_script_folder = "C:\\scripts";
   TForm2::memo_macro.Lines = lines;
   const std::int32_t c = add_variable("c", 0, ScriptPlace{1, 1, 1});
-  // The Stop comes at the tenth pump of the run.
   int pumps = 0;
   std::function<void()> tick = [&] {
     if (++pumps < 10) platform::post_event(tick);
