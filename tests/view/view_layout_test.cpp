@@ -42,7 +42,7 @@ TEST_F(Layout, ProgressBarAndZoomButtonsFollowTheWidth) {
     EXPECT_EQ(ProgressBar1.Width, c.bar) << c.width;
     EXPECT_EQ(BitBtn2.Width, c.zoom) << c.width;
     EXPECT_EQ(BitBtn1.Width, c.zoom) << c.width;
-    EXPECT_EQ(Teisi.Left, ProgressBar1.Left + c.bar + 20) << c.width;
+    EXPECT_EQ(Teisi.Left, 100 + c.bar + 20) << c.width;  // 20 right of the bar at 100
   }
   // While the run banner shows, the Stop button keeps its place.
   b_teisi_2.Show();
@@ -77,8 +77,8 @@ TEST_F(Layout, MoveButtonsSitIndentedInJapaneseAndSideBySideInEnglish) {
     EXPECT_EQ(BitBtn_sita.Top, c.sita_top) << c.english;
     EXPECT_EQ(BitBtn_chuo.Top, c.chuo_top) << c.english;
     EXPECT_EQ(BitBtn_chuo.Left, c.chuo_left) << c.english;
-    EXPECT_EQ(BitBtn_chuo.Width, BitBtn_ueue.Width - 8);
-    EXPECT_EQ(t_Panel.Top, BitBtn_sita.Top + 30);
+    EXPECT_EQ(BitBtn_chuo.Width, 17);  // 8 narrower than the 25-pixel move-up button
+    EXPECT_EQ(t_Panel.Top, c.sita_top + 30) << c.english;
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(Layout, EnglishZoomButtonsAtTheRightAndNoStopMoveInTheDemonstration) {
   Script_Demo.Checked = true;
   window(1000, 700);
   EXPECT_EQ(Teisi.Top, 1);
-  EXPECT_EQ(Teisi.Left, ProgressBar1.Left + ProgressBar1.Width + 20);
+  EXPECT_EQ(Teisi.Left, 100 + 250 + 20);  // beside the 250-pixel bar, not moved for the demonstration
   EXPECT_EQ(BitBtn1.Left, 1000 - 39 - 130);
   EXPECT_EQ(BitBtn2.Left, BitBtn1.Left + 39);
   for (const platform::Widget* w : std::initializer_list<const platform::Widget*>{&Button1, &Button4, &Button8, &Teisi}) EXPECT_EQ(w->Height, 21) << w->name();
