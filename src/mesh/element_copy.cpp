@@ -123,11 +123,15 @@ void say_capacity(int i) {
 bool run_job(int i, const CopyJob& job, const std::vector<std::int32_t>& sources) {
   const std::int64_t magnitude = std::llabs(job.count);
   if (magnitude == 1) {
-    if (!check_rows(i, job, sources, 1)) return false;
+    // Every row is made, each node checked, before the first is written: a refusal changes nothing.
     std::vector<mesh::ConnRow> rows(sources.size());
     std::int64_t missing = 0;
     int slot = 0;
-    for (std::size_t k = 0; k < sources.size(); ++k) mesh::shifted_row(sources[k], job.inc, rows[k], missing, slot);
+    for (std::size_t k = 0; k < sources.size(); ++k)
+      if (!mesh::shifted_row(sources[k], job.inc, rows[k], missing, slot)) {
+        say_missing_node(i, job, missing, sources[k], slot);
+        return false;
+      }
     for (std::size_t k = 0; k < sources.size(); ++k) write_row(sources[k], rows[k]);
     return true;
   }
