@@ -18,8 +18,7 @@ void TForm2::Set_Dennetu_Out(int i) {
   if (no_output_file(i)) return;
   move_output_range();
   if (!record_output_set(i, OutputSetOf::Nodes, J("節点_"), scr_field[1])) return;
-  const std::int32_t kind = out_count >= 1 && static_cast<std::size_t>(out_count) < out_list.size() ? out_list[out_count].kind : 0;
-  Write_Message(i, J("フィン伝熱領域を設定します   出力タイプ= ") + num(kind) + J("　　計算ソフトID=") +
+  Write_Message(i, J("フィン伝熱領域を設定します   出力タイプ= ") + num(current_record_kind()) + J("　　計算ソフトID=") +
                        num(std::lround(res_kind)) + J("    出力記述回数=【") + num(out_set_count) + J("】 上限=【") +
                        num(cap_out_set) + J("】"));
 }

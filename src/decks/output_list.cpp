@@ -56,6 +56,10 @@ std::int32_t out_card_text_limit() {
 
 std::int32_t node_constraint_limit() { return std::max<std::int32_t>(cap_count, 0); }
 
+std::int32_t current_record_kind() {
+  return out_count >= 1 && static_cast<std::size_t>(out_count) < out_list.size() ? out_list[out_count].kind : 0;
+}
+
 bool kind_writes_lines(std::int32_t kind, double code) {
   switch (kind) {
     case kOutFileStart: case kOutNodeSet: case kOutNodeCard: case kOutElemCard:
@@ -115,10 +119,7 @@ bool record_output_set(int i, OutputSetOf of, const std::string& word_prefix,
   const std::size_t last = std::min<std::size_t>(std::max(count, 0), std::min(flags.rows(), out_member.rows()) - 1);
   for (std::size_t slot = 1; slot <= last; ++slot) out_member.at(slot, s) = flags.at(slot, 2);
   size_table(out_set_info, cap_out_set);
-  const std::int32_t kind = out_count >= 1 && static_cast<std::size_t>(out_count) < out_list.size()
-                                ? out_list[out_count].kind
-                                : 0;
-  out_set_info[s] = {scr_msg_count, kind, i};
+  out_set_info[s] = {scr_msg_count, current_record_kind(), i};
   const std::string entry = words::num(s) + " " + word_prefix + scr_field[0] + " " +
                             TForm2::blunk(item);
   TForm1::Combo_OUT.Add(platform::cp932_to_utf8(entry));

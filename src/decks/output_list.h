@@ -76,6 +76,9 @@ extern std::vector<NodeConstraint> node_constraint;  // entries 1 to node_constr
 extern std::int32_t node_constraint_count;
 std::int32_t node_constraint_limit();  // one entry per node slot
 
+// Kind of the record just accepted (record out_count); 0 when there is none.
+std::int32_t current_record_kind();
+
 // ---- what a record kind does at save ----
 // True when a record of the kind writes lines into the deck (so the replay opens the deck
 // first). Heat-transfer conditions write into the deck for the NISA, NEi Nastran and ANSYS
