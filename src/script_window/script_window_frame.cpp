@@ -207,8 +207,6 @@ std::vector<std::string> number_items(int last) {
 int client_width() { return Form.Width; }
 int client_height() { return Form.Height - kWindowFrame - kMenuBar; }
 
-int right(const platform::Widget& w) { return w.Left + w.Width; }
-int bottom(const platform::Widget& w) { return w.Top + w.Height; }
 bool vertical_style() { return !style_y.Checked; }
 
 void tick_style(bool vertical) {

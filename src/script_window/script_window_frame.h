@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/widget_edges.h"
 #include "platform/widgets.h"
 
 namespace rv::TForm2 {
@@ -33,10 +34,8 @@ void style_yClick();
 int client_width();
 int client_height();
 
-// Shared by the window's layout code: a widget's right and bottom edges, whether the
-// vertical style (editor above the process list) is chosen, and the style panel's fields.
-int right(const platform::Widget& w);
-int bottom(const platform::Widget& w);
+// Shared by the window's layout code: whether the vertical style (editor above the process
+// list) is chosen, and the style panel's fields.
 bool vertical_style();
 // Ticks the vertical (true) or horizontal style in the menu and the style panel.
 void tick_style(bool vertical);

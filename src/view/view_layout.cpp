@@ -17,7 +17,7 @@
 #include "view/main_window.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
-#include "view/widget_edges.h"
+#include "platform/widget_edges.h"
 
 namespace rv::TForm1 {
 

@@ -13,7 +13,7 @@
 #include "view/main_window.h"
 #include "view/view_layout_english.h"
 #include "view/view_window.h"
-#include "view/widget_edges.h"
+#include "platform/widget_edges.h"
 
 namespace rv::TForm1 {
 
