@@ -47,6 +47,8 @@ void reset_run_control(bool set_combo) {
   TForm2::clear_run_messages();
   TForm2::List_Shori_File.Items.clear();
   TForm1::Edit11.Visible = false;
+  TForm1::Combo_NE.Items.clear();
+  TForm1::Combo_men.Items.clear();
   // Every line and every file number: a reset leaves no link of an earlier run behind.
   clear_memo_to_vlist(0, kXrefLines, 1, kScriptFiles);
   scr_quit_count[0] = 0;

@@ -1,5 +1,6 @@
 #include "view/main_window.h"
 
+#include "import/import_entry.h"
 #include "script_window/script_window_frame.h"
 #include "view/view_layout.h"
 #include "view/view_navigation.h"
@@ -187,7 +188,7 @@ Panel e_mac_29{Form, "e_mac_29", {.Left = 196, .Top = 92, .Width = 46, .Height =
 Panel e_mac_30{Form, "e_mac_30", {.Left = 244, .Top = 92, .Width = 46, .Height = 20}, &Macro_Panel};
 
 StatusBar StatusBar1{Form, "StatusBar1", {.Left = 0, .Top = 678, .Width = 1000, .Height = 22,
-                                          .Panels = {{"", 355}, {"", 285}}}};
+                                          .Panels = {{"", 355}, {"", 285}, {"", 360}}}};
 ToolBar ToolBar1{Form, "ToolBar1", {.Left = 0, .Top = 0, .Width = 1000, .Height = 25}};
 Panel Panel40{Form, "Panel40", {.Visible = false, .Left = 310, .Top = 130, .Width = 200, .Height = 24}};
 Panel taiseki_1{Form, "taiseki_1", {.Left = 620, .Top = 130, .Width = 200, .Height = 60}};
@@ -232,6 +233,12 @@ ComboBox C_NIS{Form, "C_NIS", {.Left = 272, .Top = 214, .Width = 50, .Height = 2
 ComboBox C_Front{Form, "C_Front", {.Left = 326, .Top = 214, .Width = 50, .Height = 21}, &sol_panel};
 
 // Editor panel: a second editor for scripts and solver files, with its file line.
+MenuItem Read_ABAQ{Form, "Read_ABAQ", {.Caption = "デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
+                   &read_nisa_nas};
+Panel NodeElem_setp{Form, "NodeElem_setp", {.Visible = false, .Left = 820, .Top = 190, .Width = 176, .Height = 26}};
+ComboBox Combo_NE{Form, "Combo_NE", {.Left = 2, .Top = 2, .Width = 150, .Height = 22}, &NodeElem_setp};
+Panel men_setp{Form, "men_setp", {.Visible = false, .Left = 820, .Top = 220, .Width = 176, .Height = 26}};
+ComboBox Combo_men{Form, "Combo_men", {.Left = 2, .Top = 2, .Width = 150, .Height = 22}, &men_setp};
 Panel e_panel{Form, "e_panel", {.Visible = false, .Left = 10, .Top = 200, .Width = 560, .Height = 420}};
 RichEdit Memo_macro_2{Form, "Memo_macro_2", {.Color = platform::clWhite, .Left = 4, .Top = 30, .Width = 550,
                                              .Height = 340}, &e_panel};
@@ -311,6 +318,7 @@ namespace {
 bool wire_main_window() {
   wire_navigation();
   wire_layout();
+  import::wire_read_menus();
   // "スクリプト表示" shows the script window.
   macro_h.OnClick = [](platform::Widget&) {
     macro_h.Checked = true;

@@ -269,6 +269,13 @@ extern platform::ComboBox C_Front;
 
 // Editor panel: a second editor for scripts and solver files.
 extern platform::Panel e_panel;
+
+// Model import: the read menu's ABAQUS / CalculiX item and the set selectors a read fills.
+extern platform::MenuItem Read_ABAQ;     // reads an ABAQUS or CalculiX deck
+extern platform::Panel NodeElem_setp;    // named node and element sets
+extern platform::ComboBox Combo_NE;      // their names
+extern platform::Panel men_setp;         // face sets
+extern platform::ComboBox Combo_men;     // their names
 extern platform::RichEdit Memo_macro_2;
 extern platform::Edit Edit17;          // line of the panel editor to go to
 extern platform::Button read_mac_2;    // reads the panel's file again

@@ -1,0 +1,111 @@
+#include "import/deck_lines.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "interpreter/words.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "shell/file_names.h"
+
+namespace rv::import {
+
+namespace {
+constexpr std::size_t kBlock = 1 << 20;
+}
+
+DeckLineFile::~DeckLineFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool DeckLineFile::open(const std::string& program_path, std::string* error) {
+  path_ = program_path;
+  const auto host = platform::host_path(program_path, error);
+  if (!host) return false;
+  fd_ = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) {
+    if (error) *error = program_path + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd_, &st) == 0) size_ = static_cast<std::uint64_t>(st.st_size);
+  buffer_.resize(kBlock);
+  begin_ = end_ = 0;
+  eof_ = false;
+  line_ = 0;
+  consumed_ = 0;
+  // A UTF-8 byte order mark is not part of the first line.
+  if (fill() && end_ - begin_ >= 3 && std::memcmp(buffer_.data() + begin_, "\xEF\xBB\xBF", 3) == 0) begin_ += 3;
+  return true;
+}
+
+// Moves the unread bytes to the front and reads more behind them; false when nothing came.
+bool DeckLineFile::fill() {
+  if (eof_) return false;
+  if (begin_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      eof_ = true;
+      return false;
+    }
+    end_ += static_cast<std::size_t>(got);
+    consumed_ += static_cast<std::uint64_t>(got);
+    return true;
+  }
+}
+
+bool DeckLineFile::next(std::string_view& line) {
+  if (fd_ < 0) return false;
+  std::size_t scan = begin_;
+  for (;;) {
+    const char* data = buffer_.data();
+    std::size_t at = scan;
+    while (at < end_ && data[at] != '\n' && data[at] != '\r') ++at;
+    if (at < end_) {
+      if (data[at] == '\r' && at + 1 == end_ && !eof_) {
+        // A CR at the end of the buffer: whether an LF follows decides where the next line begins.
+        const std::size_t offset = at - begin_;
+        fill();
+        scan = begin_ + offset;
+        continue;
+      }
+      line = std::string_view(data + begin_, at - begin_);
+      begin_ = data[at] == '\r' && at + 1 < end_ && data[at + 1] == '\n' ? at + 2 : at + 1;
+      ++line_;
+      return true;
+    }
+    const std::size_t offset = end_ - begin_;
+    if (!fill()) {
+      if (begin_ == end_) return false;
+      line = std::string_view(buffer_.data() + begin_, end_ - begin_);
+      begin_ = end_;
+      ++line_;
+      return true;
+    }
+    scan = begin_ + offset;
+  }
+}
+
+std::string find_file_any_case(const std::string& program_path) {
+  if (platform::file_exists(program_path)) return program_path;
+  const std::string folder = TForm2::Dname_path_ya(program_path);
+  const std::string name = words::lower(program_path.substr(folder.size()));
+  const auto entries = platform::list_dir(folder.empty() ? "." : folder);
+  if (!entries) return {};
+  for (const platform::DirEntry& e : *entries)
+    if (!e.is_dir && words::lower(e.name) == name) return folder + e.name;
+  return {};
+}
+
+}  // namespace rv::import

@@ -1,0 +1,142 @@
+#include "import/deck_text.h"
+
+#include <charconv>
+
+#include "shell/file_names.h"
+
+namespace rv {
+
+namespace {
+
+bool lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void deck_text::compress_into(std::string_view raw, std::string& out) {
+  out.clear();
+  for (std::size_t k = 0; k < raw.size(); ++k) {
+    const char c = raw[k];
+    if (lead_byte(static_cast<unsigned char>(c)) && k + 1 < raw.size()) {
+      out += c;
+      out += raw[++k];
+    } else if (c >= 'A' && c <= 'Z') {
+      out += static_cast<char>(c - 'A' + 'a');
+    } else if (c != ' ') {
+      out += c;
+    }
+  }
+}
+
+std::string TForm3::compressx(std::string_view buf) {
+  std::string out;
+  deck_text::compress_into(buf, out);
+  return out;
+}
+
+std::string TForm3::Input_file_front_check(const std::string& buf_file, std::string_view buf_line) {
+  const std::string line = compressx(buf_line);
+  const std::size_t at = line.rfind("input=");
+  if (at == std::string::npos) return "*";
+  std::string_view name = std::string_view(line).substr(at + 6);
+  const std::size_t end = name.find_first_of(", ");
+  if (end != std::string_view::npos) name = name.substr(0, end);
+  return TForm2::Dname_path_ya(buf_file) + std::string(name);
+}
+
+std::size_t deck_text::bare_exponent_sign(std::string_view field) {
+  std::size_t found = std::string_view::npos;
+  for (std::size_t p = 1; p + 1 < field.size(); ++p) {
+    if (field[p] != '-' && field[p] != '+') continue;
+    const char before = field[p - 1], after = field[p + 1];
+    if ((digit(before) || before == '.') && (digit(after) || after == '.')) found = p;
+  }
+  return found;
+}
+
+std::string TForm4::buf_to_bufe(std::string_view buf) {
+  const std::size_t p = deck_text::bare_exponent_sign(buf);
+  if (p == std::string_view::npos) return std::string(buf);
+  std::string out(buf.substr(0, p));
+  out += 'E';
+  out += buf.substr(p);
+  return out;
+}
+
+std::string TForm4::buf_to_bufed(std::string_view buf) {
+  std::string out(buf);
+  for (std::size_t p = out.size() >= 2 ? out.size() - 2 : 0; p >= 1 && p + 1 < out.size(); --p) {
+    if (out[p] == 'd' || out[p] == 'D') {
+      out[p] = 'E';
+      break;
+    }
+  }
+  return out;
+}
+
+deck_text::FieldError::FieldError(std::string field_text, bool integer_expected)
+    : LineError("'" + field_text + (integer_expected ? "' is not a valid integer value"
+                                                              : "' is not a valid floating point value")),
+      field(std::move(field_text)),
+      integer(integer_expected) {}
+
+std::string_view deck_text::trimmed(std::string_view field) {
+  while (!field.empty() && static_cast<unsigned char>(field.front()) <= ' ') field.remove_prefix(1);
+  while (!field.empty() && static_cast<unsigned char>(field.back()) <= ' ') field.remove_suffix(1);
+  return field;
+}
+
+std::int64_t deck_text::parse_int(std::string_view field) {
+  std::string_view digits = trimmed(field);
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+    throw FieldError(std::string(field), true);
+  return value;
+}
+
+double deck_text::parse_real(std::string_view field) {
+  field = trimmed(field);
+  if (field.empty()) return 0.0;
+  for (char c : field)
+    if (!digit(c) && c != '.' && c != '+' && c != '-' && c != 'e' && c != 'E') throw FieldError(std::string(field), false);
+  // "1.5-3" carries its exponent without the letter: put the letter in, in a local buffer.
+  char text[72];
+  std::string_view number = field;
+  const std::size_t sign = bare_exponent_sign(field);
+  if (sign != std::string_view::npos && field.find_first_of("eE") == std::string_view::npos) {
+    if (field.size() + 1 > sizeof text) throw FieldError(std::string(field), false);
+    field.substr(0, sign).copy(text, sign);
+    text[sign] = 'e';
+    field.substr(sign).copy(text + sign + 1, field.size() - sign);
+    number = std::string_view(text, field.size() + 1);
+  }
+  if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (number.empty() || ec != std::errc() || end != number.data() + number.size())
+    throw FieldError(std::string(field), false);
+  return value;
+}
+
+bool deck_text::all_digits(std::string_view text) {
+  text = trimmed(text);
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!digit(c)) return false;
+  return true;
+}
+
+std::string_view deck_text::field_at(std::string_view line, int n) {
+  std::size_t start = 0;
+  for (int k = 0; k < n; ++k) {
+    const std::size_t comma = line.find(',', start);
+    if (comma == std::string_view::npos) return {};
+    start = comma + 1;
+  }
+  const std::size_t end = line.find(',', start);
+  return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+}  // namespace rv

@@ -1,0 +1,75 @@
+// Text operations of the keyword-deck readers: the compressed form of a deck line, Fortran-style
+// exponents, the file named by an include line, and the number fields of data lines.
+//
+// The readers work on one line at a time; the *_into and parse functions write into buffers
+// the caller keeps, so a deck of a million lines is read without an allocation per line.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace rv::TForm3 {
+
+// The line with every blank (" ") removed and the letters A to Z lowered; tabs and other
+// characters stay, and both bytes of a double-byte character stay as they are.
+// " *Node , NSET=Top " gives "*node,nset=top".
+std::string compressx(std::string_view buf);
+
+// The file named by "input=" on an include line, in the folder of the deck buf_file; "*" when
+// the line names none. The name is taken from the compressed line (so in lower case) up to its
+// first comma.
+std::string Input_file_front_check(const std::string& buf_file, std::string_view buf_line);
+
+}  // namespace rv::TForm3
+
+namespace rv::TForm4 {
+
+// An exponent written without its letter made explicit: "1.5-3" gives "1.5E-3", "-2.+1"
+// gives "-2.E+1"; "1.5E-3" and "-7" come back unchanged.
+std::string buf_to_bufe(std::string_view buf);
+
+// A Fortran "D" exponent turned into "E": "1.0D+03" gives "1.0E+03".
+std::string buf_to_bufed(std::string_view buf);
+
+}  // namespace rv::TForm4
+
+namespace rv::deck_text {
+
+// compressx into `out` (its storage is reused).
+void compress_into(std::string_view raw, std::string& out);
+
+// The position of the sign that buf_to_bufe puts an "E" before, or npos.
+std::size_t bare_exponent_sign(std::string_view field);
+
+// A data line the reader cannot take: the read ends there with this text.
+struct LineError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A number field that is not a number: the field as it stood and what was expected.
+struct FieldError : LineError {
+  FieldError(std::string field_text, bool integer_expected);
+  std::string field;
+  bool integer = false;
+};
+
+// The field without the tabs, carriage returns and other control characters around it (a
+// compressed line has no blanks but keeps tabs).
+std::string_view trimmed(std::string_view field);
+
+// The whole field (trimmed) as an integer (an optional sign, then digits); throws FieldError
+// otherwise.
+std::int64_t parse_int(std::string_view field);
+// The whole field as a real, after buf_to_bufe ("1.5-3" is 0.0015); an empty field is 0.
+// Throws FieldError when it is not a number.
+double parse_real(std::string_view field);
+
+// True when the text is not empty and every character is a digit 0-9.
+bool all_digits(std::string_view text);
+
+// The n-th comma-separated field (from 0) of a line; an empty view past the last field.
+std::string_view field_at(std::string_view line, int n);
+
+}  // namespace rv::deck_text

@@ -1,0 +1,36 @@
+#include "import/import_messages.h"
+
+#include "decks/command_line_run.h"
+#include "interpreter/run_messages.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "shell/ui_flags.h"
+
+namespace rv::import {
+
+ReportTarget report_target;
+std::string last_report;
+std::function<std::string()> report_place;
+
+ReportToRun::ReportToRun(int line) : saved_(report_target) { report_target = {true, line}; }
+ReportToRun::~ReportToRun() { report_target = saved_; }
+
+bool interactive_start() { return !command_line_run(); }
+
+void report(const std::string& english, const std::string& japanese, bool only_interactive) {
+  const std::string text = (ui_english ? english : japanese) + (report_place ? report_place() : std::string());
+  last_report = text;
+  if (report_target.run_messages) {
+    TForm2::Write_Message(report_target.run_line, text);
+    return;
+  }
+  if (!only_interactive || interactive_start()) platform::message_box(platform::cp932_to_utf8(text));
+}
+
+void reset_import_messages() {
+  report_target = {};
+  last_report.clear();
+  report_place = nullptr;
+}
+
+}  // namespace rv::import

@@ -1,0 +1,45 @@
+// Where the readers of outside models report. A read chosen from the menus reports in message
+// boxes (some only when the program was started without command-line arguments); a read of the
+// script's file-input command reports as run messages of the command's line.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace rv::import {
+
+// While set, reports go to the run messages of script line `run_line`.
+struct ReportTarget {
+  bool run_messages = false;
+  int run_line = 0;
+};
+extern ReportTarget report_target;
+
+// Sets the target for one read and puts the old one back at the end of the scope.
+class ReportToRun {
+ public:
+  explicit ReportToRun(int line);
+  ~ReportToRun();
+  ReportToRun(const ReportToRun&) = delete;
+  ReportToRun& operator=(const ReportToRun&) = delete;
+
+ private:
+  ReportTarget saved_;
+};
+
+// True when the program was started without command-line arguments.
+bool interactive_start();
+
+// Reports the text (CP932) of the current language. `only_interactive`: as a message box it is
+// shown only in a program started without command-line arguments. The text is also kept as
+// the last report of the read.
+void report(const std::string& english, const std::string& japanese, bool only_interactive = false);
+// While a reader runs: where it has got to ("  (file F, line N)"), added to what it reports.
+extern std::function<std::string()> report_place;
+
+// The last text reported, cleared at the start of every read.
+extern std::string last_report;
+
+void reset_import_messages();
+
+}  // namespace rv::import

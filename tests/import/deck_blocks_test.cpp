@@ -1,0 +1,170 @@
+// The building blocks of the keyword-deck readers: the compressed line, exponents, include
+// names, element headers, node and element lines, set and face lines, and property numbers
+// from set names.
+#include <gtest/gtest.h>
+
+#include "import/deck_records.h"
+#include "import/deck_text.h"
+#include "import/element_headers.h"
+#include "import/import_test_support.h"
+
+namespace rv {
+namespace {
+
+TEST(DeckText, CompressedLinesExponentsAndIncludeNames) {
+  EXPECT_EQ(TForm3::compressx(" *Node , NSET=Top "), "*node,nset=top");
+  EXPECT_EQ(TForm3::compressx("A\tB"), "a\tb");
+  // Both bytes of a double-byte character stay (the second byte of "ソ" is 0x83 0x5C, "Ａ" 0x82 0x60).
+  EXPECT_EQ(TForm3::compressx(platform::sjis("*NSET, NSET=ソＡ")), platform::sjis("*nset,nset=ソＡ"));
+
+  for (const auto& [in, out] : std::vector<std::pair<std::string, std::string>>{
+           {"1.5-3", "1.5E-3"}, {"-2.+1", "-2.E+1"}, {"1.5E-3", "1.5E-3"}, {"-7", "-7"}})
+    EXPECT_EQ(TForm4::buf_to_bufe(in), out) << in;
+  EXPECT_EQ(TForm4::buf_to_bufed("1.0D+03"), "1.0E+03");
+  EXPECT_EQ(TForm4::buf_to_bufed("1.0"), "1.0");
+  EXPECT_EQ(TForm4::buf_to_bufed("d1.0d"), "d1.0d");
+
+  EXPECT_EQ(TForm3::Input_file_front_check("C:\\work\\a.inp", "*INCLUDE, INPUT=Mesh.inp"), "C:\\work\\mesh.inp");
+  EXPECT_EQ(TForm3::Input_file_front_check("C:\\work\\a.inp", "*INCLUDE"), "*");
+
+  EXPECT_DOUBLE_EQ(deck_text::parse_real("1.5-3"), 0.0015);
+  EXPECT_DOUBLE_EQ(deck_text::parse_real("+2.5e1"), 25.0);
+  EXPECT_DOUBLE_EQ(deck_text::parse_real(""), 0.0);
+  EXPECT_THROW(deck_text::parse_real("1.0x"), deck_text::FieldError);
+  EXPECT_THROW(deck_text::parse_real("nan"), deck_text::FieldError);
+  EXPECT_THROW(deck_text::parse_int("1.0"), deck_text::FieldError);
+  EXPECT_THROW(deck_text::parse_int(""), deck_text::FieldError);
+  EXPECT_EQ(deck_text::parse_int("+12"), 12);
+}
+
+TEST(ElementHeaders, NodeCountsAndSolids) {
+  const struct {
+    const char* header;
+    int nodes;
+    bool solid;
+  } cases[] = {
+      {"*element,type=c3d8r", 8, true},    {"*element,type=c3d20r", 20, true}, {"*element,type=c3d10", 10, true},
+      {"*element,type=c3d4", 4, true},     {"*element,type=c3d6", 6, true},    {"*element,type=c3d15", 15, true},
+      {"*element,type=s4r", 4, false},     {"*element,type=s8r", 8, false},    {"*element,type=cps3", 3, false},
+      {"*element,type=cpe8r", 8, false},   {"*element,type=cax4", 4, false},   {"*element,type=b21", 2, false},
+      {"*element,type=s3,elset=a", 3, false},
+      // A set name never changes the count of the type.
+      {"*element,type=c3d8,elset=s3parts", 8, true},
+      {"!element,type=342", 10, true},     {"!element,type=362,egrp=a", 20, true},
+      {"*element,type=springa", 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TForm3::youso_setten_checkx(c.header), c.nodes) << c.header;
+    if (c.header[0] == '*') {
+      EXPECT_EQ(TForm3::solid_check_cal(c.header), c.solid) << c.header;
+    }
+  }
+  EXPECT_TRUE(TForm3::solid_check_adv("!element,type=342"));
+  EXPECT_FALSE(TForm3::solid_check_adv("!element,type=231"));
+}
+
+using DeckBlocks = ImportTest;
+
+TEST_F(DeckBlocks, NodeAndElementLines) {
+  TForm3::set_nodex("7,1.0,2.0");
+  TForm3::set_nodex("7,1.0");
+  TForm3::set_nodex("8,,2.5,-1.5-3");
+  ASSERT_EQ(node_count, 2);
+  expect_point(at(7), 1, 2, 0);
+  expect_point(at(8), 0, 2.5, -0.0015);
+  // A bad coordinate stores nothing of its line.
+  EXPECT_THROW(TForm3::set_nodex("9,1,x,3"), deck_text::FieldError);
+  EXPECT_EQ(node_count, 2);
+
+  EXPECT_EQ(TForm3::set_elemx("5,1,2,3,4"), 4);
+  ASSERT_EQ(elem_count, 1);
+  EXPECT_EQ(conn(1, 10), (std::vector<std::int32_t>{1, 2, 3, 4, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(elem_rec[1].label, 5);
+  EXPECT_EQ(elem_rec[1].property, 1);
+  EXPECT_EQ(TForm3::set_elemx("6,1,2,3,4,5,6,7,8,9,10"), 10);
+  EXPECT_EQ(elem_rec[2].property, -1);
+  EXPECT_EQ(TForm3::set_elemx("5"), 0);
+  EXPECT_EQ(elem_count, 2);
+
+  TForm3::set_elemx("7,1,2,3,4,5,6,7,8");
+  EXPECT_EQ(TForm3::set_elem2x("9,10,11,12", 8), 4);
+  EXPECT_EQ(conn(3, 10), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  TForm3::set_elemx("8,1,2,3,4,5");
+  TForm3::set_elem2x("6,7,8,9,10", 5);
+  EXPECT_EQ(elem_rec[4].property, -1);
+}
+
+TEST_F(DeckBlocks, FullTablesStopTheRead) {
+  node_count = mesh::last_node_slot();
+  TForm3::set_nodex("99999,0,0,0");
+  EXPECT_TRUE(ui_stop);
+  ASSERT_FALSE(platform::dialog_log().empty());
+  EXPECT_NE(platform::dialog_log().back().text.find("Num. of Node Exceed limutation 2000"), std::string::npos);
+  clear_error();
+  node_count = 0;
+  TForm3::set_nodex("100000,0,0,0");  // not below the label capacity
+  EXPECT_TRUE(ui_stop);
+  EXPECT_EQ(node_count, 0);
+  clear_error();
+  elem_count = mesh::last_elem_slot();
+  TForm3::set_elemx("1,1,2");
+  EXPECT_TRUE(ui_stop);
+  EXPECT_EQ(elem_count, mesh::last_elem_slot());
+}
+
+TEST_F(DeckBlocks, SetHeadersAndSetLines) {
+  EXPECT_EQ(TForm3::define_nesett_fromb("*nset,nset=fix,generate"), -1);
+  EXPECT_EQ(deck_sets::last_header_name(), "fix");
+  EXPECT_EQ(set_name[1], "fix");
+  EXPECT_EQ(TForm3::define_nesett_fromb("*element,type=s4,elset=plate"), 2);
+  EXPECT_EQ(deck_sets::last_header_name(), "plate");
+  EXPECT_EQ(TForm3::define_nesett_fromb("!egroup,egrp=top"), 2);
+  EXPECT_EQ(TForm3::define_nesett_fromb("*heading"), 0);
+  // Names are compared whole: a listed "all" does not hide a new "nall".
+  TForm1::Combo_NE.Items = {"all"};
+  EXPECT_FALSE(TForm3::itti_Combo_NE("nall"));
+  EXPECT_TRUE(TForm3::itti_Combo_NE("ALL"));
+
+  for (int l = 1; l <= 9; ++l) TForm3::set_nodex(std::to_string(l) + ",0,0,0");
+  set_count = 2;
+  set_kind[1] = 1;
+  set_kind[2] = 1;
+  set_name[2] = "other";
+  TForm5::set_nsetx(0, 1, "1,9,4", true);
+  EXPECT_EQ(members(1), (std::vector<int>{1, 5, 9}));
+  TForm5::set_nsetx(0, 2, "1,x,3", false);
+  EXPECT_EQ(members(2), (std::vector<int>{1, 3}));
+  EXPECT_EQ(TForm3::define_k_ne("OTHER"), -2);
+  EXPECT_EQ(TForm3::define_k_ne("none"), -1);
+}
+
+TEST_F(DeckBlocks, FaceLinesAndNumbersFromSetNames) {
+  for (int l = 1; l <= 4; ++l) TForm3::set_nodex(std::to_string(l) + ",0,0,0");
+  for (int e : {10, 11, 12}) TForm3::set_elemx(std::to_string(e) + ",1,2,3,4");
+  elem_rec[3].property = -1;
+  deck_sets::build_elem_label_index();
+  set_count = 1;
+  set_kind[1] = 2;
+  set_name[1] = "PSHELL_4";
+  for (int e = 1; e <= 3; ++e) set_member.at(e, 1) = 1;
+  face_set_count = 1;
+  face_set_size[1] = 0;
+  EXPECT_DOUBLE_EQ(TForm3::define_men_calx_aba("S3"), 0.03);
+  EXPECT_DOUBLE_EQ(TForm3::define_men_calx_aba("spos"), 0.0);
+  EXPECT_EQ(TForm3::set_facesetx(0, "12,s2"), 1);
+  EXPECT_EQ(TForm3::set_facesetx(1, "12,spos"), 0);
+  EXPECT_EQ(TForm3::set_facesetx(1, "pshell_4,s3"), 3);
+  EXPECT_EQ(faces(1), (std::vector<std::pair<int, int>>{{12, 2}, {10, 3}, {11, 3}, {12, 3}}));
+  EXPECT_EQ(face_set_entry[5], 0.0);
+
+  TForm5::rv_group_to_real_msh();
+  EXPECT_EQ(elem_rec[1].property, 4);
+  EXPECT_EQ(elem_rec[3].property, -4);
+  set_name[1] = "mat_x";
+  elem_rec[1].material = 1;
+  TForm5::rv_group_to_real_msh();
+  EXPECT_EQ(elem_rec[1].material, 1);
+}
+
+}  // namespace
+}  // namespace rv

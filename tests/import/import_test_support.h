@@ -1,0 +1,114 @@
+// Shared set-up of the import tests: the mesh tests' small model tables, decks written into a
+// folder of the private C: drive, and readers of the sets and face sets a read leaves.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "import/abaqus_deck_reader.h"
+#include "import/deck_sets.h"
+#include "mesh/mesh_test_support.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "selection/named_sets.h"
+#include "view/main_window.h"
+
+namespace rv {
+
+class ImportTest : public MeshTest {
+ protected:
+  void SetUp() override {
+    MeshTest::SetUp();
+    ASSERT_TRUE(platform::make_dir(kFolder));
+    platform::clear_dialog_log();
+  }
+
+  static constexpr const char* kFolder = "C:\\decks";
+
+  // Writes a deck (lines joined with CR LF) as C:\decks\<name> and returns its program path.
+  static std::string deck(const std::string& name, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\r\n";
+    const std::string path = std::string(kFolder) + "\\" + name;
+    EXPECT_TRUE(platform::write_bytes_file(path, bytes));
+    return path;
+  }
+  static import::DeckReadResult read(const std::string& path, bool node_only = false) {
+    return import::read_abaqus_deck(path, node_only);
+  }
+
+  // The set of that name: its number, or 0.
+  static int set_named(const std::string& name) {
+    for (int s = 1; s <= set_count; ++s)
+      if (set_name[s] == name) return s;
+    return 0;
+  }
+  // Node numbers (node sets) or element numbers (element sets) of the members of set s.
+  static std::vector<int> members(int s) {
+    std::vector<int> v;
+    const bool nodes = set_kind[s] == 1;
+    for (int r = 1; r <= (nodes ? node_count : elem_count); ++r)
+      if (set_member.at(r, s)) v.push_back(nodes ? node_label[r] : elem_rec[r].label);
+    return v;
+  }
+  // Entries of face set f as (element number, face number) pairs.
+  static std::vector<std::pair<int, int>> faces(int f) {
+    int start = 0;
+    for (int k = 1; k < f; ++k) start += face_set_size[k];
+    std::vector<std::pair<int, int>> v;
+    for (int k = 1; k <= face_set_size[f]; ++k) {
+      const double value = face_set_entry[start + k];
+      const int e = static_cast<int>(std::lround(value));
+      const int face = static_cast<int>(std::lround((value - e) * 100));
+      v.emplace_back(e >= 1 ? elem_rec[e].label : 0, face);
+    }
+    return v;
+  }
+  static int face_set_named(const std::string& name) {
+    for (int f = 1; f <= face_set_count; ++f)
+      if (face_set_name[f] == name) return f;
+    return 0;
+  }
+  // Element slot of an element number.
+  static int elem_of(int label) {
+    for (int e = 1; e <= elem_count; ++e)
+      if (elem_rec[e].label == label) return e;
+    return 0;
+  }
+};
+
+}  // namespace rv
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+extern char** environ;
+
+namespace rv {
+
+// Runs a program with an argument vector (no shell) in `folder`, its output into `output`;
+// its exit status, or -1 when it did not end normally.
+inline int run_program(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                       const std::filesystem::path& output) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace rv
