@@ -1,0 +1,528 @@
+#include "import/abaqus_deck_reader.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "import/deck_lines.h"
+#include "import/deck_records.h"
+#include "import/deck_sets.h"
+#include "import/deck_text.h"
+#include "import/element_headers.h"
+#include "import/import_messages.h"
+#include "interpreter/run_messages.h"
+#include "interpreter/words.h"
+#include "mesh/element_order.h"
+#include "mesh/node_table.h"
+#include "platform/application.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "selection/named_sets.h"
+#include "shell/capacities.h"
+#include "shell/file_names.h"
+#include "shell/model_tables.h"
+#include "shell/ui_flags.h"
+#include "view/main_window.h"
+#include "view/model_counts.h"
+
+namespace rv::import {
+
+namespace {
+
+using words::begins;
+using words::J;
+using words::num;
+
+constexpr int kIncludeDepth = 16;
+constexpr std::int64_t kProgressMax = 200000;
+constexpr std::int64_t kProgressEvery = 20000;
+
+DeckReadResult last_result;
+
+void status_text(platform::StatusBar& bar, std::size_t panel, const std::string& cp932) {
+  if (bar.Panels.size() > panel) bar.Panels[panel].Text = platform::cp932_to_utf8(cp932);
+}
+
+// A message of a full table: to the run messages (line 0) and the main window's message field.
+void limit_message(const std::string& en, const std::string& jp) {
+  const std::string place = report_place ? report_place() : std::string();
+  TForm2::Write_Message(0, en + place, jp + place);
+  TForm1::Edit11.Text = platform::cp932_to_utf8((ui_english ? en : jp) + place);
+  TForm1::Edit11.Visible = true;
+  last_report = (ui_english ? en : jp) + place;
+}
+
+class AbaqusDeckReader {
+ public:
+  AbaqusDeckReader(std::string path, bool node_only) : deck_(std::move(path)), node_only_(node_only) {}
+  DeckReadResult run();
+
+ private:
+  // Lines.
+  bool read_line();
+  bool next_data_line();
+  bool comment() const { return raw_.size() >= 2 && raw_[0] == '*' && raw_[1] == '*'; }
+  void progress();
+  // Dispatch and blocks.
+  bool dispatch();
+  bool include();
+  bool node_block();
+  bool element_block();
+  bool named_set_block();
+  bool surface_block();
+  bool load_set_block(bool cload);
+  bool dload_block();
+  void skip_block();
+  // Helpers.
+  void shape_element(std::int32_t e, int count, bool solid);
+  int open_set(int kind, bool generous);
+  int existing_set(const std::string& name, int kind) const;
+  void add_set_name(int s);
+  void ensure_elem_index();
+  bool face_set_room();
+  int new_face_set(const std::string& name);
+  bool end_on_full_faces(int previous);
+  void end_with(const std::string& en, const std::string& jp);
+  void mark_end();
+  std::string place() const;
+  void finish();
+
+  std::string deck_;
+  bool node_only_;
+  std::vector<std::unique_ptr<DeckLineFile>> files_;
+  std::string_view raw_;
+  std::string line_;  // compressed form of raw_
+  bool pending_ = false;  // line_ holds a keyword line still to dispatch
+  bool included_ = false;
+  int cloads_ = 0, bounds_ = 0, dloads_ = 0;
+  std::int32_t face_pos_ = 0;
+  std::int64_t lines_read_ = 0;
+  DeckReadResult result_;
+  bool failed_ = false;
+  std::int32_t stop_before_ = 0;
+};
+
+bool AbaqusDeckReader::read_line() {
+  while (!files_.empty()) {
+    if (files_.back()->next(raw_)) {
+      ++lines_read_;
+      if (lines_read_ % kProgressEvery == 10) progress();
+      return true;
+    }
+    // The end of an included file returns to the file that included it.
+    if (files_.size() == 1) return false;
+    files_.pop_back();
+  }
+  return false;
+}
+
+void AbaqusDeckReader::progress() {
+  TForm1::ProgressBar1.Position = static_cast<int>(std::min(lines_read_ % (kProgressMax + 1), kProgressMax));
+  platform::ProcessMessages();
+}
+
+// The next line of a data block: false at a keyword line (left to dispatch) or at the end.
+// An include line stands for the lines of its file, so a block goes on in the included file.
+bool AbaqusDeckReader::next_data_line() {
+  while (read_line()) {
+    if (comment()) continue;
+    deck_text::compress_into(raw_, line_);
+    if (begins(line_, "*include")) {
+      if (!include()) return false;
+      continue;
+    }
+    if (!line_.empty() && line_.front() == '*') {
+      pending_ = true;
+      return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+DeckReadResult AbaqusDeckReader::run() {
+  last_report.clear();
+  stop_before_ = ui_stop;
+  report_place = [this] { return place(); };
+  deck_sets::elem_index_built_for = -1;
+  deck_sets::face_entries_full = false;
+  status_text(TForm1::StatusBar1, 2, J("ABAQUS入力ファイル 　") + TForm2::Aname_A(deck_));
+  TForm1::ProgressBar1.Max = static_cast<int>(kProgressMax);
+  TForm1::ProgressBar1.Position = 1;
+  TForm1::ProgressBar1.Show();
+  auto deck = std::make_unique<DeckLineFile>();
+  std::string error;
+  if (!deck->open(deck_, &error)) {
+    end_with("ERROR  The deck cannot be read: " + error, J("エラー　ファイルを読めません: ") + error);
+    finish();
+    return result_;
+  }
+  files_.push_back(std::move(deck));
+  // Nodes of the model so far can be named by the deck's sets and loads.
+  mesh::refresh_node_index();
+  face_pos_ = deck_sets::face_entries_stored();
+  try {
+    for (;;) {
+      if (!pending_) {
+        if (!read_line()) break;
+        if (comment()) continue;
+        deck_text::compress_into(raw_, line_);
+      }
+      pending_ = false;
+      platform::ProcessMessages();
+      if (!dispatch() || failed_) break;
+    }
+    result_.completed = !failed_;
+  } catch (const deck_text::LineError& e) {
+    end_with(std::string("ERROR  ") + e.what(), J("エラー　") + e.what());
+  }
+  finish();
+  return result_;
+}
+
+// "  (file F, line N)": where the read has got to.
+std::string AbaqusDeckReader::place() const {
+  const DeckLineFile* at = files_.empty() ? nullptr : files_.back().get();
+  const std::string file = at ? at->path() : deck_;
+  const std::int64_t line = at ? at->line_number() : 0;
+  return ui_english ? "  (file " + file + ", line " + num(line) + ")"
+                    : J("  (ファイル ") + file + " " + num(line) + J(" 行目)");
+}
+
+// Records where the read ended early.
+void AbaqusDeckReader::mark_end() {
+  failed_ = true;
+  result_.completed = false;
+  const DeckLineFile* at = files_.empty() ? nullptr : files_.back().get();
+  result_.file = at ? at->path() : deck_;
+  result_.line = at ? at->line_number() : 0;
+}
+
+// Ends the read with a message naming the file and line.
+void AbaqusDeckReader::end_with(const std::string& en, const std::string& jp) {
+  mark_end();
+  report(en, jp);
+  result_.message = last_report;
+}
+
+void AbaqusDeckReader::finish() {
+  if (!failed_ && ui_stop && !stop_before_) {
+    // A full table or the Stop button ended the read.
+    mark_end();
+    result_.message = last_report.empty() ? "Stopped" + place() : last_report;
+  }
+  report_place = nullptr;
+  files_.clear();
+  TForm1::ProgressBar1.Hide();
+  TForm1::show_en();
+  if (failed_ && result_.message.empty()) result_.message = last_report;
+  if (included_ && TForm2::cal_copy() && interactive_start() && TForm1::Batch_Panel.Visible)
+    report("Using both include & copy is not aceptable.  Please Set CalculiX copy_time to no_copy_method at batch calculation",
+           J("include 使用のため、ワ-クにコピ-する設定では計算不可。　設定/スクリプ登録⇒ソルバ設定⇒待時間(Copyしない) 設定変更必要。"));
+}
+
+bool AbaqusDeckReader::dispatch() {
+  const std::string_view l = line_;
+  const auto followed_by_comma_or_end = [&](std::string_view key) {
+    return begins(l, key) && (l.size() == key.size() || l[key.size()] == ',');
+  };
+  if (begins(l, "*include")) return include();
+  if (followed_by_comma_or_end("*surface")) return surface_block();
+  if (begins(l, "*cload")) return load_set_block(true);
+  if (begins(l, "*bound")) return load_set_block(false);
+  if (begins(l, "*dload")) return dload_block();
+  if (begins(l, "*elset") || begins(l, "*nset")) return named_set_block();
+  if (begins(l, "*node") && l.compare(5, 2, "pr") != 0) return node_block();
+  if (followed_by_comma_or_end("*element")) return element_block();
+  if (begins(l, "*ori")) {
+    skip_block();
+    return true;
+  }
+  if (begins(l, "*endstep")) return false;
+  return true;
+}
+
+bool AbaqusDeckReader::include() {
+  const std::string name = TForm3::Input_file_front_check(deck_, raw_);
+  if (name == "*") return true;
+  const std::string found = find_file_any_case(name);
+  if (found.empty()) {
+    report("Include file " + name + " does not exist; the include line is skipped",
+           J("インクルードファイル ") + name + J(" が存在しません。この行を飛ばします"));
+    return true;
+  }
+  if (static_cast<int>(files_.size()) >= kIncludeDepth) {
+    end_with("ERROR  Includes nested more than " + num(kIncludeDepth) + " deep: " + found,
+             J("エラー　インクルードの入れ子が深すぎます: ") + found);
+    return false;
+  }
+  auto file = std::make_unique<DeckLineFile>();
+  std::string error;
+  if (!file->open(found, &error)) {
+    end_with("ERROR  The include file cannot be read: " + error, J("エラー　インクルードファイルを読めません: ") + error);
+    return false;
+  }
+  files_.push_back(std::move(file));
+  included_ = true;
+  return true;
+}
+
+int AbaqusDeckReader::existing_set(const std::string& name, int kind) const {
+  for (std::int32_t s = 1; s <= set_count && static_cast<std::size_t>(s) < set_name.size(); ++s)
+    if (set_kind[static_cast<std::size_t>(s)] == kind && words::lower(set_name[static_cast<std::size_t>(s)]) == name)
+      return s;
+  return 0;
+}
+
+void AbaqusDeckReader::add_set_name(int s) {
+  TForm1::Combo_NE.Items.push_back(deck_sets::item_text(set_name[static_cast<std::size_t>(s)]));
+}
+
+// The set a header names: the set of that name and kind read before (its lines add to it),
+// or a new one. generous: a new set may take the last number (node and element blocks);
+// otherwise a set reaching cap_set ends the read. 0 when none.
+int AbaqusDeckReader::open_set(int kind, bool generous) {
+  const std::string name = deck_sets::last_header_name();
+  if (const int s = existing_set(name, kind)) return s;
+  if (generous) {
+    if (set_count >= cap_set) return 0;
+  } else if (set_count + 1 >= cap_set) {
+    ++set_count;
+    limit_message("ERROR EXCEED LIMITATION LIMITATIO=" + num(cap_set),
+                  J("エラー　節点・要素セットが　上限を超えています。  上限=") + num(cap_set));
+    --set_count;
+    mark_end();
+    result_.message = last_report;
+    return -1;
+  }
+  const int s = ++set_count;
+  set_kind[static_cast<std::size_t>(s)] = kind;
+  set_name[static_cast<std::size_t>(s)] = name;
+  deck_sets::clear_set_column(s);
+  add_set_name(s);
+  return s;
+}
+
+bool AbaqusDeckReader::node_block() {
+  std::string header = line_;
+  if (header.back() != ',') header += ',';
+  const int k = TForm3::define_nesett_fromb(header);
+  const int s = k != 0 ? open_set(std::abs(k), true) : 0;
+  if (header.size() < 6 || header[5] != ',') return true;
+  status_text(TForm1::StatusBar3, 1, J("　節点データ　読み込み中"));
+  while (next_data_line()) {
+    const std::int32_t before = node_count;
+    TForm3::set_nodex(line_);
+    if (ui_stop) return false;
+    if (s > 0 && node_count > before) set_member.at(static_cast<std::size_t>(node_count), static_cast<std::size_t>(s)) = 1;
+  }
+  run_deck_node_count = node_count;
+  return !node_only_;
+}
+
+bool AbaqusDeckReader::element_block() {
+  const std::string header = line_;
+  const int k = TForm3::define_nesett_fromb(header);
+  const int s = k != 0 ? open_set(std::abs(k), true) : 0;
+  const int count = TForm3::youso_setten_checkx(header);
+  const bool solid = TForm3::solid_check_cal(header);
+  while (next_data_line()) {
+    if (line_.empty()) continue;
+    const std::int32_t before = elem_count;
+    const bool open_end = line_.back() == ',';
+    const int n = TForm3::set_elemx(line_);
+    if (ui_stop) return false;
+    if (elem_count == before) continue;
+    if (s > 0) set_member.at(static_cast<std::size_t>(elem_count), static_cast<std::size_t>(s)) = 1;
+    // An element goes on on the next line while it lacks nodes and its line is full or ends
+    // open (a C3D20 written eight nodes a line takes three lines).
+    int filled = n, on_line = n + 1;
+    bool open = open_end;
+    while (filled >= 1 && filled < count && (open || on_line >= 16) && next_data_line() && !line_.empty()) {
+      open = line_.back() == ',';
+      on_line = TForm3::set_elem2x(line_, filled);
+      filled += on_line;
+    }
+    shape_element(elem_count, count, solid);
+    if (pending_) break;
+  }
+  status_text(TForm1::StatusBar3, 1, J("　要素データ　読み込み中"));
+  return true;
+}
+
+// The row of element e by the node count and solid character of its block: wedges and
+// six-node triangles in the eight-slot form 1 2 3 3 4 5 6 6, corner nodes only for quadratic
+// solids, signs for tetrahedra and quadratic shells, the third node repeated for triangles.
+void AbaqusDeckReader::shape_element(std::int32_t e, int count, bool solid) {
+  const auto slot = [&](int c) -> std::int32_t& { return elem_conn.at(static_cast<std::size_t>(e), static_cast<std::size_t>(c)); };
+  const auto wedge_form = [&] {
+    const std::int32_t s3 = slot(3), s4 = slot(4), s5 = slot(5), s6 = slot(6);
+    slot(4) = s3;
+    slot(5) = s4;
+    slot(6) = s5;
+    slot(7) = s6;
+    slot(8) = s6;
+  };
+  ElemRecord& rec = elem_rec[e];
+  if (count == 6) wedge_form();
+  if (solid && (count == 4 || count == 10)) rec.property = -std::abs(rec.property);
+  if (solid && count == 15) {
+    wedge_form();
+    slot(9) = slot(10) = 0;
+  }
+  if (solid && count == 20) slot(9) = slot(10) = 0;
+  if (!solid && count == 3) slot(4) = slot(3);
+  if (!solid && (count == 8 || count == 6)) rec.type = -std::abs(rec.type);
+}
+
+// The element-label index for the elements read so far, in label order; rebuilt whenever
+// elements were added since it was built.
+void AbaqusDeckReader::ensure_elem_index() {
+  if (deck_sets::elem_index_built_for == elem_count) return;
+  TForm2::elem_reorder();
+  deck_sets::build_elem_label_index();
+}
+
+bool AbaqusDeckReader::named_set_block() {
+  const int k = TForm3::define_nesett_fromb(line_);
+  if (begins(line_, "*elset")) ensure_elem_index();
+  int s = 0;
+  if (k != 0) {
+    s = open_set(std::abs(k), false);
+    if (s < 0) return false;
+  }
+  while (next_data_line()) {
+    if (k == 1 || k == -1) TForm5::set_nsetx(0, s, line_, k < 0);
+    else if (k == 2 || k == -2) TForm5::set_esetx(0, s, line_, k < 0);
+  }
+  return true;
+}
+
+bool AbaqusDeckReader::face_set_room() {
+  if (face_set_count < cap_set + 1) return true;
+  limit_message("ERROR EXCEED LIMITATION LIMITATION=" + num(cap_set),
+                J("エラー　要素面セット　要素総数が　上限を超えています  上限=") + num(cap_set));
+  return false;
+}
+
+int AbaqusDeckReader::new_face_set(const std::string& name) {
+  const int f = ++face_set_count;
+  face_set_name[static_cast<std::size_t>(f)] = name;
+  face_set_size[static_cast<std::size_t>(f)] = 0;
+  TForm1::Combo_men.Items.push_back(deck_sets::item_text(name));
+  return f;
+}
+
+// After a line whose entries did not all fit: the read ends with the message of a full table.
+bool AbaqusDeckReader::end_on_full_faces(int previous) {
+  if (!deck_sets::face_entries_full) return false;
+  limit_message("ERROR EXCEED LIMITATION LIMITATION of Surface Set   Max total Num. =" + num(cap_count),
+                J("エラー　要素表面セットが　上限を超えています  上限総数=") + num(cap_count) + "  J2=" + num(previous));
+  mark_end();
+  result_.message = last_report;
+  return true;
+}
+
+bool AbaqusDeckReader::surface_block() {
+  const int k = TForm3::define_faceset_fromb(line_);
+  if (k == 0) return true;
+  if (!face_set_room()) return true;
+  new_face_set(deck_sets::last_header_name());
+  ensure_elem_index();
+  int previous = 0;
+  while (next_data_line()) {
+    if (k != 1) continue;
+    previous = TForm3::set_facesetx(face_pos_, line_);
+    face_pos_ += previous;
+    if (end_on_full_faces(previous)) return false;
+  }
+  return true;
+}
+
+bool AbaqusDeckReader::load_set_block(bool cload) {
+  if (set_count >= cap_set) {
+    limit_message("ERROR EXCEED LIMITATION LIMITATION=" + num(cap_set),
+                  J("エラー　要素面セット　要素総数が　上限を超えています  上限=") + num(cap_set));
+    return true;
+  }
+  const int s = ++set_count;
+  set_kind[static_cast<std::size_t>(s)] = 1;
+  set_name[static_cast<std::size_t>(s)] = cload ? "*CLOAD_" + num(++cloads_) : "*BOUND_" + num(++bounds_);
+  deck_sets::clear_set_column(s);
+  add_set_name(s);
+  while (next_data_line()) {
+    const std::size_t comma = line_.find(',');
+    if (comma == std::string::npos || line_.front() < '0' || line_.front() > '9') continue;
+    const std::string_view label = std::string_view(line_).substr(0, comma);
+    if (!deck_text::all_digits(label) || label.size() > 10) continue;
+    const std::int32_t node = mesh::node_slot(deck_text::parse_int(label));
+    if (node > 0) set_member.at(static_cast<std::size_t>(node), static_cast<std::size_t>(s)) = 1;
+  }
+  return true;
+}
+
+bool AbaqusDeckReader::dload_block() {
+  if (!face_set_room()) return true;
+  const int f = new_face_set("*DLOAD_" + num(++dloads_));
+  ensure_elem_index();
+  const std::int32_t first = face_pos_;
+  while (next_data_line()) {
+    if (line_.size() < 3) continue;
+    const std::size_t c1 = line_.find(',');
+    const std::size_t c2 = c1 == std::string::npos ? c1 : line_.find(',', c1 + 1);
+    const std::string_view head = std::string_view(line_).substr(0, c1);
+    const std::string_view type = c1 == std::string::npos
+                                      ? std::string_view()
+                                      : std::string_view(line_).substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1);
+    if (c2 == std::string::npos) continue;
+    int face = -1;
+    if (type == "p") face = 0;
+    else if (type.size() == 2 && type[0] == 'p' && type[1] >= '1' && type[1] <= '6') face = type[1] - '0';
+    else if (type.size() >= 4 && begins(type, "grav")) {
+      face = 0;
+      const std::string grav = "*DLOAD_" + num(dloads_) + "_GRAV";
+      face_set_name[static_cast<std::size_t>(f)] = grav;
+      TForm1::Combo_men.Items.back() = deck_sets::item_text(grav);
+    }
+    if (face < 0) continue;
+    int added = 0;
+    if (deck_text::all_digits(head)) {
+      const std::int32_t e = head.size() <= 10 ? deck_sets::elem_index(deck_text::parse_int(head)) : 0;
+      if (e > 0) {
+        if (face_pos_ + 1 > deck_sets::face_entry_limit()) deck_sets::face_entries_full = true;
+        else face_set_entry[static_cast<std::size_t>(face_pos_ + 1)] = e + face / 100.0, added = 1;
+      }
+    } else {
+      added = TForm3::sum_of_men(head, face_pos_, face / 100.0);
+    }
+    face_pos_ += added;
+    if (static_cast<std::size_t>(face_pos_ + 1) < face_set_entry.size()) face_set_entry[static_cast<std::size_t>(face_pos_ + 1)] = 0.0;
+    face_set_size[static_cast<std::size_t>(f)] = face_pos_ - first;
+    if (end_on_full_faces(added)) return false;
+  }
+  return true;
+}
+
+void AbaqusDeckReader::skip_block() {
+  while (next_data_line()) {
+  }
+}
+
+}  // namespace
+
+DeckReadResult read_abaqus_deck(const std::string& path, bool node_only) {
+  AbaqusDeckReader reader(path, node_only);
+  last_result = reader.run();
+  return last_result;
+}
+
+const DeckReadResult& last_deck_read() { return last_result; }
+
+}  // namespace rv::import
+
+namespace rv {
+
+void TForm1::Read_aba_file(const std::string& NISAFile, bool node_only) { import::read_abaqus_deck(NISAFile, node_only); }
+
+}  // namespace rv
