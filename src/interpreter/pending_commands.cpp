@@ -20,7 +20,6 @@ void Set_men_mk(int i) { pending::not_built(i, "TForm2.Set_men_mk"); }
 
 void Define_item_text_f18(int i) { pending::not_built(i, "TForm2.Define_item_text_f18"); }
 void Define_button_f18(int i) { pending::not_built(i, "TForm2.Define_button_f18"); }
-void input_infile(int i) { pending::not_built(i, "TForm2.input_infile"); }
 
 
 

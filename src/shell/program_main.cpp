@@ -2,6 +2,7 @@
 
 #include "heat_exchanger/hx_state.h"
 #include "help/help_window.h"
+#include "import/import_entry.h"
 #include "interpreter/card_templates.h"
 #include "decks/decks_reset.h"
 #include "interpreter/interpreter_reset.h"
@@ -91,6 +92,7 @@ void reset_program() {
   reset_mesh_state();
   selection::reset_selection_state();
   selection::reset_named_sets();
+  reset_import_entry();
 }
 
 }  // namespace rv

@@ -1,0 +1,228 @@
+#include "import/import_entry.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "decks/deck_recognition.h"
+#include "import/abaqus_deck_reader.h"
+#include "import/deck_sets.h"
+#include "import/import_messages.h"
+#include "interpreter/pending_services.h"
+#include "interpreter/run_reset.h"
+#include "interpreter/words.h"
+#include "params/param_picture_window.h"
+#include "params/param_window.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "selection/element_kinds.h"
+#include "selection/named_sets.h"
+#include "shell/control_lock.h"
+#include "shell/file_names.h"
+#include "shell/information_window.h"
+#include "shell/information_window_ops.h"
+#include "shell/model_tables.h"
+#include "shell/number_text.h"
+#include "shell/ui_flags.h"
+#include "view/main_window.h"
+#include "view/model_counts.h"
+#include "view/view_fitting.h"
+#include "view/view_neighbours.h"
+#include "view/view_state.h"
+
+namespace rv {
+
+std::string path_input_folder;
+std::string path_data_file;
+
+void reset_import_entry() {
+  path_input_folder.clear();
+  path_data_file.clear();
+  import::reset_import_messages();
+}
+
+namespace {
+
+using words::J;
+
+std::string utf8(const std::string& cp932) { return platform::cp932_to_utf8(cp932); }
+
+// The last four characters of a path in lower case.
+std::string extension_of(const std::string& path) {
+  return words::lower(path.size() >= 4 ? path.substr(path.size() - 4) : path);
+}
+
+// The file part of a path.
+std::string file_name(const std::string& path) { return path.substr(TForm2::Dname_path_ya(path).size()); }
+
+// "desc|pattern|desc|pattern" as the dialog's "desc|pattern" pairs.
+std::vector<std::string> filter_pairs(const std::string& filter) {
+  std::vector<std::string> pieces, pairs;
+  std::size_t start = 0;
+  for (std::size_t bar; (bar = filter.find('|', start)) != std::string::npos; start = bar + 1)
+    pieces.push_back(filter.substr(start, bar - start));
+  pieces.push_back(filter.substr(start));
+  for (std::size_t k = 0; k + 1 < pieces.size(); k += 2) pairs.push_back(pieces[k] + "|" + pieces[k + 1]);
+  return pairs;
+}
+
+void say(const std::string& en, const std::string& jp, bool only_interactive = false) {
+  const std::string& text = ui_english ? en : jp;
+  if (!only_interactive || import::interactive_start()) platform::message_box(utf8(text));
+}
+
+// Closing steps of every entry that got past its start.
+void close_entry() {
+  ui_busy = 0;
+  TForm1::Teisi.Hide();
+  TForm1::kinkyuu_panel_R1.Hide();
+}
+
+// Whether the chosen file is a deck this entry reads, asked before anything is cleared.
+bool readable_kind(const std::string& path, const std::string& tag) {
+  const std::string ext = extension_of(path);
+  if (ext == ".inp") {
+    if (tag != ".inpc" && tag != ".inpa") return true;
+    const double code = TForm2::Input_type(path);
+    if (code == 30 || std::fabs(code - 40.1) <= 0.2 + 1e-9) return true;
+    say("Input Data Type= " + general_real_text(code), "Input Data Type= " + general_real_text(code), true);
+    return false;
+  }
+  // Readers of the other kinds come with their own menu items.
+  say(file_name(path) + " : this kind of file cannot be read here", file_name(path) + J(" : この種類のファイルは読めません"));
+  return false;
+}
+
+void status_panel_2(const std::string& tag, const std::string& path) {
+  std::string text;
+  if (tag == ".inpc") text = "CalculiX Input File  ";
+  else if (tag == ".inpa") text = "Abaqus Input File  ";
+  else if (tag == ".nas") text = "Nastran Input File  ";
+  else if (tag == ".msh") text = "FrontISTR Input File  ";
+  else return;
+  if (TForm1::StatusBar1.Panels.size() > 2) TForm1::StatusBar1.Panels[2].Text = utf8(text + file_name(path));
+}
+
+// The model reset before a read.
+void reset_model_for_read() {
+  // (A read from the continuous-processing list keeps the run state; that list is not built.)
+  TForm1::Button_shoukyo_x();
+  TForm2::Trace_Shokica(true);
+  node_count = elem_count = set_count = 0;
+  ui_stop = 0;
+}
+
+// The display after a read.
+void show_read_model() {
+  TForm1::ProgressBar1.Hide();
+  TForm1::Define_EPmax();
+  if (node_count < 1) return;
+  for (std::int32_t i = 1; i <= node_count; ++i) node_index_of_label[static_cast<std::size_t>(node_label[i])] = i;
+  selection::define_kinds();
+  TForm1::Output.Enabled = false;
+  TForm4::Form4_True(1);
+  TForm4::Auto_Focus_m(1);
+  TForm4::Auto_Size_m(1);
+  TForm7::Form7_True(true);
+  view_mode = 1;
+  TForm1::kekka_hyouji();
+}
+
+}  // namespace
+
+std::string import::import_filter(const std::string& tag) {
+  static const std::pair<const char*, const char*> kFilters[] = {
+      {".vtk", "VTK files (*.vtk)|*.Vtk"},
+      {".**", "Openfoam Polymesh (*)|*|Result files (*)|*"},
+      {".cel", "StarCD Inputfiles Ver3 (*.cel)|*.Cel"},
+      {".unv", "Ideas Universal files (*.unv)|*.Unv"},
+      {".nis", "NISA Input files (*.nis)|*.Nis"},
+      {".nas", "Nastran files (*.nas)|*.nas|Output files (*.out)|*.out"},
+      {".dat", "Marc dat files (*.dat)|*.dat|Result files (*.t19)|*.t19"},
+      {".inpa", "Abacus Input files (*.inp)|*.Inp"},
+      {".inpc", "CalculiX files (*.inp)|*.inp|Data files (*.frd)|*.frd"},
+      {".msh", "FrontISTR file flormat (*.msh)|*.Msh"},
+      {".cmsh", "CalculiX files (*.inp)|*.inp|Data files (*.msh)|*.msh"},
+      {".meg", "ELF MEG files (*.meg)|*.meg|ELF MAG files (*.mag)|*.mag"},
+      {".*", "Atlas file flormat (*)|*"},
+  };
+  for (const auto& [t, filter] : kFilters)
+    if (tag == t) return filter;
+  return {};
+}
+
+void TForm3::neset_visible() {
+  if (set_count > 0) {
+    TForm1::NodeElem_setp.Visible = TForm1::Combo_NE.Enabled;
+    TForm1::Combo_NE.Text = ui_english ? "Node_Elm_Set" : "節点・要素セット";
+  }
+  if (face_set_count > 0) {
+    TForm1::men_setp.Show();
+    TForm1::Combo_men.Text = ui_english ? "Elm_Surface_Set" : "要素面セット";
+  }
+}
+
+void TForm1::Read_aba_Draw(const std::string& data) {
+  if (extension_of(data) != ".inp" || !platform::file_exists(data)) return;
+  reset_model_for_read();
+  face_label.Text = utf8(J("Abaqus 面番号"));
+  Read_aba_file(data, false);
+  if (elem_count >= 1) TForm5::rv_group_to_real_msh();
+  TForm13::edit_ver.Text = "Abaqus CalculiX";
+  E_CAL.Font.Color = platform::clBlack;
+  show_read_model();
+}
+
+void TForm1::read_nisa_nas_rr(const std::string& kaku) {
+  if (Teisi.Visible) return;
+  platform::FileDialogRequest request;
+  if (!path_input_folder.empty() && platform::dir_exists(path_input_folder)) request.initial_dir = path_input_folder;
+  TForm14::Form.Hide();
+  ui_stop = 0;
+  const std::string filter = import::import_filter(kaku);
+  if (filter.empty()) {
+    say(kaku + J(" は不適切な拡張子です。ファイルを正しく指定してください。"),
+        kaku + J(" は不適切な拡張子です。ファイルを正しく指定してください。"));
+    close_entry();
+    return;
+  }
+  request.filters = filter_pairs(filter);
+  E_CAL.Font.Color = platform::clBlack;
+  const auto chosen = platform::open_file_dialog(request);
+  if (!chosen) {
+    show_en();
+    close_entry();
+    return;
+  }
+  const std::string path = *chosen;
+  if (!platform::file_exists(path)) {
+    say(file_name(path) + J(" が存在しません。"), file_name(path) + J(" が存在しません。"));
+  } else if (readable_kind(path, kaku)) {
+    path_data_file.clear();
+    TForm17::Form.Hide();
+    ui_busy = 1;
+    Read_aba_Draw(path);
+    status_panel_2(kaku, path);
+    Define_EPmax();
+    TForm3::neset_visible();
+    TForm13::show_info_Predata(path);
+    path_input_folder = TForm2::Dname_path_ya(path);
+  } else {
+    close_entry();
+    return;
+  }
+  show_en();
+  close_entry();
+}
+
+void TForm1::Read_ABAQClick() {
+  node_label_offset = 0;
+  read_nisa_nas_rr(Rsol_ABAQ.Checked ? ".inpa" : ".inpc");
+}
+
+void import::wire_read_menus() {
+  TForm1::Read_ABAQ.OnClick = [](platform::Widget&) { TForm1::Read_ABAQClick(); };
+}
+
+}  // namespace rv

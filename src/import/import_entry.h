@@ -1,0 +1,44 @@
+// The import entry: the read menu items, the file dialog by import tag, the recognition of
+// the chosen file, the model replacement and the display after a read, and the set selectors
+// a read fills. A file that will not be read is refused before the model is cleared, so the
+// model of before stays.
+#pragma once
+
+#include <string>
+
+namespace rv {
+
+extern std::string path_input_folder;  // folder of the last deck read, with its backslash
+extern std::string path_data_file;     // the current result or data file
+
+void reset_import_entry();
+
+}  // namespace rv
+
+namespace rv::TForm1 {
+
+// The entry for an import tag (".inpa", ".inpc", ".nas", ...): dialog, recognition, read, display.
+void read_nisa_nas_rr(const std::string& kaku);
+// Reads an ABAQUS or CalculiX deck into a cleared model and shows it.
+void Read_aba_Draw(const std::string& data);
+// Read menu: ABAQUS / CalculiX decks.
+void Read_ABAQClick();
+
+}  // namespace rv::TForm1
+
+namespace rv::TForm3 {
+
+// Shows the set selectors of the sets and face sets a read made.
+void neset_visible();
+
+}  // namespace rv::TForm3
+
+namespace rv::import {
+
+// The dialog filter of an import tag, or an empty text for a tag that names no file kind.
+std::string import_filter(const std::string& tag);
+
+// Wires the read menu items of the main window (called once when its handlers are wired).
+void wire_read_menus();
+
+}  // namespace rv::import

@@ -1,0 +1,83 @@
+// The read menu's ABAQUS / CalculiX entry: the chosen deck replaces the model and its sets are
+// listed; a file that will not be read is refused before anything is cleared.
+#include <gtest/gtest.h>
+
+#include "import/import_entry.h"
+#include "import/import_test_support.h"
+#include "shell/information_window.h"
+
+namespace rv {
+namespace {
+
+class ImportEntry : public ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    lines({"node,1,5,5,5", "node,2,6,5,5", "node,3,6,6,5", "elem,1,2,3"});
+    ASSERT_EQ(node_count, 3);
+  }
+  // The model of SetUp is still there.
+  void expect_model_kept() {
+    EXPECT_EQ(node_count, 3);
+    EXPECT_EQ(elem_count, 1);
+    expect_point(at(3), 6, 6, 5);
+  }
+  static std::string last_dialog() {
+    const auto& log = platform::dialog_log();
+    return log.empty() ? std::string() : log.back().text;
+  }
+};
+
+TEST_F(ImportEntry, ACalculixDeckReplacesTheModelAndListsItsSets) {
+  const std::string path = deck("beam.inp", {"** written by CalculiX", "*NODE, NSET=NALL", "1, 0, 0, 0", "2, 1, 0, 0",
+                                             "3, 1, 1, 0", "4, 0, 1, 0", "*ELEMENT, TYPE=S4, ELSET=PSHELL_7", "1, 1, 2, 3, 4",
+                                             "*SURFACE, NAME=TOP", "1, S1"});
+  platform::queue_file_answer(path);
+  TForm1::Read_ABAQ.Click();
+  EXPECT_EQ(node_count, 4);
+  EXPECT_EQ(elem_count, 1);
+  EXPECT_EQ(elem_rec[1].property, 7);  // from the set name
+  expect_point(at(3), 1, 1, 0);
+  EXPECT_TRUE(TForm1::NodeElem_setp.Visible);
+  EXPECT_TRUE(TForm1::men_setp.Visible);
+  EXPECT_EQ(TForm1::Combo_NE.Items, (std::vector<std::string>{"nall", "pshell_7"}));
+  EXPECT_EQ(TForm1::Combo_men.Items, (std::vector<std::string>{"top"}));
+  EXPECT_EQ(TForm1::face_label.Text, "Abaqus 面番号");
+  EXPECT_EQ(TForm13::edit_ver.Text, "Abaqus CalculiX");
+  EXPECT_EQ(TForm1::StatusBar1.Panels[2].Text, "CalculiX Input File  beam.inp");
+  EXPECT_EQ(path_input_folder, "C:\\decks\\");
+  EXPECT_FALSE(TForm1::Output.Enabled);
+  EXPECT_EQ(ui_busy, 0);
+}
+
+TEST_F(ImportEntry, ARefusedFileLeavesTheModel) {
+  // Cancelled, missing, another solver's deck, a kind this entry does not read.
+  platform::queue_file_answer(std::nullopt);
+  TForm1::Read_ABAQ.Click();
+  expect_model_kept();
+
+  platform::queue_file_answer(std::string("C:\\decks\\none.inp"));
+  TForm1::Read_ABAQ.Click();
+  expect_model_kept();
+  EXPECT_EQ(last_dialog(), "none.inp が存在しません。");
+
+  platform::queue_file_answer(deck("ansys.inp", {"/prep7", "n,1,0,0,0"}));
+  TForm1::Read_ABAQ.Click();
+  expect_model_kept();
+  EXPECT_EQ(last_dialog(), "Input Data Type= 50");
+
+  platform::queue_file_answer(deck("result.frd", {"    1C"}));
+  TForm1::Read_ABAQ.Click();
+  expect_model_kept();
+  EXPECT_EQ(ui_busy, 0);
+}
+
+TEST_F(ImportEntry, AnUnknownTagIsRefused) {
+  TForm1::read_nisa_nas_rr(".xyz");
+  EXPECT_EQ(last_dialog(), ".xyz は不適切な拡張子です。ファイルを正しく指定してください。");
+  expect_model_kept();
+  EXPECT_EQ(import::import_filter(".inpa"), "Abacus Input files (*.inp)|*.Inp");
+}
+
+}  // namespace
+}  // namespace rv
