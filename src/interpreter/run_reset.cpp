@@ -15,6 +15,7 @@
 #include "interpreter/words.h"
 #include "mesh/mesh_reset.h"
 #include "selection/selection_model.h"
+#include "selection/strip_region.h"
 #include "platform/application.h"
 #include "platform/encoding.h"
 #include "script_window/script_window.h"
@@ -90,6 +91,8 @@ void TForm2::Trace_Shokica(bool set_combo) {
   start_run_script_values();
   reset_mesh_state();
   selection::start_selection_run();
+  // Every run starts with the whole model as the evaluation region.
+  TForm4::E_Check(0);
   // Every run sets the window captions and lays the main window out again.
   TForm1::caption_set();
   TForm1::Form1_resize_je();

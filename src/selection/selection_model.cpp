@@ -8,6 +8,7 @@
 #include "platform/widgets.h"
 #include "selection/node_definition.h"
 #include "selection/selection_strip.h"
+#include "selection/strip_region.h"
 #include "shell/model_tables.h"
 
 namespace rv {
@@ -108,6 +109,7 @@ void reset_selection_state() {
   sel_coord_min = sel_coord_max = 0;
   sel_near_moved_count = 0;
   TForm4::buf_atai.clear();
+  reset_strip_region();
   start_selection_run();
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "selection/strip_region.h"
+
 namespace rv::TForm4 {
 
 platform::Form Form{"Form4", {.Caption = "Selection", .Width = 60, .Height = 600}};
@@ -57,21 +59,53 @@ platform::Edit edit_mid_6{Form, "edit_mid_6", {.Text = "1", .Left = 887, .Top = 
 platform::ComboBox ELF_min_6{Form, "ELF_min_6", {.Visible = false, .Left = 803, .Top = 20, .Width = 42, .Height = 20}};
 platform::ComboBox ELF_max_6{Form, "ELF_max_6", {.Visible = false, .Left = 845, .Top = 20, .Width = 42, .Height = 20}};
 platform::Panel Panel6{Form, "Panel6", {.BevelOuter = platform::Bevel::Lowered, .Left = 803, .Top = 40, .Width = 132, .Height = 24}};
+// Region boxes and order labels at the right end of each column (hidden until a filter shows
+// them).
+platform::Panel Checkbox1{Form, "Checkbox1", {.Color = platform::clRed, .Visible = false, .Left = 170, .Top = 40, .Width = 14, .Height = 12}};
+platform::Panel label1{Form, "label1", {.Visible = false, .Left = 170, .Top = 52, .Width = 14, .Height = 12}};
+platform::Panel Checkbox2{Form, "Checkbox2", {.Color = platform::clRed, .Visible = false, .Left = 321, .Top = 40, .Width = 14, .Height = 12}};
+platform::Panel label2{Form, "label2", {.Visible = false, .Left = 321, .Top = 52, .Width = 14, .Height = 12}};
+platform::Panel Checkbox3{Form, "Checkbox3", {.Color = platform::clRed, .Visible = false, .Left = 475, .Top = 40, .Width = 14, .Height = 12}};
+platform::Panel label3{Form, "label3", {.Visible = false, .Left = 475, .Top = 52, .Width = 14, .Height = 12}};
+platform::Panel Checkbox4{Form, "Checkbox4", {.Color = platform::clRed, .Visible = false, .Left = 629, .Top = 40, .Width = 14, .Height = 12}};
+platform::Panel label4{Form, "label4", {.Visible = false, .Left = 629, .Top = 52, .Width = 14, .Height = 12}};
+platform::Panel Checkbox5{Form, "Checkbox5", {.Color = platform::clRed, .Visible = false, .Left = 783, .Top = 40, .Width = 14, .Height = 12}};
+platform::Panel label5{Form, "label5", {.Visible = false, .Left = 783, .Top = 52, .Width = 14, .Height = 12}};
+platform::Panel checkbox6{Form, "checkbox6", {.Color = platform::clRed, .Visible = false, .Left = 937, .Top = 40, .Width = 14, .Height = 12}};
+platform::Panel label6{Form, "label6", {.Visible = false, .Left = 937, .Top = 52, .Width = 14, .Height = 12}};
 platform::ComboBox elf_real_4{Form, "elf_real_4", {.Visible = false, .Left = 4, .Top = 500, .Width = 50,
                                                     .Height = 20}};
 
 StripColumn strip_column(int k) {
   switch (k) {
-    case 1: return {ComboBox_1, Edit_min_1, Edit_max_1, Edit_mid_1, ELF_min_1, ELF_max_1, Panel1};
-    case 2: return {ComboBox_2, Edit_min_2, Edit_max_2, Edit_mid_2, ELF_min_2, ELF_max_2, Panel2};
-    case 3: return {ComboBox_3, edit_min_3, edit_max_3, Edit_mid_3, ELF_min_3, ELF_max_3, Panel3};
-    case 4: return {ComboBox_4, Edit_min_4, Edit_max_4, Edit_mid_4, ELF_min_4, ELF_max_4, Panel4};
-    case 5: return {ComboBox_5, Edit_min_5, Edit_max_5, edit_mid_5, ELF_min_5, ELF_max_5, Panel5};
-    case 6: return {ComboBox_6, edit_min_6, Edit_max_6, edit_mid_6, ELF_min_6, ELF_max_6, Panel6};
+    case 1: return {ComboBox_1, Edit_min_1, Edit_max_1, Edit_mid_1, ELF_min_1, ELF_max_1, Panel1, Checkbox1, label1};
+    case 2: return {ComboBox_2, Edit_min_2, Edit_max_2, Edit_mid_2, ELF_min_2, ELF_max_2, Panel2, Checkbox2, label2};
+    case 3: return {ComboBox_3, edit_min_3, edit_max_3, Edit_mid_3, ELF_min_3, ELF_max_3, Panel3, Checkbox3, label3};
+    case 4: return {ComboBox_4, Edit_min_4, Edit_max_4, Edit_mid_4, ELF_min_4, ELF_max_4, Panel4, Checkbox4, label4};
+    case 5: return {ComboBox_5, Edit_min_5, Edit_max_5, edit_mid_5, ELF_min_5, ELF_max_5, Panel5, Checkbox5, label5};
+    case 6: return {ComboBox_6, edit_min_6, Edit_max_6, edit_mid_6, ELF_min_6, ELF_max_6, Panel6, checkbox6, label6};
     default: throw std::out_of_range("strip column " + std::to_string(k));
   }
 }
 
 std::string buf_atai;
+
+namespace {
+
+// Clicking a region box, or the order label of a column whose region box is shown, makes
+// that column's result the evaluation region.
+void wire_region_boxes() {
+  for (int k = 1; k <= kStripColumns; ++k) {
+    const StripColumn c = strip_column(k);
+    c.region_box.OnClick = [k](platform::Widget&) { E_Check(k); };
+    c.order_label.OnClick = [k](platform::Widget&) {
+      if (strip_column(k).region_box.Visible) E_Check(k);
+    };
+  }
+}
+
+const bool kWired = (wire_region_boxes(), true);
+
+}  // namespace
 
 }  // namespace rv::TForm4

@@ -23,6 +23,10 @@ extern platform::Edit Edit_mid_1, Edit_mid_2, Edit_mid_3, Edit_mid_4, edit_mid_5
 extern platform::ComboBox ELF_min_1, ELF_min_2, ELF_min_3, ELF_min_4, ELF_min_5, ELF_min_6;
 extern platform::ComboBox ELF_max_1, ELF_max_2, ELF_max_3, ELF_max_4, ELF_max_5, ELF_max_6;
 extern platform::Panel Panel1, Panel2, Panel3, Panel4, Panel5, Panel6;
+// Region boxes (red while offered) and order labels (the filter step number; red while their
+// column is the evaluation region).
+extern platform::Panel Checkbox1, Checkbox2, Checkbox3, Checkbox4, Checkbox5, checkbox6;
+extern platform::Panel label1, label2, label3, label4, label5, label6;
 
 // Hidden work list: the numbers of the current value list, as texts.
 extern platform::ComboBox elf_real_4;
@@ -36,6 +40,8 @@ struct StripColumn {
   platform::ComboBox& value_min;
   platform::ComboBox& value_max;
   platform::Panel& buttons;
+  platform::Panel& region_box;
+  platform::Panel& order_label;
 };
 StripColumn strip_column(int k);
 constexpr int kStripColumns = 6;

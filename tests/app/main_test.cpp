@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
+#include "platform/image_io.h"
+
 extern char** environ;
 
 namespace {
@@ -118,6 +121,43 @@ TEST(Main, ExampleScriptRunsToItsEnd) {
   // CP932: the last element's line and the closing message of the run.
   EXPECT_NE(text.find("\x97\x76\x91\x66\x94\xd4\x8d\x86\x81\x81" "160"), std::string::npos);  // 要素番号＝160
   EXPECT_NE(text.find("\x8f\x49\x97\xb9\x82\xc5\x82\xb7"), std::string::npos);  // 終了です
+  std::filesystem::remove_all(home);
+}
+
+// Share of the picture's pixels that are painted (no channel above 200).
+double painted_share(const std::string& jpeg_file, int* width, int* height) {
+  std::ifstream in(jpeg_file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  rv::platform::Bitmap picture(1, 1);
+  std::string error;
+  EXPECT_TRUE(rv::platform::decode_jpeg(bytes, picture, &error)) << jpeg_file << ": " << error;
+  *width = picture.Width();
+  *height = picture.Height();
+  long painted = 0;
+  const rv::platform::TCanvas& canvas = picture.Canvas;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      const rv::platform::TColor c = canvas.Pixels(x, y);
+      if ((c & 0xFF) <= 200 && ((c >> 8) & 0xFF) <= 200 && ((c >> 16) & 0xFF) <= 200) ++painted;
+    }
+  return picture.Width() * picture.Height() > 0 ? double(painted) / (picture.Width() * picture.Height()) : 0;
+}
+
+// The main job's picture: the shells a run makes are in the view's region and are painted,
+// not only their edges.
+TEST(Main, ExamplePictureShowsThePaintedShells) {
+  char home[] = "/tmp/rv-main-XXXXXX";
+  ASSERT_NE(mkdtemp(home), nullptr);
+  setenv("XDG_DATA_HOME", home, 1);
+  setenv("XDG_RUNTIME_DIR", home, 1);
+  const std::string script = std::string(RV_FIXTURES) + "/../../examples/plate.kva";
+  ProgramRun r = run_program({std::string(home) + "/plate.inp", script, std::string(home) + "/plate_log.txt"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  int width = 0, height = 0;
+  const double share = painted_share(std::string(home) + "/rodaruvur/c/VEVUDUVID/plate.jpg", &width, &height);
+  EXPECT_EQ(width, 1000);
+  EXPECT_EQ(height, 653);
+  EXPECT_GT(share, 0.03);
   std::filesystem::remove_all(home);
 }
 
