@@ -21,7 +21,7 @@ gmsh -3 -format inp -o "$work/cube.inp" "$work/cube.geo" > "$work/gmsh.log"
 ls -l "$work/cube.inp"
 
 echo "meshio:"
-python3 - "$work/cube.inp" <<'PY'
+/usr/bin/python3 - "$work/cube.inp" <<'PY'
 import sys, time, meshio
 t = time.perf_counter()
 m = meshio.read(sys.argv[1], file_format="abaqus")

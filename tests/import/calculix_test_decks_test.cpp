@@ -105,7 +105,7 @@ class CalculixTestDecks : public ImportTest {
  protected:
   void SetUp() override {
     ImportTest::SetUp();
-    allocate(40000, 1000000);
+    allocate(18000, 20000);
     TForm2::Trace_Shokica(true);
   }
 };
@@ -129,7 +129,12 @@ TEST_F(CalculixTestDecks, CountsMatchTheirDataLines) {
     if (source.string().ends_with(".gz")) ASSERT_TRUE(gunzip(source, copy)) << source;
     else fs::copy_file(source, copy, fs::copy_options::overwrite_existing);
     const LineCounts expected = count_data_lines(file_text(copy));
-    TForm2::Trace_Shokica(true);
+    // The counts a reader starts from (the full run reset of every deck would cost more than
+    // the reads).
+    node_count = elem_count = set_count = face_set_count = 0;
+    face_set_entry[1] = 0.0;
+    TForm1::Combo_NE.Items.clear();
+    TForm1::Combo_men.Items.clear();
     clear_error();
     const auto r = read(std::string(kFolder) + "\\" + name);
     if (r.completed && node_count == expected.nodes && elem_count == expected.elements) {
