@@ -44,15 +44,6 @@ void status_text(platform::StatusBar& bar, std::size_t panel, const std::string&
   if (bar.Panels.size() > panel) bar.Panels[panel].Text = platform::cp932_to_utf8(cp932);
 }
 
-// A message of a full table: to the run messages (line 0) and the main window's message field.
-void limit_message(const std::string& en, const std::string& jp) {
-  const std::string place = report_place ? report_place() : std::string();
-  TForm2::Write_Message(0, en + place, jp + place);
-  TForm1::Edit11.Text = platform::cp932_to_utf8((ui_english ? en : jp) + place);
-  TForm1::Edit11.Visible = true;
-  last_report = (ui_english ? en : jp) + place;
-}
-
 class AbaqusDeckReader {
  public:
   AbaqusDeckReader(std::string path, bool node_only) : deck_(std::move(path)), node_only_(node_only) {}

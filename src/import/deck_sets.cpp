@@ -74,11 +74,8 @@ std::int32_t node_index(std::int64_t label) {
 // "ERROR EXCEED LIMITATION LIMITATION=" with the face-set limit, to the run messages and the
 // message field.
 void face_sets_full_message() {
-  const std::string en = "ERROR EXCEED LIMITATION LIMITATION=" + num(cap_set);
-  const std::string jp = J("エラー　要素面セット　要素総数が　上限を超えています  上限=") + num(cap_set);
-  TForm2::Write_Message(0, en, jp);
-  TForm1::Edit11.Text = platform::cp932_to_utf8(ui_english ? en : jp);
-  TForm1::Edit11.Visible = true;
+  import::limit_message("ERROR EXCEED LIMITATION LIMITATION=" + num(cap_set),
+                        J("エラー　要素面セット　要素総数が　上限を超えています  上限=") + num(cap_set));
 }
 
 // Stores one face entry at slot `at`; false (and the full flag) when there is no room.
@@ -116,6 +113,33 @@ bool numbered(std::string_view name, std::string_view prefix, std::size_t min_le
   if (!all_digits(rest) || rest.size() > 9) return false;
   value = static_cast<std::int32_t>(deck_text::parse_int(rest));
   return true;
+}
+
+// A set line refused because the set table is full: the message (Japanese text by set kind).
+bool set_table_full(const std::string& japanese) {
+  if (set_count < cap_set) return false;
+  import::limit_message("ERROR EXCEED LIMITATION LIMITATIO=" + num(set_count), japanese + num(cap_set));
+  return true;
+}
+
+// Marks the members a set line names: "start,end[,step]" (all) or a list of labels, each up
+// to last_label and found through index_of; fields that are not labels are skipped.
+template <class IndexOf>
+void mark_set_line(int jtarget, std::string_view buf, bool all, std::int64_t last_label, IndexOf index_of) {
+  const auto label = [](std::string_view f, std::int64_t otherwise) {
+    return all_digits(f) && f.size() <= 10 ? deck_text::parse_int(f) : otherwise;
+  };
+  if (all) {
+    if (buf.find(',') == std::string_view::npos) return;
+    const std::int64_t start = label(field_at(buf, 0), 0), end = label(field_at(buf, 1), 0);
+    const std::int64_t step = std::max<std::int64_t>(label(field_at(buf, 2), 1), 1);
+    for (std::int64_t l = start; l <= std::min(end, last_label); l += step) mark(index_of(l), jtarget);
+    return;
+  }
+  for_each_field(buf, [&](std::string_view f) {
+    const std::int64_t l = label(f, 0);
+    if (l >= 1 && l <= last_label) mark(index_of(l), jtarget);
+  });
 }
 
 }  // namespace
@@ -297,51 +321,13 @@ int TForm3::set_men_front(int j1, std::string_view buf) {
 }
 
 void TForm5::set_nsetx(int, int jtarget, std::string_view buf, bool all) {
-  if (set_count >= cap_set) {
-    const std::string en = "ERROR EXCEED LIMITATION LIMITATIO=" + num(set_count);
-    const std::string jp = J("エラー　節点セットが　上限を超えています  上限=") + num(cap_set);
-    TForm2::Write_Message(0, en, jp);
-    TForm1::Edit11.Text = platform::cp932_to_utf8(ui_english ? en : jp);
-    TForm1::Edit11.Visible = true;
-    return;
-  }
-  if (all) {
-    const std::string_view a = field_at(buf, 0), b = field_at(buf, 1), c = field_at(buf, 2);
-    if (buf.find(',') == std::string_view::npos) return;
-    const std::int64_t start = all_digits(a) && a.size() <= 10 ? deck_text::parse_int(a) : 0;
-    const std::int64_t end = all_digits(b) && b.size() <= 10 ? deck_text::parse_int(b) : 0;
-    const std::int64_t step = std::max<std::int64_t>(all_digits(c) && c.size() <= 10 ? deck_text::parse_int(c) : 1, 1);
-    const std::int64_t last = std::min<std::int64_t>(end, static_cast<std::int64_t>(cap_node_label) - 2);
-    for (std::int64_t l = start; l <= last; l += step) mark(node_index(l), jtarget);
-    return;
-  }
-  for_each_field(buf, [&](std::string_view f) {
-    if (all_digits(f) && f.size() <= 10) mark(node_index(deck_text::parse_int(f)), jtarget);
-  });
+  if (set_table_full(J("エラー　節点セットが　上限を超えています  上限="))) return;
+  mark_set_line(jtarget, buf, all, static_cast<std::int64_t>(cap_node_label) - 2, node_index);
 }
 
 void TForm5::set_esetx(int, int jtarget, std::string_view buf, bool all) {
-  if (set_count >= cap_set) {
-    const std::string en = "ERROR EXCEED LIMITATION LIMITATIO=" + num(set_count);
-    const std::string jp = J("エラー　要素セットが　上限を超えています  上限 =") + num(cap_set);
-    TForm2::Write_Message(0, en, jp);
-    TForm1::Edit11.Text = platform::cp932_to_utf8(ui_english ? en : jp);
-    TForm1::Edit11.Visible = true;
-    return;
-  }
-  if (all) {
-    const std::string_view a = field_at(buf, 0), b = field_at(buf, 1), c = field_at(buf, 2);
-    if (buf.find(',') == std::string_view::npos) return;
-    const std::int64_t start = all_digits(a) && a.size() <= 10 ? deck_text::parse_int(a) : 0;
-    const std::int64_t end = all_digits(b) && b.size() <= 10 ? deck_text::parse_int(b) : 0;
-    const std::int64_t step = std::max<std::int64_t>(all_digits(c) && c.size() <= 10 ? deck_text::parse_int(c) : 1, 1);
-    const std::int64_t last = std::min<std::int64_t>(end, static_cast<std::int64_t>(elem_index_of_label.size()) - 1);
-    for (std::int64_t l = start; l <= last; l += step) mark(deck_sets::elem_index(l), jtarget);
-    return;
-  }
-  for_each_field(buf, [&](std::string_view f) {
-    if (all_digits(f) && f.size() <= 10) mark(deck_sets::elem_index(deck_text::parse_int(f)), jtarget);
-  });
+  if (set_table_full(J("エラー　要素セットが　上限を超えています  上限 ="))) return;
+  mark_set_line(jtarget, buf, all, static_cast<std::int64_t>(elem_index_of_label.size()) - 1, deck_sets::elem_index);
 }
 
 void TForm5::rv_group_to_real_msh() {

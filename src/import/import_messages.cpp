@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "shell/ui_flags.h"
+#include "view/main_window.h"
 
 namespace rv::import {
 
@@ -25,6 +26,14 @@ void report(const std::string& english, const std::string& japanese, bool only_i
     return;
   }
   if (!only_interactive || interactive_start()) platform::message_box(platform::cp932_to_utf8(text));
+}
+
+void limit_message(const std::string& english, const std::string& japanese) {
+  const std::string place = report_place ? report_place() : std::string();
+  TForm2::Write_Message(0, english + place, japanese + place);
+  last_report = (ui_english ? english : japanese) + place;
+  TForm1::Edit11.Text = platform::cp932_to_utf8(last_report);
+  TForm1::Edit11.Visible = true;
 }
 
 void reset_import_messages() {

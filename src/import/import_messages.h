@@ -37,6 +37,10 @@ void report(const std::string& english, const std::string& japanese, bool only_i
 // While a reader runs: where it has got to ("  (file F, line N)"), added to what it reports.
 extern std::function<std::string()> report_place;
 
+// A full table: the text to the run messages (line 0) and into the main window's message
+// field, which is shown; kept as the last report.
+void limit_message(const std::string& english, const std::string& japanese);
+
 // The last text reported, cleared at the start of every read.
 extern std::string last_report;
 

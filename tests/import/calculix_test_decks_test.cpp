@@ -2,10 +2,6 @@
 // node and element counts against an independent count of their *NODE and *ELEMENT data lines,
 // a message naming file and line for every deck the reader ends early, and no crash.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -15,9 +11,8 @@
 #include <sstream>
 
 #include "import/import_test_support.h"
+#include "peer_process.h"
 #include "platform/paths.h"
-
-extern char** environ;
 
 namespace rv {
 namespace {
@@ -33,17 +28,7 @@ std::string file_text(const fs::path& p) {
 
 // Unpacks a gzip file with gzip -dc into `to`.
 bool gunzip(const fs::path& from, const fs::path& to) {
-  const std::string program = "/bin/gzip";
-  std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>("-dc"),
-                             const_cast<char*>(from.c_str()), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  return rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run_in(to.parent_path(), {"/bin/gzip", "-dc", from.string()}, to) == 0;
 }
 
 // Nodes per element of the CalculiX types, from the type name; 0 for a type not listed.

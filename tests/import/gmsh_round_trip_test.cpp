@@ -9,6 +9,7 @@
 #include <map>
 
 #include "import/import_test_support.h"
+#include "peer_process.h"
 #include "platform/paths.h"
 
 namespace rv {
@@ -46,13 +47,13 @@ TEST_F(GmshRoundTrip, GmshDeckAndTheProgramsOwnDeckReadAlike) {
                                         "s[] = Extrude {0, 1.5, 0} { Curve{1}; Layers{3}; Recombine; };\n"
                                         "v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{2}; Recombine; };\n"
                                         "Physical Volume(\"solid\") = {v[1]};\n";
-  ASSERT_EQ(run_program(folder, {"/usr/bin/gmsh", "-3", "-format", "inp", "-o", "cube.inp", "cube.geo"}, folder / "gmsh.out"), 0)
+  ASSERT_EQ(run_in(folder, {"/usr/bin/gmsh", "-3", "-format", "inp", "-o", "cube.inp", "cube.geo"}, folder / "gmsh.out"), 0)
       << text_of(folder / "gmsh.out");
   std::ofstream(folder / "again.kva", std::ios::binary)
       << "input_file,cube,.inp\r\nsolver,calculix,again.inp\r\n"
          "output,\"*NODE, NSET=NALL\"\r\nnodesel,all\r\noutput_node,calc\r\n"
          "output,\"*ELEMENT, TYPE=C3D8, ELSET=EALL\"\r\nelemsel,all\r\noutput_elem,calc\r\nend\r\n";
-  const int rc = run_program(folder, {RV_BINARY, (folder / "again.inp").string(), (folder / "again.kva").string(),
+  const int rc = run_in(folder, {RV_BINARY, (folder / "again.inp").string(), (folder / "again.kva").string(),
                                       (folder / "again_log.txt").string()},
                              folder / "program.out");
   ASSERT_EQ(rc, 0) << text_of(folder / "program.out") << platform::cp932_to_utf8(text_of(folder / "again_log.txt"));
