@@ -17,6 +17,7 @@
 #include "shell/startup.h"
 #include "interpreter/run_state.h"
 #include "interpreter/strip_item_values.h"
+#include "runs/batch_files.h"
 
 namespace rv {
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -107,8 +108,8 @@ std::optional<Process> spawn_process(const std::vector<std::string>& argv, std::
   }
   std::optional<std::string> command = host_command(argv[0], error);
   if (!command) return std::nullopt;
-  std::optional<std::filesystem::path> cwd =
-      host_path(working_folder.empty() ? std::string_view(current_folder()) : working_folder, error);
+  const std::string_view folder = working_folder.empty() ? std::string_view(current_folder()) : working_folder;
+  std::optional<std::filesystem::path> cwd = host_path(folder, error);
   if (!cwd) return std::nullopt;
 
   std::vector<std::string> args{*command};
@@ -120,22 +121,58 @@ std::optional<Process> spawn_process(const std::vector<std::string>& argv, std::
     }
     args.push_back(std::move(*arg));
   }
+  if (!is_program_path(argv[0])) {
+    std::optional<std::filesystem::path> found = find_on_path(*command, std::getenv("PATH"));
+    if (!found) {
+      set_error(error, "cannot start " + in_quotes(argv[0]) + " in " + in_quotes(folder) + ": " + std::strerror(ENOENT));
+      return std::nullopt;
+    }
+    args[0] = found->string();
+  }
+  std::string spawn_error;
+  std::optional<Process> p = spawn_host_process(args, cwd->string(), nullptr, &spawn_error);
+  if (!p) set_error(error, "cannot start " + in_quotes(argv[0]) + " in " + in_quotes(folder) + ": " + spawn_error);
+  return p;
+}
+
+std::optional<std::filesystem::path> find_on_path(const std::string& name, const char* path_list) {
+  std::string_view rest = path_list ? path_list : "";
+  while (true) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view dir = rest.substr(0, colon);
+    if (!dir.empty()) {
+      const std::filesystem::path candidate = std::filesystem::path(std::string(dir)) / name;
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    if (colon == std::string_view::npos) return std::nullopt;
+    rest = rest.substr(colon + 1);
+  }
+}
+
+std::optional<Process> spawn_host_process(const std::vector<std::string>& host_argv, const std::string& host_cwd,
+                                          const std::vector<std::string>* environment, std::string* error) {
+  if (host_argv.empty()) {
+    set_error(error, "no program to start");
+    return std::nullopt;
+  }
+  std::vector<std::string> args = host_argv;
   std::vector<char*> c_args;
   for (std::string& arg : args) c_args.push_back(arg.data());
   c_args.push_back(nullptr);
-
-  SpawnSetup setup;
-  int err = setup.configure(cwd->string());
-  pid_t pid = -1;
-  if (!err) {
-    err = is_program_path(argv[0])
-              ? posix_spawn(&pid, c_args[0], setup.actions(), setup.attr(), c_args.data(), environ)
-              : posix_spawnp(&pid, c_args[0], setup.actions(), setup.attr(), c_args.data(), environ);
+  std::vector<std::string> env_copy;
+  std::vector<char*> c_env;
+  if (environment) {
+    env_copy = *environment;
+    for (std::string& e : env_copy) c_env.push_back(e.data());
+    c_env.push_back(nullptr);
   }
+  SpawnSetup setup;
+  int err = setup.configure(host_cwd);
+  pid_t pid = -1;
+  if (!err) err = posix_spawn(&pid, c_args[0], setup.actions(), setup.attr(), c_args.data(), environment ? c_env.data() : environ);
   if (err) {
-    set_error(error, "cannot start " + in_quotes(argv[0]) + " in " +
-                         in_quotes(working_folder.empty() ? std::string_view(current_folder()) : working_folder) +
-                         ": " + std::strerror(err));
+    set_error(error, std::strerror(err));
     return std::nullopt;
   }
   return Process(pid);

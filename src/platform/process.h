@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +40,8 @@ class Process {
   int wait();
 
  private:
-  friend std::optional<Process> spawn_process(const std::vector<std::string>&, std::string_view, std::string*);
+  friend std::optional<Process> spawn_host_process(const std::vector<std::string>&, const std::string&,
+                                                   const std::vector<std::string>*, std::string*);
   explicit Process(pid_t pid) : pid_(pid) {}
   bool reap(int options);  // waitpid; true when the child has ended and its status is kept
 
@@ -55,5 +57,16 @@ class Process {
 // or the program cannot be started.
 std::optional<Process> spawn_process(const std::vector<std::string>& argv, std::string_view working_folder,
                                      std::string* error = nullptr);
+
+// The first executable regular file `name` in the folders of a PATH-style list, or nullopt.
+std::optional<std::filesystem::path> find_on_path(const std::string& name, const char* path_list);
+
+// Starts a program given in host form: host_argv[0] is the program's host path (no PATH
+// search), every argument reaches it byte for byte, host_cwd is its host working folder and
+// `environment` its whole environment as NAME=VALUE entries (nullptr: this program's own).
+// The child starts as spawn_process() starts it.
+std::optional<Process> spawn_host_process(const std::vector<std::string>& host_argv, const std::string& host_cwd,
+                                          const std::vector<std::string>* environment,
+                                          std::string* error = nullptr);
 
 }  // namespace rv::platform

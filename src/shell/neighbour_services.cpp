@@ -28,7 +28,4 @@ void TForm1::kcolor_set() {}
 // The result readers are not built yet; the option has no state to switch.
 void TForm3::read_all_step_cal() {}
 
-// No CalculiX version is recognised before the solver runs are built.
-double TForm5::calc_2_8_check(int) { return 0.0; }
-
 }  // namespace rv

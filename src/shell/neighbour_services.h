@@ -14,7 +14,3 @@ void kcolor_set();   // colours of the launch panel and its buttons
 namespace rv::TForm3 {
 void read_all_step_cal();  // result-step option: one step at a time
 }  // namespace rv::TForm3
-
-namespace rv::TForm5 {
-double calc_2_8_check(int jj);  // CalculiX version recognised in a solver path
-}  // namespace rv::TForm5

@@ -39,6 +39,7 @@
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/colour_settings_window.h"
+#include "runs/runs_reset.h"
 #include "view/image_capture_window.h"
 #include "view/main_window.h"
 #include "view/view_navigation.h"
@@ -93,6 +94,7 @@ void reset_program() {
   selection::reset_selection_state();
   selection::reset_named_sets();
   reset_import_entry();
+  reset_runs();
 }
 
 }  // namespace rv

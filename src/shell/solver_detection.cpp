@@ -17,6 +17,7 @@
 #include "shell/startup.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
+#include "runs/batch_files.h"
 
 namespace rv {
 
