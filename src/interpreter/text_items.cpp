@@ -142,7 +142,9 @@ std::string replace_card_keywords(std::string text) {
     if (p > 0 && !keyword_leader(prev)) continue;
     const std::string lower = words::lower(std::string_view(text).substr(p, 6));
     std::string value;
-    if (p + 5 < text.size() && keyword_follower(text[p + 5]) && list_keyword(lower.substr(0, 5), &value)) {
+    // A list keyword ends the text or is followed by an operator or a closing bracket.
+    const bool list_end = p + 5 == text.size() || (p + 5 < text.size() && keyword_follower(text[p + 5]));
+    if (list_end && list_keyword(lower.substr(0, 5), &value)) {
       text = text.substr(0, p) + "\"" + value + "\"" + text.substr(p + 5);
       continue;
     }
