@@ -106,6 +106,8 @@ int define_nm(std::int32_t ii) {
 }
 
 void show_en() {
+  // With the ELF solver chosen the counts also give the number of solids.
+  if (rsol_elf.Checked) return show_en_elf();
   platform::ProcessMessages();
   set_status(1, counts_text());
 }

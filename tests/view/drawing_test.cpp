@@ -10,6 +10,7 @@
 #include "view/face_list.h"
 #include "view/face_painting.h"
 #include "view/main_window.h"
+#include "view/model_counts.h"
 #include "view/projection.h"
 #include "view/view_neighbours.h"
 #include "view/view_pictures.h"
@@ -185,6 +186,19 @@ TEST_F(DrawingTest, AxisFrameIsDrawnOnlyWhereItFits) {
   TForm1::Byouga_e(true);
   EXPECT_EQ(face_axis_count, 0);
   EXPECT_NE(TForm1::StatusBar1.Panels[0].Text.find("要素面="), std::string::npos);
+}
+
+// The node and element counts of the status bar; with the ELF solver chosen they also count
+// the solids.
+TEST_F(DrawingTest, CountTextsAddTheSolidsForTheElfSolver) {
+  cube_nodes(1, 0);
+  element(8, {1, 2, 3, 4, 5, 6, 7, 8});
+  element(4, {1, 2, 3, 4});
+  TForm1::show_en();
+  EXPECT_EQ(TForm1::StatusBar1.Panels[1].Text, "節点=8 最大番号=8 要素=2");
+  TForm1::rsol_elf.Checked = true;
+  TForm1::show_en();
+  EXPECT_EQ(TForm1::StatusBar1.Panels[1].Text, "節点=8 最大番号=8 要素=2 ソリッド=1");
 }
 
 TEST_F(DrawingTest, ElementKindFromSlots) {
