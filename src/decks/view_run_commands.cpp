@@ -184,8 +184,11 @@ void TForm2::Set_version(int i) {
       Set_quit(Buf_to_Int(i, item(k).substr(5)));
   }
   if (z_up) view_z_up = true;
-  if (button_captions(i))
-    message += ui_english ? std::string(" Setting of Form Button has finished") : J(" ボタン設定を完了しました");
+  // With button captions the English note is added to the message; the Japanese one replaces it.
+  if (button_captions(i)) {
+    if (ui_english) message += " Setting of Form Button has finished";
+    else message = J(" ボタン設定を完了しました");
+  }
   Write_Message(i, message);
 }
 
