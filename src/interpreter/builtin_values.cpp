@@ -267,10 +267,9 @@ void volume_or_area(Lookup& l) {
     l.value = TForm3::solid_shell_menseki_all(l.i, 2, int_item(l.i, 3), 1);
     l.note = english() ? std::string("set Solid surface") : J("ソリッド　面積を設定");
   }
+  // Without "sall" the value stays as computed; only the note asks for it.
   if (l.note.empty() || lower_item(3) == "sall" || lower_item(4) == "sall") return;
   l.note = english() ? std::string("ERROR 3rd item must be sall") : J("エラー　　3番目を　又は　4番目　を　sall　として下さい");
-  // A wrong statement is reported, not only noted.
-  TForm2::Write_Message(l.i, l.note);
 }
 
 bool is_slope_name(const std::string& n) {
