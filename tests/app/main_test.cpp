@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/encoding.h"
 #include "platform/image_io.h"
 
 extern char** environ;
@@ -159,6 +160,79 @@ TEST(Main, ExamplePictureShowsThePaintedShells) {
   EXPECT_EQ(height, 653);
   EXPECT_GT(share, 0.03);
   std::filesystem::remove_all(home);
+}
+
+// A command-line run of a script (UTF-8 lines, written as CP932 with CR LF) in a private home:
+// its exit code, its log (as UTF-8) and the home, which the caller removes.
+struct ScriptRun {
+  int exit_code = -1;
+  std::string log;
+  std::filesystem::path home;
+  std::string file(const std::string& name) const {
+    std::ifstream in(home / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+};
+
+ScriptRun run_script(const std::vector<std::string>& utf8_lines, const std::string& output = "out.dat") {
+  char home[] = "/tmp/rv-main-XXXXXX";
+  EXPECT_NE(mkdtemp(home), nullptr);
+  setenv("XDG_DATA_HOME", home, 1);
+  setenv("XDG_RUNTIME_DIR", home, 1);
+  setenv("HOME", home, 1);
+  ScriptRun run;
+  run.home = home;
+  {
+    std::ofstream script(run.home / "script.kva", std::ios::binary);
+    for (const std::string& l : utf8_lines) script << rv::platform::sjis(l) << "\r\n";
+  }
+  const ProgramRun r = run_program({(run.home / output).string(), (run.home / "script.kva").string(),
+                                    (run.home / "log.txt").string()});
+  run.exit_code = r.exit_code;
+  run.log = rv::platform::cp932_to_utf8(run.file("log.txt"));
+  return run;
+}
+
+// Four shells in a row, all selected.
+const std::vector<std::string> kFourShells = {
+    "loop1,j=0,j=4",   "node,1+2*j,10*j,0,0, 2+2*j,10*j,10,0", "loopend1",
+    "loop1,j=1,j=4",   "elem,2*j-1,2*j+1,2*j+2,2*j",           "loopend1",
+    "elemsel,all"};
+
+std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// An element card whose template ends with "elemn" writes each element's nodes there.
+TEST(Main, ElementCardTemplateEndingWithTheNodeList) {
+  const ScriptRun run = run_script(
+      with(kFourShells, {"solver,calculix,cards.inp", "output_elem_card,1,\"E\"+e_num+\":\"+elemn", "end"}),
+      "cards.inp");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  const std::string deck = run.file("cards.inp");
+  EXPECT_NE(deck.find("E1:1,3,4,2\r\nE2:3,5,6,4\r\n"), std::string::npos) << deck << run.log;
+  EXPECT_NE(deck.find("E4:7,9,10,8"), std::string::npos) << deck;
+  std::filesystem::remove_all(run.home);
+}
+
+// With quoted button captions the Japanese message is the note alone.
+TEST(Main, VersionWithButtonCaptionsSaysTheButtonsAreSet) {
+  const ScriptRun run = run_script({"sversion,1.2,,\"F\",\"B\"", "end"});
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(("\n" + run.log).find("\n ボタン設定を完了しました"), std::string::npos) << run.log;
+  EXPECT_EQ(run.log.find("バージョン　1.2000 ボタン"), std::string::npos) << run.log;
+  std::filesystem::remove_all(run.home);
+}
+
+// A volume or area without "sall" keeps its value; only the note asks for "sall".
+TEST(Main, AreaWithoutSallKeepsItsValueAndTheRunGoesOn) {
+  const ScriptRun run = run_script(with(kFourShells, {"a1=menseki", "a2=a1*2", "end"}));
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("sall　として下さい"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("a2 を 8.0000E+02"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("終了です"), std::string::npos) << run.log;
+  std::filesystem::remove_all(run.home);
 }
 
 }  // namespace
