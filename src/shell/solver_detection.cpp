@@ -22,6 +22,7 @@
 namespace rv {
 
 std::array<double, 11> run_solver_choice{};
+std::string solver_probe_root = "Z:";
 
 namespace {
 
@@ -84,13 +85,13 @@ std::vector<std::string> ccx_on_path() {
 // OpenFOAM as Debian installs it, then the versioned installations of OpenFOAM's own
 // packages (newest name last, so that it wins).
 std::vector<std::string> linux_openfoam_folders() {
-  std::vector<std::string> out{"Z:\\usr\\share\\openfoam"};
-  for (const char* base : {"Z:\\usr\\lib\\openfoam", "Z:\\opt"}) {
+  std::vector<std::string> out{solver_probe_root + "\\usr\\share\\openfoam"};
+  for (const std::string& base : {solver_probe_root + "\\usr\\lib\\openfoam", solver_probe_root + "\\opt"}) {
     const auto entries = platform::list_dir(base);
     if (!entries) continue;
     for (const platform::DirEntry& e : *entries)
       if (e.is_dir && platform::ascii_lower(e.name).rfind("openfoam", 0) == 0)
-        out.push_back(std::string(base) + "\\" + e.name);
+        out.push_back(base + "\\" + e.name);
   }
   return out;
 }
@@ -137,7 +138,10 @@ bool names_program(const std::string& program_path) {
   return host && ::access(host->c_str(), X_OK) == 0;
 }
 
-void reset_solver_detection() { run_solver_choice.fill(0.0); }
+void reset_solver_detection() {
+  run_solver_choice.fill(0.0);
+  solver_probe_root = "Z:";
+}
 
 }  // namespace rv
 

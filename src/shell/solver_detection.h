@@ -15,6 +15,11 @@ namespace rv {
 // Build choice per solver family: entry 1 NEi Nastran, entry 3 the second CalculiX program.
 extern std::array<double, 11> run_solver_choice;
 
+// The folder the probes take for the host root when they look for the Linux installs
+// (usr\share\openfoam, usr\lib\openfoam*, opt\openfoam*): "Z:", the host root itself.
+// Tests point it at a folder of their own.
+extern std::string solver_probe_root;
+
 // Whether a probed program (a program path) may be taken: a regular file (or, with
 // `folder`, a folder) of the user or of the system that no one else can write, in a folder
 // no one else can write, outside the work folder.

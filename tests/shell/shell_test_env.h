@@ -15,6 +15,7 @@
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "shell/program_main.h"
+#include "shell/solver_detection.h"
 
 namespace rv::testing_env {
 
@@ -31,11 +32,16 @@ class ShellEnv : public ::testing::Test {
     remember("XDG_RUNTIME_DIR");
     remember("DISPLAY");
     remember("WAYLAND_DISPLAY");
+    remember("PATH");
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
     ::setenv("HOME", root_.c_str(), 1);
     ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root_ / "run").c_str(), 1);
+    // Nothing the host has installed is found: no PATH, and an empty folder for the host root
+    // the solver probes look under.
+    ::setenv("PATH", "", 1);
+    std::filesystem::create_directories(root_ / "host");
     start_fresh();
   }
 
@@ -61,6 +67,7 @@ class ShellEnv : public ::testing::Test {
     platform::set_clock(&clock_);
     platform::set_arguments(std::move(args));
     platform::set_headless(true);
+    solver_probe_root = *platform::program_path(root_ / "host");
   }
 
   // The host file of a program path on drive C:.

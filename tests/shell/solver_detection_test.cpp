@@ -92,6 +92,29 @@ TEST_F(SolverDetection, OpenFoamUnderProgramFilesWinsOverTheDriveRoot) {
   EXPECT_EQ(TForm1::E_Blue.Font.Color, platform::clBlue);
 }
 
+// The Linux installs come last and win: Debian's folder, then the newest of OpenFOAM's own
+// packages under opt, looked for under the probe root the test gives.
+TEST_F(SolverDetection, OpenFoamOfTheLinuxInstallsWinsAndIsFoundUnderTheProbeRoot) {
+  make_folder(host("C:\\BlueCFD\\blueCFD-Core-2016"));
+  // Folders only their owner can write, up to the probe root.
+  const auto install = [&](const fs::path& folder) {
+    write_bytes(folder / "etc" / "bashrc", "");
+    for (fs::path f = folder / "etc"; f != root_; f = f.parent_path())
+      fs::permissions(f, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  };
+  const fs::path debian = root_ / "host" / "usr" / "share" / "openfoam";
+  install(debian);
+  TForm18::blue_set();
+  EXPECT_EQ(TForm1::E_Blue.Text, utf8_of(debian));
+  const fs::path packaged = root_ / "host" / "opt" / "openfoam2312";
+  install(packaged);
+  fs::create_directories(root_ / "host" / "opt" / "other");
+  TForm1::E_Blue.Text = "";
+  TForm18::blue_set();
+  EXPECT_EQ(TForm1::E_Blue.Text, utf8_of(packaged));
+}
+
 TEST_F(SolverDetection, SecondCalculixPassesOverTheMainOneAndSearchesByFileName) {
   set_program_folder("C:\\prog\\bin\\");
   make_program(host("C:\\prog\\bin\\ccx213\\ccx_2.13_MT.exe"));

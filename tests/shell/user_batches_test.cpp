@@ -20,7 +20,7 @@ class UserBatches : public testing_env::ShellEnv {
   fs::path batch() { return host("C:\\VEVUDUVID\\RodarUvur\\batch_top.bat"); }
   fs::path marker() { return root_ / "started"; }
   void write_batch(fs::perms perms) {
-    write_bytes(batch(), "#!/bin/sh\ntouch '" + marker().string() + "'\n");
+    write_bytes(batch(), "#!/bin/sh\n: > '" + marker().string() + "'\n");  // no program from the PATH
     fs::permissions(batch(), perms);
     TForm13::edit27.Text = "C:\\VEVUDUVID\\RodarUvur\\batch_top.bat";
   }
