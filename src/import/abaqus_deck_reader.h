@@ -18,7 +18,8 @@ struct DeckReadResult {
 };
 
 // Reads the deck at a program path into the model tables (headless; reports as
-// import::report does). node_only ends the read with the first node block.
+// import::report does). node_only ends the read with the first node block. The model tables
+// must be allocated (TForm1::Set_array); otherwise the read ends at once with a message.
 DeckReadResult read_abaqus_deck(const std::string& path, bool node_only);
 
 // How the last read ended.

@@ -221,8 +221,14 @@ void TForm1::Read_ABAQClick() {
   read_nisa_nas_rr(Rsol_ABAQ.Checked ? ".inpa" : ".inpc");
 }
 
+void TForm1::Read_AdvClick() {
+  node_label_offset = 0;
+  read_nisa_nas_rr(".cmsh");
+}
+
 void import::wire_read_menus() {
   TForm1::Read_ABAQ.OnClick = [](platform::Widget&) { TForm1::Read_ABAQClick(); };
+  TForm1::Read_Adv.OnClick = [](platform::Widget&) { TForm1::Read_AdvClick(); };
 }
 
 }  // namespace rv

@@ -21,8 +21,9 @@ namespace rv::TForm1 {
 void read_nisa_nas_rr(const std::string& kaku);
 // Reads an ABAQUS or CalculiX deck into a cleared model and shows it.
 void Read_aba_Draw(const std::string& data);
-// Read menu: ABAQUS / CalculiX decks.
+// Read menu: ABAQUS / CalculiX decks, and CalculiX decks and meshes.
 void Read_ABAQClick();
+void Read_AdvClick();
 
 }  // namespace rv::TForm1
 

@@ -235,6 +235,7 @@ ComboBox C_Front{Form, "C_Front", {.Left = 326, .Top = 214, .Width = 50, .Height
 // Editor panel: a second editor for scripts and solver files, with its file line.
 MenuItem Read_ABAQ{Form, "Read_ABAQ", {.Caption = "デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
                    &read_nisa_nas};
+MenuItem Read_Adv{Form, "Read_Adv", {.Caption = "デ-タ読込 CalculiX　(.inp .Msh)"}, &read_nisa_nas};
 Panel NodeElem_setp{Form, "NodeElem_setp", {.Visible = false, .Left = 820, .Top = 190, .Width = 176, .Height = 26}};
 ComboBox Combo_NE{Form, "Combo_NE", {.Left = 2, .Top = 2, .Width = 150, .Height = 22}, &NodeElem_setp};
 Panel men_setp{Form, "men_setp", {.Visible = false, .Left = 820, .Top = 220, .Width = 176, .Height = 26}};

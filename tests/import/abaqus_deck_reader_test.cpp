@@ -174,6 +174,14 @@ TEST_F(AbaqusDeckReader, AReadAddsToTheModelBuiltSoFar) {
   expect_point(at(1), 0, 0, 0);
 }
 
+TEST_F(AbaqusDeckReader, WithoutAllocatedTablesNothingIsWritten) {
+  const std::string path = deck("plate.inp", kPlate);
+  reset_model_tables();
+  const auto r = read(path);
+  EXPECT_FALSE(r.completed);
+  EXPECT_NE(r.message.find("not allocated"), std::string::npos) << r.message;
+}
+
 TEST_F(AbaqusDeckReader, MissingDeckIsReported) {
   const auto r = read("C:\\decks\\none.inp");
   EXPECT_FALSE(r.completed);

@@ -72,6 +72,22 @@ TEST_F(ImportEntry, ARefusedFileLeavesTheModel) {
   EXPECT_EQ(ui_busy, 0);
 }
 
+TEST_F(ImportEntry, ADeckNotRecognisedIsReadOnlyAsACalculixDeck) {
+  std::vector<std::string> lines(60, "** made by hand");
+  for (const char* l : {"*NODE", "1, 0, 0, 0", "2, 1, 0, 0", "3, 1, 1, 0", "4, 0, 1, 0", "*ELEMENT, TYPE=S4", "1, 1, 2, 3, 4"})
+    lines.push_back(l);
+  const std::string path = deck("late.inp", lines);
+  platform::queue_file_answer(path);
+  TForm1::Read_ABAQ.Click();
+  expect_model_kept();
+  EXPECT_EQ(last_dialog(), "Input Data Type= 0");
+  platform::queue_file_answer(path);
+  TForm1::Read_Adv.Click();
+  EXPECT_EQ(node_count, 4);
+  EXPECT_EQ(elem_count, 1);
+  EXPECT_EQ(TForm1::StatusBar1.Panels[2].Text, "ABAQUS入力ファイル 　late.inp");  // the entry adds nothing
+}
+
 TEST_F(ImportEntry, AnUnknownTagIsRefused) {
   TForm1::read_nisa_nas_rr(".xyz");
   EXPECT_EQ(last_dialog(), ".xyz は不適切な拡張子です。ファイルを正しく指定してください。");
