@@ -129,6 +129,9 @@ Edit e_NEi{Form, "e_NEi", {.Left = 4, .Top = 124, .Width = 240, .Height = 21}, &
 ComboBox c_NEi{Form, "c_NEi", {.Left = 248, .Top = 124, .Width = 100, .Height = 21}, &sol_panel};
 Edit E_Front{Form, "E_Front", {.Left = 4, .Top = 148, .Width = 370, .Height = 21}, &sol_panel};
 Edit E_ABAQ{Form, "E_ABAQ", {.Left = 4, .Top = 196, .Width = 370, .Height = 21}, &sol_panel};
+Edit E_Nis{Form, "E_Nis", {.Left = 186, .Top = 238, .Width = 188, .Height = 21}, &sol_panel};
+ComboBox vsn_use{Form, "vsn_use", {.Text = "Use_Vsn", .Left = 248, .Top = 262, .Width = 100, .Height = 21, .ItemIndex = 0, .Items = {"Use_Vsn", "No use"}}, &sol_panel};
+Edit Edit23{Form, "Edit23", {.Text = "未使用", .Left = 4, .Top = 262, .Width = 240, .Height = 21}, &sol_panel};
 ComboBox power_shell{Form, "power_shell", {.Text = "MS-DOS", .Left = 4, .Top = 172, .Width = 100, .Height = 21, .ItemIndex = 0, .Items = {"MS-DOS", "Power-Shell"}}, &sol_panel};
 Panel VISTA_XP{Form, "VISTA_XP", {.Left = 108, .Top = 172, .Width = 80, .Height = 21}, &sol_panel};
 Panel vista_xp2{Form, "vista_xp2", {.Left = 192, .Top = 172, .Width = 80, .Height = 21}, &sol_panel};
@@ -248,6 +251,7 @@ Button read_mac_2{Form, "read_mac_2", {.Caption = "読込", .Enabled = false, .L
                                        .Height = 22}, &e_panel};
 Button BitBtn3{Form, "BitBtn3", {.Caption = "保存", .Enabled = false, .Left = 114, .Top = 4, .Width = 50,
                                  .Height = 22}, &e_panel};
+Button BitBtn8{Form, "BitBtn8", {.Left = 476, .Top = 4, .Width = 50, .Height = 22}, &e_panel};
 Panel Retry{Form, "Retry", {.Caption = "保存された最終ステップから計算を実施します", .Left = 170, .Top = 4,
                             .Width = 300, .Height = 22}, &e_panel};
 StatusBar StatusBar4{Form, "StatusBar4", {.Left = 0, .Top = 376, .Width = 560, .Height = 22,

@@ -115,6 +115,9 @@ extern platform::Edit e_NEi;  // NEi Nastran installation
 extern platform::ComboBox c_NEi;
 extern platform::Edit E_Front;  // FrontISTR program
 extern platform::Edit E_ABAQ;   // ABAQUS command
+extern platform::Edit E_Nis;    // NISA command
+extern platform::ComboBox vsn_use;  // NEi Nastran: use the ini copies ("Use_Vsn") or not
+extern platform::Edit Edit23;   // work panel: the batch-making file
 extern platform::ComboBox power_shell;  // run shell
 extern platform::Panel VISTA_XP;
 extern platform::Panel vista_xp2;
@@ -281,6 +284,7 @@ extern platform::RichEdit Memo_macro_2;
 extern platform::Edit Edit17;          // line of the panel editor to go to
 extern platform::Button read_mac_2;    // reads the panel's file again
 extern platform::Button BitBtn3;       // saves the panel
+extern platform::Button BitBtn8;       // disabled once the NEi Nastran ini copies are written
 extern platform::Panel Retry;          // OpenFOAM start: white text restarts from the beginning
 extern platform::StatusBar StatusBar4; // panel 0: the panel's file
 extern platform::MenuItem macro_h2;    // the editor panel is shown
