@@ -18,6 +18,8 @@
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
+#include "runs/batch_files.h"
 #include "shell/information_window.h"
 #include "shell/information_window_ops.h"
 #include "shell/number_text.h"
@@ -309,15 +311,6 @@ bool uses_batch_file(const SolverStatement& s) {
   return !s.no_batch && (res_kind == 500 || ends(lower(unquoted(item(3))), ".txt"));
 }
 
-// The batch-making file named in item 3 (a bare ".txt" name in the "RODARUVUR" folder of the
-// work folder); empty for the solver's default one.
-std::string batch_make_file(const SolverStatement& s) {
-  const std::string name = unquoted(item(3));
-  if (!ends(lower(name), ".txt")) return {};
-  if (!bare_name_accepted(s.line, name)) return {};
-  return path_work + "RODARUVUR\\" + name;
-}
-
 // Steps 20 and 21: the slot's batch settings and the message text.
 std::string set_up_slot(SolverStatement& s) {
   const bool batch = uses_batch_file(s);
@@ -326,14 +319,18 @@ std::string set_up_slot(SolverStatement& s) {
   TForm13::Edit16.Font.Color = TForm13::panel6.Font.Color;
   TForm13::Edit17.Font.Color = TForm13::panel7.Font.Color;
   platform::Edit& bname = out_file_count == 1 ? TForm13::bname_1 : TForm13::bname_2;
-  bname.Text = TForm13::Edit25.Text;
   const std::string n = num(out_file_count), k = num(s.slot);
   if (batch) {
-    path_batch_make = batch_make_file(s);
+    // The template named in item 3 or the family's; its batch is written for the slot at once.
+    path_batch_make = TForm4::Define_Batch_Make_file(s.line);
     if (batch_slot_exists(s.slot)) run_batch_make_file[static_cast<std::size_t>(s.slot)] = path_batch_make;
+    if (platform::file_exists(path_batch_make)) TForm4::Define_Work_Folda(path_batch_make);
+    bname.Text = TForm13::Edit25.Text;
+    TForm1::hozon_batch(s.line, s.slot, false);
     return s.note + J("計算ソフト=") + s.item1 + J(" バッチ順=") + k + s.stem_note + J(" 拡張子=") +
            run_deck_ext + J(" バッチ編集ファイル=") + path_batch_make + J("   出力回数=") + n;
   }
+  bname.Text = TForm13::Edit25.Text;
   if (batch_slot_exists(s.slot)) run_batch_make_file[static_cast<std::size_t>(s.slot)].clear();
   return s.note + J("計算ソフト=") + s.item1 + J("　バッチ順=") + k + s.stem_note + J(" データ拡張子=") +
          run_deck_ext + J(" 出力回数=") + n + "  Jbat=" + k + s.overwrite_note + s.choice_text;
