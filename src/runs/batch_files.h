@@ -64,6 +64,8 @@ void Make_BatchFile_Marc(int k, bool Rev);
 void Make_BatchFile_ABAQ(int k, bool Rev);
 void Make_BatchFile_CalculiX(int k, bool spooles, bool Rev);
 void Make_BatchFile_Front_Vevuduvid(int k, bool Rev);
+// The FrontISTR batch of a negative slot code: "run_front.bat" in the deck's folder.
+void Make_BatchFile_Front_Nyuuryoku(int k, bool Rev);
 
 // The run batch of slot k from its batch-making file; ii is the script line for messages
 // (0 from the batch panel).
@@ -81,8 +83,9 @@ namespace rv::TForm4 {
 // returns the folder (the work folder when the file does not exist).
 std::string Define_Work_Folda(const std::string& file);
 
-// The batch-making file of the chosen solver, for the solver command on script line ii.
-void Define_Batch_Make_file(int ii);
+// The batch-making file named in item 3 of the statement on script line ii (0 from a check
+// button), else the chosen solver family's; also shown in Edit23.
+std::string Define_Batch_Make_file(int ii);
 
 // The NEi Nastran solver line (static and heat runs) with its marker character in front.
 std::string define_buf6f(int k);

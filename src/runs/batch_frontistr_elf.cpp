@@ -120,8 +120,6 @@ void set_results(int k, const std::string& first, const std::string& second) {
 
 namespace rv::TForm1 {
 
-void Make_BatchFile_Front_Nyuuryoku(int k, bool Rev);
-
 void Make_BatchFile_Front_Vevuduvid(int k, bool Rev) {
   if (!batch_slot_exists(k) || !TForm4::front_exe_check()) return;
   if (run_solver_code[static_cast<std::size_t>(k)] <= -1) {
