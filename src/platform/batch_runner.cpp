@@ -256,6 +256,17 @@ std::string line_label(const std::string& file, int number, const std::string& t
   return "the batch file " + file + ", line " + std::to_string(number) + " (" + text + ")";
 }
 
+// "if exist FILE LINE": keeps FILE as the line's condition and leaves the tokens of LINE.
+bool take_condition(std::vector<Token>& tokens, BatchLine& out, std::string* error) {
+  if (ascii_lower(tokens[0].text) != "if" || tokens[0].special) return true;
+  if (tokens.size() < 4 || ascii_lower(tokens[1].text) != "exist" || tokens[2].special)
+    return refuse(error, "if is carried out only as if exist FILE COMMAND");
+  if (ascii_lower(tokens[3].text) == "set") return refuse(error, "set is not carried out after if exist");
+  out.condition = tokens[2].text;
+  tokens.erase(tokens.begin(), tokens.begin() + 3);
+  return true;
+}
+
 }  // namespace
 
 std::optional<BatchLine> parse_batch_line(std::string_view line, std::string* error) {
@@ -264,6 +275,7 @@ std::optional<BatchLine> parse_batch_line(std::string_view line, std::string* er
   std::vector<Token> tokens;
   if (!split_line(line, tokens, error)) return std::nullopt;
   if (tokens.empty()) return out;
+  if (!take_condition(tokens, out, error)) return std::nullopt;
   if (!parse_words(line, tokens, out, error)) return std::nullopt;
   return out;
 }
@@ -359,6 +371,7 @@ std::string BatchRun::resolve(const std::string& path) const {
 }
 
 bool BatchRun::run_line(const Frame& frame, const BatchLine& line) {
+  if (!line.condition.empty() && !file_exists(resolve(line.condition))) return true;
   switch (line.kind) {
     case Kind::Empty:
       return true;

@@ -16,6 +16,7 @@
 //                              into the completion marker "ktdir.out" is written last, when
 //                              every other line has run, so the marker means the run is over
 //   timeout N, timeout /t N    waits N seconds
+//   if exist FILE LINE         LINE (any of these but set) when FILE exists, else nothing
 //   call PROGRAM ARGS...,      starts the program with its arguments and waits for it; a
 //   PROGRAM ARGS...            program path without extension may stand for PATH.exe or
 //                              PATH.bat; a ".bat" program is run by this runner in turn; a
@@ -48,6 +49,7 @@ struct BatchLine {
   Kind kind = Kind::Empty;
   std::vector<std::string> args;  // CP932; for Program the program first
   std::string target;             // Dir: the file the listing goes into
+  std::string condition;          // "if exist FILE": the line runs only when FILE exists
   int number = 0;                 // line number, from 1
   std::string text;               // the line as written
 };

@@ -67,7 +67,12 @@ TEST_F(BatchRunner, LinesItKnowsAndLinesItRefuses) {
       {"set x", false},
       {"ccx %HOME%", false},
       {"dir a", false},
-      {"if exist a del a", false},
+      {"if exist \"C:\\W\\k.inp\" del \"C:\\W\\k.inp\"", true, K::Del, {"C:\\W\\k.inp"}},
+      {"if exist a dir a > \"C:\\VEVUDUVID\\ktdir.out\"", true, K::Dir, {"a"}},
+      {"if not exist a del a", false},
+      {"if a==b del a", false},
+      {"if exist a set x=1", false},
+      {"if exist a", false},
       {"@echo off", false},
       {"timeout -1", false},
   };
@@ -145,6 +150,20 @@ TEST_F(BatchRunner, AFailedProgramOrMissingResultEndsTheBatchWithoutAMarker) {
     EXPECT_NE(r->failure().find("line 1"), std::string::npos) << r->failure();
     EXPECT_FALSE(file_exists("C:\\work\\ktdir.out")) << lines[0];
   }
+}
+
+TEST_F(BatchRunner, IfExistRunsItsLineOnlyWhenTheFileExists) {
+  ASSERT_TRUE(write_text_file("C:\\work\\a.inp", {"x"}));
+  write_batch({"if exist \"C:\\work\\a.inp\" copy \"C:\\work\\a.inp\" \"C:\\work\\b.inp\"",
+               "if exist \"C:\\work\\none.inp\" copy \"C:\\work\\none.inp\" \"C:\\work\\c.inp\"",
+               "if exist \"C:\\work\\none.inp\" dir \"C:\\work\\none.inp\" > \"C:\\work\\ktdir.out\"",
+               "if exist \"C:\\work\\b.inp\" dir \"C:\\work\\b.inp\" > \"C:\\work\\ktdir.out\""});
+  std::optional<BatchRun> r = run();
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->succeeded()) << r->failure();
+  EXPECT_TRUE(file_exists("C:\\work\\b.inp"));
+  EXPECT_FALSE(file_exists("C:\\work\\c.inp"));
+  EXPECT_NE(read("C:\\work\\ktdir.out").find(" b.inp\r\n"), std::string::npos);
 }
 
 TEST_F(BatchRunner, StopEndsTheRunningProgramsGroup) {
