@@ -9,6 +9,7 @@
 #include "interpreter/command_line.h"
 #include "platform/application.h"
 #include "platform/encoding.h"
+#include "platform/paths.h"
 #include "shell/program_main.h"
 #include "shell/startup.h"
 #include "view/main_window.h"
@@ -27,23 +28,29 @@ void print_usage(std::FILE* out) {
       "       rodaruvur --help                show this help\n"
       "       rodaruvur --version             show the version\n"
       "\n"
-      "The unattended run exits with 0 on success and non-zero when it stopped on an error;\n"
-      "its messages go to LOG when given.\n",
+      "The unattended run exits with 0 when it wrote OUTPUT and non-zero when it stopped on\n"
+      "an error or wrote nothing; its messages go to LOG (default LIST.txt in the work folder),\n"
+      "its errors also to stderr.\n",
       out);
 }
 
 bool is_option(std::string_view arg) { return arg.size() > 1 && arg[0] == '-'; }
 
 // Arguments arrive in the locale's UTF-8; the program works in CP932. Bytes that are not
-// UTF-8 are passed on unchanged.
-std::string to_program_text(std::string_view arg) {
-  return rv::platform::is_valid_utf8(arg) ? rv::platform::utf8_to_cp932(arg) : std::string(arg);
+// UTF-8 are passed on unchanged. An argument that CP932 cannot hold is noted for the argument
+// check, which refuses it (it would otherwise name another file, with "?" for each such
+// character).
+std::string to_program_text(std::string_view arg, std::size_t k) {
+  if (!rv::platform::is_valid_utf8(arg)) return std::string(arg);
+  if (const auto exact = rv::platform::utf8_to_cp932_exact(arg)) return *exact;
+  if (k < rv::cli_unheld_argument.size()) rv::cli_unheld_argument[k] = std::string(arg);
+  return rv::platform::utf8_to_cp932(arg);
 }
 
 // The unattended run. `plain` holds OUTPUT, SCRIPT and LOG as given (one to three).
 int run_command_line(const char* program, const std::vector<std::string>& plain) {
   std::vector<std::string> args{program};
-  for (const std::string& a : plain) args.push_back(to_program_text(a));
+  for (const std::string& a : plain) args.push_back(to_program_text(a, args.size()));
   rv::platform::set_arguments(std::move(args));
   rv::platform::set_headless(true);
   return rv::run_command_line();
@@ -93,5 +100,12 @@ int main(int argc, char** argv) {
     print_usage(stderr);
     return kExitUsage;
   }
-  return plain.empty() ? run_desktop() : run_command_line(argv[0], plain);
+  if (plain.empty()) return run_desktop();
+  if (plain[0].empty() && (plain.size() < 2 || plain[1].empty())) {
+    // Nothing names a run: the argument check would take it for a desktop start.
+    std::fputs("rodaruvur: OUTPUT and SCRIPT are empty\n", stderr);
+    print_usage(stderr);
+    return kExitUsage;
+  }
+  return run_command_line(argv[0], plain);
 }

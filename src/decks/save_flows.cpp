@@ -99,7 +99,11 @@ void write_extras(int f, bool with_extras) {
   out_saved = true;
   TForm1::kekka_hyouji();
   if (!with_extras) return;
-  TForm1::jpeg_Save_para(f);
+  // A command-line run has nobody to show a message box to: a picture that could not be
+  // saved is a failure of the save there.
+  std::string error;
+  if (!TForm1::jpeg_Save_para(f, command_line_run() ? &error : nullptr) && !error.empty() && save_failure.empty())
+    save_failure = error;
   if (!ui_stop) TForm1::Write_combo_jyousuu(f);
 }
 
@@ -184,8 +188,15 @@ bool confirm_write(const std::string& deck) {
 }  // namespace
 
 void name_further_output_files() {
-  const std::size_t cut = run_deck_stem[1].size() + run_deck_ext.size();
-  const std::string head = out_file_name[1].substr(0, out_file_name[1].size() - std::min(cut, out_file_name[1].size()));
+  const std::string& first = out_file_name[1];
+  const std::string folder = TForm2::Dname_path_ya(first);
+  const std::string tail = lower(run_deck_stem[1] + run_deck_ext);
+  const std::string file = lower(first.substr(folder.size()));
+  // The first deck's own prefix when its name ends in the first stem and the extension (as
+  // the save as makes it); otherwise the further decks take their plain names beside it.
+  const std::string head = file.size() >= tail.size() && file.ends_with(tail)
+                               ? first.substr(0, first.size() - tail.size())
+                               : folder;
   for (int i = 2; i <= out_file_count; ++i)
     out_file_name[static_cast<std::size_t>(i)] = head + run_deck_stem[static_cast<std::size_t>(i)] + run_deck_ext;
 }

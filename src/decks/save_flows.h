@@ -10,8 +10,9 @@ extern std::string path_data_folder;  // folder of the current model data file
 // Why the last deck writer wrote nothing (empty after a successful save).
 extern std::string save_failure;
 
-// Names the decks of output files 2 and on after the first: its path with the first stem
-// exchanged for theirs.
+// Names the decks of output files 2 and on after the first, in its folder: its path with the
+// first stem exchanged for theirs when it ends in the first stem and the extension, else
+// their stems and the extension alone.
 void name_further_output_files();
 
 }  // namespace rv

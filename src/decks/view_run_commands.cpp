@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "decks/command_line_run.h"
 #include "interpreter/command_routines.h"
 #include "interpreter/command_line.h"
 #include "interpreter/expression.h"
@@ -110,8 +111,17 @@ void save_picture(int i) {
   std::string name = item(3);
   if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
   const std::string path = name.empty() ? std::string() : TForm4::out_chok_jpeg(i, name);
-  if (!scr_error_stop && path.size() >= 5 && TForm1::jpeg_Save_all(path))
-    text += "   " + path + J("　にて画像保存しました");
+  if (!scr_error_stop && path.size() >= 5) {
+    // In a command-line run a picture that cannot be saved is an error of the statement.
+    std::string error;
+    if (TForm1::jpeg_Save_all(path, command_line_run() ? &error : nullptr)) {
+      text += "   " + path + J("　にて画像保存しました");
+    } else if (!error.empty()) {
+      TForm2::Write_Message(i, "ERROR the picture " + path + " could not be saved: " + error,
+                            J("エラー　画像 ") + path + J(" を保存できません: ") + error);
+      return;
+    }
+  }
   TForm2::Write_Message(i, text);
 }
 

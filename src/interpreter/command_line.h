@@ -12,6 +12,10 @@ extern std::array<std::string, 31> scr_launch_path;
 // Output file of each output statement; entry 1 is the command-line output.
 extern std::array<std::string, 3> out_file_name;
 
+// Arguments 1 to 3 as given (UTF-8) when CP932 cannot hold them, else empty; such an
+// argument is refused by the argument check.
+extern std::array<std::string, 4> cli_unheld_argument;
+
 // Exit statuses of the command-line mode.
 constexpr int kExitRunOk = 0;
 constexpr int kExitRunFailed = 1;

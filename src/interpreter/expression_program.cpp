@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "interpreter/expression.h"
+#include "interpreter/expression_grouping.h"
 #include "interpreter/words.h"
 #include "shell/number_text.h"
 #include "shell/text_checks.h"
@@ -11,73 +12,22 @@ namespace rv::expr {
 
 namespace {
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 inline bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The minus sign of a number's exponent (1e-3): part of the number, never an operator.
-bool exponent_sign(const std::string& t, const std::vector<bool>& trail, std::size_t q) {
-  if (t[q] != '-' || q == 0 || trail[q - 1] || (t[q - 1] != 'e' && t[q - 1] != 'E')) return false;
-  return q < 2 || is_digit(t[q - 2]);
-}
-
-bool group_boundary(const std::string& t, const std::vector<bool>& trail, std::size_t q) {
-  return !trail[q] && is_operator_char(t[q]) && !exponent_sign(t, trail, q);
-}
-
-// Index of the ")" that closes the "(" at `open`, or npos.
-std::size_t closing_bracket(const std::string& t, const std::vector<bool>& trail, std::size_t open) {
-  int depth = 0;
-  for (std::size_t q = open; q < t.size(); ++q) {
+// For every "(" its closing ")" (where the depth counted from it first returns to 0), npos
+// when it has none.
+std::vector<std::size_t> bracket_matches(const std::string& t, const std::vector<bool>& trail) {
+  std::vector<std::size_t> match(t.size(), std::string::npos);
+  std::vector<std::size_t> open;
+  for (std::size_t q = 0; q < t.size(); ++q) {
     if (trail[q]) continue;
-    if (t[q] == '(') ++depth;
-    if (t[q] == ')' && --depth == 0) return q;
+    if (t[q] == '(') open.push_back(q);
+    if (t[q] == ')' && !open.empty()) {
+      match[open.back()] = q;
+      open.pop_back();
+    }
   }
-  return std::string::npos;
-}
-
-// Right end (inclusive) of the group of the operator at p.
-std::size_t group_right_end(const std::string& t, const std::vector<bool>& trail, std::size_t p) {
-  const std::size_t last = t.size() - 1;
-  if (p + 1 <= last && t[p + 1] == '(') {
-    const std::size_t close = closing_bracket(t, trail, p + 1);
-    return close == std::string::npos ? last : close - 1;
-  }
-  int depth = 0;
-  for (std::size_t q = p + 1; q <= last; ++q) {
-    if (trail[q]) continue;
-    if (group_boundary(t, trail, q)) return q - 1;
-    if (t[q] == '(') ++depth;
-    if (t[q] == ')' && depth-- == 0) return q - 1;
-  }
-  return last;
-}
-
-// Left start of the group of the operator at p: after the nearest operator sign, or after a
-// "(" left open before p (so that a group never reaches out of a function's argument).
-std::size_t group_left_start(const std::string& t, const std::vector<bool>& trail, std::size_t p) {
-  int depth = 0;
-  for (std::size_t q = p; q-- > 0;) {
-    if (trail[q]) continue;
-    if (group_boundary(t, trail, q)) return q + 1;
-    if (t[q] == ')') ++depth;
-    if (t[q] == '(' && depth-- == 0) return q + 1;
-  }
-  return 0;
-}
-
-// Puts each operand pair of op in brackets of its own, left to right.
-void group_operator(std::string& t, char op) {
-  std::size_t pos = 0;
-  while (pos < t.size()) {
-    const std::vector<bool> trail = trail_mask(t);
-    std::size_t p = pos;
-    while (p < t.size() && (t[p] != op || trail[p])) ++p;
-    if (p >= t.size()) return;
-    const std::size_t r = group_right_end(t, trail, p);
-    const std::size_t s = group_left_start(t, trail, p);
-    t = t.substr(0, s) + "(" + t.substr(s, r - s + 1) + ")" + t.substr(r + 1);
-    pos = p + 2;
-  }
+  return match;
 }
 
 Part make_part(const std::string& text, const std::vector<int>& slot_at) {
@@ -92,52 +42,132 @@ Part make_part(const std::string& text, const std::vector<int>& slot_at) {
 }  // namespace
 
 bool rewrite_indexes_and_signs(int i, std::string& t, bool replace_indexes) {
-  const std::vector<bool> trail = trail_mask(t);  // positions left of the scan stay valid
+  const std::vector<bool> trail = trail_mask(t);
+  // The text right of the scan, reversed: a "0" after a "(" or an index value is put in at its
+  // end, so that the pass stays linear.
+  std::string right;
+  right.reserve(t.size() + t.size() / 4 + 4);
   int square_open = 0, square_close = 0, round_open = 0, round_close = 0;
-  std::ptrdiff_t end = -1;
+  std::ptrdiff_t end = -1;  // last byte of the index text, counted in the text as it stood at "]"
   for (std::ptrdiff_t k = static_cast<std::ptrdiff_t>(t.size()) - 1; k >= 0; --k) {
-    if (trail[k]) continue;
-    switch (t[k]) {
-      case ']':
-        end = k - 1;
-        ++square_close;
-        break;
-      case '[':
-        ++square_open;
-        if (replace_indexes && end >= k + 1) {
-          const std::string index = t.substr(k + 1, end - k);
-          if (!TForm2::Intcheck(index)) t.replace(k + 1, end - k, words::num(TForm2::Buf_to_Int(i, index)));
-        }
-        end = -1;
-        break;
-      case '(':
-        ++round_open;
-        if (static_cast<std::size_t>(k) + 1 < t.size() && t[k + 1] == '-') t.insert(k + 1, "0");
-        break;
-      case ')': ++round_close; break;
-      default: break;
+    if (!trail[k]) {
+      switch (t[k]) {
+        case ']':
+          end = k - 1;
+          ++square_close;
+          break;
+        case '[':
+          ++square_open;
+          if (replace_indexes && end >= k + 1) {
+            // The index is the first end - k bytes after the "[" (a "0" put in after a "(" of
+            // the index pushes its last bytes out of it).
+            const std::size_t length = static_cast<std::size_t>(end - k);
+            const std::string index(right.rbegin(), right.rbegin() + static_cast<std::ptrdiff_t>(length));
+            if (!TForm2::Intcheck(index)) {
+              right.resize(right.size() - length);
+              const std::string value = words::num(TForm2::Buf_to_Int(i, index));
+              right.append(value.rbegin(), value.rend());
+            }
+          }
+          end = -1;
+          break;
+        case '(':
+          ++round_open;
+          if (!right.empty() && right.back() == '-') right += '0';
+          break;
+        case ')': ++round_close; break;
+        default: break;
+      }
     }
+    right += t[k];
   }
+  t.assign(right.rbegin(), right.rend());
   return square_open == square_close && round_open == round_close;
 }
 
 std::string wrap_function_calls(std::string t) {
-  std::size_t pos = 0;
-  while (true) {
-    const std::vector<bool> trail = trail_mask(t);
-    std::size_t p = pos;
-    for (; p + 6 <= t.size(); ++p) {
-      if (trail[p] || trail[p + 1] || trail[p + 2] || t[p + 3] != '(') continue;
-      if (!is_letter(t[p]) || function_named(std::string_view(t).substr(p, 3)) == Function::None) continue;
-      break;
+  const std::vector<bool> trail = trail_mask(t);
+  const std::vector<std::size_t> match = bracket_matches(t, trail);
+  // The text is copied into `out` with the wrapping brackets put in; `closes` holds the
+  // positions (in t) after which a wrapping ")" still has to come, innermost last.
+  std::string out;
+  out.reserve(t.size() + t.size() / 2 + 8);
+  std::vector<std::size_t> closes;
+  std::size_t wrapped = 0;
+  auto copy = [&](std::size_t q) {
+    out += t[q];
+    if (!closes.empty() && closes.back() == q) {
+      out += ')';
+      closes.pop_back();
     }
-    if (p + 6 > t.size()) return t;
-    const std::size_t close = closing_bracket(t, trail, p + 3);
-    if (close == std::string::npos) return t;
-    t = t.substr(0, p) + "(" + t.substr(p, close - p + 1) + ")" + t.substr(close + 1);
-    pos = p + 5;  // inside the call: calls in its argument are wrapped too
+  };
+  auto is_call = [&](std::size_t q) {
+    if (trail[q] || q + 3 >= t.size() || trail[q + 1] || trail[q + 2] || t[q + 3] != '(') return false;
+    return is_letter(t[q]) && function_named(std::string_view(t).substr(q, 3)) != Function::None;
+  };
+  std::size_t q = 0;
+  // A call is looked for while at least six bytes remain from it in the growing text.
+  while (q < t.size() && out.size() + 6 <= t.size() + 2 * wrapped) {
+    if (!is_call(q)) {
+      copy(q++);
+      continue;
+    }
+    const std::size_t close = match[q + 3];
+    if (close == std::string::npos) break;
+    out += '(';
+    closes.push_back(close);
+    ++wrapped;
+    // The name and its "(": calls in the argument are wrapped too.
+    for (const std::size_t stop = q + 4; q < stop;) copy(q++);
   }
+  for (; q < t.size(); ++q) copy(q);
+  return out;
 }
+
+namespace {
+
+// Takes the innermost bracket again and again, left to right: its content becomes the next
+// step and the bracket (with a function name before it) a placeholder "0" for its value.
+// One pass with a stack of the "(" still open.
+void collapse_brackets(Program& program, const std::string& t) {
+  const std::vector<bool> trail = trail_mask(t);
+  std::string out;
+  std::vector<int> slot_at;
+  std::vector<bool> out_trail;
+  std::vector<std::size_t> open;
+  out.reserve(t.size());
+  for (std::size_t q = 0; q < t.size(); ++q) {
+    if (trail[q] || t[q] != ')') {
+      if (!trail[q] && t[q] == '(') open.push_back(out.size());
+      out += t[q];
+      slot_at.push_back(-1);
+      out_trail.push_back(trail[q]);
+      continue;
+    }
+    const bool has_open = !open.empty();  // a ")" with no "(" before it: content from the start
+    const std::size_t at = has_open ? open.back() : 0;
+    if (has_open) open.pop_back();
+    const std::size_t begin = has_open ? at + 1 : 0;
+    Step step;
+    step.part = make_part(out.substr(begin), std::vector<int>(slot_at.begin() + static_cast<std::ptrdiff_t>(begin), slot_at.end()));
+    std::size_t cut = at;
+    if (has_open && at >= 3 && !out_trail[at - 3] && !out_trail[at - 2] && !out_trail[at - 1]) {
+      step.function = function_named(std::string_view(out).substr(at - 3, 3));
+      if (step.function != Function::None) cut = at - 3;
+    }
+    const int slot = static_cast<int>(program.steps.size());
+    program.steps.push_back(std::move(step));
+    out.resize(cut);
+    slot_at.resize(cut);
+    out_trail.resize(cut);
+    out += '0';
+    slot_at.push_back(slot);
+    out_trail.push_back(false);
+  }
+  program.last = make_part(out, slot_at);
+}
+
+}  // namespace
 
 Program compile_expression(std::string t, bool scanned) {
   Program program;
@@ -146,34 +176,7 @@ Program compile_expression(std::string t, bool scanned) {
   if (!program.balanced) return program;
   t = wrap_function_calls(std::move(t));
   if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.insert(0, "0");
-  for (char op : {'^', '/', '*'}) group_operator(t, op);
-
-  std::vector<int> slot_at(t.size(), -1);
-  while (true) {
-    const std::vector<bool> trail = trail_mask(t);
-    std::size_t close = 0;
-    while (close < t.size() && (t[close] != ')' || trail[close])) ++close;
-    if (close >= t.size()) break;
-    std::size_t open = close;
-    while (open-- > 0 && (t[open] != '(' || trail[open])) {
-    }
-    const bool has_open = open < close;  // a ")" with no "(" before it: content from the start
-    const std::size_t begin = has_open ? open + 1 : 0;
-    Step step;
-    step.part = make_part(t.substr(begin, close - begin),
-                          std::vector<int>(slot_at.begin() + begin, slot_at.begin() + close));
-    std::size_t cut = has_open ? open : 0;
-    if (has_open && open >= 3 && !trail[open - 3] && !trail[open - 2] && !trail[open - 1]) {
-      step.function = function_named(std::string_view(t).substr(open - 3, 3));
-      if (step.function != Function::None) cut = open - 3;
-    }
-    const int slot = static_cast<int>(program.steps.size());
-    program.steps.push_back(std::move(step));
-    t.replace(cut, close - cut + 1, "0");
-    slot_at.erase(slot_at.begin() + cut, slot_at.begin() + close + 1);
-    slot_at.insert(slot_at.begin() + cut, slot);
-  }
-  program.last = make_part(t, slot_at);
+  collapse_brackets(program, group_operators(t));
   return program;
 }
 

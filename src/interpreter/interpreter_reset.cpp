@@ -21,6 +21,7 @@ void reset_interpreter_state() {
   TForm2::FF.close();
   TForm2::L_OUT.clear();
   cli_end_requested = false;
+  scr_log_error.clear();
   scr_end_reached = false;
   for (auto& p : scr_launch_path) p.clear();
   for (auto& p : out_file_name) p.clear();

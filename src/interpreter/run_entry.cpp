@@ -166,7 +166,8 @@ int TForm2::Macro_jikkou() {
   if (TForm1::kpanel2.Font.Color == platform::clBlack) TForm1::pal_visi(1);
   Trace_end();
   ui_busy = 0;
-  if (!TForm1::Edit11.Visible && !L_OUT.empty()) FF.close();
+  // The log of a command-line run stays open for the save that follows the run; the
+  // command-line mode closes it when it ends.
   return lines;
 }
 

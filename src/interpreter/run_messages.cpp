@@ -21,6 +21,7 @@ std::int32_t scr_msg_calls = 0;
 std::int32_t scr_first_error_msg = 0;
 ScriptPlace scr_last_msg_at;
 bool cli_end_requested = false;
+std::string scr_log_error;
 
 namespace TForm2 {
 std::string L_OUT;
@@ -107,14 +108,19 @@ void share_repeated_files(int i, int n) {
   }
 }
 
-void log_line(const std::string& text) {
+// A command-line run (one with a log name) writes every message to its log, and an error or
+// warning also to stderr; while its log is not open, every message goes to stderr.
+void log_line(const std::string& text, bool error) {
   if (TForm2::L_OUT.empty()) return;
   if (TForm2::FF.is_open()) {
-    TForm2::FF.append_line(text);
-  } else if (platform::headless()) {
-    // A command-line run whose log is not open (yet): say it on stderr.
-    std::fprintf(stderr, "%s\n", platform::cp932_to_utf8(text).c_str());
+    std::string failure;
+    if (!TForm2::FF.append_line(text, &failure) && scr_log_error.empty()) {
+      scr_log_error = failure;
+      std::fprintf(stderr, "rodaruvur: %s\n", platform::cp932_to_utf8(failure).c_str());
+    }
+    if (!error) return;
   }
+  std::fprintf(stderr, "%s\n", platform::cp932_to_utf8(text).c_str());
 }
 
 void stop_on_error(int i, const std::string& text) {
@@ -206,13 +212,15 @@ void TForm2::Write_Message(int i, const std::string& buf) {
   list_message(text);
   cross_reference(i, scr_msg_count);
   share_repeated_files(i, scr_msg_count);
-  log_line(text);
-  if (is_error_text(text)) stop_on_error(i, text);
+  const bool error_text = is_error_text(text);
+  log_line(text, error_text);
+  if (error_text) stop_on_error(i, text);
 }
 
 void TForm2::Write_Message_2(int i, const std::string& buf) {
   ++scr_msg_calls;
   std::string shown = buf;
+  const bool after_stop = scr_error_stop != 0;
   if (i >= 0 && !scr_error_stop && !scr_rapid_mode) {
     show_in_status_bar(buf);
     ++scr_msg_count;
@@ -222,8 +230,12 @@ void TForm2::Write_Message_2(int i, const std::string& buf) {
     if (same_path(path_script, scr_slot_path[1])) set_memo_to_vlist(i, 1, scr_msg_count);
   }
   TForm1::Edit11.Color = platform::clAqua;
-  if (words::begins(shown, J("警告")) || words::begins(shown, J("エラ")) ||
-      words::lower(shown.substr(0, 3)) == "war") {
+  const bool stops = words::begins(shown, J("警告")) || words::begins(shown, J("エラ")) ||
+                     words::lower(shown.substr(0, 3)) == "war";
+  // The script's own text belongs in the log of a command-line run like every other message;
+  // as it ends the run (the message field shows it), it goes to stderr too.
+  if (i >= 0 && !after_stop) log_line(shown, true);
+  if (stops) {
     if (i >= 1) TForm1::Edit11.Visible = true;
     TForm1::Edit11.Text = platform::cp932_to_utf8(shown);
     scr_first_error_msg = scr_msg_count;

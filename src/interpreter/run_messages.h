@@ -37,6 +37,8 @@ void clear_memo_to_vlist(int first_line, int last_line, int first_file, int last
 
 // True after an error in a command-line run asked the program to end.
 extern bool cli_end_requested;
+// Why a line could not be written to the log of a command-line run; empty while all were.
+extern std::string scr_log_error;
 
 }  // namespace rv
 

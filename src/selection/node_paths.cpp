@@ -129,7 +129,9 @@ std::int32_t TForm3::set_nsel_nkyori(int i) {
     const std::int32_t sn = slot_of(k), sf = slot_of(far);
     double f = u;
     if (!sn || !sf) {
+      // A gap in the numbers ends the walk: the error has stopped the run.
       say(i, "ERROR No Node Defined " + num(k) + " " + num(far), J("エラー節点が存在しません") + num(k) + " " + num(far));
+      break;
     } else if (straight) {
       f = start ? distance(mesh::node_position(start), mesh::node_position(sf)) : u;
     } else {

@@ -6,12 +6,18 @@
 
 namespace rv::TForm1 {
 
-// The parameter table's box on the view as a JPEG named after output file k with its last
-// four characters replaced by "_temp.jpg". False (nothing written) when that name cannot be
-// made or written.
-bool jpeg_Save_para(int k);
+// The name of the picture beside a deck: the deck's path with its extension (a point and
+// three characters) replaced by "_temp.jpg", or followed by it when the deck's file name has
+// no such extension. Always in the deck's folder.
+std::string deck_picture_name(const std::string& deck);
 
-// The whole back buffer as a JPEG under the program path `name` (CP932).
-bool jpeg_Save_all(const std::string& name);
+// The parameter table's box on the view as a JPEG beside output file k (deck_picture_name).
+// False (nothing written) when that name cannot be made or written; the reason goes to
+// *error when given, else to a message box.
+bool jpeg_Save_para(int k, std::string* error = nullptr);
+
+// The whole back buffer as a JPEG under the program path `name` (CP932). On failure the
+// reason goes to *error when given, else to a message box.
+bool jpeg_Save_all(const std::string& name, std::string* error = nullptr);
 
 }  // namespace rv::TForm1

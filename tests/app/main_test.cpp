@@ -1,11 +1,7 @@
 // Runs the built program and checks its answers on the command line.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,58 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "app/program_run.h"
 #include "platform/canvas.h"
 #include "platform/encoding.h"
 #include "platform/image_io.h"
 
-extern char** environ;
-
 namespace {
 
-struct ProgramRun {
-  int exit_code = -1;
-  std::string out, err;
-};
-
-std::string read_all(int fd) {
-  std::string text;
-  std::array<char, 4096> buf;
-  ssize_t n;
-  while ((n = read(fd, buf.data(), buf.size())) > 0) text.append(buf.data(), n);
-  close(fd);
-  return text;
-}
-
-// Runs RV_BINARY with the arguments, no shell in between. Standard error goes to a
-// temporary file so that neither pipe can fill up while the other is read.
-ProgramRun run_program(const std::vector<std::string>& args) {
-  std::vector<char*> argv{const_cast<char*>(RV_BINARY)};
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-
-  int out_pipe[2];
-  EXPECT_EQ(pipe(out_pipe), 0);
-  FILE* err_file = std::tmpfile();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, fileno(err_file), STDERR_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
-  pid_t pid = 0;
-  ProgramRun run;
-  const int spawned = posix_spawn(&pid, RV_BINARY, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out_pipe[1]);
-  EXPECT_EQ(spawned, 0);
-  run.out = read_all(out_pipe[0]);
-  int status = 0;
-  if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-    run.exit_code = WEXITSTATUS(status);
-  std::rewind(err_file);
-  run.err = read_all(dup(fileno(err_file)));
-  std::fclose(err_file);
-  return run;
-}
+using rv_test::ProgramRun;
+using rv_test::run_program;
 
 TEST(Main, HelpShowsUsage) {
   ProgramRun r = run_program({"--help"});

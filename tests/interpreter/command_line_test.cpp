@@ -52,7 +52,7 @@ class CommandLineTest : public InterpreterTest {
 };
 
 TEST_F(CommandLineTest, GoodScriptInTheWorkFolderExitsZero) {
-  write_host_script(work_folder() / "job.kva", {"! a comment", "end"});
+  write_host_script(work_folder() / "job.kva", {"! a comment", "solver,calculix,out.inp", "output,\"x\"", "end"});
   EXPECT_EQ(run_program({"out.inp", "job.kva", "log.txt"}), 0);
   const auto lines = log_lines(work_folder() / "log.txt");
   ASSERT_FALSE(lines.empty());
@@ -71,7 +71,7 @@ TEST_F(CommandLineTest, ScriptWithAnErrorExitsNonZeroAndLogsTheError) {
 
 TEST_F(CommandLineTest, AbsoluteHostPathsAreAccepted) {
   const fs::path dir = home_ / "jobs";
-  write_host_script(dir / "job.kva", {"end"});
+  write_host_script(dir / "job.kva", {"solver,calculix,out.inp", "output,\"x\"", "end"});
   EXPECT_EQ(run_program({(dir / "out.inp").string(), (dir / "job.kva").string(), (dir / "job.txt").string()}), 0);
   const auto lines = log_lines(dir / "job.txt");
   ASSERT_FALSE(lines.empty());
