@@ -173,8 +173,9 @@ std::string free_default_log() {
     const std::string name = work_folder_path() + kDefaultLog + (n == 1 ? std::string() : "_" + std::to_string(n)) + ".txt";
     const auto host = platform::host_path(name);
     if (!host) return name;
-    log_lock = platform::InstanceLock::try_acquire("log " + host->string());
-    if (!log_lock) continue;
+    std::string error;
+    log_lock = platform::InstanceLock::try_acquire("log " + host->string(), &error);
+    if (!log_lock && error.empty()) continue;  // another run writes it (no lock at all: take it)
     if (n > 1) {
       const std::string said = ui_english ? "rodaruvur: another run writes the log " + work_folder_path() + kDefaultLog +
                                                 ".txt; this run's log is " + name
@@ -205,14 +206,19 @@ bool utf16_text(const std::string& script) {
   return head.find('\0') != std::string_view::npos;
 }
 
-// The private data folder (drive C:, which holds the work folder) must exist or be made.
+// The private data folder (drive C:) and the work folder must exist or be made.
 bool data_folder_ready() {
   const std::filesystem::path folder = platform::c_drive_folder();
   std::error_code ec;
-  if (std::filesystem::is_directory(folder, ec) && platform::dir_exists(work_folder_path())) return true;
-  const std::string shown = platform::utf8_to_cp932(folder.string());
-  TForm2::Write_Message(1, "ERROR the data folder " + shown + " cannot be made: set XDG_DATA_HOME to a folder you can write",
-                        J("エラー　データフォルダ ") + shown + J(" を作成できません。書き込めるフォルダを XDG_DATA_HOME に指定してください"));
+  if (!std::filesystem::is_directory(folder, ec)) {
+    const std::string shown = platform::utf8_to_cp932(folder.string());
+    TForm2::Write_Message(1, "ERROR the data folder " + shown + " cannot be made: set XDG_DATA_HOME to a folder you can write",
+                          J("エラー　データフォルダ ") + shown + J(" を作成できません。書き込めるフォルダを XDG_DATA_HOME に指定してください"));
+    return false;
+  }
+  if (platform::dir_exists(work_folder_path())) return true;
+  TForm2::Write_Message(1, "ERROR the work folder " + work_folder_path() + " cannot be made",
+                        J("エラー　作業フォルダ ") + work_folder_path() + J(" を作成できません"));
   return false;
 }
 

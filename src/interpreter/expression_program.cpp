@@ -48,28 +48,28 @@ bool rewrite_indexes_and_signs(int i, std::string& t, bool replace_indexes) {
   std::string right;
   right.reserve(t.size() + t.size() / 4 + 4);
   int square_open = 0, square_close = 0, round_open = 0, round_close = 0;
-  std::ptrdiff_t end = -1;  // last byte of the index text, counted in the text as it stood at "]"
+  // Where the index after the scan position ends: the length of `right` up to its "]" (npos
+  // when no "]" is waiting for its "[").
+  std::size_t index_end = std::string::npos;
   for (std::ptrdiff_t k = static_cast<std::ptrdiff_t>(t.size()) - 1; k >= 0; --k) {
     if (!trail[k]) {
       switch (t[k]) {
         case ']':
-          end = k - 1;
+          index_end = right.size() + 1;
           ++square_close;
           break;
         case '[':
           ++square_open;
-          if (replace_indexes && end >= k + 1) {
-            // The index is the first end - k bytes after the "[" (a "0" put in after a "(" of
-            // the index pushes its last bytes out of it).
-            const std::size_t length = static_cast<std::size_t>(end - k);
-            const std::string index(right.rbegin(), right.rbegin() + static_cast<std::ptrdiff_t>(length));
+          if (replace_indexes && index_end != std::string::npos && right.size() > index_end) {
+            // The index with the "0" put in after any "(-" of it.
+            const std::string index(right.rbegin(), right.rbegin() + static_cast<std::ptrdiff_t>(right.size() - index_end));
             if (!TForm2::Intcheck(index)) {
-              right.resize(right.size() - length);
+              right.resize(index_end);
               const std::string value = words::num(TForm2::Buf_to_Int(i, index));
               right.append(value.rbegin(), value.rend());
             }
           }
-          end = -1;
+          index_end = std::string::npos;
           break;
         case '(':
           ++round_open;

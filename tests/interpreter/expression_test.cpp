@@ -155,6 +155,8 @@ TEST_F(ExpressionTest, ArrayElementsAndIndexExpressions) {
   EXPECT_DOUBLE_EQ(eval("tb[2][3]"), 11);
   EXPECT_DOUBLE_EQ(eval("tb[i+1][3]*2"), 22);
   EXPECT_DOUBLE_EQ(eval("vv[2+1]^2"), 16);
+  // A negative bracket inside an index is read whole.
+  EXPECT_DOUBLE_EQ(eval("vv[(-1)+4]"), 4);
   EXPECT_TRUE(clean());
   // A nested reference inside an index is no array name.
   eval("tb[vv[1]][1]");
