@@ -216,7 +216,7 @@ bool data_folder_ready() {
                           J("エラー　データフォルダ ") + shown + J(" を作成できません。書き込めるフォルダを XDG_DATA_HOME に指定してください"));
     return false;
   }
-  if (platform::dir_exists(work_folder_path())) return true;
+  if (platform::dir_exists(work_folder_path()) || platform::make_dir(work_folder_path())) return true;
   TForm2::Write_Message(1, "ERROR the work folder " + work_folder_path() + " cannot be made",
                         J("エラー　作業フォルダ ") + work_folder_path() + J(" を作成できません"));
   return false;
