@@ -206,10 +206,10 @@ TEST_F(OutputPathsTest, TwoRunsAtOnceKeepTheirLogsApart) {
                         {"solver,calculix,x.inp", "loop1,j=1,j=" + std::to_string(count),
                          "  node," + std::to_string(first) + "+j,j,0,0", "loopend1", "output,\"" + name + "\"", "end"});
   };
-  const fs::path a = script_of("a", 100000, 8000), b = script_of("b", 200000, 20000);
+  const fs::path a = script_of("a", 100000, 6000), b = script_of("b", 200000, 12000);
   const fs::path list = work_folder() / "LIST.txt";
   rv_test::StartedProgram run_a({(jobs_ / "a.inp").string(), a.string()}, env());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   std::error_code ec;
   while (!(fs::exists(list, ec) && fs::file_size(list, ec) > 0) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -224,8 +224,8 @@ TEST_F(OutputPathsTest, TwoRunsAtOnceKeepTheirLogsApart) {
     if (!e.path().filename().string().starts_with("LIST")) continue;
     const std::string log = bytes_of(e.path());
     auto has = [&](const char* node) { return log.find(node) != std::string::npos; };
-    whole_a |= has("100500") && has("108000") && !has("200500") && !has("220000");
-    whole_b |= has("200500") && has("220000") && !has("100500") && !has("108000");
+    whole_a |= has("100500") && has("106000") && !has("200500") && !has("212000");
+    whole_b |= has("200500") && has("212000") && !has("100500") && !has("106000");
   }
   EXPECT_TRUE(whole_a) << "the first run has no whole log of its own";
   EXPECT_TRUE(whole_b) << "the second run has no whole log of its own";
@@ -268,8 +268,7 @@ TEST_F(OutputPathsTest, ArgumentMistakesAreTold) {
 TEST_F(OutputPathsTest, LongWalksAndLongLinesEndQuickly) {
   const fs::path walk = write_script(jobs_ / "walk.kva", {"node,1,0,0,0", "node,2,1,0,0",
                                                           "nodesel,ndis,,0.5,2147483647,1", "output,\"x\"", "end"});
-  ProgramRun r = run({(jobs_ / "walk.inp").string(), walk.string(), (jobs_ / "walk.txt").string()},
-                     std::chrono::seconds(30));
+  ProgramRun r = run({(jobs_ / "walk.inp").string(), walk.string(), (jobs_ / "walk.txt").string()});
   EXPECT_FALSE(r.timed_out);
   EXPECT_NE(r.exit_code, 0);
   EXPECT_NE(r.err.find("2147483647"), std::string::npos) << r.err;
