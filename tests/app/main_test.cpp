@@ -171,7 +171,7 @@ TEST(Main, ElementCardTemplateEndingWithTheNodeList) {
 
 // With quoted button captions the Japanese message is the note alone.
 TEST(Main, VersionWithButtonCaptionsSaysTheButtonsAreSet) {
-  const ScriptRun run = run_script({"sversion,1.2,,\"F\",\"B\"", "end"});
+  const ScriptRun run = run_script({"sversion,1.2,,\"F\",\"B\"", "solver,calculix,out.dat", "output,\"x\"", "end"});
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(("\n" + run.log).find("\n ボタン設定を完了しました"), std::string::npos) << run.log;
   EXPECT_EQ(run.log.find("バージョン　1.2000 ボタン"), std::string::npos) << run.log;
@@ -180,7 +180,8 @@ TEST(Main, VersionWithButtonCaptionsSaysTheButtonsAreSet) {
 
 // A volume or area without "sall" keeps its value; only the note asks for "sall".
 TEST(Main, AreaWithoutSallKeepsItsValueAndTheRunGoesOn) {
-  const ScriptRun run = run_script(with(kFourShells, {"a1=menseki", "a2=a1*2", "end"}));
+  const ScriptRun run =
+      run_script(with(kFourShells, {"a1=menseki", "a2=a1*2", "solver,calculix,out.dat", "output,\"x\"", "end"}));
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("sall　として下さい"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find("a2 を 8.0000E+02"), std::string::npos) << run.log;
