@@ -19,6 +19,7 @@
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "view/run_end_view.h"
 
 namespace rv {
 
@@ -157,6 +158,7 @@ int TForm2::Macro_jikkou() {
     TForm1::pal_visi(2);
     lines = run_scripts(continuous);
     relabel_elements();
+    TForm1::show_model_after_run();
     if (!scr_error_stop && !tandoku_post.Checked) {
       TForm5::koumoku_set();
       restore_editor(remembered);

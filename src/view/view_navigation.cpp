@@ -8,16 +8,19 @@
 
 #include "interpreter/pending_services.h"
 #include "selection/selection_strip.h"
+#include "shell/control_lock.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
+#include "view/drag_pictures.h"
 #include "view/drawing.h"
 #include "view/face_list.h"
 #include "results/post_panel.h"
 #include "view/image_capture_window.h"
 #include "view/main_window.h"
 #include "view/projection.h"
+#include "view/view_fitting.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
 
@@ -225,15 +228,11 @@ bool drop_held_box() {
 
 // The quick picture of a turn drag, drawn straight onto the window.
 void turn_preview() {
+  if (WindowBMP.Width() != BakBMP.Width() || WindowBMP.Height() != BakBMP.Height()) show_back_buffer();
   WindowBMP.Canvas.Brush.Color = platform::clWhite;
   WindowBMP.Canvas.FillRect({0, 0, BakBMP.Width(), BakBMP.Height()});
-  if (nbyougam.Checked) {
-    Kaiten_no_Scale(view_rot_x, view_rot_y, view_rot_z);
-    Byouga_nmaru();
-  } else {
-    Kaiten_no_Scale_Fr(view_rot_x, view_rot_y, view_rot_z);
-    Byouga_Frame();
-  }
+  if (nbyougam.Checked) Byouga_nmaru_c();
+  else Byouga_Frame_c();
 }
 
 void turn_by_drag(int X, int Y) {
@@ -247,9 +246,11 @@ void turn_by_drag(int X, int Y) {
   turn_preview();
 }
 
-// The main window does not slide under the selection strip while the view turns.
+// The main window does not slide under the selection strip while the view turns. A strip
+// that is not on the screen holds nothing back.
 void keep_below_strip() {
   const platform::Form& strip = TForm4::Form;
+  if (!strip.Visible || strip.closed()) return;
   if (Form.Top > strip.Top) Form.Top = std::max(Form.Top, strip.Top + strip.Height - 10);
 }
 
@@ -418,6 +419,17 @@ void BitBtn2Click() {
   kakudai_Idou();
 }
 
+void BitBtn_chuoClick() {
+  if (b_teisi_2.Visible || Teisi.Visible || node_count == 0) return;
+  const bool lock = Button1.Visible;
+  if (lock) pal_visi(3);
+  TForm4::Auto_Focus();
+  TForm4::Auto_Size();
+  view_resort = false;
+  byouga_x();
+  if (lock) pal_visi(1);
+}
+
 void BitBtn_hidaClick() { pan(view_focus_x, -view_pan_step); }
 void BitBtn_migiClick() { pan(view_focus_x, view_pan_step); }
 void BitBtn_ueueClick() { pan(view_focus_y, -view_pan_step); }
@@ -478,6 +490,7 @@ void wire_navigation() {
   Form.OnMouseUp = [](Widget&, platform::MouseButton, platform::ShiftState, int x, int y) { FormMouseUp(x, y); };
   BitBtn1.OnClick = [](Widget&) { BitBtn1Click(); };
   BitBtn2.OnClick = [](Widget&) { BitBtn2Click(); };
+  BitBtn_chuo.OnClick = [](Widget&) { BitBtn_chuoClick(); };
   BitBtn_hida.OnClick = [](Widget&) { BitBtn_hidaClick(); };
   BitBtn_migi.OnClick = [](Widget&) { BitBtn_migiClick(); };
   BitBtn_ueue.OnClick = [](Widget&) { BitBtn_ueueClick(); };

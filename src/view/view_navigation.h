@@ -50,6 +50,8 @@ void kakudai_Idou_e();
 // Zoom out, zoom in, move left, right, up, down.
 void BitBtn1Click();
 void BitBtn2Click();
+// The centre button: focus and scale fitted to the model, then the standard redraw.
+void BitBtn_chuoClick();
 void BitBtn_hidaClick();
 void BitBtn_migiClick();
 void BitBtn_ueueClick();
