@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "platform/widget_edges.h"
 #include "shell/capacities.h"
 #include "shell/information_window.h"
 #include "shell/neighbour_services.h"
@@ -56,6 +57,43 @@ constexpr CellText kCellTexts[] = {{"Nodes Elements=", "節点要素数=", 1}, {
 
 int shown_rows() { return NER3.Visible ? 3 : NER2.Visible ? 2 : 1; }
 
+constexpr int kRowPitch = 22;
+
+// Rows 22 pixels apart, the first one pixel below the title; every cell of a row at the top
+// of its radio button and at the left of the first row's cell.
+void place_rows() {
+  const auto all = rows();
+  for (int r = 0; r < 3; ++r) {
+    const RowCells& row = all[static_cast<std::size_t>(r)];
+    row.radio->Top = capa_set_panel_2.Top + capa_set_panel_2.Height + 1 + kRowPitch * r;
+    for (int c = 0; c < 5; ++c) {
+      row.cells[c]->Top = row.radio->Top;
+      row.cells[c]->Left = all[0].cells[c]->Left;
+    }
+  }
+}
+
+// The faces-per-element title right of the row title, the choice and the button under it
+// down to the last row; the panel ends 20 pixels right of them.
+void place_face_choice(int a) {
+  capa_set_panel_3.SetBounds(platform::right(capa_set_panel_2), capa_set_panel_2.Top, 70, capa_set_panel_2.Height);
+  const Widget& last = *rows()[static_cast<std::size_t>(a - 1)].cells[0];
+  capa_set_panel_4.SetBounds(capa_set_panel_3.Left, ENE1.Top, capa_set_panel_3.Width, platform::bottom(last) - ENE1.Top);
+  if (a == 3) {
+    men_set_combo.Top = 14;
+    Capa_Start.Top = 40;
+  } else {
+    men_set_combo.Top = 2;
+    men_set_combo.Height = 16;
+    Capa_Start.Top = 23;
+    Capa_Start.Height = 20;
+  }
+  Capa_Start.Left = (capa_set_panel_3.Width - Capa_Start.Width) / 2;
+  men_set_combo.Left = Capa_Start.Left;
+  men_set_combo.Width = Capa_Start.Width;
+  Capa_set_panel.Width = platform::right(capa_set_panel_3) + 20;
+}
+
 }  // namespace
 
 void capa_panel_sizeset() {
@@ -90,7 +128,9 @@ void knn_set() {
   capa_set_panel_2.Height = 15;
   capa_set_panel_2.Top = 10;
   Capa_set_panel.Height = 22 * a + capa_set_panel_2.Height + 2 * 10 - 2;
+  place_rows();
   capa_panel_sizeset();
+  place_face_choice(a);
   Set_123(a);
 }
 

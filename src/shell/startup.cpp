@@ -102,6 +102,9 @@ void FormCreate() {
   ui_stop = 0;
   node_count = -1;
   ui_confirm_exit = 1;
+  // The continuous-run panel waits beyond the right edge, level with the build button.
+  renzoku.Top = Button1.Top + (Button1.Height - renzoku.Height) / 2;
+  renzoku.Left = Form.Width;
   cap_param = 780;
   cap_var = 2500;
   set_builtin_capacities(bit64);

@@ -1,7 +1,9 @@
 #include "view/main_window.h"
 
+#include "decks/save_flows.h"
 #include "import/import_entry.h"
 #include "script_window/script_window_frame.h"
+#include "shell/ui_flags.h"
 #include "view/view_layout.h"
 #include "view/view_navigation.h"
 
@@ -12,19 +14,12 @@ using namespace platform;
 platform::Form Form{"Form1", {.Caption = "RodarUvur", .Width = 1000, .Height = 700}};
 Panel Teisi{Form, "Teisi", {.Caption = "停止", .Left = 4, .Top = 4, .Width = 45, .Height = 25}};
 Edit Edit11{Form, "Edit11", {.Left = 54, .Top = 4, .Width = 600, .Height = 21}};
-ComboBox bch_wait{Form, "bch_wait",
-                  {.Text = "Copy後の待時間",
-                   .Left = 660, .Top = 4, .Width = 120, .Height = 21,
-                   .ItemIndex = 0,
-                   .Items = {"Copy後の待時間", "1 sec", "2 sec", "*", "Copyしない"}}};
 Panel yusen_panel{Form, "yusen_panel",
                   {.Visible = false, .Left = 4, .Top = 32, .Width = 300, .Height = 60}};
 Edit Edit32{Form, "Edit32", {.Text = "900-600", .Left = 200, .Top = 4, .Width = 90, .Height = 21},
             &yusen_panel};
 Edit Edit34{Form, "Edit34", {.Left = 4, .Top = 4, .Width = 190, .Height = 21}, &yusen_panel};
 Edit Edit35{Form, "Edit35", {.Left = 4, .Top = 30, .Width = 186, .Height = 21}, &yusen_panel};
-Panel Capa_set_panel{Form, "Capa_set_panel",
-                     {.Visible = false, .Left = 4, .Top = 96, .Width = 300, .Height = 200}};
 Button BitBtn_ueue{Form, "BitBtn_ueue", {.Left = 784, .Top = 4, .Width = 25,
                                         .Height = 21}};
 Panel Panel44{Form, "Panel44", {.Caption = "2次要素", .Visible = false, .Left = 814, .Top = 4,
@@ -33,8 +28,6 @@ MainMenu MainMenu1{Form, "MainMenu1"};
 MenuItem Output{Form, "Output", {.Caption = "&_出力", .Enabled = false}, &MainMenu1};
 MenuItem Output_2{Form, "Output_2", {.Caption = "&出力ファイルに名前をつけて保存", .Enabled = false},
                   &Output};
-ComboBox gokan_c{Form, "gokan_c", {.Text = "1", .Visible = false, .ItemIndex = 1,
-                                   .Items = {"0", "1", "2"}}, &Capa_set_panel};
 StatusBar StatusBar3{Form, "StatusBar3", {.Left = 0, .Top = 656, .Width = 1000, .Height = 22,
                                           .Panels = {{"", 300}, {"", 400}}}};
 
@@ -66,8 +59,8 @@ Button BitBtn1{Form, "BitBtn1", {.Caption = "-", .Left = 820, .Top = 4, .Width =
 Button BitBtn2{Form, "BitBtn2", {.Caption = "+", .Left = 848, .Top = 4, .Width = 25, .Height = 20}};
 Panel Panel_UP{Form, "Panel_UP", {.Caption = "▲", .Left = 876, .Top = 4, .Width = 20, .Height = 20}};
 Panel Panel_DN{Form, "Panel_DN", {.Caption = "▼", .Left = 898, .Top = 4, .Width = 20, .Height = 20}};
-Panel Panel26{Form, "Panel26", {.Caption = "配列確保", .Left = 1, .Top = 30, .Width = 200, .Height = 21}};
-ProgressBar ProgressBar1{Form, "ProgressBar1", {.Visible = false, .Left = 100, .Top = 30, .Width = 300, .Height = 18}};
+Panel Panel26{Form, "Panel26", {.Caption = "配列確保", .Left = 1, .Top = 1, .Width = 96, .Height = 21}};
+ProgressBar ProgressBar1{Form, "ProgressBar1", {.Visible = false, .Left = 100, .Top = 2, .Width = 300, .Height = 18}};
 Panel kpanel2{Form, "kpanel2", {.Left = 410, .Top = 30, .Width = 120, .Height = 21}};
 Panel nyuryoku_but{Form, "nyuryoku_but", {.Caption = "入力情報", .Left = 540, .Top = 30, .Width = 60, .Height = 21}};
 Panel Macro_Panel{Form, "Macro_Panel", {.Left = 4, .Top = 300, .Width = 300, .Height = 200}};
@@ -90,21 +83,21 @@ Panel zent_hyouji{Form, "zent_hyouji", {.Caption = "全体系", .Left = 1, .Top 
 Panel ent_hyouji{Form, "ent_hyouji", {.Caption = "円筒系", .Left = 54, .Top = 61, .Width = 53, .Height = 17}, &j_Panel_2};
 Edit editb{Form, "editb", {.Text = "寸法倍率=1.00", .Left = 740, .Top = 29, .Width = 100, .Height = 21}};
 Edit Edit49{Form, "Edit49", {.Text = "15", .Visible = false}};
-ComboBox para_combo{Form, "para_combo", {.Left = 4, .Top = 96, .Width = 90, .Height = 21}};
-Edit Edit1{Form, "Edit1", {.Left = 100, .Top = 96, .Width = 60, .Height = 21}};
-Edit Edit2{Form, "Edit2", {.Left = 164, .Top = 96, .Width = 60, .Height = 21}};
-Edit Edit3{Form, "Edit3", {.Left = 228, .Top = 96, .Width = 60, .Height = 21}};
-Edit Edit4{Form, "Edit4", {.Left = 292, .Top = 96, .Width = 60, .Height = 21}};
-Edit Edit5{Form, "Edit5", {.Left = 356, .Top = 96, .Width = 60, .Height = 21}};
-Edit Edit6{Form, "Edit6", {.Left = 420, .Top = 96, .Width = 60, .Height = 21}};
-Edit Edit7{Form, "Edit7", {.Left = 484, .Top = 96, .Width = 60, .Height = 21}};
-Edit Edit8{Form, "Edit8", {.Left = 548, .Top = 96, .Width = 60, .Height = 21}};
-Edit Edit9{Form, "Edit9", {.Left = 612, .Top = 96, .Width = 60, .Height = 21}};
-Edit Edit10{Form, "Edit10", {.Left = 676, .Top = 96, .Width = 60, .Height = 21}};
-Button Button1{Form, "Button1", {.Caption = "形状作成", .Left = 740, .Top = 96, .Width = 70, .Height = 21}};
-Button Button4{Form, "Button4", {.Caption = "仮作成", .Left = 814, .Top = 96, .Width = 60, .Height = 21}};
-Button Button8{Form, "Button8", {.Caption = "値設定", .Left = 878, .Top = 96, .Width = 60, .Height = 21}};
-Panel renzoku{Form, "renzoku", {.Caption = "連続処理", .Left = 942, .Top = 96, .Width = 50, .Height = 21}};
+ComboBox para_combo{Form, "para_combo", {.Visible = false, .Left = 4, .Top = 1, .Width = 92, .Height = 21}};
+Edit Edit1{Form, "Edit1", {.Left = 100, .Top = 1, .Width = 46, .Height = 21}};
+Edit Edit2{Form, "Edit2", {.Left = 148, .Top = 1, .Width = 46, .Height = 21}};
+Edit Edit3{Form, "Edit3", {.Left = 196, .Top = 1, .Width = 46, .Height = 21}};
+Edit Edit4{Form, "Edit4", {.Left = 244, .Top = 1, .Width = 46, .Height = 21}};
+Edit Edit5{Form, "Edit5", {.Left = 292, .Top = 1, .Width = 46, .Height = 21}};
+Edit Edit6{Form, "Edit6", {.Left = 340, .Top = 1, .Width = 46, .Height = 21}};
+Edit Edit7{Form, "Edit7", {.Left = 388, .Top = 1, .Width = 46, .Height = 21}};
+Edit Edit8{Form, "Edit8", {.Left = 436, .Top = 1, .Width = 46, .Height = 21}};
+Edit Edit9{Form, "Edit9", {.Left = 484, .Top = 1, .Width = 46, .Height = 21}};
+Edit Edit10{Form, "Edit10", {.Left = 532, .Top = 1, .Width = 46, .Height = 21}};
+Button Button1{Form, "Button1", {.Caption = "形状作成", .Left = 582, .Top = 1, .Width = 56, .Height = 21}};
+Button Button4{Form, "Button4", {.Caption = "仮作成", .Left = 642, .Top = 1, .Width = 41, .Height = 21}};
+Button Button8{Form, "Button8", {.Caption = "値設定", .Left = 689, .Top = 1, .Width = 41, .Height = 21}};
+Panel renzoku{Form, "renzoku", {.Caption = "連続処理", .Left = 1000, .Top = 1, .Width = 56, .Height = 21}};
 Panel Batch_Panel{Form, "Batch_Panel", {.Left = 4, .Top = 520, .Width = 600, .Height = 160}};
 Panel batch_Panel_n2{Form, "batch_Panel_n2", {.Left = 4, .Top = 3, .Width = 590, .Height = 150}, &Batch_Panel};
 CheckBox cdata_1{Form, "cdata_1", {.Left = 4, .Top = 4, .Width = 16, .Height = 16}, &batch_Panel_n2};
@@ -135,29 +128,12 @@ Edit Edit23{Form, "Edit23", {.Text = "未使用", .Left = 4, .Top = 262, .Width 
 ComboBox power_shell{Form, "power_shell", {.Text = "MS-DOS", .Left = 4, .Top = 172, .Width = 100, .Height = 21, .ItemIndex = 0, .Items = {"MS-DOS", "Power-Shell"}}, &sol_panel};
 Panel VISTA_XP{Form, "VISTA_XP", {.Left = 108, .Top = 172, .Width = 80, .Height = 21}, &sol_panel};
 Panel vista_xp2{Form, "vista_xp2", {.Left = 192, .Top = 172, .Width = 80, .Height = 21}, &sol_panel};
-RadioButton NER1{Form, "NER1", {.Caption = "1", .Visible = true, .Checked = true, .Left = 4, .Top = 11, .Width = 24, .Height = 20}, &Capa_set_panel};
-Edit ENE1{Form, "ENE1", {.ReadOnly = true, .Left = 30, .Top = 11, .Width = 110, .Height = 20}, &Capa_set_panel};
-Edit ENU1{Form, "ENU1", {.ReadOnly = true, .Left = 142, .Top = 11, .Width = 110, .Height = 20}, &Capa_set_panel};
-Edit END1{Form, "END1", {.ReadOnly = true, .Left = 254, .Top = 11, .Width = 110, .Height = 20}, &Capa_set_panel};
-Edit SET_E1{Form, "SET_E1", {.ReadOnly = true, .Left = 366, .Top = 11, .Width = 70, .Height = 20}, &Capa_set_panel};
-Edit Out_E1{Form, "Out_E1", {.ReadOnly = true, .Left = 438, .Top = 11, .Width = 70, .Height = 20}, &Capa_set_panel};
-RadioButton NER2{Form, "NER2", {.Caption = "2", .Visible = false, .Checked = false, .Left = 4, .Top = 33, .Width = 24, .Height = 20}, &Capa_set_panel};
-Edit ENE2{Form, "ENE2", {.ReadOnly = true, .Left = 30, .Top = 33, .Width = 110, .Height = 20}, &Capa_set_panel};
-Edit ENU2{Form, "ENU2", {.ReadOnly = true, .Left = 142, .Top = 33, .Width = 110, .Height = 20}, &Capa_set_panel};
-Edit END2{Form, "END2", {.ReadOnly = true, .Left = 254, .Top = 33, .Width = 110, .Height = 20}, &Capa_set_panel};
-Edit set_e2{Form, "set_e2", {.ReadOnly = true, .Left = 366, .Top = 33, .Width = 70, .Height = 20}, &Capa_set_panel};
-Edit Out_E2{Form, "Out_E2", {.ReadOnly = true, .Left = 438, .Top = 33, .Width = 70, .Height = 20}, &Capa_set_panel};
-RadioButton NER3{Form, "NER3", {.Caption = "3", .Visible = false, .Checked = false, .Left = 4, .Top = 55, .Width = 24, .Height = 20}, &Capa_set_panel};
-Edit ENE3{Form, "ENE3", {.ReadOnly = true, .Left = 30, .Top = 55, .Width = 110, .Height = 20}, &Capa_set_panel};
-Edit ENU3{Form, "ENU3", {.ReadOnly = true, .Left = 142, .Top = 55, .Width = 110, .Height = 20}, &Capa_set_panel};
-Edit END3{Form, "END3", {.ReadOnly = true, .Left = 254, .Top = 55, .Width = 110, .Height = 20}, &Capa_set_panel};
-Edit set_e3{Form, "set_e3", {.ReadOnly = true, .Left = 366, .Top = 55, .Width = 70, .Height = 20}, &Capa_set_panel};
-Edit Out_E3{Form, "Out_E3", {.ReadOnly = true, .Left = 438, .Top = 55, .Width = 70, .Height = 20}, &Capa_set_panel};
-Panel capa_set_panel_2{Form, "capa_set_panel_2", {.Caption = "上 限 設 定", .Left = 30, .Top = 10, .Width = 478, .Height = 15}, &Capa_set_panel};
-Panel capa_set_panel_3{Form, "capa_set_panel_3", {.Caption = "要素面数", .Left = 512, .Top = 10, .Width = 70, .Height = 15}, &Capa_set_panel};
-Panel capa_set_panel_4{Form, "capa_set_panel_4", {.Left = 512, .Top = 26, .Width = 70, .Height = 64}, &Capa_set_panel};
-ComboBox men_set_combo{Form, "men_set_combo", {.Text = "4", .Left = 8, .Top = 14, .Width = 54, .Height = 21, .ItemIndex = 3, .Items = {"1", "2", "3", "4", "5", "6"}}, &capa_set_panel_4};
-Button Capa_Start{Form, "Capa_Start", {.Caption = "Start", .Left = 8, .Top = 40, .Width = 54, .Height = 20}, &capa_set_panel_4};
+ComboBox bch_wait{Form, "bch_wait",
+                  {.Text = "Copy後の待時間",
+                   .Left = 276, .Top = 172, .Width = 98, .Height = 21,
+                   .ItemIndex = 0,
+                   .Items = {"Copy後の待時間", "1 sec", "2 sec", "*", "Copyしない"}},
+                  &sol_panel};
 
 Panel e_mac_1{Form, "e_mac_1", {.Left = 4, .Top = 4, .Width = 46, .Height = 20}, &Macro_Panel};
 Panel e_mac_2{Form, "e_mac_2", {.Left = 52, .Top = 4, .Width = 46, .Height = 20}, &Macro_Panel};
@@ -209,7 +185,6 @@ Panel face_p{Form, "face_p", {.Visible = false, .Left = 820, .Top = 130, .Width 
 ComboBox face_label{Form, "face_label", {.Left = 2, .Top = 2, .Width = 60, .Height = 22}, &face_p};
 Panel mesh_h{Form, "mesh_h", {.Visible = false, .Left = 820, .Top = 160, .Width = 176, .Height = 26}};
 Panel mesh_but{Form, "mesh_but", {.Caption = "描画", .Left = 2, .Top = 2, .Width = 40, .Height = 22}, &mesh_h};
-Panel Panel30{Form, "Panel30", {.Left = 820, .Top = 190, .Width = 60, .Height = 22}};
 ComboBox e_zokusei_mat{Form, "e_zokusei_mat", {.Text = "プロパティ", .Left = 2, .Top = 2, .Width = 70, .Height = 22, .ItemIndex = 0, .Items = {"プロパティ", "マテリアル", "タイプ"}}, &i_Panel};
 Panel me1{Form, "me1", {.Caption = "1", .Color = platform::rgb(0, 80, 215), .Left = 64, .Top = 2, .Width = 18, .Height = 22}, &face_p};
 Panel me2{Form, "me2", {.Caption = "2", .Color = platform::rgb(80, 155, 0), .Left = 82, .Top = 2, .Width = 18, .Height = 22}, &face_p};
@@ -307,6 +282,7 @@ ComboBox ik_idou{Form, "ik_idou", {.Text = "要素を描画", .Left = 192, .Top 
 Panel Panel82{Form, "Panel82", {.Caption = "マウス移動時の描画", .Left = 8, .Top = 60, .Width = 180, .Height = 21}, &Set_Whole_Style};
 ComboBox m_idou{Form, "m_idou", {.Text = "枠を描画", .Left = 192, .Top = 60, .Width = 120, .Height = 21, .ItemIndex = 1,
                                  .Items = {"節点を描画", "枠を描画"}}, &Set_Whole_Style};
+Panel Panel30{Form, "Panel30", {.Left = 400, .Top = 8, .Width = 60, .Height = 22}, &Set_Whole_Style};  // closes the dialog
 Panel para_Panel{Form, "para_Panel", {.Visible = false, .Left = 1, .Top = 52, .Width = 260, .Height = 48}};
 Edit para_edit{Form, "para_edit", {.Left = 2, .Top = 2, .Width = 150, .Height = 21}, &para_Panel};
 Edit para_jyouhou{Form, "para_jyouhou", {.ReadOnly = true, .Left = 2, .Top = 25, .Width = 200, .Height = 21}, &para_Panel};
@@ -314,6 +290,36 @@ Panel Para_red{Form, "Para_red", {.Caption = "描画", .Color = platform::rgb(25
                                   .Visible = false, .Left = 180, .Top = 2, .Width = 36, .Height = 21}, &para_Panel};
 Panel para_blue{Form, "para_blue", {.Caption = "描画", .Color = platform::rgb(210, 210, 255), .Font = {.Color = platform::clBlue},
                                     .Visible = false, .Left = 220, .Top = 2, .Width = 36, .Height = 21}, &para_Panel};
+
+
+// The model-scale choice of the start: in front of the panels it shares the place with.
+Panel Capa_set_panel{Form, "Capa_set_panel",
+                     {.Visible = false, .Left = 4, .Top = 96, .Width = 300, .Height = 200}};
+ComboBox gokan_c{Form, "gokan_c", {.Text = "1", .Visible = false, .ItemIndex = 1,
+                                   .Items = {"0", "1", "2"}}, &Capa_set_panel};
+RadioButton NER1{Form, "NER1", {.Caption = "1", .Visible = true, .Checked = true, .Left = 4, .Top = 11, .Width = 24, .Height = 20}, &Capa_set_panel};
+Edit ENE1{Form, "ENE1", {.ReadOnly = true, .Left = 30, .Top = 11, .Width = 140, .Height = 20}, &Capa_set_panel};
+Edit ENU1{Form, "ENU1", {.ReadOnly = true, .Left = 172, .Top = 11, .Width = 140, .Height = 20}, &Capa_set_panel};
+Edit END1{Form, "END1", {.ReadOnly = true, .Left = 314, .Top = 11, .Width = 140, .Height = 20}, &Capa_set_panel};
+Edit SET_E1{Form, "SET_E1", {.ReadOnly = true, .Left = 456, .Top = 11, .Width = 90, .Height = 20}, &Capa_set_panel};
+Edit Out_E1{Form, "Out_E1", {.ReadOnly = true, .Left = 548, .Top = 11, .Width = 90, .Height = 20}, &Capa_set_panel};
+RadioButton NER2{Form, "NER2", {.Caption = "2", .Visible = false, .Checked = false, .Left = 4, .Top = 33, .Width = 24, .Height = 20}, &Capa_set_panel};
+Edit ENE2{Form, "ENE2", {.ReadOnly = true, .Left = 30, .Top = 33, .Width = 140, .Height = 20}, &Capa_set_panel};
+Edit ENU2{Form, "ENU2", {.ReadOnly = true, .Left = 172, .Top = 33, .Width = 140, .Height = 20}, &Capa_set_panel};
+Edit END2{Form, "END2", {.ReadOnly = true, .Left = 314, .Top = 33, .Width = 140, .Height = 20}, &Capa_set_panel};
+Edit set_e2{Form, "set_e2", {.ReadOnly = true, .Left = 456, .Top = 33, .Width = 90, .Height = 20}, &Capa_set_panel};
+Edit Out_E2{Form, "Out_E2", {.ReadOnly = true, .Left = 548, .Top = 33, .Width = 90, .Height = 20}, &Capa_set_panel};
+RadioButton NER3{Form, "NER3", {.Caption = "3", .Visible = false, .Checked = false, .Left = 4, .Top = 55, .Width = 24, .Height = 20}, &Capa_set_panel};
+Edit ENE3{Form, "ENE3", {.ReadOnly = true, .Left = 30, .Top = 55, .Width = 140, .Height = 20}, &Capa_set_panel};
+Edit ENU3{Form, "ENU3", {.ReadOnly = true, .Left = 172, .Top = 55, .Width = 140, .Height = 20}, &Capa_set_panel};
+Edit END3{Form, "END3", {.ReadOnly = true, .Left = 314, .Top = 55, .Width = 140, .Height = 20}, &Capa_set_panel};
+Edit set_e3{Form, "set_e3", {.ReadOnly = true, .Left = 456, .Top = 55, .Width = 90, .Height = 20}, &Capa_set_panel};
+Edit Out_E3{Form, "Out_E3", {.ReadOnly = true, .Left = 548, .Top = 55, .Width = 90, .Height = 20}, &Capa_set_panel};
+Panel capa_set_panel_2{Form, "capa_set_panel_2", {.Caption = "上 限 設 定", .Left = 30, .Top = 10, .Width = 478, .Height = 15}, &Capa_set_panel};
+Panel capa_set_panel_3{Form, "capa_set_panel_3", {.Caption = "要素面数", .Left = 512, .Top = 10, .Width = 70, .Height = 15}, &Capa_set_panel};
+Panel capa_set_panel_4{Form, "capa_set_panel_4", {.Left = 512, .Top = 26, .Width = 70, .Height = 64}, &Capa_set_panel};
+ComboBox men_set_combo{Form, "men_set_combo", {.Text = "4", .Left = 8, .Top = 14, .Width = 54, .Height = 21, .ItemIndex = 3, .Items = {"1", "2", "3", "4", "5", "6"}}, &capa_set_panel_4};
+Button Capa_Start{Form, "Capa_Start", {.Caption = "Start", .Left = 8, .Top = 40, .Width = 54, .Height = 20}, &capa_set_panel_4};
 
 }  // namespace rv::TForm1
 
@@ -328,6 +334,18 @@ bool wire_main_window() {
   macro_h.OnClick = [](platform::Widget&) {
     macro_h.Checked = true;
     TForm2::show_window();
+  };
+  // The output menu: save as, and overwrite the decks of the last save.
+  Output_2.OnClick = [](platform::Widget&) { Output_2Click(); };
+  Output_1.OnClick = [](platform::Widget&) { save_rewrite(); };
+  // "RodarUvur 終了": ends a running demonstration, else closes the main window.
+  Exit1.OnClick = [](platform::Widget&) {
+    if (Script_Demo.Checked) {
+      ui_stop = 1;
+      Script_Demo.Checked = false;
+      return;
+    }
+    Form.Close();
   };
   return true;
 }

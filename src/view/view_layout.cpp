@@ -65,10 +65,18 @@ void place_buttons(bool english) {
     Teisi.Left = 1;
     Teisi.Top = 200;
   }
-  if (english) {
-    BitBtn1.Left = CW - BitBtn2.Width - 130;
-    BitBtn2.Left = right(BitBtn1);
-  }
+  // The zoom buttons sit at the top right in both languages (the Japanese design has no
+  // other place for them that a resize would keep in view).
+  BitBtn1.Left = CW - BitBtn2.Width - 130;
+  BitBtn2.Left = right(BitBtn1);
+  BitBtn1.Top = BitBtn2.Top = 2;
+}
+
+// The status bar along the bottom edge, the process bar (when shown) right above it.
+void place_status_bars() {
+  const int CW = client_width(), CH = client_height();
+  StatusBar1.SetBounds(0, CH - StatusBar1.Height, CW, StatusBar1.Height);
+  StatusBar3.SetBounds(0, StatusBar1.Top - StatusBar3.Height, CW, StatusBar3.Height);
 }
 
 // The view offsets and the panels along the edges.
@@ -78,6 +86,7 @@ void place_panels(bool english) {
   view_offset_y = CH / 2 + ToolBar1.Height - Macro_Panel.Height + 20;
   BZset_x();
   pane_set();
+  place_status_bars();
   if (english) out_panel.Top = bottom(i_Panel) + 4;
   t_Panel.Left = CW - sansho_para_panel.Width - t_Panel.Width - 14;
   t_Panel.Top = BitBtn_sita.Top + 30;
@@ -99,8 +108,20 @@ void place_panels(bool english) {
   smooz.Left = right(Teisi) + 40;
 }
 
-void place_main(bool english) {
+// The view picture takes the window's size; area it gains is white like the empty view.
+void size_view_picture() {
+  const int old_w = BakBMP.Width(), old_h = BakBMP.Height();
   BakBMP.SetSize(Form.Width, Form.Height - kFrameHeight);
+  platform::TCanvas& c = BakBMP.Canvas;
+  const platform::TColor brush = c.Brush.Color;
+  c.Brush.Color = platform::clWhite;
+  if (BakBMP.Width() > old_w) c.FillRect({old_w, 0, BakBMP.Width(), BakBMP.Height()});
+  if (BakBMP.Height() > old_h) c.FillRect({0, old_h, BakBMP.Width(), BakBMP.Height()});
+  c.Brush.Color = brush;
+}
+
+void place_main(bool english) {
+  size_view_picture();
   place_buttons(english);
   place_panels(english);
 }
@@ -140,6 +161,7 @@ void FormResize() {
   edit_button_location();
   Macro_panel_size_set();
   if (BitBtn_migi.Visible) hyouji.Visible = hyouji_visible(true);
+  FormPaint();  // a resized window is painted again
 }
 
 void FormCanResize(int& NW, int& NH) {

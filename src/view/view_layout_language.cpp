@@ -118,10 +118,16 @@ void english_coordinate_panel() {
   });
 }
 
+// Width of the step arrows in English: narrow, so that the combos beside them in the narrower
+// panel still show their values.
+constexpr int kEnglishStepButtonWidth = 11;
+
 void english_step_panel() {
   KI_panel_2.Width = j_Panel_2.Width;
   KI_panel_2.Height = 67;
   frame_around(KI_panel_1, KI_panel_2);
+  for (platform::Button* b : {&BitBtn13, &BitBtn14, &BitBtn15, &BitBtn16, &BitBtn21, &BitBtn22})
+    b->Width = kEnglishStepButtonWidth;
   BitBtn14.Left = 38;
   BitBtn13.Left = BitBtn14.Width + 38;
   BitBtn16.Left = BitBtn21.Left = BitBtn14.Left;
