@@ -36,7 +36,13 @@ FormWindow::FormWindow(platform::Form& form, bool main_form)
       form_(form),
       main_form_(main_form) {
   begin();
-  for (platform::Widget* w : form.widgets()) {
+  // A tool bar lies under the controls placed on it: its mirror comes first.
+  std::vector<platform::Widget*> order;
+  for (platform::Widget* w : form.widgets())
+    if (w->kind() == platform::WidgetKind::ToolBar) order.push_back(w);
+  for (platform::Widget* w : form.widgets())
+    if (w->kind() != platform::WidgetKind::ToolBar) order.push_back(w);
+  for (platform::Widget* w : order) {
     std::unique_ptr<Mirror> m = make_mirror(*w);
     if (!m) continue;
     if (w->kind() == platform::WidgetKind::MainMenu && !menu_) menu_ = m.get();
@@ -99,8 +105,23 @@ void FormWindow::draw() {
     draw_box(FL_FLAT_BOX, 0, 0, w(), h(), color());
     picture_.draw(0, client_top(), w(), h() - client_top());
     draw_children();
-  } else {
-    Fl_Double_Window::draw();
+    return;
+  }
+  // Widgets overlap (a mark over the editor): a changed widget is drawn again, and so is every
+  // widget in front of it that it overlaps, so that a change never paints over what lies in
+  // front of it.
+  std::vector<const Fl_Widget*> drawn;
+  const auto overlaps = [](const Fl_Widget& a, const Fl_Widget& b) {
+    return a.x() < b.x() + b.w() && b.x() < a.x() + a.w() && a.y() < b.y() + b.h() && b.y() < a.y() + a.h();
+  };
+  for (int i = 0; i < children(); ++i) {
+    Fl_Widget& c = *child(i);
+    if (!c.visible()) continue;
+    const bool again = c.damage() != 0 ||
+                       std::any_of(drawn.begin(), drawn.end(), [&](const Fl_Widget* d) { return overlaps(c, *d); });
+    if (!again) continue;
+    draw_child(c);
+    drawn.push_back(&c);
   }
 }
 
@@ -109,6 +130,9 @@ int FormWindow::handle(int event) {
   if (taken) return taken;
   const bool mouse = event == FL_PUSH || event == FL_DRAG || event == FL_RELEASE ||
                      event == FL_MOVE || event == FL_ENTER;
+  // The menu bar is not the form's client area: the pointer there is no mouse event of the
+  // form (a drag that started below still follows the pointer).
+  if (mouse && event != FL_DRAG && event != FL_RELEASE && Fl::event_y() < client_top()) return 0;
   if (mouse || event == FL_KEYBOARD) return forward_event_at(form_, event, 0, client_top()) ? 1 : 0;
   return 0;
 }

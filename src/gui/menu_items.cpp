@@ -51,7 +51,8 @@ void MenuItems::add_children(const platform::Widget* parent) {
     const bool submenu = children_.count(w) > 0;
     int flags = 0;
     if (!w->Visible) flags |= FL_MENU_INVISIBLE;
-    if (!w->Enabled) flags |= FL_MENU_INACTIVE;
+    // An entry that does nothing when picked is greyed rather than live and silent.
+    if (!w->Enabled || (!submenu && !w->OnClick)) flags |= FL_MENU_INACTIVE;
     if (w->Checked) flags |= FL_MENU_TOGGLE | FL_MENU_VALUE;
     if (submenu) flags |= FL_SUBMENU;
     texts_.push_back(fl_label_text(w->Caption));

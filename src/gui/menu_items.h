@@ -17,7 +17,8 @@ class MenuItems {
   // Plain items (a combo box's list). Texts are shown as they are.
   void set_plain(const std::vector<std::string>& texts);
   // The items under `root` (a MainMenu or PopupMenu), each a MenuItem widget whose callback
-  // data is the widget. A caption "-" is a separator. True when anything changed.
+  // data is the widget. A caption "-" is a separator; an entry without a click handler and
+  // without entries of its own is greyed. True when anything changed.
   bool set_tree(const platform::Widget& root);
   const Fl_Menu_Item* items() const { return items_.data(); }
   // Makes the next set_tree() rebuild: FLTK flips a toggle item's mark itself when it is

@@ -24,6 +24,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 
@@ -66,6 +67,30 @@ class TextMirrored : public Mirrored<Base> {
   bool caption_is_label() const override { return false; }
 };
 
+// A caption wider than its control is drawn in a smaller size, down to a least one, so that it
+// stays readable instead of being cut at both ends (the program's captions were measured with
+// narrower fonts than the desktop's).
+class FittedLabel {
+ public:
+  explicit FittedLabel(Fl_Widget& w) : w_(w), size_(w.labelsize()) {
+    const char* text = w.label();
+    if (!text || !*text || text[0] == '@' || std::strchr(text, '\n')) return;
+    const int room = w.w() - 4;
+    fl_font(w.labelfont(), size_);
+    int size = size_;
+    while (size > kLeastSize && fl_width(text) > room) fl_font(w.labelfont(), --size);
+    w.labelsize(size);
+  }
+  ~FittedLabel() { w_.labelsize(size_); }
+  FittedLabel(const FittedLabel&) = delete;
+  FittedLabel& operator=(const FittedLabel&) = delete;
+
+ private:
+  static constexpr int kLeastSize = 8;
+  Fl_Widget& w_;
+  int size_;
+};
+
 template <class T>
 void on_callback(Fl_Widget& fl, void (*fn)(T&)) {
   fl.callback([](Fl_Widget* w, void* f) { reinterpret_cast<void (*)(T&)>(f)(*dynamic_cast<T*>(w)); },
@@ -100,7 +125,10 @@ class BoxMirror : public Mirrored<Fl_Box> {
     if (w.kind() == WidgetKind::Image && picture_.refresh(picture_of(w))) redraw();
   }
   void draw() override {
-    Fl_Box::draw();
+    {
+      FittedLabel fitted(*this);
+      Fl_Box::draw();
+    }
     if (widget().kind() == WidgetKind::Image) picture_.draw(x(), y(), w(), h());
   }
   // A press on a box belongs to the box even without a slot, as it would not reach the
@@ -116,11 +144,40 @@ class BoxMirror : public Mirrored<Fl_Box> {
   PictureCopy picture_;
 };
 
+// Buttons whose face is a picture: the program keeps marks of its own in their captions
+// (the Start button's "_" or "*" tells how the last run was started), which a user never sees.
+const char* glyph_of(const Widget& w) {
+  static constexpr struct { const char* form; const char* name; const char* glyph; } kGlyphs[] = {
+      {"Form2", "Sakusei_Start", "@>"},
+  };
+  for (const auto& g : kGlyphs)
+    if (w.form().name() == g.form && w.name() == g.name) return g.glyph;
+  return nullptr;
+}
+
 class ButtonMirror : public Mirrored<Fl_Button> {
  public:
-  explicit ButtonMirror(Widget& w) : Mirrored(w) {
+  explicit ButtonMirror(Widget& w) : Mirrored(w), glyph_(glyph_of(w)) {
     on_callback<ButtonMirror>(*this, [](ButtonMirror& b) { b.widget().Click(); });
+    if (glyph_) {
+      label(glyph_);
+      labelcolor(fl_rgb_color(0, 140, 0));
+    }
   }
+
+  void draw() override {
+    FittedLabel fitted(*this);
+    Fl_Button::draw();
+  }
+
+ protected:
+  bool caption_is_label() const override { return glyph_ == nullptr; }
+  void apply_font(Fl_Font font, int size, Fl_Color colour) override {
+    Mirror::apply_font(font, size, glyph_ ? fl_rgb_color(0, 140, 0) : colour);
+  }
+
+ private:
+  const char* glyph_;
 };
 
 class CheckMirror : public Mirrored<Fl_Check_Button> {
