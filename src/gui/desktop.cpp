@@ -67,7 +67,8 @@ Desktop::Desktop(platform::Form& main_form) : main_form_(main_form) {
   }
   platform::set_headless(false);
   // A scripted test session answers its dialogs from the queue its actions fill.
-  if (!TestActions::requested()) platform::set_dialog_backend(&dialogs_);
+  if (TestActions::requested()) platform::set_dialog_backend(&scripted_dialogs_);
+  else platform::set_dialog_backend(&dialogs_);
   platform::set_message_backend([this] { pump(); });
   platform::set_clipboard_backend(desktop_clipboard, set_desktop_clipboard);
 }
@@ -119,20 +120,25 @@ void Desktop::run() {
   std::string screenshot = screenshot_env ? screenshot_env : "";
   std::optional<TestActions> actions = TestActions::from_environment();
   bool drawn_once = false;
+  bool ends = true;  // the picture asked for ends the session
   while (!main_form_.closed()) {
     platform::ProcessMessages();
     sync_all();
     Fl::wait(kWaitSeconds);
     drawn_once = drawn_once || all_drawn();
     if (actions && drawn_once && screenshot.empty() && !actions->finished()) {
-      if (auto shot = actions->play_next()) screenshot = *shot;
+      if (auto shot = actions->play_next()) {
+        screenshot = shot->host_path;
+        ends = shot->ends;
+      }
       continue;
     }
     if (!screenshot.empty() && all_drawn()) {
       Fl::flush();
       x_sync();
       take_screenshot(screenshot.c_str());
-      break;
+      if (ends) break;
+      screenshot.clear();
     }
   }
   for (auto& w : windows_) w->hide();

@@ -8,6 +8,7 @@
 
 #include "gui/dialog_backend.h"
 #include "gui/form_window.h"
+#include "gui/scripted_dialogs.h"
 #include "platform/canvas.h"
 #include "platform/widgets.h"
 
@@ -40,6 +41,7 @@ class Desktop {
   platform::Form& main_form_;
   std::vector<std::unique_ptr<FormWindow>> windows_;
   FltkDialogs dialogs_;
+  ScriptedDialogs scripted_dialogs_{dialogs_};
   std::chrono::steady_clock::time_point last_sync_{};
 };
 

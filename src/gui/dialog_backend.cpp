@@ -3,6 +3,7 @@
 #include <FL/Fl_Native_File_Chooser.H>
 #include <FL/fl_ask.H>
 
+#include "gui/fltk_style.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
 
@@ -11,9 +12,23 @@ namespace rv::gui {
 using platform::MsgButtons;
 using platform::MsgResult;
 
+namespace {
+
+constexpr int kMessagePoints = 10;
+
+// Message boxes write in the program's own font, which holds the Japanese glyphs.
+void use_program_font() {
+  platform::FontSpec font;
+  font.Size = kMessagePoints;
+  fl_message_font(fl_font_of(font), fl_size_of(font));
+}
+
+}  // namespace
+
 platform::MsgResult FltkDialogs::message(const std::string& text, const std::string& caption,
                                          platform::MsgKind kind, platform::MsgButtons buttons) {
-  fl_message_title(caption.c_str());
+  use_program_font();
+  fl_message_title(caption.empty() ? "RodarUvur" : caption.c_str());
   // The text goes in as an argument, never as the format: it may hold '%'.
   switch (buttons) {
     case MsgButtons::OK:
@@ -63,13 +78,10 @@ std::optional<std::string> choose(const platform::FileDialogRequest& req, int ty
   chooser.title(req.title.c_str());
   const std::string filter = fltk_filter(req.filters);
   if (!filter.empty()) chooser.filter(filter.c_str());
-  std::string dir;
-  if (!req.initial_dir.empty()) {
-    if (auto host = platform::host_path(req.initial_dir)) dir = host->string();
-  }
-  if (!dir.empty()) chooser.directory(dir.c_str());
-  const std::string name = platform::cp932_to_utf8(req.initial_name);
-  if (!name.empty()) chooser.preset_file(name.c_str());
+  // The host chooser takes a host folder and a bare name, never a program path.
+  const platform::HostDialogStart start = platform::host_dialog_start(req);
+  if (!start.folder.empty()) chooser.directory(start.folder.c_str());
+  if (!start.name.empty()) chooser.preset_file(start.name.c_str());
   if (chooser.show() != 0 || chooser.filename() == nullptr || *chooser.filename() == '\0')
     return std::nullopt;
   std::string error;

@@ -9,6 +9,7 @@
 #include <FL/Fl_Window.H>
 
 #include "gui/form_window.h"
+#include "gui/scripted_dialogs.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/widgets.h"
@@ -50,6 +51,49 @@ bool resize_window(const platform::Form& form, int width, int height) {
   return false;
 }
 
+FormWindow* window_of(const platform::Form& form) {
+  for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) {
+    auto* fw = dynamic_cast<FormWindow*>(w);
+    if (fw && &fw->form() == &form) return fw;
+  }
+  return nullptr;
+}
+
+void set_pointer(const FormWindow& fw, int x, int y) {
+  Fl::e_x = x, Fl::e_y = y;
+  Fl::e_x_root = fw.x() + x, Fl::e_y_root = fw.y() + y;
+}
+
+// A press of the left button at window point (x, y), as the window gets it from the display:
+// the widget that takes it holds the pointer until the release.
+bool press_pointer(const platform::Form& form, int x, int y) {
+  FormWindow* fw = window_of(form);
+  if (!fw) return false;
+  set_pointer(*fw, x, y);
+  Fl::e_state = FL_BUTTON1;
+  Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+  Fl::e_is_click = 0;
+  Fl::e_clicks = 0;
+  Fl::pushed(nullptr);
+  if (fw->handle(FL_PUSH) && !Fl::pushed()) Fl::pushed(fw);
+  return true;
+}
+
+// The pointer moves to window point (x, y): a drag for the widget holding a press, a motion
+// over the window otherwise.
+bool move_pointer(const platform::Form& form, int x, int y) {
+  FormWindow* fw = window_of(form);
+  if (!fw) return false;
+  set_pointer(*fw, x, y);
+  if (Fl_Widget* held = Fl::pushed()) {
+    held->handle(FL_DRAG);
+  } else {
+    Fl::e_state = 0;
+    fw->handle(FL_MOVE);
+  }
+  return true;
+}
+
 // The widget and the widgets it sits in, with their visibility and enabled state.
 std::string reach_chain(const platform::Widget& w) {
   std::string chain;
@@ -83,7 +127,7 @@ std::optional<TestActions> TestActions::from_environment() {
   return actions;
 }
 
-std::optional<std::string> TestActions::play_next() {
+std::optional<TestActions::Picture> TestActions::play_next() {
   if (finished()) return std::nullopt;
   const std::string line = lines_[next_++];
   std::istringstream words(line);
@@ -128,10 +172,26 @@ std::optional<std::string> TestActions::play_next() {
     words >> form >> width >> height;
     platform::Form* f = platform::find_form(form);
     if (!f || !resize_window(*f, width, height)) fail(line, "no such window on the screen");
-  } else if (verb == "screenshot") {
+  } else if (verb == "dialogshot") {
     std::string host;
     words >> host;
-    return host;
+    ScriptedDialogs::arm_shot(host);
+  } else if (verb == "press") {
+    std::string form;
+    int x = 0, y = 0;
+    words >> form >> x >> y;
+    platform::Form* f = platform::find_form(form);
+    if (!f || !press_pointer(*f, x, y)) fail(line, "no such window on the screen");
+  } else if (verb == "pointer") {
+    std::string form;
+    int x = 0, y = 0;
+    words >> form >> x >> y;
+    platform::Form* f = platform::find_form(form);
+    if (!f || !move_pointer(*f, x, y)) fail(line, "no such window on the screen");
+  } else if (verb == "snapshot" || verb == "screenshot") {
+    std::string host;
+    words >> host;
+    return Picture{host, verb == "screenshot"};
   } else {
     fail(line, "unknown action");
   }

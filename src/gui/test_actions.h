@@ -9,6 +9,13 @@
 //   show FORM                  shows a window
 //   move FORM LEFT TOP         puts a window at a screen place
 //   resize FORM WIDTH HEIGHT   resizes a window to an outer size as a user would
+//   dialogshot PATH            the next message box is shown on the screen, saved as a PNG at
+//                              PATH (host path) and closed; its answer comes from the queue
+//   press FORM X Y             the left button goes down at (X, Y) of the window, its menu
+//                              bar included (y 0 is the window's top edge), and stays down
+//   pointer FORM X Y           the mouse pointer moves to (X, Y) of the window, as above: a
+//                              drag while a press is held
+//   snapshot PATH              saves a PNG of the windows at PATH (host path) and goes on
 //   screenshot PATH            saves a PNG of the windows at PATH (host path) and ends
 #pragma once
 
@@ -26,8 +33,13 @@ class TestActions {
   static std::optional<TestActions> from_environment();
 
   bool finished() const { return next_ >= lines_.size(); }
-  // Plays the next line. Returns the screenshot path when that line asks for one.
-  std::optional<std::string> play_next();
+  // A picture of the windows that a line asks for.
+  struct Picture {
+    std::string host_path;
+    bool ends = true;  // the session ends once it is saved
+  };
+  // Plays the next line. Returns the picture that line asks for.
+  std::optional<Picture> play_next();
 
  private:
   std::vector<std::string> lines_;

@@ -1,5 +1,8 @@
 #include "platform/dialogs.h"
 
+#include "platform/encoding.h"
+#include "platform/paths.h"
+
 namespace rv::platform {
 
 namespace {
@@ -78,6 +81,34 @@ std::optional<std::string> file_dialog(DialogRecord::Kind kind, const FileDialog
 }
 
 }  // namespace
+
+HostDialogStart host_dialog_start(const FileDialogRequest& req) {
+  HostDialogStart start;
+  const std::string& name = req.initial_name;
+  const bool has_folder = name.find('\\') != std::string::npos || name.find(':') != std::string::npos;
+  if (has_folder) {
+    if (const auto host = host_path(name)) {
+      start.folder = host->parent_path().string();
+      start.name = host->filename().string();
+      return start;
+    }
+  }
+  if (!req.initial_dir.empty()) {
+    if (const auto host = host_path(req.initial_dir)) start.folder = host->string();
+  }
+  start.name = cp932_to_utf8(name);
+  return start;
+}
+
+MsgResult next_queued_message_answer(MsgButtons buttons) {
+  std::string unused;
+  return headless_message(buttons, unused);
+}
+
+std::optional<std::string> next_queued_file_answer() {
+  std::string unused;
+  return headless_file(unused);
+}
 
 MsgResult message_box(const std::string& text, const std::string& caption, MsgKind kind,
                       MsgButtons buttons) {

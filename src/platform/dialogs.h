@@ -42,6 +42,20 @@ class DialogBackend {
   virtual std::optional<std::string> save_file(const FileDialogRequest& req) = 0;
 };
 
+// Where a host file dialog opens for a request: the host folder (UTF-8; empty: the dialog's
+// own choice) and the bare file name (UTF-8). A proposed name that carries a folder opens
+// in that folder; a bare name in the request's initial folder.
+struct HostDialogStart {
+  std::string folder;
+  std::string name;
+};
+HostDialogStart host_dialog_start(const FileDialogRequest& req);
+
+// The next queued answers, taken as a headless dialog takes them (the safe default, or no
+// file, when none is queued). For dialog backends that play a scripted session.
+MsgResult next_queued_message_answer(MsgButtons buttons);
+std::optional<std::string> next_queued_file_answer();
+
 MsgResult message_box(const std::string& text, const std::string& caption = {},
                       MsgKind kind = MsgKind::Information, MsgButtons buttons = MsgButtons::OK);
 std::optional<std::string> open_file_dialog(const FileDialogRequest& req);
