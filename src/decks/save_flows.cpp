@@ -14,6 +14,7 @@
 #include "interpreter/pending_services.h"
 #include "interpreter/run_entry.h"
 #include "interpreter/run_state.h"
+#include "interpreter/script_variables.h"
 #include "interpreter/waits.h"
 #include "interpreter/words.h"
 #include "params/output_item_text.h"
@@ -124,12 +125,14 @@ void finish_save_flow() {
   scr_save_run = 0;
 }
 
-// Re-runs the current script with the save flag set.
+// Re-runs the current script with the save flag set. Its parameters are dropped first, as
+// for a run from the Start button: the script defines them again.
 void rerun_script() {
   scr_save_run = 1;
   scr_provisional = 0;
   ui_stop = 0;
   scr_error_stop = 0;
+  if (!TForm2::tandoku_post.Checked) drop_script_parameters();
   TForm2::Macro_jikkou();
 }
 
