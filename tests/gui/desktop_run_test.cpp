@@ -59,12 +59,14 @@ TEST_F(DesktopRun, OpensAScriptRunsItAndShowsModelAndMessages) {
   ASSERT_TRUE(rv::platform::load_png(*program, picture, &error)) << error;
   ASSERT_GE(picture.Width(), kScriptLeft + 1000) << "both windows are in the picture";
 
-  // The model: two shells, 200 x 100 pixels together, around the view focus at (510, 171) of
-  // the main window's client area are painted.
-  const int cx = 1000 / 2 + 10, cy = kMenuBar + 171;
+  // The model: two shells, fitted after the run to three quarters of the view's width
+  // (about 730 x 365 pixels), around the view focus at (510, 170) of the main window's client
+  // area are painted.
+  const int cx = 1000 / 2 + 10, cy = kMenuBar + 170;
   EXPECT_GT(marked_pixels(picture, cx - 80, cy - 40, cx + 80, cy + 40), 5000);
+  EXPECT_GT(marked_pixels(picture, cx - 340, cy - 40, cx - 300, cy + 40), 2000) << "fitted to the view";
   // Away from the model the view stays white.
-  EXPECT_LT(marked_pixels(picture, 40, 200, 200, 250), 100);
+  EXPECT_LT(marked_pixels(picture, 40, 200, 120, 250), 100);
 
   // The process list of the script window holds the run messages: text on its white field.
   const int list_top = kMenuBar + 300, list_left = kScriptLeft + 3;

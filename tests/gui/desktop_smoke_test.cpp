@@ -24,10 +24,12 @@ TEST_F(DesktopSmoke, MainWindowIsDrawn) {
   EXPECT_EQ(picture.Width(), 1000);
   EXPECT_EQ(picture.Height(), 673);
 
-  // Below the menu bar the window's own colour covers most of the window.
+  // Below the menu bar the empty view (white) and the window's own colour cover most of the
+  // window.
   const auto body = colour_counts(picture, 20, picture.Height());
-  const int face = body.count(rv::platform::clBtnFace) ? body.at(rv::platform::clBtnFace) : 0;
-  EXPECT_GT(face, picture.Width() * (picture.Height() - 20) / 3);
+  const auto count = [&](TColor c) { return body.count(c) ? body.at(c) : 0; };
+  EXPECT_GT(count(rv::platform::clBtnFace) + count(rv::platform::clWhite), picture.Width() * (picture.Height() - 20) / 2);
+  EXPECT_GT(count(rv::platform::clWhite), picture.Width() * (picture.Height() - 20) / 4) << "the view";
   // Widgets are drawn: many colours beside it (borders, text, coloured panels).
   EXPECT_GT(body.size(), 20u);
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
 
 namespace rv::platform {
@@ -202,6 +203,30 @@ TEST_F(Paths, HostNamesThatCannotBeProgramText) {
     EXPECT_FALSE(program_path(h, &error)) << h;
     EXPECT_FALSE(error.empty()) << h;
   }
+}
+
+// A file dialog on the host opens in a host folder with a bare proposed name: a proposal
+// that carries its own folder ("Z:\\...\\plate.inp") is split, a bare one opens in the
+// request's folder.
+TEST_F(Paths, HostFileDialogsStartInAHostFolderWithABareName) {
+  FileDialogRequest with_folder;
+  with_folder.initial_dir = "C:\\VEVUDUVID";
+  with_folder.initial_name = sjis("Z:\\tmp\\模型\\plate.inp");
+  const HostDialogStart a = host_dialog_start(with_folder);
+  EXPECT_EQ(a.folder, "/tmp/模型");
+  EXPECT_EQ(a.name, "plate.inp");
+
+  FileDialogRequest bare;
+  bare.initial_dir = "C:\\VEVUDUVID";
+  bare.initial_name = sjis("板.inp");
+  const HostDialogStart b = host_dialog_start(bare);
+  EXPECT_EQ(b.folder, (c_ / "VEVUDUVID").string());
+  EXPECT_EQ(b.name, "板.inp");
+
+  FileDialogRequest nothing;
+  const HostDialogStart c = host_dialog_start(nothing);
+  EXPECT_EQ(c.folder, "");
+  EXPECT_EQ(c.name, "");
 }
 
 TEST(PathNames, ExactConversions) {

@@ -61,6 +61,7 @@ TEST_F(Startup, SecondStartReadsTheFileBackWithoutRewritingIt) {
 TEST_F(Startup, BadLinesAreReportedOrIgnoredAndTheStartGoesOn) {
   write_bytes(ini(), "4\r\nnode_ele_max=99999999999\r\nnode_ele_set=5\r\nshoki=\r\nshoki_men=\r\n"
                      "Parametric_Size\r\n\xff\xfe garbage\r\nEnglish\r\n1024-768\r\nend\r\n3\r\n");
+  set_program_folder("C:\\prog\\");  // a program folder without the example folders
   ASSERT_EQ(program_main(run_headless_message_loop), 0);
   EXPECT_TRUE(dialog_shown("2 行目"));
   EXPECT_TRUE(dialog_shown("99999999999"));

@@ -90,7 +90,7 @@ TEST_F(Layout, EdgesOfAThousandBySevenHundredWindow) {
   EXPECT_EQ(view_offset_x, 510);
   // The designed sizes: tool bar 25, launch panel 300 x 200, both status bars 22 high,
   // i_Panel at top 29 and 40 high, coordinate panel 112 x 82, t_Panel 120 and the comparison
-  // panel 110 wide, Panel51 250 wide, Edit1 at 100, the zoom-out button at 820, Stop 45 wide.
+  // panel 110 wide, Panel51 250 wide, Edit1 at 100, Stop 45 wide.
   EXPECT_EQ(view_offset_y, 326 + 25 - 200 + 20);
   EXPECT_EQ(Panel_UP.Left, 974);
   EXPECT_EQ(Panel_UP.Top, 28);
@@ -107,7 +107,7 @@ TEST_F(Layout, EdgesOfAThousandBySevenHundredWindow) {
   EXPECT_EQ(t_Panel.Left, 756);
   EXPECT_EQ(Panel51.Left, 748);
   EXPECT_EQ(b_teisi_2.Left, 99);
-  EXPECT_EQ(b_teisi_2.Width, 820 - 99 - 10);
+  EXPECT_EQ(b_teisi_2.Width, 831 - 99 - 10);  // up to the zoom-out button, 130 + 39 from the edge
   EXPECT_EQ(smooz.Left, 370 + 45 + 40);  // Stop sits 20 right of the 250-wide bar at 100
   EXPECT_EQ(Teisi.Top, 1);
   EXPECT_EQ(Button1.Top, 1);
@@ -308,13 +308,14 @@ TEST(LayoutLanguage, EnglishTextsReplaceTheJapaneseOnesThatTheTableNames) {
   EXPECT_EQ(j_panel.Width, 112);
   EXPECT_EQ(j_panel.Height, 86);
   // The view-step panel: as wide as the 108-pixel coordinate panel, framed by 2 pixels; the
-  // 20-pixel step arrows from 38, the combos (21 high, the first at top 1) after them.
+  // 11-pixel step arrows from 38, the combos (21 high, the first at top 1) after them, wide
+  // enough to show their values.
   EXPECT_EQ(KI_panel_1.Width, 112);
   EXPECT_EQ(KI_panel_1.Height, 71);
   EXPECT_EQ(KI_panel_2.Height, 67);
-  EXPECT_EQ(BitBtn13.Left, 58);
-  EXPECT_EQ(kakudai_combo.Left, 78);
-  EXPECT_EQ(kakudai_combo.Width, 29);
+  EXPECT_EQ(BitBtn13.Left, 49);
+  EXPECT_EQ(kakudai_combo.Left, 60);
+  EXPECT_EQ(kakudai_combo.Width, 47);
   EXPECT_EQ(ComboBox8.Top, 43);
   EXPECT_EQ(BitBtn22.Top, 46);
   EXPECT_EQ(e_mac_17.Height, 19);

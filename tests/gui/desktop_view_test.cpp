@@ -1,0 +1,175 @@
+// The model view as users meet it on the desktop: the example run shows the plate fitted to
+// the view, the zoom, move and centre buttons change the picture as they should, a turn drag
+// shows a picture while the mouse moves, and the pointer over the menu bar leaves the window
+// where it is. The main window stands 100 pixels below the screen top, as a window manager
+// would put it.
+#include <fstream>
+
+#include "desktop_support.h"
+
+namespace rv::desktop_test {
+namespace {
+
+constexpr int kMainTop = 100;      // the main window's top on the screen
+constexpr int kScriptLeft = 1005;  // the script window, right of the main window, at the top
+constexpr int kMenuBar = 20;
+
+// The main window's view below the top row, above the launch panel. Panels over it hold no
+// strong colours, so the painted faces are told apart from them by colour.
+struct Area {
+  int left, top, right, bottom;
+};
+constexpr Area kView{0, kMainTop + kMenuBar + 25, 1000, kMainTop + kMenuBar + 420};
+
+// A painted face: a strong colour, not the white of the view, the greys of panels or the
+// black of the element edges.
+bool face_colour(TColor c) {
+  const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+  return std::max({r, g, b}) - std::min({r, g, b}) > 100;
+}
+
+// The box of the painted faces in an area.
+struct Box {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, pixels = 0;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+  double cx() const { return (left + right) / 2.0; }
+  double cy() const { return (top + bottom) / 2.0; }
+};
+
+Box model_box(const Bitmap& picture, const Area& a) {
+  Box b;
+  for (int y = a.top; y < a.bottom && y < picture.Height(); ++y)
+    for (int x = a.left; x < a.right && x < picture.Width(); ++x) {
+      if (!face_colour(picture.Canvas.Pixels(x, y) & 0xFFFFFF)) continue;
+      b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+      b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+      ++b.pixels;
+    }
+  return b;
+}
+
+class DesktopView : public DesktopTest {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+    std::ifstream example(std::string(RV_FIXTURES) + "/../../examples/plate.kva", std::ios::binary);
+    std::ofstream(home_ / "plate.kva", std::ios::binary) << example.rdbuf();
+  }
+
+  // Starts the desktop, runs the example and plays `then`; the pictures it saves are read.
+  void run_example(const std::string& then) {
+    const fs::path actions = home_ / "actions.txt";
+    std::ofstream(actions) << "click Form1 Capa_Start\n"
+                           << "click Form1 macro_h\n"
+                           << "move Form1 0 " << kMainTop << "\n"
+                           << "move Form2 " << kScriptLeft << " 0\n"
+                           << "file " << (home_ / "plate.kva").string() << "\n"
+                           << "click Form2 open_btn\n"
+                           << "click Form2 Sakusei_Start\n"
+                           << then;
+    ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+    EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  }
+
+  Bitmap picture(const std::string& name) {
+    Bitmap p;
+    std::string error;
+    const auto program = rv::platform::program_path(home_ / name);
+    EXPECT_TRUE(program && rv::platform::load_png(*program, p, &error)) << name << ": " << error;
+    return p;
+  }
+
+  std::string shot(const std::string& name) { return (home_ / name).string(); }
+};
+
+TEST_F(DesktopView, TheExampleShowsThePlateFittedAndTheButtonsMoveAndZoomIt) {
+  run_example("snapshot " + shot("run.png") + "\n" +
+              "click Form1 BitBtn2\nsnapshot " + shot("in.png") + "\n" +
+              "click Form1 BitBtn1\nclick Form1 BitBtn1\nsnapshot " + shot("out.png") + "\n" +
+              "click Form1 BitBtn2\n" +
+              "click Form1 BitBtn_migi\nsnapshot " + shot("right.png") + "\n" +
+              "click Form1 BitBtn_hida\nclick Form1 BitBtn_hida\nsnapshot " + shot("left.png") + "\n" +
+              "click Form1 BitBtn_migi\n" +
+              "click Form1 BitBtn_ueue\nsnapshot " + shot("up.png") + "\n" +
+              "click Form1 BitBtn_sita\nclick Form1 BitBtn_sita\nsnapshot " + shot("down.png") + "\n" +
+              "click Form1 BitBtn_chuo\nscreenshot " + shot("centre.png") + "\n");
+  const Box run = model_box(picture("run.png"), kView);
+  // The plate, 200 x 20, fills three quarters of the view's width: fitted, not a dot or a line.
+  EXPECT_GT(run.width(), 600) << "the plate is fitted to the view";
+  EXPECT_GT(run.height(), 40) << "the plate is seen face on";
+  EXPECT_GT(run.pixels, 20000) << "the elements are painted";
+
+  // Zoom in by the zoom factor 1.08, out twice by it: the picture grows and shrinks about the
+  // focus (its left edge, clear of the move buttons at the right, is measured).
+  const Box in = model_box(picture("in.png"), kView);
+  const Box out = model_box(picture("out.png"), kView);
+  const double half = run.cx() - run.left;
+  EXPECT_NEAR(run.cx() - in.left, half * 1.08, 2);
+  EXPECT_NEAR(run.cx() - out.left, half / 1.08, 2);
+  EXPECT_NEAR(in.cy(), run.cy(), 2);
+
+  // Each move button moves the picture by one step, the opposite buttons the opposite way, and
+  // a sideways move does not move it up or down.
+  const Box right = model_box(picture("right.png"), kView);
+  const Box left = model_box(picture("left.png"), kView);
+  const Box up = model_box(picture("up.png"), kView);
+  const Box down = model_box(picture("down.png"), kView);
+  const double step = right.cx() - run.cx();
+  EXPECT_GT(std::abs(step), 2);
+  EXPECT_NEAR(left.cx() - run.cx(), -step, 1.5);
+  EXPECT_NEAR(right.cy(), run.cy(), 1.5);
+  EXPECT_NEAR(up.cx(), run.cx(), 1.5);
+  EXPECT_NEAR(std::abs(up.cy() - run.cy()), std::abs(step), 1.5);
+  EXPECT_NEAR(down.cy() - run.cy(), -(up.cy() - run.cy()), 1.5);
+
+  // The centre button fits the view again.
+  const Box centre = model_box(picture("centre.png"), kView);
+  EXPECT_NEAR(centre.cx(), run.cx(), 2);
+  EXPECT_NEAR(centre.cy(), run.cy(), 2);
+  EXPECT_NEAR(centre.width(), run.width(), 2);
+}
+
+// Pixels of the axis marker's colours (blue, dark green, red pens) in an area.
+int marker_pixels(const Bitmap& picture, const Area& a) {
+  int n = 0;
+  for (int y = a.top; y < a.bottom && y < picture.Height(); ++y)
+    for (int x = a.left; x < a.right && x < picture.Width(); ++x) {
+      const TColor c = picture.Canvas.Pixels(x, y) & 0xFFFFFF;
+      n += c == rv::platform::clBlue || c == rv::platform::rgb(0, 128, 0) ? 1 : 0;
+    }
+  return n;
+}
+
+TEST_F(DesktopView, ATurnDragShowsTheAxisMarkerWhileTheMouseMoves) {
+  // A press on the view and a move with the button held: the quick picture of the frame
+  // (axis marker and frame lines) replaces the painted faces until the release.
+  const std::string y = std::to_string(kMenuBar + 300);
+  run_example("snapshot " + shot("before.png") + "\n" +
+              "press Form1 300 " + y + "\npointer Form1 340 " + y + "\npointer Form1 380 " + y + "\n" +
+              "screenshot " + shot("drag.png") + "\n");
+  EXPECT_GT(model_box(picture("before.png"), kView).pixels, 20000);
+  EXPECT_EQ(marker_pixels(picture("before.png"), kView), 0);
+  const Bitmap drag = picture("drag.png");
+  EXPECT_LT(model_box(drag, kView).pixels, 2000) << "the faces give way to the quick picture";
+  EXPECT_GT(marker_pixels(drag, kView), 100) << "the axis marker shows while the view turns";
+}
+
+TEST_F(DesktopView, ThePointerOverTheMenuBarLeavesTheWindowWhereItIs) {
+  run_example("pointer Form1 300 5\npointer Form1 500 10\npointer Form1 400 300\n"
+              "screenshot " + shot("menu.png") + "\n");
+  const Bitmap p = picture("menu.png");
+  // The menu bar's captions are still at the window's place, 100 pixels down; nothing of the
+  // main window lies below its bottom edge.
+  int text = 0;
+  for (int y = kMainTop; y < kMainTop + kMenuBar; ++y)
+    for (int x = 0; x < 400; ++x)
+      if (dark(p.Canvas.Pixels(x, y))) ++text;
+  EXPECT_GT(text, 100);
+  EXPECT_LT(p.Height(), kMainTop + 700);
+}
+
+}  // namespace
+}  // namespace rv::desktop_test
