@@ -51,6 +51,26 @@ bool resize_window(const platform::Form& form, int width, int height) {
   return false;
 }
 
+// Typing at the start of a text: an edit's text or a memo's first line, then its change event,
+// as the editor would report a keystroke.
+bool type_text(platform::Widget& w, const std::string& text) {
+  if (!w.reachable() || w.ReadOnly) return false;
+  switch (w.kind()) {
+    case platform::WidgetKind::Edit:
+    case platform::WidgetKind::ComboBox:
+      w.Text = text + w.Text;
+      break;
+    case platform::WidgetKind::Memo:
+    case platform::WidgetKind::RichEdit:
+      if (w.Lines.empty()) w.Lines.emplace_back();
+      w.Lines.front() = text + w.Lines.front();
+      break;
+    default:
+      return false;
+  }
+  return w.Change();
+}
+
 FormWindow* window_of(const platform::Form& form) {
   for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) {
     auto* fw = dynamic_cast<FormWindow*>(w);
@@ -176,6 +196,13 @@ std::optional<TestActions::Picture> TestActions::play_next() {
     std::string host;
     words >> host;
     ScriptedDialogs::arm_shot(host);
+  } else if (verb == "type") {
+    std::string form, name, text;
+    words >> form >> name;
+    std::getline(words >> std::ws, text);
+    platform::Widget* w = find_widget(form, name);
+    if (!w) fail(line, "no such widget");
+    else if (!type_text(*w, text)) fail(line, ("the widget takes no typing:" + reach_chain(*w)).c_str());
   } else if (verb == "press") {
     std::string form;
     int x = 0, y = 0;

@@ -1,0 +1,75 @@
+// The script window as users meet it: the Start button keeps its glyph after a run, a changed
+// script shows the readable change mark at the editor's lower right, and the refusal to run
+// it unsaved is a message box whose Japanese text is drawn.
+#include <fstream>
+
+#include "desktop_support.h"
+
+namespace rv::desktop_test {
+namespace {
+
+using DesktopScript = DesktopTest;
+
+constexpr int kScriptLeft = 1005;
+
+int count_if_in(const Bitmap& p, int left, int top, int right, int bottom, bool (*test)(TColor)) {
+  int n = 0;
+  for (int y = top; y < bottom && y < p.Height(); ++y)
+    for (int x = left; x < right && x < p.Width(); ++x) n += test(p.Canvas.Pixels(x, y) & 0xFFFFFF) ? 1 : 0;
+  return n;
+}
+
+bool red(TColor c) { return (c & 0xFF) > 180 && ((c >> 8) & 0xFF) < 90 && ((c >> 16) & 0xFF) < 90; }
+bool green(TColor c) { return (c & 0xFF) < 60 && ((c >> 8) & 0xFF) > 110 && ((c >> 16) & 0xFF) < 60; }
+
+TEST_F(DesktopScript, AChangedScriptShowsItsMarkAndIsRefusedReadably) {
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  std::ofstream(home_ / "two.kva", std::ios::binary) << "node,1,0,0,0\r\nnode,2,10,0,0\r\nend\r\n";
+  const fs::path actions = home_ / "actions.txt";
+  std::ofstream(actions) << "click Form1 Capa_Start\n"
+                         << "click Form1 macro_h\n"
+                         << "move Form1 0 0\n"
+                         << "move Form2 " << kScriptLeft << " 0\n"
+                         << "file " << (home_ / "two.kva").string() << "\n"
+                         << "click Form2 open_btn\n"
+                         << "click Form2 Sakusei_Start\n"
+                         << "snapshot " << (home_ / "ran.png").string() << "\n"
+                         << "type Form2 memo_macro !\n"
+                         << "answer ok\n"
+                         << "dialogshot " << (home_ / "refusal.png").string() << "\n"
+                         << "click Form2 Sakusei_Start\n"
+                         << "screenshot " << (home_ / "changed.png").string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  const auto load = [&](const char* name) {
+    Bitmap p;
+    std::string error;
+    const auto program = rv::platform::program_path(home_ / name);
+    EXPECT_TRUE(program && rv::platform::load_png(*program, p, &error)) << name << ": " << error;
+    return p;
+  };
+  const Bitmap ran = load("ran.png");
+  const Bitmap changed = load("changed.png");
+
+  // The Start button in the tool row shows its green glyph after the run, not the run mark.
+  EXPECT_GT(count_if_in(ran, kScriptLeft, 20, kScriptLeft + 700, 45, green), 10);
+
+  // The change mark "変更されました" in red at the editor's lower right: readable text, not a
+  // line.
+  const int mark_left = kScriptLeft + 600, mark_top = 270, mark_right = kScriptLeft + 840, mark_bottom = 330;
+  EXPECT_LT(count_if_in(ran, mark_left, mark_top, mark_right, mark_bottom, red), 5);
+  EXPECT_GT(count_if_in(changed, mark_left, mark_top, mark_right, mark_bottom, red), 60);
+
+  // The refusal names the file in a Japanese sentence: drawn glyphs, several rows of ink.
+  const Bitmap box = load("refusal.png");
+  int text_rows = 0;
+  for (int y = 0; y < box.Height(); ++y) {
+    int n = 0;
+    for (int x = 70; x < box.Width(); ++x) n += dark(box.Canvas.Pixels(x, y)) ? 1 : 0;
+    text_rows += n > 3 ? 1 : 0;
+  }
+  EXPECT_GT(text_rows, 8);
+}
+
+}  // namespace
+}  // namespace rv::desktop_test
