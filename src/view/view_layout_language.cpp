@@ -120,7 +120,7 @@ void english_coordinate_panel() {
 
 // Width of the step arrows in English: narrow, so that the combos beside them in the narrower
 // panel still show their values.
-constexpr int kEnglishStepButtonWidth = 11;
+constexpr int kEnglishStepButtonWidth = 9;
 
 void english_step_panel() {
   KI_panel_2.Width = j_Panel_2.Width;

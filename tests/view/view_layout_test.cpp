@@ -308,14 +308,14 @@ TEST(LayoutLanguage, EnglishTextsReplaceTheJapaneseOnesThatTheTableNames) {
   EXPECT_EQ(j_panel.Width, 112);
   EXPECT_EQ(j_panel.Height, 86);
   // The view-step panel: as wide as the 108-pixel coordinate panel, framed by 2 pixels; the
-  // 11-pixel step arrows from 38, the combos (21 high, the first at top 1) after them, wide
+  // 9-pixel step arrows from 38, the combos (21 high, the first at top 1) after them, wide
   // enough to show their values.
   EXPECT_EQ(KI_panel_1.Width, 112);
   EXPECT_EQ(KI_panel_1.Height, 71);
   EXPECT_EQ(KI_panel_2.Height, 67);
-  EXPECT_EQ(BitBtn13.Left, 49);
-  EXPECT_EQ(kakudai_combo.Left, 60);
-  EXPECT_EQ(kakudai_combo.Width, 47);
+  EXPECT_EQ(BitBtn13.Left, 47);
+  EXPECT_EQ(kakudai_combo.Left, 56);
+  EXPECT_EQ(kakudai_combo.Width, 51);
   EXPECT_EQ(ComboBox8.Top, 43);
   EXPECT_EQ(BitBtn22.Top, 46);
   EXPECT_EQ(e_mac_17.Height, 19);
