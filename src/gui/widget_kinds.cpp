@@ -404,7 +404,6 @@ class ComboMirror : public TextMirrored<Fl_Input_Choice> {
 class ListMirror : public TextMirrored<Fl_Hold_Browser> {
  public:
   explicit ListMirror(Widget& w) : TextMirrored(w) {
-    format_char(0);
     on_callback<ListMirror>(*this, [](ListMirror& l) {
       l.widget().ItemIndex = l.value() - 1;
       l.index_ = l.widget().ItemIndex;
@@ -419,7 +418,9 @@ class ListMirror : public TextMirrored<Fl_Hold_Browser> {
     if (w.Items != items_) {
       items_ = w.Items;
       clear();
-      for (const std::string& item : items_) add(item.c_str());
+      // "@." ends the browser's format codes: the rest of the line is shown as it is. (A
+      // browser without a format character reads past the end of an empty line.)
+      for (const std::string& item : items_) add(("@." + item).c_str());
       index_ = -2;
     }
     if (w.ItemIndex != index_) {
