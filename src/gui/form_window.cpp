@@ -148,10 +148,7 @@ void FormWindow::resize(int x, int y, int w, int h) {
   Fl_Double_Window::resize(x, y, w, h);
   if (syncing_) return;
   // Moved or resized by the user: the form's place follows.
-  const bool resized = form_.Width != w || form_.Height != h + kFrameHeight;
-  form_.Left = x, form_.Top = y;
-  form_.Width = w, form_.Height = h + kFrameHeight;
-  if (resized && form_.OnResize) form_.OnResize();
+  form_.SetBounds(x, y, w, h + kFrameHeight);  // runs OnResize when the size changed
 }
 
 }  // namespace rv::gui

@@ -75,10 +75,12 @@ Widget::~Widget() {
 void Widget::reset() { static_cast<WidgetState&>(*this) = design_; }
 
 void Widget::SetBounds(int left, int top, int width, int height) {
+  const bool resized = Width != width || Height != height;
   Left = left;
   Top = top;
   Width = width;
   Height = height;
+  if (resized && kind_ == WidgetKind::Form) static_cast<Form*>(this)->resized();
 }
 
 void Widget::Add(const std::string& utf8) {
@@ -119,7 +121,28 @@ bool Widget::Click() { return fire(*this, OnClick); }
 bool Widget::DblClick() { return fire(*this, OnDblClick); }
 bool Widget::Change() { return fire(*this, OnChange); }
 
+// ---- WindowSize ----
+
+WindowSize::operator int() const { return static_cast<const WidgetState&>(form_).*field_; }
+
+WindowSize& WindowSize::operator=(int value) {
+  int& size = static_cast<WidgetState&>(form_).*field_;
+  if (size == value) return *this;
+  size = value;
+  form_.resized();
+  return *this;
+}
+
 // ---- Form ----
+
+void Form::resized() {
+  if (!OnResize || resizing_) return;
+  struct Guard {
+    bool& on;
+    ~Guard() { on = false; }
+  } guard{resizing_ = true};
+  OnResize();
+}
 
 Form::Form(std::string name, WidgetState design)
     : Widget(*this, std::move(name), WidgetKind::Form, std::move(design)) {

@@ -188,11 +188,33 @@ using Image = KindWidget<WidgetKind::Image>;
 using ScrollBar = KindWidget<WidgetKind::ScrollBar>;
 using ToolBar = KindWidget<WidgetKind::ToolBar>;
 
+// The outer width or height of a window. Setting a new value resizes the window, and the
+// window's OnResize runs, as the toolkit runs it for every change of size, whether the user
+// or the program made it (headless too).
+class WindowSize {
+ public:
+  WindowSize(Form& form, int WidgetState::*field) : form_(form), field_(field) {}
+  WindowSize(const WindowSize&) = delete;
+  operator int() const;
+  WindowSize& operator=(int value);
+  WindowSize& operator=(const WindowSize& other) { return *this = static_cast<int>(other); }
+  WindowSize& operator+=(int d) { return *this = static_cast<int>(*this) + d; }
+  WindowSize& operator-=(int d) { return *this = static_cast<int>(*this) - d; }
+
+ private:
+  Form& form_;
+  int WidgetState::*field_;
+};
+
 // A window. Its Caption is the window title. Forms register themselves in creation order.
 class Form : public Widget {
  public:
   explicit Form(std::string name, WidgetState design = {});
   ~Form() override;
+
+  // The outer size; setting it fires OnResize (SetBounds does too, once).
+  WindowSize Width{*this, &WidgetState::Width};
+  WindowSize Height{*this, &WidgetState::Height};
 
   // Showing a window opens it again after a Close.
   void Show() {
@@ -222,7 +244,7 @@ class Form : public Widget {
   std::function<void()> OnCreate;
   std::function<void(bool& can_close)> OnCloseQuery;
   std::function<void()> OnClose;
-  // The window's size changed (the user resized it).
+  // The window's size changed (the user or the program resized it).
   std::function<void()> OnResize;
   // A resize to the proposed outer width and height is about to happen; the slot may change
   // both (never refuses).
@@ -230,6 +252,10 @@ class Form : public Widget {
 
  private:
   friend class Widget;
+  friend class WindowSize;
+  // Runs OnResize; a size set by the handler itself does not run it again.
+  void resized();
+  bool resizing_ = false;
   void add(Widget* w);
   void remove(Widget* w);
   std::vector<Widget*> widgets_;

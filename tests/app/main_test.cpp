@@ -178,6 +178,19 @@ TEST(Main, VersionWithButtonCaptionsSaysTheButtonsAreSet) {
   std::filesystem::remove_all(run.home);
 }
 
+// A script's window size gives the picture's size: the main window's layout runs as after any
+// resize, and the view picture is the window less its frame.
+TEST(Main, ScriptWindowSizeGivesThePictureSize) {
+  const ScriptRun run = run_script(
+      with(kFourShells, {"temp,window_x,800", "temp,window_y,600", "draw,3,,size.jpg", "end"}));
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  int width = 0, height = 0;
+  painted_share((run.home / "rodaruvur" / "c" / "VEVUDUVID" / "size.jpg").string(), &width, &height);
+  EXPECT_EQ(width, 800);
+  EXPECT_EQ(height, 553);
+  std::filesystem::remove_all(run.home);
+}
+
 // A volume or area without "sall" keeps its value; only the note asks for "sall".
 TEST(Main, AreaWithoutSallKeepsItsValueAndTheRunGoesOn) {
   const ScriptRun run =

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "script_window/script_window.h"
 #include "shell/program_main.h"
 #include "view/main_window.h"
@@ -172,6 +175,36 @@ TEST(ProgramWindows, ResetProgramRestoresWidgets) {
   EXPECT_EQ(TForm1::bch_wait.Text, "Copy後の待時間");
   EXPECT_EQ(TForm1::Edit32.Text, "900-600");
   EXPECT_FALSE(TForm1::yusen_panel.Visible);
+}
+
+}  // namespace
+}  // namespace rv::platform
+
+namespace rv::platform {
+namespace {
+
+// A window's size set by the program resizes it as a user's resize does: OnResize runs once
+// per change, not for the same size, and not again for a size its own handler sets.
+TEST(Widgets, SettingAWindowsSizeRunsItsResizeHandler) {
+  Form form("SizedForm", {.Width = 300, .Height = 200});
+  std::vector<std::pair<int, int>> seen;
+  form.OnResize = [&] {
+    seen.emplace_back(form.Width, form.Height);
+    if (form.Width < 100) form.Width = 100;  // the handler's own limit
+  };
+  form.Width = 400;
+  form.Height = 200;  // unchanged
+  form.Height += 50;
+  form.SetBounds(1, 2, 500, 260);
+  form.SetBounds(5, 6, 500, 260);  // moved only
+  form.Width = 20;
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{400, 200}, {400, 250}, {500, 260}, {20, 260}}));
+  EXPECT_EQ(form.Width, 100);
+  const Widget& as_widget = form;
+  EXPECT_EQ(as_widget.Width, 100);
+  form.reset_all();  // a reset restores the design size without a resize
+  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_EQ(form.Width, 300);
 }
 
 }  // namespace
