@@ -182,7 +182,8 @@ TEST(Main, VersionWithButtonCaptionsSaysTheButtonsAreSet) {
 // resize, and the view picture is the window less its frame.
 TEST(Main, ScriptWindowSizeGivesThePictureSize) {
   const ScriptRun run = run_script(
-      with(kFourShells, {"temp,window_x,800", "temp,window_y,600", "draw,3,,size.jpg", "end"}));
+      with(kFourShells, {"temp,window_x,800", "temp,window_y,600", "draw,3,,size.jpg",
+                         "solver,calculix,out.dat", "output,\"x\"", "end"}));
   EXPECT_EQ(run.exit_code, 0) << run.log;
   int width = 0, height = 0;
   painted_share((run.home / "rodaruvur" / "c" / "VEVUDUVID" / "size.jpg").string(), &width, &height);
