@@ -1,6 +1,6 @@
 // The post-processing panel that accompanies a loaded result: the least state the commands
-// and windows that talk to it need (shown flag, item list, item box) and its per-node
-// expression items.
+// and windows that talk to it need (shown flag, item list, item box, step list and the step
+// button) and its per-node expression items.
 #pragma once
 
 #include "platform/widgets.h"
@@ -9,6 +9,11 @@ namespace rv::TForm11 {
 
 extern platform::Form Form;
 extern platform::ComboBox post_koumoku_combo;  // display item: an item of the list or an expression
+extern platform::ComboBox Iter;               // load steps of the result ("1" .. "Z")
+extern platform::Panel Panel5;                // "設定": applies the chosen step
+extern platform::ComboBox Node_Elem;          // node or element values
+extern platform::ComboBox ura_omo_combo;      // shell surface
+extern platform::Panel Bpanel2;               // deformed-shape panel
 
 // Column of the temperature in the rows of res_node_vec.
 inline constexpr int t4p = 4;

@@ -25,7 +25,5 @@ void TForm1::Emac_reset() {
 }
 void TForm1::kcolor_set() {}
 
-// The result readers are not built yet; the option has no state to switch.
-void TForm3::read_all_step_cal() {}
 
 }  // namespace rv

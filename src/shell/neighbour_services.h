@@ -11,6 +11,3 @@ void Emac_reset();   // raises all 30 launch buttons
 void kcolor_set();   // colours of the launch panel and its buttons
 }  // namespace rv::TForm1
 
-namespace rv::TForm3 {
-void read_all_step_cal();  // result-step option: one step at a time
-}  // namespace rv::TForm3

@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
 #include "results/post_panel.h"
+#include "results/result_state.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_frame.h"
 #include "selection/selection_list_window.h"
@@ -83,6 +84,7 @@ void reset_program() {
   ui_saved_visible.fill(false);
   TForm13::reset_information_window();
   reset_hx_state();
+  reset_result_state();
   reset_interpreter_state();
   reset_decks();
   reset_card_checks();

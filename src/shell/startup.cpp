@@ -5,6 +5,7 @@
 #include "interpreter/command_line.h"
 #include "interpreter/run_messages.h"
 #include "platform/application.h"
+#include "results/calculix_result.h"
 #include "script_window/script_window.h"
 #include "shell/capacities.h"
 #include "shell/information_window.h"

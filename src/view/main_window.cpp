@@ -2,6 +2,7 @@
 
 #include "decks/save_flows.h"
 #include "import/import_entry.h"
+#include "results/result_reading.h"
 #include "script_window/script_window_frame.h"
 #include "shell/ui_flags.h"
 #include "view/view_layout.h"
@@ -40,6 +41,11 @@ MenuItem RfVorel{Form, "RfVorel", {.Caption = "Quelbarnデータ新規読込"}, 
 MenuItem read_nisa_nas{Form, "read_nisa_nas", {.Caption = "デ-タ読込"}, &File1};
 MenuItem Dread{Form, "Dread", {.Caption = "データ読込"}, &File1};
 MenuItem Dread_2{Form, "Dread_2", {.Caption = "データ読込"}, &File1};
+MenuItem Reading_Result_Data{Form, "Reading_Result_Data", {.Caption = " 非線形･非定常･振動 読込設定"}, &File1};
+MenuItem ReadWhole{Form, "ReadWhole", {.Caption = "一括読込み", .Enabled = false}, &Reading_Result_Data};
+MenuItem ReadOneByeOne{Form, "ReadOneByeOne", {.Caption = "一つずつ読む(推奨)", .Checked = true}, &Reading_Result_Data};
+ComboBox Cal_Mar_Nei_Iter_read{Form, "Cal_Mar_Nei_Iter_read", {.Text = "One_by_One", .Visible = false, .Enabled = false,
+                                                               .ItemIndex = 1, .Items = {"Read_Alll", "One_by_One"}}};
 MenuItem y_solve{Form, "y_solve", {.Caption = "計算"}, &File1};
 MenuItem hyouji{Form, "hyouji", {.Caption = "View/View登録　 "}, &MainMenu1};
 MenuItem settei{Form, "settei", {.Caption = "設定/スクリプト登録　"}, &MainMenu1};
@@ -330,6 +336,7 @@ bool wire_main_window() {
   wire_navigation();
   wire_layout();
   import::wire_read_menus();
+  results::wire_result_reading();
   // "スクリプト表示" shows the script window.
   macro_h.OnClick = [](platform::Widget&) {
     macro_h.Checked = true;

@@ -33,6 +33,10 @@ extern platform::MenuItem RfVorel;
 extern platform::MenuItem read_nisa_nas;
 extern platform::MenuItem Dread;
 extern platform::MenuItem Dread_2;
+extern platform::MenuItem Reading_Result_Data;  // step-reading mode of results
+extern platform::MenuItem ReadWhole;
+extern platform::MenuItem ReadOneByeOne;
+extern platform::ComboBox Cal_Mar_Nei_Iter_read;
 extern platform::MenuItem y_solve;
 extern platform::MenuItem hyouji;
 extern platform::MenuItem settei;

@@ -1,0 +1,278 @@
+#include "results/calculix_result.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "decks/command_line_run.h"
+#include "decks/solver_code.h"
+#include "interpreter/pending_services.h"
+#include "mesh/element_order.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "results/frd_file.h"
+#include "results/post_panel.h"
+#include "results/result_reading.h"
+#include "results/result_state.h"
+#include "results/result_steps.h"
+#include "selection/element_kinds.h"
+#include "shell/capacities.h"
+#include "shell/model_tables.h"
+#include "shell/ui_flags.h"
+#include "view/main_window.h"
+#include "view/model_counts.h"
+
+namespace rv::results {
+
+void report_result_error(const std::string& english, const std::string& japanese) {
+  res_last_error_english = english;
+  res_last_error_japanese = japanese;
+  if (!command_line_run()) platform::message_box(ui_english ? english : japanese, "", platform::MsgKind::Error);
+}
+
+}  // namespace rv::results
+
+namespace rv::TForm3 {
+
+namespace {
+
+using results::FrdElement;
+using results::FrdRead;
+using results::FrdValues;
+
+void report(const results::FrdError& e) { results::report_result_error(e.english, e.japanese); }
+
+std::string deck_of(const std::string& result) {
+  return result.substr(0, result.size() >= 4 ? result.size() - 4 : 0) + ".inp";
+}
+
+std::string lower_tail(const std::string& s, std::size_t n) {
+  std::string t = s.substr(s.size() >= n ? s.size() - n : 0);
+  for (char& c : t) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return t;
+}
+
+// The deck's element count for the comparison with the result file, or -1 while the model
+// comes from the result file alone (the deck importer is not part of this program yet: the
+// element numbers and connectivity of the .frd are used, which ccx writes from the deck).
+std::int32_t import_deck(const std::string& /*deck*/) { return -1; }
+
+void clear_model() {
+  node_count = 0;
+  elem_count = 0;
+  std::fill(node_index_of_label.begin(), node_index_of_label.end(), 0);
+}
+
+void put_nodes(const FrdRead& r) {
+  for (std::int32_t s = 1; s <= r.node_count; ++s) {
+    node_label[s] = r.node_label[s];
+    for (int c = 0; c < 3; ++c) node_xyz.at(s, c) = r.node_xyz[s][c];
+  }
+  node_count = r.node_count;
+  for (std::int32_t s = 1; s <= node_count; ++s) node_index_of_label[node_label[s]] = s;
+}
+
+void set_row(std::int32_t row, std::initializer_list<std::int32_t> nodes, const FrdElement& e) {
+  const std::size_t width = elem_conn.width();
+  for (std::size_t c = 1; c < width; ++c) elem_conn.at(row, c) = 0;
+  std::size_t c = 1;
+  for (std::int32_t k : nodes) elem_conn.at(row, c++) = e.nodes[static_cast<std::size_t>(k - 1)];
+}
+
+// Element slot e from its record; split shells also fill the two surface rows e + n and
+// e + 2n (n the element count).
+void put_element(std::int32_t e, const FrdElement& f, std::int32_t n) {
+  ElemRecord& rec = elem_rec[e];
+  rec.label = f.label;
+  rec.property = rec.material = rec.type = 1;
+  const bool type3 = f.type[0] == ' ' && f.type[1] == '3';
+  const bool type10 = f.type[0] == '1' && f.type[1] == '0';
+  switch (f.count) {
+    case 4: set_row(e, {1, 2, 3, 4}, f); if (type3) rec.property = -1; break;
+    case 10: set_row(e, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, f); if (type3) rec.property = -1; break;
+    case 6: set_row(e, {1, 2, 3, 3, 4, 5, 6, 6}, f); break;
+    case 8: set_row(e, {1, 2, 3, 4, 5, 6, 7, 8}, f); if (type10) rec.type = -1; break;
+    case 20:
+      set_row(e, {13, 14, 15, 16}, f);
+      set_row(e + n, {1, 2, 3, 4}, f);
+      set_row(e + 2 * n, {5, 6, 7, 8}, f);
+      break;
+    default: break;
+  }
+}
+
+// Split-shell finishing: rows with eight corners get identical surface rows; the surface
+// rows of split shells were filled from their records. The surfaces keep the positions the
+// file gives their nodes.
+void finish_split_shells(std::int32_t n) {
+  for (std::int32_t k = 1; k <= n; ++k) {
+    if (elem_conn.at(k, 7) < 1 || elem_conn.at(k, 8) < 1) continue;
+    for (std::int32_t c = 1; c <= 8; ++c) {
+      elem_conn.at(k + n, c) = elem_conn.at(k, c);
+      elem_conn.at(k + 2 * n, c) = elem_conn.at(k, c);
+    }
+  }
+  TForm11::ura_omo_combo.Font.Color = platform::clRed;
+  res_shell_layers = 1;
+}
+
+// Writes the rows a read filled into the result tables (rows it did not fill keep theirs).
+void put_values(const FrdValues& v, std::int32_t rows) {
+  const std::size_t layers = res_node_stress.width() / 10;
+  for (std::int32_t i = 1; i <= rows && static_cast<std::size_t>(i) < v.mask.size(); ++i) {
+    const std::uint16_t m = v.mask[static_cast<std::size_t>(i)];
+    if (m == 0) continue;
+    const auto r = static_cast<std::size_t>(i);
+    for (std::size_t k = 0; k < 3; ++k)
+      if (m & (1u << k)) res_node_vec.at(r, k + 1) = v.disp[3 * r + k];
+    if (m & (1u << 3)) res_node_vec.at(r, 4) = v.temp[r];
+    for (std::size_t k = 0; k < 6; ++k)
+      if (m & (1u << (4 + k))) res_node_stress.at(r, (k + 1) * layers + 1) = v.stress[6 * r + k];
+  }
+}
+
+// The step table, the step list of the post panel and the result kind of a first read.
+void record_steps(const FrdRead& r) {
+  if (r.any_temp && !r.any_stress && !r.any_disp) res_kind = 41;
+  TForm11::data_iter.assign(1, 0);
+  TForm11::step_start.assign(1, {});
+  for (const auto& s : r.steps) {
+    TForm11::data_iter.push_back(static_cast<std::int32_t>(s.line));
+    TForm11::step_start.push_back(s);
+  }
+  const std::int32_t z = std::max(r.step_count, 1);
+  for (std::int32_t k = 1; k <= z; ++k) TForm11::Iter.Add(std::to_string(k));
+  TForm11::Iter.Text = std::to_string(z);
+  TForm11::iter_before = z;
+}
+
+// What a successful full read leaves out, said once it is in place.
+void report_gaps(const FrdRead& r, std::int32_t deck_elements) {
+  if (deck_elements >= 0 && deck_elements != static_cast<std::int32_t>(r.elements.size())) {
+    results::report_result_error(
+        "The result file has " + std::to_string(r.elements.size()) + " elements, the input deck " +
+            std::to_string(deck_elements) + ": the model is shown without result values",
+        "結果ファイルの要素数 " + std::to_string(r.elements.size()) + " が入力ファイルの要素数 " +
+            std::to_string(deck_elements) + " と異なります: 結果値なしでモデルを表示します");
+  } else if (!r.marker_seen) {
+    results::report_result_error("The result file holds no result step (no PSTEP or PMODE line)",
+                                 "結果ファイルに結果ステップ (PSTEP, PMODE 行) がありません");
+  }
+}
+
+bool check_room(const FrdRead& r, std::int32_t n) {
+  if (!r.split_shell) return true;
+  if (std::int64_t{3} * n < cap_count) return true;
+  results::report_result_error("Exceed limitation of number of the elements " + std::to_string(cap_count),
+                               "エラー　要素総数が　上限 " + std::to_string(cap_count) + " を超えました");
+  return false;
+}
+
+FrdRead& staged() {
+  static FrdRead read;
+  return read;
+}
+
+}  // namespace
+
+bool read_all_step_cal() {
+  using namespace TForm1;
+  Cal_Mar_Nei_Iter_read.Enabled = false;
+  Cal_Mar_Nei_Iter_read.ItemIndex = 1;
+  Cal_Mar_Nei_Iter_read.Text = "One_by_One";
+  ReadWhole.Enabled = false;
+  ReadWhole.Checked = false;
+  ReadOneByeOne.Checked = true;
+  Cal_Mar_Nei_Iter_read.Color = platform::rgb(165, 255, 255);
+  Cal_Mar_Nei_Iter_read.Font.Color = platform::rgb(0, 0, 215);
+  return false;
+}
+
+bool Read_Result_CalculiX_frd(int iter_target) {
+  if (iter_target >= 1) {
+    if (static_cast<std::size_t>(iter_target) >= TForm11::step_start.size()) {
+      results::report_result_error("The result has no step " + std::to_string(iter_target),
+                                   "結果にステップ " + std::to_string(iter_target) + " がありません");
+      return false;
+    }
+    results::FrdStepRequest q;
+    q.step = iter_target;
+    q.start = TForm11::step_start[static_cast<std::size_t>(iter_target)];
+    q.row_of_label = node_index_of_label.data();
+    q.labels = node_index_of_label.size();
+    q.node_count = node_count;
+    q.rows = node_count;
+    FrdValues values;
+    results::FrdError error;
+    TForm1::ProgressBar1.Show();
+    const bool ok = results::read_frd_step(path_data_file, q, values, error);
+    TForm1::ProgressBar1.Hide();
+    if (!ok) {
+      report(error);
+      return false;
+    }
+    put_values(values, node_count);
+    return true;
+  }
+  read_all_step_cal();
+  FrdRead& r = staged();
+  results::FrdError error;
+  TForm1::ProgressBar1.Show();
+  const bool ok = results::read_frd_file(path_data_file, r, error);
+  TForm1::ProgressBar1.Hide();
+  if (!ok) {
+    report(error);
+    return false;
+  }
+  if (r.node_count == 0 && !r.element_block_read) {
+    results::report_result_error("The file holds no node block of a CalculiX result",
+                                 "CalculiX 結果の節点ブロックがありません");
+    return false;
+  }
+  return true;
+}
+
+bool Read_Result_CalculiX() {
+  res_last_error_english.clear();
+  res_last_error_japanese.clear();
+  const std::string deck = deck_of(path_data_file);
+  if (!platform::file_exists(deck)) {
+    const std::string shown = platform::cp932_to_utf8(deck);
+    results::report_result_error("Input Data File " + shown + " Does Not Exist.",
+                                 "入力ファイル　" + shown + "　が必要ですが存在しません");
+    return false;
+  }
+  const bool frd = lower_tail(path_data_file, 4) == ".frd";
+  if (frd && !Read_Result_CalculiX_frd(-1)) return false;
+  FrdRead& r = staged();
+  const auto n = static_cast<std::int32_t>(r.elements.size());
+  if (frd && !check_room(r, n)) return false;
+
+  // The file is accepted: the model is replaced from here on.
+  results::prepare_result_model();
+  clear_model();
+  const std::int32_t deck_elements = import_deck(deck);
+  TForm3::change_elem_set(0, -1);
+  if (frd) {
+    put_nodes(r);
+    const bool counts_match = deck_elements < 0 || deck_elements == n;
+    if (counts_match) {
+      for (std::int32_t e = 1; e <= n; ++e) put_element(e, r.elements[static_cast<std::size_t>(e - 1)], n);
+      elem_count = n;
+      put_values(r.values, r.node_count);
+      if (r.split_shell) finish_split_shells(n);
+    }
+    TForm11::Iter.Clear();
+    record_steps(r);
+    selection::define_kinds();
+    TForm1::Define_EPmax();
+    TForm11::data_set_Iter_CalculiX(0);
+    report_gaps(r, deck_elements);
+  }
+  TForm3::change_elem_set(0, 1);
+  r = FrdRead{};
+  return true;
+}
+
+}  // namespace rv::TForm3

@@ -1,0 +1,404 @@
+#include "results/frd_file.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+#include "platform/encoding.h"
+#include "platform/line_stream.h"
+#include "results/fixed_fields.h"
+#include "shell/capacities.h"
+#include "shell/model_tables.h"
+#include "view/main_window.h"
+
+namespace rv::results {
+
+void FrdValues::size_for(std::int32_t rows) {
+  const auto n = static_cast<std::size_t>(rows) + 1;
+  disp.assign(3 * n, 0.0);
+  temp.assign(n, 0.0);
+  stress.assign(6 * n, 0.0);
+  mask.assign(n, 0);
+}
+
+namespace {
+
+constexpr std::int64_t kProgressMax = 200000;
+constexpr std::int64_t kProgressEvery = 190000;
+constexpr std::int64_t kMessagesEvery = 4096;
+
+enum class BlockKind { None, Temperature, Stress, Displacement };
+
+class FrdParser {
+ public:
+  FrdParser(const std::string& path, FrdError& error) : path_(path), error_(error) {}
+
+  bool open() {
+    std::string why;
+    if (in_.open(path_, &why)) return true;
+    return fail(0, "", "Cannot open " + platform::cp932_to_utf8(why),
+                "ファイルを開けません: " + platform::cp932_to_utf8(why));
+  }
+
+  bool full(FrdRead& r) {
+    read_ = &r;
+    TForm1::ProgressBar1.Position = 1;
+    TForm1::ProgressBar1.Max = static_cast<int>(kProgressMax);
+    while (next()) {
+      if (in_.line_number() == 7) {
+        if (!model_blocks(r)) return false;
+        if (stopped_) break;
+        if (have_line_) {  // the line reached by an unsuccessful header search
+          if (!other_line(r)) return false;
+        }
+        continue;
+      }
+      if (!other_line(r)) return false;
+    }
+    if (in_.read_failed()) return fail(in_.line_number(), "", "The file could not be read to its end", "ファイルを最後まで読めません");
+    if (r.step_count < 1) r.step_count = 1;
+    return true;
+  }
+
+  bool step(const FrdStepRequest& q, FrdValues& values) {
+    request_ = &q;
+    values_ = &values;
+    row_of_label_ = q.row_of_label;
+    labels_ = q.labels;
+    node_count_ = q.node_count;
+    if (!in_.seek(q.start.offset, q.start.line) || !next() || !starts_block(line_))
+      return fail(q.start.line, std::string(line_), "Step " + std::to_string(q.step) + " is no longer where it was found in the file",
+                  "ステップ " + std::to_string(q.step) + " がファイルの記録した位置にありません");
+    step_counter_ = q.step - 1;
+    target_ = q.step;
+    if (!block()) return false;
+    while (!stopped_ && next()) {
+      if (!other_line(dummy_)) return false;
+    }
+    return true;
+  }
+
+ private:
+  // ---- lines ----
+  bool next() {
+    have_line_ = in_.next(line_);
+    if (!have_line_) return false;
+    const std::int64_t n = in_.line_number();
+    if (n % kMessagesEvery == 0) platform::ProcessMessages();
+    if (n % kProgressEvery == 1) TForm1::ProgressBar1.Position = static_cast<int>(n % kProgressMax);
+    return true;
+  }
+  static bool starts_block(std::string_view l) { return cols(l, 6, 7) == "CL"; }
+
+  // ---- failures ----
+  bool fail(std::int64_t line, std::string_view value, const std::string& english, const std::string& japanese) {
+    const std::string file = platform::cp932_to_utf8(path_);
+    const std::string shown = platform::cp932_to_utf8(std::string(value));
+    error_.line = line;
+    error_.value = std::string(value);
+    if (line > 0) {
+      error_.english = english + " (file " + file + ", line " + std::to_string(line) + ": \"" + shown + "\")";
+      error_.japanese = japanese + "（ファイル " + file + " " + std::to_string(line) + "行目: \"" + shown + "\"）";
+    } else {
+      error_.english = english + " (file " + file + ")";
+      error_.japanese = japanese + "（ファイル " + file + "）";
+    }
+    return false;
+  }
+  bool not_a_number(std::string_view field) {
+    return fail(in_.line_number(), field, "Not a number", "数値ではありません");
+  }
+  bool truncated(const char* what_en, const char* what_ja) {
+    return fail(in_.line_number(), "", std::string("The file ends inside the ") + what_en,
+                std::string("ファイルが") + what_ja + "の途中で終わっています");
+  }
+  bool real_at(std::string_view l, std::size_t a, std::size_t b, double& v) {
+    const std::string_view f = cols(l, a, b);
+    return parse_real(f, v) || not_a_number(f);
+  }
+  bool int_at(std::string_view l, std::size_t a, std::size_t b, std::int32_t& v) {
+    const std::string_view f = cols(l, a, b);
+    return parse_int(f, v) || not_a_number(f);
+  }
+
+  // ---- node and element blocks ----
+  static bool node_header(std::string_view l) {
+    if (l.size() < 37) return false;
+    return l[36] == ' ' && l[35] >= '0' && l[35] <= '9' && l[33] != '.';
+  }
+
+  bool model_blocks(FrdRead& r) {
+    bool found = node_header(line_);
+    for (int k = 1; !found && k < 26; ++k) {
+      if (!next()) return true;
+      found = node_header(line_);
+    }
+    if (!found) return true;
+    if (!nodes(r)) return false;
+    if (!elements(r)) return false;
+    have_line_ = false;  // the element block's end record is consumed
+    return true;
+  }
+
+  bool nodes(FrdRead& r) {
+    r.node_label.assign(1, 0);
+    r.node_xyz.assign(1, {0, 0, 0});
+    const std::int64_t last_slot = std::int64_t{cap_count} - 2;
+    if (!next()) return truncated("node block", "節点ブロック");
+    while (line_.size() == 49) {
+      std::int32_t label = 0;
+      if (!int_at(line_, 7, 13, label)) return false;
+      std::array<double, 3> p{};
+      if (!real_at(line_, 14, 25, p[0]) || !real_at(line_, 26, 37, p[1]) || !real_at(line_, 38, 49, p[2])) return false;
+      const std::int64_t slot = static_cast<std::int64_t>(r.node_label.size());
+      const bool label_ok = label >= 1 && label < cap_node_label;
+      if (!label_ok || slot > last_slot) {
+        std::string en, ja;
+        if (!label_ok) {
+          en = "Exceed limitation of node Number " + std::to_string(cap_node_label);
+          ja = "エラー　節点番号上限 " + std::to_string(cap_node_label) + " を超えました";
+        }
+        if (slot > last_slot) {
+          en += std::string(en.empty() ? "" : " / ") + "Exceed limitation of number of the nodes " + std::to_string(cap_count);
+          ja += std::string(ja.empty() ? "" : "　") + "エラー　要素総数が　上限 " + std::to_string(cap_count) + " を超えました";
+        }
+        return fail(in_.line_number(), cols(line_, 4, 13), en, ja);
+      }
+      r.node_label.push_back(label);
+      r.node_xyz.push_back(p);
+      r.largest_label = std::max(r.largest_label, label);
+      if (!next()) return truncated("node block", "節点ブロック");
+    }
+    if (line_.size() != 3)
+      return fail(in_.line_number(), line_, "The node block does not end with its end record",
+                  "節点ブロックが終了レコードで終わっていません");
+    r.node_count = static_cast<std::int32_t>(r.node_label.size() - 1);
+    // The number-to-slot table of this file's nodes; a number given twice is refused.
+    slot_of_label_.assign(static_cast<std::size_t>(r.largest_label) + 1, 0);
+    for (std::int32_t s = 1; s <= r.node_count; ++s) {
+      std::int32_t& entry = slot_of_label_[static_cast<std::size_t>(r.node_label[s])];
+      if (entry != 0)
+        return fail(0, std::to_string(r.node_label[s]), "Node " + std::to_string(r.node_label[s]) + " is given twice",
+                    "節点 " + std::to_string(r.node_label[s]) + " が二度定義されています");
+      entry = s;
+    }
+    row_of_label_ = slot_of_label_.data();
+    labels_ = slot_of_label_.size();
+    node_count_ = r.node_count;
+    values_->size_for(r.node_count);
+    return true;
+  }
+
+  static std::int32_t record_nodes(std::size_t length) {
+    switch (length) {
+      case 43: return 4;
+      case 63: return 6;
+      case 83: return 8;
+      case 103: return 10;
+      default: return 0;
+    }
+  }
+
+  bool connectivity(std::string_view l, std::int32_t count, std::int32_t first, FrdElement& e) {
+    for (std::int32_t k = 1; k <= count; ++k) {
+      std::int32_t node = 0;
+      if (!int_at(l, static_cast<std::size_t>(10 * k - 3), static_cast<std::size_t>(10 * k + 3), node)) return false;
+      if (node < 1 || static_cast<std::size_t>(node) >= labels_ || row_of_label_[node] == 0)
+        return fail(in_.line_number(), cols(l, 10 * k - 3, 10 * k + 3),
+                    "The element refers to a node that the file does not hold",
+                    "要素がファイルにない節点を参照しています");
+      e.nodes[static_cast<std::size_t>(first + k - 1)] = node;
+    }
+    return true;
+  }
+
+  bool elements(FrdRead& r) {
+    r.elements.clear();
+    if (!next() || !next()) return truncated("element block", "要素ブロック");
+    const std::int64_t last_slot = std::int64_t{cap_count} - 1;
+    while (line_.size() >= 4) {
+      FrdElement e;
+      if (!int_at(line_, 7, 13, e.label)) return false;
+      const std::string_view type = cols(line_, 17, 18);
+      e.type = {type.size() > 0 ? type[0] : ' ', type.size() > 1 ? type[1] : ' '};
+      const std::int64_t header_line = in_.line_number();
+      if (!next()) return truncated("element block", "要素ブロック");
+      const std::int32_t a = record_nodes(line_.size());
+      if (static_cast<std::int64_t>(r.elements.size()) + 1 > last_slot)
+        return fail(header_line, cols(line_, 1, 13),
+                    "Exceed limitation of number of the elements " + std::to_string(cap_count),
+                    "エラー　要素総数が　上限 " + std::to_string(cap_count) + " を超えました");
+      if (!connectivity(line_, a, 0, e)) return false;
+      const std::string first_record(line_);
+      if (!next()) return truncated("element block", "要素ブロック");
+      std::int32_t b = 0;
+      if (cols(line_, 2, 3) == "-2") {
+        b = record_nodes(line_.size());
+        if (!connectivity(line_, b, a, e)) return false;
+        if (!next()) return truncated("element block", "要素ブロック");
+      }
+      e.first_count = a;
+      e.count = a + b;
+      if (e.count != 4 && e.count != 6 && e.count != 8 && e.count != 10 && e.count != 20) {
+        const std::string text = "S8 S8R C3D8 のみ対応　他の要素タイプへの対応は作成途上です e1=" + std::to_string(a) +
+                                 " e2=" + std::to_string(e.count) + "  " + std::to_string(first_record.size()) +
+                                 first_record;
+        return fail(header_line + 1, first_record, text, text);
+      }
+      if (e.count == 20) r.split_shell = true;
+      r.elements.push_back(e);
+    }
+    r.element_block_read = true;
+    return true;
+  }
+
+  // ---- result blocks ----
+  bool other_line(FrdRead& r) {
+    if (line_.size() <= 20) return true;
+    const std::string_view kind = cols(line_, 6, 10);
+    if (kind != "PSTEP" && kind != "PMODE") return true;
+    std::int32_t marker = 0;
+    if (!int_at(line_, 34, 36, marker)) return false;
+    if (marker < 1) return true;
+    r.marker_seen = true;
+    while (next()) {
+      if (starts_block(line_)) return block();
+    }
+    return true;  // a marker without a header before the end of the file
+  }
+
+  bool block() {
+    double value = 0;
+    if (!real_at(line_, 60, 63, value)) return false;
+    if (value != previous_step_value_) {
+      ++step_counter_;
+      if (target_ >= 1 && step_counter_ >= target_ + 1) {
+        stopped_ = true;
+        return true;
+      }
+      if (target_ < 1) {
+        read_->steps.push_back({in_.line_number(), in_.line_offset()});
+        read_->step_count = step_counter_;
+      }
+      TForm1::StatusBar3.Panels.resize(std::max<std::size_t>(TForm1::StatusBar3.Panels.size(), 1));
+      TForm1::StatusBar3.Panels[0].Text = " Step=" + std::to_string(step_counter_) + " Nodes=" + std::to_string(node_count_);
+    }
+    previous_step_value_ = value;
+    if (!next()) return truncated("result block", "結果ブロック");
+    const char digit = line_.size() >= 18 ? line_[17] : ' ';
+    if (digit < '0' || digit > '9') return not_a_number(cols(line_, 18, 18));
+    std::int32_t c = digit - '0';
+    BlockKind kind = BlockKind::None;
+    if (cols(line_, 6, 11) == "NDTEMP") kind = BlockKind::Temperature;
+    else if (cols(line_, 6, 11) == "STRESS") kind = BlockKind::Stress;
+    else if (cols(line_, 6, 9) == "DISP" || cols(line_, 6, 10) == "PDISP") kind = BlockKind::Displacement;
+    for (std::int32_t k = 0; k < c; ++k)
+      if (!next()) return truncated("result block", "結果ブロック");
+    if (kind == BlockKind::None) return true;
+    if (read_) {
+      if (kind == BlockKind::Temperature) read_->any_temp = true;
+      if (kind == BlockKind::Stress) read_->any_stress = true;
+      if (kind == BlockKind::Displacement) read_->any_disp = true;
+    }
+    c = std::min(c, kind == BlockKind::Stress ? 6 : 4);
+    return data_lines(kind, c);
+  }
+
+  static bool nan_fields(std::string_view l) {
+    return cols(l, 23, 24) == "Na" || cols(l, 35, 36) == "Na" || cols(l, 47, 48) == "Na";
+  }
+
+  bool data_lines(BlockKind kind, std::int32_t c) {
+    const std::int64_t limit = std::min<std::int64_t>(cap_result, static_cast<std::int64_t>(res_node_stress.rows()));
+    FrdValues& v = *values_;
+    for (std::int32_t i = 0; i < node_count_; ++i) {
+      if (!next()) return truncated("result block", "結果ブロック");
+      if (line_.size() <= 10) return true;
+      std::int32_t label = 0;
+      if (!int_at(line_, 7, 13, label)) return false;
+      if (label < 1 || static_cast<std::size_t>(label) >= labels_) {
+        if (label >= 1 && label < cap_node_label) continue;  // not a node of the model: row 0
+        return fail(in_.line_number(), cols(line_, 4, 13),
+                    "Exceed limitation of node Number " + std::to_string(cap_node_label),
+                    "エラー　節点番号上限 " + std::to_string(cap_node_label) + " を超えました");
+      }
+      const std::int32_t row = row_of_label_[label];
+      if (row == 0) continue;
+      if (row >= limit)
+        return fail(in_.line_number(), cols(line_, 4, 13),
+                    "許容データ数を" + std::to_string(cap_result) + "超えています　データ数上限を変更するか、結果規模縮小が必要です　ステップ=0 節点数=" + std::to_string(node_count_),
+                    "許容データ数を" + std::to_string(cap_result) + "超えています　データ数上限を変更するか、結果規模縮小が必要です　ステップ=0 節点数=" + std::to_string(node_count_));
+      if (nan_fields(line_)) {
+        if (read_) ++read_->nan_lines;
+        continue;
+      }
+      const auto r = static_cast<std::size_t>(row);
+      double field[6];
+      const std::int32_t fields = kind == BlockKind::Temperature ? 1 : kind == BlockKind::Displacement ? c - 1 : c;
+      for (std::int32_t k = 1; k <= fields; ++k)
+        if (!real_at(line_, static_cast<std::size_t>(12 * k + 2), static_cast<std::size_t>(12 * k + 13), field[k - 1])) return false;
+      switch (kind) {
+        case BlockKind::Displacement:
+          for (std::int32_t k = 0; k < fields; ++k) {
+            v.disp[3 * r + static_cast<std::size_t>(k)] = field[k];
+            v.mask[r] |= static_cast<std::uint16_t>(1u << k);
+          }
+          break;
+        case BlockKind::Temperature:
+          v.temp[r] = field[0];
+          v.mask[r] |= 1u << 3;
+          break;
+        case BlockKind::Stress:
+          for (std::int32_t k = 0; k < fields; ++k) {
+            v.stress[6 * r + static_cast<std::size_t>(k)] = field[k];
+            v.mask[r] |= static_cast<std::uint16_t>(1u << (4 + k));
+          }
+          break;
+        case BlockKind::None:
+          break;
+      }
+    }
+    return true;
+  }
+
+ public:
+  void start_values(FrdValues& values) { values_ = &values; }
+
+ private:
+  std::string path_;
+  FrdError& error_;
+  platform::LineStream in_;
+  std::string_view line_;
+  bool have_line_ = false;
+  bool stopped_ = false;
+  FrdRead* read_ = nullptr;
+  FrdRead dummy_;
+  FrdValues* values_ = nullptr;
+  const FrdStepRequest* request_ = nullptr;
+  std::vector<std::int32_t> slot_of_label_;
+  const std::int32_t* row_of_label_ = nullptr;
+  std::size_t labels_ = 0;
+  std::int32_t node_count_ = 0;
+  std::int32_t step_counter_ = 0;
+  std::int32_t target_ = -1;
+  double previous_step_value_ = -100;
+};
+
+}  // namespace
+
+bool read_frd_file(const std::string& path, FrdRead& read, FrdError& error) {
+  read = FrdRead{};
+  FrdParser parser(path, error);
+  if (!parser.open()) return false;
+  parser.start_values(read.values);
+  return parser.full(read);
+}
+
+bool read_frd_step(const std::string& path, const FrdStepRequest& request, FrdValues& values, FrdError& error) {
+  values.size_for(request.rows);
+  FrdParser parser(path, error);
+  if (!parser.open()) return false;
+  parser.start_values(values);
+  return parser.step(request, values);
+}
+
+}  // namespace rv::results

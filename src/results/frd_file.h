@@ -1,0 +1,92 @@
+// The CalculiX result file (.frd, ASCII form) read into staging tables in one pass: nodes,
+// elements, where each load step starts, and the values of the blocks read (the last step of
+// the file, or one chosen step). Nothing of the program's model or result tables is written
+// here: a file that is refused leaves them as they were, and the caller puts an accepted read
+// in place.
+//
+// Lines are recognised by their length and by texts at fixed 1-based columns; node and
+// element numbers are the last 7 characters of 10-character fields, values 12-character
+// fields. Every number that would index a table is checked against that table's size.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rv::results {
+
+// One element record of the element block: its number, the type text of its header record
+// (columns 17-18), and its node numbers (a of the first record, n with the continuation).
+struct FrdElement {
+  std::int32_t label = 0;
+  std::array<char, 2> type{' ', ' '};
+  std::int32_t first_count = 0;  // a: nodes of the first connectivity record
+  std::int32_t count = 0;        // n = a + b
+  std::array<std::int32_t, 20> nodes{};
+};
+
+// Where a load step begins: its first "CL" header line (number counting from 1) and the
+// byte offset of that line.
+struct FrdStepStart {
+  std::int64_t line = 0;
+  std::uint64_t offset = 0;
+};
+
+// Values of the result blocks, by node row (the model's node slot), rows 1 .. rows.
+// mask bit 0..2: UX..UZ, bit 3: temperature, bit 4..9: stress components 1..6 were written.
+struct FrdValues {
+  std::vector<double> disp;    // 3 per row
+  std::vector<double> temp;    // 1 per row
+  std::vector<double> stress;  // 6 per row
+  std::vector<std::uint16_t> mask;
+  void size_for(std::int32_t rows);
+};
+
+struct FrdRead {
+  // Model (full read only): slots 1 .. node_count; entry 0 unused.
+  std::vector<std::int32_t> node_label;
+  std::vector<std::array<double, 3>> node_xyz;
+  std::int32_t node_count = 0;
+  std::int32_t largest_label = 0;
+  std::vector<FrdElement> elements;
+  bool element_block_read = false;
+  // Steps found (full read): step k starts at steps[k - 1].
+  std::vector<FrdStepStart> steps;
+  std::int32_t step_count = 0;
+  bool marker_seen = false;  // a "PSTEP"/"PMODE" line was met
+  bool any_temp = false, any_stress = false, any_disp = false;
+  bool split_shell = false;  // a 20-node record (an expanded shell) was read
+  std::int64_t nan_lines = 0;  // data lines whose values were "NaN" (not taken)
+  FrdValues values;
+};
+
+// What made a read fail: the line (0 when none), the text found there, and the message in
+// both languages (UTF-8) naming the file, the line and the value.
+struct FrdError {
+  std::int64_t line = 0;
+  std::string value;
+  std::string english, japanese;
+};
+
+// The full read: nodes, elements and every step; the values of the last step stay in
+// read.values (rows are the file's node slots). False with *error on a refusal.
+bool read_frd_file(const std::string& path, FrdRead& read, FrdError& error);
+
+// Reads only step `step` (>= 1) from its stored start, with data rows found through
+// `row_of_label` (indexed by node number, size row_count_labels) and at most `node_count`
+// data lines a block; values go to `values` sized for `rows` rows.
+struct FrdStepRequest {
+  std::int32_t step = 1;
+  FrdStepStart start;
+  const std::int32_t* row_of_label = nullptr;
+  std::size_t labels = 0;
+  std::int32_t node_count = 0;
+  std::int32_t rows = 0;
+};
+bool read_frd_step(const std::string& path, const FrdStepRequest& request, FrdValues& values,
+                   FrdError& error);
+
+// Node number of the step-marker line ("PSTEP"/"PMODE" in columns 6-10): see define_step_cal.
+
+}  // namespace rv::results

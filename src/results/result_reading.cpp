@@ -1,0 +1,257 @@
+#include "results/result_reading.h"
+
+#include <cmath>
+
+#include "decks/command_line_run.h"
+#include "decks/solver_code.h"
+#include "heat_exchanger/hx_state.h"
+#include "interpreter/run_reset.h"
+#include "launchers/prepost_strip.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "results/calculix_result.h"
+#include "results/frontistr_result.h"
+#include "results/post_panel.h"
+#include "results/result_kind.h"
+#include "results/result_state.h"
+#include "results/result_steps.h"
+#include "script_window/script_window.h"
+#include "selection/selection_list_window.h"
+#include "shell/control_lock.h"
+#include "shell/file_names.h"
+#include "shell/information_window.h"
+#include "shell/model_tables.h"
+#include "shell/startup.h"
+#include "shell/ui_flags.h"
+#include "view/colour_settings_window.h"
+#include "view/drawing.h"
+#include "view/main_window.h"
+#include "view/model_counts.h"
+#include "view/view_fitting.h"
+#include "view/view_layout.h"
+#include "view/view_state.h"
+
+namespace rv {
+
+namespace {
+
+double pending_kind = 0;
+
+int rounded(double k) { return static_cast<int>(std::lround(std::fabs(k))); }
+
+bool frontistr(int k) { return k >= 55 && k <= 58; }
+
+// The kind of path_data_file from its name, then (kinds up to 11) from its contents. The
+// content check works on res_kind; its old value is put back.
+double decide_kind() {
+  const double before = res_kind;
+  res_kind = TForm4::define_k10_f(path_data_file);
+  if (res_kind <= 11) TForm1::Result_type_Pro();
+  const double kind = res_kind;
+  res_kind = before;
+  return kind;
+}
+
+const char* data_type_text(int k) {
+  switch (k) {
+    case 40: case 41: return "CalculiX";
+    case 55: case 56: case 57: case 58: return "FrontISTR";
+    default: return "";
+  }
+}
+
+// Kinds whose reader this program has: CalculiX and FrontISTR.
+bool has_reader(int k) { return k == 40 || frontistr(k); }
+
+void refuse_kind(int k) {
+  const std::string file = platform::cp932_to_utf8(TForm2::Aname_A(path_data_file));
+  results::report_result_error(
+      "The result file " + file + " (kind " + std::to_string(k) + ") cannot be read: only CalculiX (.frd) and FrontISTR results are read",
+      "結果ファイル " + file + " (種類 " + std::to_string(k) + ") は読めません: CalculiX (.frd) と FrontISTR の結果のみ読み込めます");
+}
+
+void set_status(platform::StatusBar& bar, std::size_t panel, const std::string& text) {
+  if (bar.Panels.size() <= panel) bar.Panels.resize(panel + 1);
+  bar.Panels[panel].Text = text;
+}
+
+// The post-processing state of the windows once a reader has loaded a model.
+void post_setup(int kind) {
+  using namespace TForm1;
+  TForm13::Data_path.Text = platform::cp932_to_utf8(path_data_file);
+  Define_EPmax();
+  const std::string file = platform::cp932_to_utf8(TForm2::Aname_A(path_data_file));
+  set_status(StatusBar1, 1, ui_english ? "Data File  " + file : "デ-タファイル 　" + file);
+  Output_1.Enabled = false;
+  TForm11::Node_Elem.Text = ui_english ? "Node" : "節点";
+  if (node_count >= 1 && !ui_stop) {
+    view_mode = 1;
+    for (std::int32_t i = 1; i <= node_count; ++i) node_flag.at(i, 1) = 1;
+    for (std::int32_t e = 1; e <= elem_count; ++e) elem_flag.at(e, 1) = 1;
+    TForm11::Form.Enabled = true;
+    TForm11::Form.Show();
+    set_status(StatusBar3, 0, ui_english ? "　Reading Result Data has Finished " : "　データ読み込み、モデル構築を完了。　");
+    Output_2.Enabled = false;
+    Button1.Hide();
+    Button4.Hide();
+    Button8.Hide();
+  }
+  pal_visi(1);
+  Button_Draw();
+  view_mode = 1;
+  (void)kind;
+  TForm11::iter_current = TForm11::iter_before;
+}
+
+// A model without elements: its nodes are shown and the view fitted to them.
+void nodes_only_view() {
+  for (std::int32_t i = 1; i <= node_count; ++i) node_flag.at(i, 1) = 1;
+  view_mode = 1;
+  TForm4::Auto_Focus();
+  TForm4::Auto_Size();
+  TForm1::byouga_x();
+  TForm1::pal_visi(1);
+  TForm1::Button_Draw();
+}
+
+}  // namespace
+
+namespace results {
+
+void prepare_result_model() {
+  TForm2::memo_macro.Lines.clear();
+  TForm2::Form.Hide();
+  TForm18::Form.Hide();
+  TForm6::Form.Hide();
+  view_resort = true;
+  TForm1::bpal_visi(2);
+  path_result_folder = TForm2::Dname_path_ya(path_data_file);
+  TForm1::pane_set();
+  TForm1::Button_shoukyo();
+  TForm2::Trace_Shokica(false);
+  hx_data_loaded = 0;
+  TForm11::iter_current = TForm11::iter_previous = -1;
+  TForm1::Form.Caption = (ui_english ? "RodarUvur  PostProcess " : "RodarUvur    ポスト処理 ") + platform::cp932_to_utf8(ui_version_text);
+  TForm1::Button1.Hide();
+  TForm1::Button4.Hide();
+  TForm1::Button8.Hide();
+  TForm1::Panel26.Hide();
+  TForm11::Node_Elem.Enabled = false;
+  res_shell_layers = 0;
+  res_kind = pending_kind;
+}
+
+bool read_result_file(const std::string& path) {
+  path_data_file = path;
+  return TForm1::Read_Result();
+}
+
+bool wire_result_reading() {
+  TForm1::Dread.OnClick = [](platform::Widget&) { TForm1::DreadClick(); };
+  TForm1::ReadWhole.OnClick = [](platform::Widget&) { TForm1::ReadWholeClick(); };
+  TForm1::ReadOneByeOne.OnClick = [](platform::Widget&) { TForm1::ReadOneByeOneClick(); };
+  TForm1::Cal_Mar_Nei_Iter_read.OnClick = [](platform::Widget&) { TForm3::read_all_step_cal(); };
+  return true;
+}
+
+}  // namespace results
+
+namespace TForm1 {
+
+bool Read_Result() {
+  ui_stop = 0;
+  res_last_error_english.clear();
+  res_last_error_japanese.clear();
+  TForm3::Form.Hide();
+  TForm11::Panel5.BevelOuter = platform::Bevel::Raised;
+  if (!platform::file_exists(path_data_file)) {
+    const std::string name = platform::cp932_to_utf8(TForm2::Aname_A(path_data_file));
+    results::report_result_error("Data " + name + " Does not Exist", "データ" + name + "が存在しません");
+    return false;
+  }
+  pending_kind = decide_kind();
+  const int kind = rounded(pending_kind);
+  if (!has_reader(kind)) {
+    refuse_kind(kind);
+    return false;
+  }
+  ui_busy = 0;
+  const bool read = kind == 40 ? TForm3::Read_Result_CalculiX() : TForm3::Read_Front_Datafile_a(path_data_file);
+  if (!read) return false;
+  TForm13::Data_Type.Text = data_type_text(rounded(res_kind));
+  if (elem_count < 1) {
+    nodes_only_view();
+    return true;
+  }
+  post_setup(kind);
+  return true;
+}
+
+void DreadClick() { Dread_click_1(0); }
+
+namespace {
+
+// Deck and result extensions of the chosen solver, as the dialog offers them.
+std::string result_extension() {
+  if (rsol_nei.Checked || Rsol_Nis.Checked) return ".out";
+  if (Rsol_Marc.Checked) return ".t19";
+  if (Rsol_Front.Checked) return ".vis_psf.inp";
+  if (Rsol_ABAQ.Checked) return ".dat";
+  if (rsol_cal.Checked) return ".frd";
+  if (rsol_elf.Checked) return ".mag";
+  return ".frd";
+}
+
+std::vector<std::string> dialog_filters(const std::string& ext) {
+  if (Rsol_Front.Checked)
+    return {"CalculiX files (*.frd)|*.frd", "Frontistr files (*.vis_psf.inp)|*.vis_psf.inp"};
+  if (std::fabs(std::fabs(res_kind) - 57) < 0.2) return {"CalculiX files (*.frd)|*.frd", "Frontistr files (*.inp)|*.inp"};
+  if (ext == ".frd") return {"CalculiX files (*.frd)|*.FRD"};
+  const std::string e = ext.size() > 4 ? ext.substr(ext.size() - 4) : ext;
+  std::string lower = e;
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return {"Data files (*" + e + ")|*" + lower};
+}
+
+void after_read() {
+  ui_busy = 0;
+  hx_data_loaded = 0;
+  show_en();
+  kinkyuu_panel_R1.Hide();
+}
+
+}  // namespace
+
+void Dread_click_1(int /*code*/) {
+  platform::FileDialogRequest req;
+  req.title = ui_english ? "Read result data" : "結果データ読込";
+  if (path_data_file.size() > 5) req.initial_name = path_data_file;
+  if (platform::dir_exists(path_result_folder)) req.initial_dir = path_result_folder;
+  req.filters = dialog_filters(result_extension());
+  const auto chosen = platform::open_file_dialog(req);
+  if (chosen) {
+    path_data_file = *chosen;
+    Read_Result();
+  }
+  after_read();
+}
+
+void Dread_k(int /*k*/, int /*j*/) {
+  // The batch panel's finished slots call this once the panel exists; until then a slot
+  // has no result file to offer.
+}
+
+void ReadWholeClick() {
+  Cal_Mar_Nei_Iter_read.ItemIndex = 0;
+  TForm3::read_all_step_cal();
+}
+
+void ReadOneByeOneClick() {
+  Cal_Mar_Nei_Iter_read.ItemIndex = 1;
+  TForm3::read_all_step_cal();
+}
+
+}  // namespace TForm1
+
+}  // namespace rv

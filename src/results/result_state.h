@@ -1,0 +1,37 @@
+// What the program knows about the loaded result besides the result tables: the result file
+// and its folder, the flags describing its contents, and the step tables of the post panel.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "results/frd_file.h"
+
+namespace rv {
+
+extern std::string path_data_file;      // full path of the current result file
+extern std::string path_result_folder;  // folder of the last result read, with its backslash
+extern std::uint8_t res_shell_layers;   // 1: the result has separate shell surfaces
+extern std::uint8_t res_has_principal;  // 1: the NISA static reader stored principal values
+
+// Last reader refusal in both languages (UTF-8), empty after a successful read.
+extern std::string res_last_error_english, res_last_error_japanese;
+
+void reset_result_state();
+
+}  // namespace rv
+
+namespace rv::TForm11 {
+
+// Step tables: data_iter[0] the number of steps kept side by side in the tables (always 0:
+// one step at a time); data_iter[k] the line of the header that opens step k of a CalculiX
+// result, and step_start[k] that line with its byte offset, so that a step is read again
+// from there. Both grow with the steps of the file.
+extern std::vector<std::int32_t> data_iter;
+extern std::vector<results::FrdStepStart> step_start;
+extern std::int32_t iter_before;  // the step whose values are in the tables
+extern std::int32_t iter_current;  // the step chosen in the post panel (-1 after a read)
+extern std::int32_t iter_previous;
+
+}  // namespace rv::TForm11

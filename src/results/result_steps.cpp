@@ -1,0 +1,85 @@
+#include "results/result_steps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/encoding.h"
+#include "results/calculix_result.h"
+#include "results/fixed_fields.h"
+#include "results/post_panel.h"
+#include "results/result_state.h"
+#include "shell/information_window.h"
+#include "shell/model_tables.h"
+#include "shell/ui_flags.h"
+
+namespace rv::TForm11 {
+
+namespace {
+
+struct Extremes {
+  double disp = 0, temp = 0, stress = 0;  // largest magnitudes
+};
+
+// Largest magnitudes over the nodes: a result whose values are all zero or below still
+// offers its items (a signed maximum would hide them).
+Extremes extremes() {
+  Extremes m;
+  const std::size_t layers = res_node_stress.width() / 10;
+  for (std::int32_t i = 1; i <= node_count; ++i) {
+    const auto r = static_cast<std::size_t>(i);
+    for (std::size_t c = 1; c <= 3; ++c) m.disp = std::max(m.disp, std::fabs(res_node_vec.at(r, c)));
+    m.temp = std::max(m.temp, std::fabs(res_node_vec.at(r, t4p)));
+    if (r < res_node_stress.rows())
+      for (std::size_t c = 1; c <= 6; ++c) m.stress = std::max(m.stress, std::fabs(res_node_stress.at(r, c * layers + 1)));
+  }
+  return m;
+}
+
+void calculix_items(const Extremes& m) {
+  Node_Elem.Text = ui_english ? "Node" : "節点";
+  Node_Elem.Enabled = false;
+  post_koumoku_combo.Clear();
+  if (m.stress > 0) {
+    static const char* const kPrefix[] = {"SXX ", "SYY ", "SZZ ", "SXY ", "SYZ ", "SZX "};
+    for (int k = 1; k <= 6; ++k)
+      post_koumoku_combo.Add(std::string(kPrefix[k - 1]) + (ui_english ? "" : "応力") + std::to_string(k));
+    post_koumoku_combo.Add(ui_english ? "MISES" : "ミーゼス");
+    for (int k = 1; k <= 3; ++k)
+      post_koumoku_combo.Add((ui_english ? "Principal-" : "主応力 ") + std::to_string(k));
+    post_koumoku_combo.Enabled = true;
+    ura_omo_combo.Enabled = true;
+    post_koumoku_combo.Top = 8;
+    ura_omo_combo.Top = post_koumoku_combo.Top + post_koumoku_combo.Height + 3;
+    Node_Elem.Top = ura_omo_combo.Top + ura_omo_combo.Height + 3;
+  }
+  if (m.temp > 0) post_koumoku_combo.Add(ui_english ? "Temperature" : "温度");
+  if (m.disp > 0)
+    for (const char* item : {"UX", "UY", "UZ"}) post_koumoku_combo.Add(item);
+  post_koumoku_combo.Text = post_koumoku_combo.Items.empty() ? std::string() : post_koumoku_combo.Items.front();
+  post_koumoku_combo.ItemIndex = post_koumoku_combo.Items.empty() ? -1 : 0;
+  Bpanel2.Visible = m.disp > 0;
+}
+
+}  // namespace
+
+bool data_set_Iter_CalculiX(int j) {
+  if (j != iter_before && j >= 1 && data_iter.front() < 1) {
+    if (!TForm3::Read_Result_CalculiX_frd(j)) return false;
+  }
+  calculix_items(extremes());
+  if (j >= 1) iter_before = j;
+  return true;
+}
+
+void apply_chosen_step() {
+  std::int32_t j = 0;
+  if (!results::parse_int(Iter.Text, j)) return;
+  std::string kind = platform::utf8_to_cp932(TForm13::Data_Type.Text).substr(0, 3);
+  for (char& c : kind) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  if (kind == "cal") data_set_Iter_CalculiX(j);
+  iter_previous = iter_current;
+  iter_current = j;
+}
+
+}  // namespace rv::TForm11

@@ -1,0 +1,131 @@
+// CalculiX results made by the real ccx from decks of the Debian CalculiX test set, read
+// through the result-reading entry: solid (C3D8), expanded shells (S8R written as 20-node
+// bricks), expanded beams (B32R, many steps) and a beam expanded to 8-node bricks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "decks/solver_code.h"
+#include "results/post_panel.h"
+#include "results/result_steps.h"
+#include "results_test_support.h"
+
+namespace rv {
+namespace {
+
+// Node count of the node block of an .frd text.
+int frd_node_count(const std::string& text) {
+  const std::size_t start = text.find("\n    2C");
+  const std::size_t end = text.find("\n -3", start);
+  int n = 0;
+  for (std::size_t p = start; (p = text.find("\n -1", p + 1)) != std::string::npos && p < end;) ++n;
+  return n;
+}
+
+void expect_values(const std::map<int, std::vector<double>>& block, int columns, bool is_stress) {
+  ASSERT_FALSE(block.empty());
+  int checked = 0;
+  for (const auto& [label, values] : block) {
+    if (checked++ % 7 != 0) continue;  // a spread of nodes
+    for (int c = 1; c <= columns && c <= static_cast<int>(values.size()); ++c) {
+      const double got = is_stress ? ResultsTest::stress(label, c) : ResultsTest::disp(label, c);
+      EXPECT_DOUBLE_EQ(got, values[static_cast<std::size_t>(c - 1)]) << "node " << label << " column " << c;
+    }
+  }
+}
+
+class CalculixPeerTest : public ResultsTest {};
+
+struct DeckCase {
+  const char* name;
+  int elements;
+  bool split;
+  int steps;
+};
+
+class CalculixDecks : public CalculixPeerTest, public ::testing::WithParamInterface<DeckCase> {};
+
+TEST_P(CalculixDecks, LastStepOfTheFileIsInTheTables) {
+  const DeckCase& c = GetParam();
+  const std::string frd = copy_solved(c.name);
+  const std::string text = file_text(work_ / (std::string(c.name) + ".frd"));
+  ASSERT_TRUE(results::read_result_file(frd)) << res_last_error_english;
+  EXPECT_EQ(node_count, frd_node_count(text));
+  EXPECT_EQ(elem_count, c.elements);
+  EXPECT_EQ(std::lround(res_kind), 40);
+  EXPECT_EQ(res_shell_layers, c.split ? 1 : 0);
+  EXPECT_EQ(TForm11::Iter.Items.size(), static_cast<std::size_t>(c.steps));
+  EXPECT_EQ(TForm11::Iter.Text, std::to_string(c.steps));
+  expect_values(frd_block(text, "DISP", -1), 3, false);
+  const auto stresses = frd_block(text, "STRESS", -1);
+  if (!stresses.empty()) expect_values(stresses, 6, true);
+  EXPECT_TRUE(TForm11::Form.Visible);
+  EXPECT_TRUE(TForm11::Bpanel2.Visible);
+  EXPECT_EQ(TForm11::post_koumoku_combo.Items.front(), stresses.empty() ? "UX" : "SXX 1");
+  EXPECT_EQ(TForm11::post_koumoku_combo.Items.back(), "UZ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, CalculixDecks,
+                         ::testing::Values(DeckCase{"changesurfbeh", 2, false, 2}, DeckCase{"shell3", 8, true, 1},
+                                           DeckCase{"uprofile", 5, true, 14}, DeckCase{"b31", 10, false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Expanded shells: row e holds the mid-surface corners (record nodes 13-16), rows e + n and
+// e + 2n the two surfaces (nodes 1-4 and 5-8).
+TEST_F(CalculixPeerTest, ExpandedShellsFillThreeRowBlocks) {
+  const std::string frd = copy_solved("shell3");
+  ASSERT_TRUE(results::read_result_file(frd)) << res_last_error_english;
+  const std::string text = file_text(work_ / "shell3.frd");
+  // First element's two connectivity records.
+  const std::size_t rec = text.find("\n -2", text.find("\n    3C"));
+  const std::string first = text.substr(rec + 1, 103), second = text.substr(rec + 105, 103);
+  std::vector<int> nodes;
+  for (const std::string& l : {first, second})
+    for (int k = 1; k <= 10; ++k) nodes.push_back(std::stoi(l.substr(static_cast<std::size_t>(10 * k - 4), 7)));
+  const int n = elem_count;
+  for (int c = 1; c <= 4; ++c) {
+    EXPECT_EQ(elem_conn.at(1, c), nodes[static_cast<std::size_t>(12 + c - 1)]);
+    EXPECT_EQ(elem_conn.at(1 + n, c), nodes[static_cast<std::size_t>(c - 1)]);
+    EXPECT_EQ(elem_conn.at(1 + 2 * n, c), nodes[static_cast<std::size_t>(4 + c - 1)]);
+  }
+  EXPECT_EQ(elem_conn.at(1, 5), 0);
+  EXPECT_EQ(TForm11::ura_omo_combo.Font.Color, platform::clRed);
+}
+
+// A step chosen in the post panel is read again from its place in the file, and the read
+// ends where the next step begins.
+TEST_F(CalculixPeerTest, ChosenStepIsReadAgain) {
+  const std::string frd = copy_solved("uprofile");
+  ASSERT_TRUE(results::read_result_file(frd)) << res_last_error_english;
+  const std::string text = file_text(work_ / "uprofile.frd");
+  const auto step2 = frd_block(text, "DISP", 2), step3 = frd_block(text, "DISP", 3);
+  const int some = step2.rbegin()->first;
+  ASSERT_NE(step2.at(some)[1], step3.at(some)[1]);
+  TForm11::Iter.Text = "2";
+  TForm11::Panel5.Click();
+  EXPECT_EQ(TForm11::iter_before, 2);
+  expect_values(step2, 3, false);
+  // Choosing the loaded step again reads nothing: values changed by hand stay.
+  res_node_vec.at(node_index_of_label[some], 1) = 12345;
+  TForm11::Panel5.Click();
+  EXPECT_EQ(disp(some, 1), 12345);
+  TForm11::Iter.Text = "14";
+  TForm11::Panel5.Click();
+  expect_values(frd_block(text, "DISP", 14), 3, false);
+}
+
+// The menu entry: the dialog's chosen file is read; a cancelled dialog reads nothing.
+TEST_F(CalculixPeerTest, MenuEntryReadsTheChosenFile) {
+  const std::string frd = copy_solved("changesurfbeh");
+  platform::queue_file_answer(frd);
+  TForm1::Dread.Click();
+  EXPECT_EQ(path_data_file, frd);
+  EXPECT_EQ(node_count, frd_node_count(file_text(work_ / "changesurfbeh.frd")));
+  EXPECT_EQ(path_result_folder, prog(work_) + "\\");
+  platform::queue_file_answer(std::nullopt);
+  TForm1::Dread.Click();
+  EXPECT_EQ(path_data_file, frd);
+}
+
+}  // namespace
+}  // namespace rv

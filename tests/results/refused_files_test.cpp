@@ -1,0 +1,145 @@
+// Result files that cannot be read are refused with a message naming the file, the line and
+// the value, and the model, the result tables and the editor stay as they were.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "decks/solver_code.h"
+#include "results/post_panel.h"
+#include "results_test_support.h"
+#include "script_window/script_window.h"
+
+namespace rv {
+namespace {
+
+class RefusedFilesTest : public ResultsTest {
+ protected:
+  // Loads the solid deck's result as the model that must survive.
+  void SetUp() override {
+    ResultsTest::SetUp();
+    good_ = copy_solved("changesurfbeh");
+    ASSERT_TRUE(results::read_result_file(good_)) << res_last_error_english;
+    text_ = file_text(work_ / "changesurfbeh.frd");
+    nodes_ = node_count;
+    elements_ = elem_count;
+    x_ = node_xyz.at(nodes_, 0);
+    ux_ = res_node_vec.at(nodes_, 1);
+    kind_ = res_kind;
+  }
+
+  // Writes `text` as bad.frd beside a copy of the deck and reads it; it must be refused with
+  // a message holding `words` and the line number, and leave the model alone.
+  void expect_refused(const std::string& text, const std::string& words, int line) {
+    fs::copy_file(work_ / "changesurfbeh.inp", work_ / "bad.inp", fs::copy_options::overwrite_existing);
+    write_file(work_ / "bad.frd", text);
+    TForm2::memo_macro.Lines = {"kept script line"};
+    EXPECT_FALSE(results::read_result_file(prog(work_ / "bad.frd")));
+    EXPECT_NE(res_last_error_english.find(words), std::string::npos) << res_last_error_english;
+    EXPECT_NE(res_last_error_english.find("bad.frd"), std::string::npos) << res_last_error_english;
+    if (line > 0)
+      EXPECT_NE(res_last_error_english.find("line " + std::to_string(line)), std::string::npos) << res_last_error_english;
+    EXPECT_FALSE(res_last_error_japanese.empty());
+    EXPECT_EQ(node_count, nodes_);
+    EXPECT_EQ(elem_count, elements_);
+    EXPECT_EQ(node_xyz.at(nodes_, 0), x_);
+    EXPECT_EQ(res_node_vec.at(nodes_, 1), ux_);
+    EXPECT_EQ(res_kind, kind_);
+    EXPECT_EQ(TForm2::memo_macro.Lines, std::vector<std::string>{"kept script line"});
+  }
+
+  // Line number (1-based) of the first line starting with `prefix`, after `after`.
+  int line_of(const std::string& prefix, std::size_t after = 0) const {
+    const std::size_t at = text_.find("\n" + prefix, after);
+    return static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(at) + 1, '\n')) + 1;
+  }
+  std::string replace_line(int line, const std::string& with) const {
+    std::size_t a = 0;
+    for (int k = 1; k < line; ++k) a = text_.find('\n', a) + 1;
+    const std::size_t b = text_.find('\n', a);
+    return text_.substr(0, a) + with + text_.substr(b);
+  }
+  std::string line_text(int line) const {
+    std::size_t a = 0;
+    for (int k = 1; k < line; ++k) a = text_.find('\n', a) + 1;
+    return text_.substr(a, text_.find('\n', a) - a);
+  }
+
+  std::string good_, text_;
+  std::int32_t nodes_ = 0, elements_ = 0;
+  double x_ = 0, ux_ = 0, kind_ = 0;
+};
+
+TEST_F(RefusedFilesTest, TruncatedFiles) {
+  const int node2 = line_of(" -1") + 1;
+  const int data = line_of(" -1", text_.find(" -4  DISP")) + 1;
+  struct Cut {
+    int after_line;
+    const char* words;
+  } cuts[] = {{node2, "ends inside the node block"}, {line_of(" -2"), "ends inside the element block"},
+              {data, "ends inside the result block"}};
+  for (const Cut& c : cuts) {
+    std::size_t a = 0;
+    for (int k = 0; k < c.after_line; ++k) a = text_.find('\n', a) + 1;
+    expect_refused(text_.substr(0, a), c.words, 0);
+  }
+}
+
+TEST_F(RefusedFilesTest, CraftedNumbers) {
+  const int node = line_of(" -1");
+  const int conn = line_of(" -2");
+  const int data = line_of(" -1", text_.find(" -4  DISP"));
+  const std::string n = line_text(node), c = line_text(conn), d = line_text(data);
+  struct Case {
+    int line;
+    std::string text;
+    const char* words;
+  } cases[] = {
+      {node, n.substr(0, 3) + "   9999999" + n.substr(13), "Exceed limitation of node Number"},
+      {node, n.substr(0, 3) + "         0" + n.substr(13), "Exceed limitation of node Number"},
+      {node, n.substr(0, 13) + " 1.00000X+00" + n.substr(25), "Not a number"},
+      {conn, c.substr(0, 3) + "     77777" + c.substr(13), "refers to a node"},
+      {data, d.substr(0, 3) + "   9999999" + d.substr(13), "Exceed limitation of node Number"},
+      {data, d.substr(0, 13) + "        abc" + d.substr(25), "Not a number"},
+      {conn, c.substr(0, 33), "S8 S8R C3D8"},
+  };
+  for (const Case& k : cases) expect_refused(replace_line(k.line, k.text), k.words, k.line);
+}
+
+TEST_F(RefusedFilesTest, NodeGivenTwice) {
+  const int node = line_of(" -1");
+  const std::string n = line_text(node), m = line_text(node + 1);
+  expect_refused(replace_line(node + 1, m.substr(0, 3) + n.substr(3, 10) + m.substr(13)), "is given twice", 0);
+}
+
+TEST_F(RefusedFilesTest, MissingDeckMissingFileAndKindWithoutReader) {
+  struct Case {
+    std::string file;
+    bool write;
+    const char* words;
+  } cases[] = {{"lonely.frd", true, "Input Data File"}, {"nothere.frd", false, "Does not Exist"},
+               {"job.dat", true, "cannot be read"}, {"job.t19", true, "cannot be read"}};
+  for (const Case& c : cases) {
+    if (c.write) write_file(work_ / c.file, text_);
+    EXPECT_FALSE(results::read_result_file(prog(work_ / c.file))) << c.file;
+    EXPECT_NE(res_last_error_english.find(c.words), std::string::npos) << res_last_error_english;
+    EXPECT_EQ(node_count, nodes_) << c.file;
+    EXPECT_EQ(res_node_vec.at(nodes_, 1), ux_) << c.file;
+    EXPECT_EQ(res_kind, kind_) << c.file;
+  }
+}
+
+// A data line whose values are "NaN" is not taken: the node keeps what the step before gave it.
+TEST_F(RefusedFilesTest, NanValuesAreNotTaken) {
+  const int data = line_of(" -1", text_.rfind(" -4  DISP"));
+  const std::string d = line_text(data);
+  const int label = std::stoi(d.substr(3, 10));
+  fs::copy_file(work_ / "changesurfbeh.inp", work_ / "nan.inp", fs::copy_options::overwrite_existing);
+  write_file(work_ / "nan.frd", replace_line(data, d.substr(0, 13) + "         NaN" + d.substr(25)));
+  res_node_vec.at(node_index_of_label[label], 1) = 0;
+  ASSERT_TRUE(results::read_result_file(prog(work_ / "nan.frd"))) << res_last_error_english;
+  EXPECT_EQ(disp(label, 1), frd_block(text_, "DISP", 1).at(label)[0]);
+}
+
+}  // namespace
+}  // namespace rv

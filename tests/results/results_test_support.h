@@ -1,0 +1,143 @@
+// Shared set-up of the result tests: a fresh program with model tables large enough for the
+// CalculiX test decks, host files reached through program paths ("Z:\..."), and ccx runs of
+// decks of the Debian CalculiX test set, solved once per test binary.
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "interpreter/interpreter_test_support.h"
+#include "platform/dialogs.h"
+#include "results/result_reading.h"
+#include "results/result_state.h"
+#include "shell/capacities.h"
+#include "shell/model_tables.h"
+#include "shell/table_allocation.h"
+#include "view/main_window.h"
+
+extern char** environ;
+
+namespace rv {
+
+namespace fs = std::filesystem;
+
+// The program path of a host path.
+inline std::string prog(const fs::path& host) {
+  std::string p = "Z:" + host.string();
+  for (char& c : p)
+    if (c == '/') c = '\\';
+  return p;
+}
+
+inline std::string file_text(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void write_file(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+// Solves decks of the CalculiX test set once: deck name -> folder holding <name>.inp/.frd.
+inline fs::path solved_deck(const std::string& name) {
+  static std::map<std::string, fs::path> done;
+  if (auto it = done.find(name); it != done.end()) return it->second;
+  const fs::path folder = fs::temp_directory_path() / ("rv_ccx_" + std::to_string(::getpid())) / name;
+  fs::create_directories(folder);
+  const fs::path source = fs::path("/usr/share/doc/calculix-ccx-test/examples/test") / (name + ".inp");
+  fs::copy_file(source, folder / (name + ".inp"), fs::copy_options::overwrite_existing);
+  ::setenv("OMP_NUM_THREADS", "1", 1);
+  const std::string ccx = "/usr/bin/ccx", flag = "-i";
+  char* argv[] = {const_cast<char*>(ccx.c_str()), const_cast<char*>(flag.c_str()), const_cast<char*>(name.c_str()), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  const fs::path log = folder / "ccx.log";
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = 0;
+  int status = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << file_text(log);
+  EXPECT_TRUE(fs::exists(folder / (name + ".frd"))) << file_text(log);
+  done[name] = folder;
+  return folder;
+}
+
+class ResultsTest : public InterpreterTest {
+ public:
+  static double disp(std::int32_t label, int c) { return res_node_vec.at(node_index_of_label[label], c); }
+  static double stress(std::int32_t label, int c) {
+    const std::size_t layers = res_node_stress.width() / 10;
+    return res_node_stress.at(node_index_of_label[label], c * layers + 1);
+  }
+
+ protected:
+  void SetUp() override {
+    InterpreterTest::SetUp();
+    cap_count = 5000;
+    cap_node_label = 100000;
+    cap_result = 5000;
+    cap_face = -4 * cap_count;
+    TForm1::Set_array();
+    ASSERT_FALSE(ui_stop);
+    platform::clear_dialog_log();
+    work_ = home_ / "work";
+    fs::create_directories(work_);
+  }
+  void TearDown() override {
+    reset_model_tables();
+    reset_capacities();
+    InterpreterTest::TearDown();
+  }
+
+  // Copies the solved deck and its result into the test's folder; the .frd's program path.
+  std::string copy_solved(const std::string& name) {
+    const fs::path from = solved_deck(name);
+    for (const char* ext : {".inp", ".frd"})
+      fs::copy_file(from / (name + ext), work_ / (name + ext), fs::copy_options::overwrite_existing);
+    return prog(work_ / (name + ".frd"));
+  }
+
+  fs::path work_;
+};
+
+// The values of the data lines of one block of an .frd text, by node number: the block of
+// kind `name` ("DISP", "STRESS") of the n-th step (1-based; -1 the last), fields read by
+// splitting the fixed 12-character columns.
+inline std::map<int, std::vector<double>> frd_block(const std::string& text, const std::string& name, int step) {
+  std::vector<std::map<int, std::vector<double>>> blocks;
+  std::size_t pos = 0;
+  const std::string head = " -4  " + name;
+  while ((pos = text.find(head, pos)) != std::string::npos) {
+    std::map<int, std::vector<double>> block;
+    std::size_t line_start = text.find('\n', pos) + 1;
+    for (;;) {
+      const std::size_t end = text.find('\n', line_start);
+      const std::string line = text.substr(line_start, end - line_start);
+      line_start = end + 1;
+      if (line.rfind(" -5", 0) == 0) continue;
+      if (line.rfind(" -1", 0) != 0) break;
+      std::vector<double> values;
+      for (std::size_t c = 13; c + 12 <= line.size(); c += 12) values.push_back(std::stod(line.substr(c, 12)));
+      block[std::stoi(line.substr(3, 10))] = values;
+    }
+    blocks.push_back(block);
+    pos += head.size();
+  }
+  if (blocks.empty()) return {};
+  return step < 0 ? blocks.back() : blocks.at(static_cast<std::size_t>(step - 1));
+}
+
+}  // namespace rv
