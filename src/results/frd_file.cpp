@@ -228,7 +228,8 @@ class FrdParser {
                     "Exceed limitation of number of the elements " + std::to_string(cap_count),
                     "エラー　要素総数が　上限 " + std::to_string(cap_count) + " を超えました");
       if (!connectivity(line_, a, 0, e)) return false;
-      const std::string first_record(line_);
+      first_record_.assign(line_);
+      const std::string& first_record = first_record_;
       if (!next()) return truncated("element block", "要素ブロック");
       std::int32_t b = 0;
       if (cols(line_, 2, 3) == "-2") {
@@ -375,6 +376,7 @@ class FrdParser {
   FrdValues* values_ = nullptr;
   const FrdStepRequest* request_ = nullptr;
   std::vector<std::int32_t> slot_of_label_;
+  std::string first_record_;  // the element's first connectivity record, for a message
   const std::int32_t* row_of_label_ = nullptr;
   std::size_t labels_ = 0;
   std::int32_t node_count_ = 0;
