@@ -5,6 +5,9 @@
 
 #include "decks/command_line_run.h"
 #include "decks/solver_code.h"
+#include "import/abaqus_deck_reader.h"
+#include "import/deck_sets.h"
+#include "import/import_entry.h"
 #include "interpreter/pending_services.h"
 #include "mesh/element_order.h"
 #include "platform/application.h"
@@ -53,10 +56,17 @@ std::string lower_tail(const std::string& s, std::size_t n) {
   return t;
 }
 
-// The deck's element count for the comparison with the result file, or -1 while the model
-// comes from the result file alone (the deck importer is not part of this program yet: the
-// element numbers and connectivity of the .frd are used, which ccx writes from the deck).
-std::int32_t import_deck(const std::string& /*deck*/) { return -1; }
+// Imports the deck beside the result (nodes, elements, named sets); its element count is
+// what the result file must match, or -1 when the deck could not be read to its end (its
+// message has been shown: the model then comes from the result file alone).
+std::int32_t import_deck(const std::string& deck) {
+  set_count = 0;
+  const import::DeckReadResult read = import::read_abaqus_deck(deck, false);
+  if (read.completed) return elem_count;
+  node_count = 0;
+  elem_count = 0;
+  return -1;
+}
 
 void clear_model() {
   node_count = 0;
@@ -271,6 +281,8 @@ bool Read_Result_CalculiX() {
     report_gaps(r, deck_elements);
   }
   TForm3::change_elem_set(0, 1);
+  if (elem_count >= 1) TForm5::rv_group_to_real_msh();
+  TForm3::neset_visible();
   r = FrdRead{};
   return true;
 }

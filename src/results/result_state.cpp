@@ -2,14 +2,12 @@
 
 namespace rv {
 
-std::string path_data_file;
 std::string path_result_folder;
 std::uint8_t res_shell_layers = 0;
 std::uint8_t res_has_principal = 0;
 std::string res_last_error_english, res_last_error_japanese;
 
 void reset_result_state() {
-  path_data_file.clear();
   path_result_folder.clear();
   res_shell_layers = 0;
   res_has_principal = 0;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "import/import_entry.h"  // path_data_file: the current result or data file
 #include "results/frd_file.h"
 
 namespace rv {
 
-extern std::string path_data_file;      // full path of the current result file
 extern std::string path_result_folder;  // folder of the last result read, with its backslash
 extern std::uint8_t res_shell_layers;   // 1: the result has separate shell surfaces
 extern std::uint8_t res_has_principal;  // 1: the NISA static reader stored principal values

@@ -66,16 +66,16 @@ TEST_P(CalculixDecks, LastStepOfTheFileIsInTheTables) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, CalculixDecks,
-                         ::testing::Values(DeckCase{"changesurfbeh", 2, false, 2}, DeckCase{"shell3", 8, true, 1},
+                         ::testing::Values(DeckCase{"changesurfbeh", 2, false, 2}, DeckCase{"shell1", 4, true, 1},
                                            DeckCase{"uprofile", 5, true, 14}, DeckCase{"b31", 10, false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Expanded shells: row e holds the mid-surface corners (record nodes 13-16), rows e + n and
 // e + 2n the two surfaces (nodes 1-4 and 5-8).
 TEST_F(CalculixPeerTest, ExpandedShellsFillThreeRowBlocks) {
-  const std::string frd = copy_solved("shell3");
+  const std::string frd = copy_solved("shell1");
   ASSERT_TRUE(results::read_result_file(frd)) << res_last_error_english;
-  const std::string text = file_text(work_ / "shell3.frd");
+  const std::string text = file_text(work_ / "shell1.frd");
   // First element's two connectivity records.
   const std::size_t rec = text.find("\n -2", text.find("\n    3C"));
   const std::string first = text.substr(rec + 1, 103), second = text.substr(rec + 105, 103);
@@ -83,6 +83,7 @@ TEST_F(CalculixPeerTest, ExpandedShellsFillThreeRowBlocks) {
   for (const std::string& l : {first, second})
     for (int k = 1; k <= 10; ++k) nodes.push_back(std::stoi(l.substr(static_cast<std::size_t>(10 * k - 4), 7)));
   const int n = elem_count;
+  ASSERT_TRUE(res_last_error_english.empty()) << res_last_error_english;
   for (int c = 1; c <= 4; ++c) {
     EXPECT_EQ(elem_conn.at(1, c), nodes[static_cast<std::size_t>(12 + c - 1)]);
     EXPECT_EQ(elem_conn.at(1 + n, c), nodes[static_cast<std::size_t>(c - 1)]);
@@ -90,6 +91,17 @@ TEST_F(CalculixPeerTest, ExpandedShellsFillThreeRowBlocks) {
   }
   EXPECT_EQ(elem_conn.at(1, 5), 0);
   EXPECT_EQ(TForm11::ura_omo_combo.Font.Color, platform::clRed);
+}
+
+// Composite shells: ccx writes one brick per layer, so the result file has more elements than
+// the deck. The deck's model is shown, without values, and the user is told why.
+TEST_F(CalculixPeerTest, ElementCountDifferentFromTheDeckIsSaid) {
+  const std::string frd = copy_solved("shell3");
+  ASSERT_TRUE(results::read_result_file(frd));
+  EXPECT_NE(res_last_error_english.find("8 elements, the input deck 4"), std::string::npos) << res_last_error_english;
+  EXPECT_EQ(elem_count, 4);
+  EXPECT_GT(node_count, 0);
+  for (std::int32_t i = 1; i <= node_count; ++i) EXPECT_EQ(res_node_vec.at(i, 1), 0.0);
 }
 
 // A step chosen in the post panel is read again from its place in the file, and the read
