@@ -3,11 +3,6 @@
 // decks of the Debian CalculiX test set, solved once per test binary.
 #pragma once
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +11,7 @@
 #include <vector>
 
 #include "interpreter/interpreter_test_support.h"
+#include "peer_process.h"
 #include "platform/dialogs.h"
 #include "results/result_reading.h"
 #include "results/result_state.h"
@@ -23,8 +19,6 @@
 #include "shell/model_tables.h"
 #include "shell/table_allocation.h"
 #include "view/main_window.h"
-
-extern char** environ;
 
 namespace rv {
 
@@ -57,19 +51,8 @@ inline fs::path solved_deck(const std::string& name) {
   const fs::path source = fs::path("/usr/share/doc/calculix-ccx-test/examples/test") / (name + ".inp");
   fs::copy_file(source, folder / (name + ".inp"), fs::copy_options::overwrite_existing);
   ::setenv("OMP_NUM_THREADS", "1", 1);
-  const std::string ccx = "/usr/bin/ccx", flag = "-i";
-  char* argv[] = {const_cast<char*>(ccx.c_str()), const_cast<char*>(flag.c_str()), const_cast<char*>(name.c_str()), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   const fs::path log = folder / "ccx.log";
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = 0;
-  int status = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << file_text(log);
+  EXPECT_EQ(run_in(folder, {"/usr/bin/ccx", "-i", name}, log), 0) << file_text(log);
   EXPECT_TRUE(fs::exists(folder / (name + ".frd"))) << file_text(log);
   done[name] = folder;
   return folder;
