@@ -25,5 +25,4 @@ void TForm1::Emac_reset() {
 }
 void TForm1::kcolor_set() {}
 
-
 }  // namespace rv
