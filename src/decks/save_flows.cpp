@@ -28,6 +28,7 @@
 #include "shell/information_window.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "runs/batch_panel.h"
 #include "view/view_pictures.h"
 
 namespace rv {
@@ -226,6 +227,7 @@ void register_decks() {
     run_solver_code[static_cast<std::size_t>(run_slot_count)] = res_kind;
     if (number_field_grey(i)) run_slot_ticked[static_cast<std::size_t>(run_slot_count)] = false;
     batch_field(i).Text = platform::cp932_to_utf8(J("バッチ") + num(run_slot_count));
+    TForm1::touroku_bfile_a(run_slot_count);
   }
 }
 
@@ -304,6 +306,7 @@ bool TForm1::hozon() {
 }
 
 void TForm1::save_rename(bool) {
+  if (run_slot_count == kBatchSlots) t_sakujyo();
   run_slot_last = run_slot_count;
   std::string deck;
   if (scr_file_input_used) {
@@ -403,6 +406,7 @@ void TForm1::save_rewrite() {
         register_batch_slot(f, out_file_name[static_cast<std::size_t>(i)], res_kind);
         if (batch_slot_exists(f) && number_field_grey(i)) run_slot_ticked[static_cast<std::size_t>(f)] = false;
         batch_field(i).Text = platform::cp932_to_utf8(J("バッチ") + num(f));
+        TForm1::touroku_bfile_a(f);
       }
     }
     pal_visi(1);

@@ -18,6 +18,7 @@ std::string path_batch_folder;
 std::string run_batch_file;
 std::string run_batch_file_rev;
 std::array<std::string, kBatchSlots + 1> run_slot_batch_file;
+std::string run_front_batch_make_file;
 
 namespace {
 
@@ -77,6 +78,7 @@ void reset_batch_files() {
   run_batch_file.clear();
   run_batch_file_rev.clear();
   run_slot_batch_file = {};
+  run_front_batch_make_file.clear();
 }
 
 }  // namespace rv

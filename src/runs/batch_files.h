@@ -21,6 +21,8 @@ namespace rv {
 extern std::string path_batch_folder;   // folder of the current batch: work or deck folder
 extern std::string run_batch_file;      // batch of the forward run
 extern std::string run_batch_file_rev;  // batch of the reverse run (slots 8 to 1)
+// The batch-making file of the FrontISTR solver (set by the solver command).
+extern std::string run_front_batch_make_file;
 // Per slot: the batch file written from its batch-making file (shown in the batch information).
 extern std::array<std::string, kBatchSlots + 1> run_slot_batch_file;
 

@@ -1,9 +1,17 @@
 #include "runs/runs_reset.h"
 
+#include "runs/after_run.h"
 #include "runs/batch_files.h"
+#include "runs/run_sequence.h"
 
 namespace rv {
 
-void reset_runs() { reset_batch_files(); }
+void reset_runs() {
+  reset_batch_files();
+  reset_run_sequence();
+  run_start_tick = run_end_tick = 0;
+  scr_total_time = 0;
+  run_result_ext.clear();
+}
 
 }  // namespace rv

@@ -23,6 +23,8 @@
 #include "shell/user_batches.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
+#include "runs/batch_panel.h"
+#include "runs/exit_cleanup.h"
 #include "view/view_layout.h"
 #include "view/view_layout_language.h"
 #include "view/view_navigation.h"
@@ -71,6 +73,8 @@ void wire_shell_handlers() {
   TForm1::Form.OnCreate = TForm1::FormCreate;
   TForm13::wire_information_window();
   wire_stop_buttons();
+  wire_batch_panel();
+  wire_exit_cleanup();
   TForm1::Capa_Start.OnClick = [](platform::Widget&) { TForm1::Capa_StartClick(); };
 }
 

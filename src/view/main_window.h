@@ -253,6 +253,33 @@ extern platform::Edit para_jyouhou;
 extern platform::Panel Para_red;               // its draw buttons
 extern platform::Panel para_blue;
 
+
+// Batch panel rows (k = 1 to 8): name, size and time fields; on the second panel the
+// batch-making file, batch file and time fields.
+extern platform::Edit bfe1, you1, jika1, Static_1, syou1, stime1;
+extern platform::Edit bfe2, you2, jika2, Static_2, syou2, stime2;
+extern platform::Edit bfe3, you3, jika3, Static_3, syou3, stime3;
+extern platform::Edit bfe4, you4, jika4, Static_4, syou4, stime4;
+extern platform::Edit bfe5, you5, jika5, Static_5, syou5, stime5;
+extern platform::Edit bfe6, you6, jika6, Static_6, syou6, stime6;
+extern platform::Edit bfe7, you7, jika7, Static_7, syou7, stime7;
+extern platform::Edit bfe8, you8, jika8, Static_8, syou8, stime8;
+extern platform::Panel batch_label_1, Batch_label_Y1, batch_label_c, batch_label_2, Batch_label_Y2;
+extern platform::Panel B_shokyo;   // "パネル消去"
+extern platform::Panel button7;    // "登録クリア"
+extern platform::Panel batch_inf;  // "バッチ情報"
+extern platform::CheckBox CheckBox2;
+extern platform::Panel shudou;     // "終了手動検知"
+extern platform::CheckBox b_start_rev;  // "2 Task": a second pass from slot 8 to 1
+extern platform::Panel B_Start;    // starts the ticked slots
+extern platform::Panel B_teisi;    // "計　算　中 ": banner while a series runs
+extern platform::MenuItem bpanel_h;  // "バッチ計算": shows or hides the batch panel
+extern platform::StatusBar StatusBar2;  // last registered deck or run message
+extern platform::Panel kinkyuu_panel_L1;  // emergency stop while a batch is awaited
+extern platform::Edit E_Nis;     // NISA command
+extern platform::ComboBox d_cal;   // CalculiX cores
+extern platform::Edit VE_cal, VE_cal2;    // CalculiX versions of the two programs
+extern platform::Panel t_Cal, T_Spooles;  // captions of the two CalculiX programs
 }  // namespace rv::TForm1
 
 namespace rv::TForm1 {

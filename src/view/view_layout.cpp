@@ -15,6 +15,7 @@
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "runs/batch_panel.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
 #include "platform/widget_edges.h"

@@ -61,7 +61,6 @@ void draw_Fname_M(bool) {}
 void Para_outm(bool) {}
 void Para_click(int, int) {}
 void ipanel_3_up() {}
-void BZset_x() {}
 void edit_button_location() {}
 void Macro_panel_size_set() {}
 }  // namespace rv::TForm1

@@ -64,7 +64,6 @@ void draw_Fname_M(bool lblue);
 void Para_outm(bool lred);
 void Para_click(int xx, int yy);  // a click inside the parameter table
 void ipanel_3_up();
-void BZset_x();               // places the batch panel
 void edit_button_location();  // places the top input row
 void Macro_panel_size_set();  // sizes the launch panel from the window
 }  // namespace rv::TForm1
