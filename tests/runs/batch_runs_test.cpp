@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -26,6 +27,7 @@
 #include "runs/batch_panel.h"
 #include "runs/exit_cleanup.h"
 #include "runs/run_sequence.h"
+#include "shell/stop_button.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
 
@@ -74,6 +76,7 @@ class BatchRunsTest : public DecksTest {
     TForm1::C_Spooles.Text = "No_use";
     TForm1::d_cal.Text = "01-Core";
     wire_batch_panel();
+    wire_stop_buttons();
   }
   void TearDown() override {
     platform::set_clock(nullptr);
@@ -242,22 +245,39 @@ TEST_F(BatchRunsTest, KillingTheSolverEndsTheWaitWithAFailure) {
 
 TEST_F(BatchRunsTest, TheStopButtonEndsTheSolversProcessGroupAndTheSeries) {
   save_block("C:\\decks\\beam.inp");
-  save_block("C:\\decks\\other.inp");
+  save_block("C:\\decks\\other_beam.inp");
   TForm1::E_CAL.Text = stand_in("ccx", "sleep 60 & echo $! > \"$HOME/child.pid\"; wait");
   platform::FakeClock fake;
   platform::set_clock(&fake);
-  fake.at(2000, [] { TForm1::Teisi.Click(); });
+  // Stop once the solver has started what it runs.
+  const fs::path pid_file = host(path_work + "child.pid");
+  std::function<void()> stop_when_started = [&] {
+    if (fs::exists(pid_file) && fs::file_size(pid_file) > 0) {
+      TForm1::Teisi.Click();
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      fake.at(fake.now_ms() + 100, stop_when_started);
+    }
+  };
+  fake.at(1000, stop_when_started);
   const auto t0 = std::chrono::steady_clock::now();
   ASSERT_TRUE(TForm1::B_Start.Click());
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));
   std::ifstream in(host(path_work + "child.pid"));
   int child = 0;
   ASSERT_TRUE(in >> child);
-  EXPECT_NE(::kill(child, 0), 0);  // what the solver started has ended too
+  // What the solver started has ended too (gone, or a zombie waiting for its new parent).
+  auto alive = [child] {
+    std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+    std::string pid, name, state;
+    return stat >> pid >> name >> state && state != "Z";
+  };
+  for (int i = 0; i < 100 && alive(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(alive());
   EXPECT_NE(TForm1::bfe1.Color, kSlotFinished);
   EXPECT_TRUE(TForm1::cdata_1.Checked);
   EXPECT_TRUE(TForm1::cdata_2.Checked);  // the series ended before slot 2
-  EXPECT_FALSE(platform::file_exists("C:\\decks\\other.frd"));
+  EXPECT_FALSE(platform::file_exists("C:\\decks\\other_beam.frd"));
   EXPECT_EQ(TForm1::StatusBar2.Panels[0].Text, "計算を停止させました");
   EXPECT_FALSE(run_active);
 }
