@@ -342,7 +342,6 @@ Panel Batch_label_Y2{Form, "Batch_label_Y2", {.Caption = "バッチファイル"
 MenuItem bpanel_h{Form, "bpanel_h", {.Caption = "バッチ計算", .Checked = true}, &hyouji};
 StatusBar StatusBar2{Form, "StatusBar2", {.Left = 4, .Top = 682, .Width = 600, .Height = 18, .Panels = {{"", 600}}}};
 Panel kinkyuu_panel_L1{Form, "kinkyuu_panel_L1", {.Caption = "緊急停止", .Visible = false, .Left = 4, .Top = 100, .Width = 60, .Height = 21}};
-Edit E_Nis{Form, "E_Nis", {.Left = 4, .Top = 196, .Width = 200, .Height = 21}, &sol_panel};
 ComboBox d_cal{Form, "d_cal", {.Text = "1Core", .Left = 4, .Top = 172, .Width = 80, .Height = 21, .Items = {"01-Core", "02-Core", "04-Core", "06-Core", "08-Core", "10-Core", "12-Core"}}, &sol_panel};
 Edit VE_cal{Form, "VE_cal", {.ReadOnly = true, .Left = 88, .Top = 172, .Width = 50, .Height = 21}, &sol_panel};
 Edit VE_cal2{Form, "VE_cal2", {.ReadOnly = true, .Left = 142, .Top = 172, .Width = 50, .Height = 21}, &sol_panel};

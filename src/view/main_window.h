@@ -276,7 +276,6 @@ extern platform::Panel B_teisi;    // "計　算　中 ": banner while a series 
 extern platform::MenuItem bpanel_h;  // "バッチ計算": shows or hides the batch panel
 extern platform::StatusBar StatusBar2;  // last registered deck or run message
 extern platform::Panel kinkyuu_panel_L1;  // emergency stop while a batch is awaited
-extern platform::Edit E_Nis;     // NISA command
 extern platform::ComboBox d_cal;   // CalculiX cores
 extern platform::Edit VE_cal, VE_cal2;    // CalculiX versions of the two programs
 extern platform::Panel t_Cal, T_Spooles;  // captions of the two CalculiX programs

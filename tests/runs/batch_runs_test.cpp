@@ -194,11 +194,12 @@ TEST_F(BatchRunsTest, OddDeckPath) {
 }
 
 TEST_F(BatchRunsTest, ARefusedSlotStaysRefusedAndAStaleMarkerNeverCounts) {
-  // A NISA slot: its writer writes no batch here, so nothing may run for it.
+  // A NISA slot whose deck path is too short for its writer: no batch is written, so nothing
+  // may run for it.
   const std::string nisa = stand_in("nisa", "exit 0");
   TForm1::E_Nis.Text = nisa;
   ASSERT_TRUE(platform::write_text_file("C:\\decks\\plate.nis", {"x"}));
-  run_slot_file[1][1] = "C:\\decks\\plate.nis";
+  run_slot_file[1][1] = "C:x";
   run_solver_code[1] = 1;
   run_slot_count = 1;
   TForm1::cdata_1.Checked = true;
