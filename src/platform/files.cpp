@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -76,12 +77,39 @@ class AtomicWriter {
   AtomicWriter(const AtomicWriter&) = delete;
   AtomicWriter& operator=(const AtomicWriter&) = delete;
 
+  // Temporaries are named prefix + PID + "-" + counter + "-" + random.
+  static std::string temp_prefix(const fs::path& target) {
+    return "." + target.filename().string().substr(0, 100) + ".tmp";
+  }
+
+  // Removes the temporaries of `target` left by processes that ended without committing or
+  // removing them (a crash, a kill): their PID no longer runs.
+  static void remove_stale_temps(const fs::path& target) {
+    const std::string prefix = temp_prefix(target);
+    DIR* dir = ::opendir(target.parent_path().c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string_view name = entry->d_name;
+      if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+      const std::string_view rest = name.substr(prefix.size());
+      const std::size_t dash = rest.find('-');
+      if (dash == 0 || dash == std::string_view::npos || dash > 9 ||
+          !std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(dash),
+                       [](char c) { return c >= '0' && c <= '9'; }))
+        continue;
+      const pid_t pid = static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+      if (pid == ::getpid() || pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+  }
+
   bool open(std::string* error) {
     static std::atomic<unsigned> counter{0};
     std::random_device random;
     const fs::path folder = target_.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::string name = "." + target_.filename().string().substr(0, 100) + ".tmp" + std::to_string(::getpid()) + "-" +
+      const std::string name = temp_prefix(target_) + std::to_string(::getpid()) + "-" +
                                std::to_string(counter++) + "-" + std::to_string(random());
       temp_ = folder / name;
       fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -449,6 +477,7 @@ bool StagedFile::open(std::string_view path, std::string* error) {
   abandon();
   std::optional<fs::path> host = resolve(path, error);
   if (!host) return false;
+  AtomicWriter::remove_stale_temps(*host);
   auto* writer = new Writer(path, *host);
   if (!writer->atomic.open(error)) {
     delete writer;

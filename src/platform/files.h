@@ -32,7 +32,8 @@ bool write_text_file(std::string_view path, const std::vector<std::string>& line
 
 // A file written piece by piece into a temporary beside its target: the target is replaced
 // only by commit(), once everything is written and synced. Until then (and after abandon(),
-// or when the object goes without a commit) the old file stays as it was.
+// or when the object goes without a commit) the old file stays as it was. open() also removes
+// the temporaries of the same target that a process which no longer runs left behind.
 class StagedFile {
  public:
   StagedFile();

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -115,6 +116,28 @@ TEST_F(Files, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   ASSERT_TRUE(entries);
   ASSERT_EQ(entries->size(), 1u);
   EXPECT_EQ((*entries)[0].name, "keep.txt");
+}
+
+TEST_F(Files, StagingFilesOfEndedProcessesGoWithTheNextSave) {
+  // A process that has ended: its staging files can only be left over from a crash.
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string dead = std::to_string(ended), alive = std::to_string(getppid());
+  put_host_bytes(work_ / (".deck.inp.tmp" + dead + "-0-42"), "half a deck");
+  put_host_bytes(work_ / (".deck.inp.tmp" + alive + "-0-42"), "being written");
+  put_host_bytes(work_ / (".other.inp.tmp" + dead + "-0-42"), "another deck's");
+
+  StagedFile deck;
+  ASSERT_TRUE(deck.open("C:\\work\\deck.inp"));
+  ASSERT_TRUE(deck.write("*NODE\r\n"));
+  ASSERT_TRUE(deck.commit());
+
+  EXPECT_FALSE(fs::exists(work_ / (".deck.inp.tmp" + dead + "-0-42")));
+  EXPECT_TRUE(fs::exists(work_ / (".deck.inp.tmp" + alive + "-0-42")));
+  EXPECT_TRUE(fs::exists(work_ / (".other.inp.tmp" + dead + "-0-42")));
+  EXPECT_EQ(host_bytes(work_ / "deck.inp"), "*NODE\r\n");
 }
 
 TEST_F(Files, ReplacingAFileKeepsItsPermissions) {
