@@ -5,6 +5,7 @@
 
 #include "interpreter/command_routines.h"
 #include "interpreter/dispatch.h"
+#include "interpreter/loop_blocks.h"
 #include "interpreter/editor_text.h"
 #include "script_window/script_files.h"
 #include "interpreter/file_input_lines.h"
@@ -96,6 +97,7 @@ class RunLoop {
   int redraws = 0;
   int N = 50, M = 5;
   bool done = false;
+  bool statement_seen = false;  // a statement other than a comment ran before "end"
   std::array<int, kIfLevels + 1> if_line_of{};
   int chain_line = -100;
   std::string parent_path;
@@ -191,6 +193,7 @@ RunLoop::Step RunLoop::statement() {
     return Step::After;
   }
   const std::string word = low(0);
+  if (word != "!" && !word.empty() && word != "end") statement_seen = true;
   if (word == "if" && !if_line()) return Step::Exit;
   if (word == "endif") return endif_line();
   for (int k = 1; k <= scr_if_depth; ++k)
@@ -291,6 +294,9 @@ RunLoop::Step RunLoop::end_word() {
             J("エラー　スクリプト処理のファイル終了です  goto文に記述ミスがあります。行き先 ") + scr_goto_label +
                 J(" が存在しません"));
   } else {
+    if (!statement_seen)
+      TForm2::Write_Message(G, "Note: the script ends at its first statement (end): nothing was built and no output is written.",
+                            J("注意　最初の文が end です。モデルは作られず、出力も書かれません。"));
     TForm2::Write_Message(G, "Processing script has finished.", J("スクリプト処理　終了です "));
   }
   TForm2::skip_m = false;
@@ -410,7 +416,7 @@ RunLoop::Step RunLoop::after() {
       G = scr_loop_line[level];
     }
     ++scr_loop_passes[level];
-    scr_loop_counter[level] = scr_loop_first[level] + scr_loop_passes[level] - 1;
+    scr_loop_counter[level] = loop_pass_counter(level);
     done = false;
   }
   for (int level = 1; level <= kLoopLevels; ++level)

@@ -29,6 +29,14 @@ TEST_F(RunLoopTest, EndFinishesTheRun) {
   EXPECT_EQ(find_message("never"), -1);
 }
 
+TEST_F(RunLoopTest, EndAsTheFirstStatementIsNoted) {
+  run({"! only a comment before it", "end", "node,1,0,0,0"});
+  EXPECT_GE(find_message("ends at its first statement"), 0);
+  EXPECT_FALSE(scr_error_stop);
+  run({"node,1,0,0,0", "end"});
+  EXPECT_LT(find_message("ends at its first statement"), 0);
+}
+
 TEST_F(RunLoopTest, MissingEndRunsTheLastLineThenStops) {
   run({"!a", "!b"});
   EXPECT_GE(find_message("b"), 0);
