@@ -1,0 +1,70 @@
+#include "fuzz_support.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+#include "interpreter/run_state.h"
+#include "platform/application.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "shell/program_main.h"
+#include "shell/ui_flags.h"
+
+namespace rv::fuzz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& home() {
+  static const fs::path folder = [] {
+    std::string pattern = (fs::temp_directory_path() / "rv_fuzz_XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
+    if (!made) std::abort();
+    ::setenv("XDG_DATA_HOME", made, 1);
+    ::setenv("HOME", made, 1);
+    return fs::path(made);
+  }();
+  return folder;
+}
+
+}  // namespace
+
+void fresh_program() {
+  const fs::path& folder = home();
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) fs::remove_all(entry.path(), ignored);
+  reset_program();
+  platform::reset_paths();
+  platform::set_headless(true);
+  platform::set_message_backend(nullptr);
+}
+
+std::string input_file(const std::uint8_t* data, std::size_t size, const std::string& name) {
+  platform::make_dir("C:\\fuzz");
+  const std::string path = "C:\\fuzz\\" + name;
+  platform::write_bytes_file(path, std::string_view(reinterpret_cast<const char*>(data), size));
+  return path;
+}
+
+bool names_other_drive(const std::uint8_t* data, std::size_t size) {
+  for (std::size_t k = 0; k + 1 < size; ++k) {
+    if (data[k + 1] != ':') continue;
+    const char letter = static_cast<char>(data[k] | 0x20);
+    if (letter >= 'a' && letter <= 'z' && letter != 'c') return true;
+  }
+  return false;
+}
+
+void stop_after(double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  platform::set_message_backend([deadline] {
+    if (std::chrono::steady_clock::now() > deadline) ui_stop = 1;
+  });
+}
+
+}  // namespace rv::fuzz

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Fuzzes the program for a given time:
+#
+#   bash scripts/fuzz.sh SECONDS [TARGET...]
+#
+# Builds the libFuzzer targets of fuzz/targets (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build-fuzz/, then runs each named target (all when none is
+# named) for SECONDS, three at a time (RV_FUZZ_JOBS). Each run starts from its seeds (the
+# "fuzz-seeds:" folders named in the target's source, and tests/fixtures/fuzz/<target>/) and
+# keeps its growing corpus in build-fuzz/corpus/<target>/. A crash, a sanitizer report or an
+# input that runs longer than 20 s is written to build-fuzz/findings/<target>/; once it is
+# fixed, keep it in tests/fixtures/fuzz/<target>/ (a script as NAME.kva), where the normal
+# test suite replays it. Exits non-zero when there are findings.
+set -euo pipefail
+
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
+shift
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${RV_FUZZ_BUILD:-$root/build-fuzz}
+jobs=${RV_FUZZ_JOBS:-3}
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for src in "$root"/fuzz/targets/*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+fi
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DRV_BUILD_FUZZ=ON -DRV_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j3 --target $(printf 'fuzz_%s ' "${targets[@]}")
+
+# The value of a "// fuzz-<key>: ..." line of the target's source.
+header() { sed -n "s|^// fuzz-$2: *||p" "$root/fuzz/targets/$1.cpp" | head -n 1; }
+
+run_target() {
+  local t=$1 seeds=() dict=() d
+  rm -rf "$build/findings/$t"
+  mkdir -p "$build/corpus/$t" "$build/findings/$t"
+  for d in $(header "$t" seeds) "tests/fixtures/fuzz/$t"; do
+    [ -d "$root/$d" ] && seeds+=("$root/$d")
+  done
+  d=$(header "$t" dict)
+  [ -n "$d" ] && dict=("-dict=$root/$d")
+  ASAN_OPTIONS=detect_leaks=0 "$build/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 \
+    -print_final_stats=1 -artifact_prefix="$build/findings/$t/" "${dict[@]}" \
+    "$build/corpus/$t" "${seeds[@]}" >"$build/findings/$t.log" 2>&1 || true
+  echo "$t: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/findings/$t.log" | grep -o '[0-9]*$' || echo 0) inputs," \
+       "$(find "$build/findings/$t" -type f | wc -l) findings (log: $build/findings/$t.log)"
+}
+
+running=0
+for t in "${targets[@]}"; do
+  run_target "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+done
+wait
+
+found=$(find "$build/findings" -mindepth 2 -type f | wc -l)
+if [ "$found" -gt 0 ]; then
+  echo "findings:"
+  find "$build/findings" -mindepth 2 -type f
+  exit 1
+fi
+echo "no findings"
