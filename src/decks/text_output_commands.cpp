@@ -180,10 +180,26 @@ void TForm2::Set_ShutuRyoku_Henkou(int i) {
   Write_Message(i, "Write down File Change to " + entry, J("出力ファイルの変更　") + entry + "  " + note);
 }
 
+namespace {
+
+// Digit counts are field widths (negative: blank-filled integers). A width past kMaxWidth
+// cannot be a card field; it is refused naming the item and the value, and 0 is kept.
+constexpr std::int32_t kMaxWidth = 100;
+
+std::int32_t field_width(int i, int cell) {
+  const std::int32_t width = TForm2::Buf_to_Int(i, item(cell));
+  if (width >= -kMaxWidth && width <= kMaxWidth) return width;
+  TForm2::Write_Message(i, "ERROR ERROR  " + item(cell) + " = " + num(width) + "  is no field width (-100 to 100)",
+                        J("エラー　") + item(cell) + " = " + num(width) + J("　は桁数になりません（-100～100）"));
+  return 0;
+}
+
+}  // namespace
+
 void TForm2::Set_keta(int i) {
-  out_real_digits = Buf_to_Int(i, item(1));
+  out_real_digits = field_width(i, 1);
   out_exp_digits = Buf_to_Int(i, item(2));
-  out_int_digits = Buf_to_Int(i, item(4));
+  out_int_digits = field_width(i, 4);
   out_zero_below = item(5).empty() ? 0.0 : Buf_To_Float(i, item(5));
   const std::string real = num(out_real_digits), exp = num(out_exp_digits), integer = num(out_int_digits);
   const std::string threshold = TForm1::henkan_xxx_keta_e2(out_zero_below, 13, 2);

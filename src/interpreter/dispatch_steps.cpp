@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "interpreter/command_routines.h"
+#include "interpreter/loop_blocks.h"
 #include "interpreter/output_records.h"
 #include "interpreter/pending_services.h"
 #include "interpreter/run_messages.h"
@@ -62,7 +63,7 @@ bool blank_word(int i) {
 }
 
 void loop_counters() {
-  for (int k = 1; k <= kLoopLevels; ++k) scr_loop_counter[k] = scr_loop_first[k] + scr_loop_passes[k] - 1;
+  for (int k = 1; k <= kLoopLevels; ++k) scr_loop_counter[k] = loop_pass_counter(k);
 }
 
 bool capacity_refused(int i) {
@@ -101,7 +102,7 @@ bool loop_end(int i, const Word& word) {
     level = digit - '0';
   }
   if (level == 0) return true;
-  if (scr_loop_last[level] - scr_loop_first[level] < scr_loop_passes[level]) {
+  if (loop_passes_done(level)) {
     scr_loop_first[level] = 1;
     scr_loop_last[level] = 1;
     scr_loop_active[level] = false;

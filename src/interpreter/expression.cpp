@@ -8,6 +8,7 @@
 #include "interpreter/expression_program.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
+#include "interpreter/whole_numbers.h"
 #include "interpreter/words.h"
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
@@ -131,11 +132,7 @@ double TForm2::Buf_To_Float(int i, const std::string& Buf) {
 }
 
 std::int32_t TForm2::Buf_to_Int(int i, const std::string& Buf) {
-  const double v = round_half_even(Buf_To_Float(i, Buf));
-  if (std::isnan(v)) return 0;
-  if (v <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  if (v >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(v);
+  return whole::checked(i, Buf, round_half_even(Buf_To_Float(i, Buf)));
 }
 
 double TForm2::Buf_To_Float_2x(int i, const std::string& Buf) {
@@ -147,5 +144,9 @@ double TForm2::Buf_To_Float_2x(int i, const std::string& Buf) {
 std::string TForm2::Buf_To_Buf_Sin(int, const std::string& Buf) { return expr::wrap_function_calls(Buf); }
 
 std::int32_t TForm2::Roundoff(double X) { return TForm1::Roun2(X); }
+
+std::int32_t TForm2::Roundoff(int i, const std::string& item, double X) {
+  return whole::checked(i, item, round_half_away(X));
+}
 
 }  // namespace rv

@@ -26,8 +26,8 @@ namespace rv::TForm2 {
 // unbalanced bracket and an error inside a bracket.
 double Buf_To_Float(int i, const std::string& Buf);
 
-// Buf_To_Float rounded to the nearest whole number, halves to the even neighbour, clamped
-// to 32 bits.
+// Buf_To_Float rounded to the nearest whole number, halves to the even neighbour. A value
+// outside 32 bits is refused with a message naming Buf and the value (whole_numbers.h): 0.
 std::int32_t Buf_to_Int(int i, const std::string& Buf);
 
 // Flat left-to-right value of a text without round brackets (array indexes allowed).
@@ -38,5 +38,8 @@ std::string Buf_To_Buf_Sin(int i, const std::string& Buf);
 
 // X rounded half away from zero, clamped to 32 bits (NaN gives 0).
 std::int32_t Roundoff(double X);
+// The same for a script value that is stored or used as a whole number: a value outside 32
+// bits is refused with a message naming the item and the value, and gives 0.
+std::int32_t Roundoff(int i, const std::string& item, double X);
 
 }  // namespace rv::TForm2

@@ -16,6 +16,7 @@
 #include "interpreter/script_parameters.h"
 #include "interpreter/script_variables.h"
 #include "interpreter/statement_fields.h"
+#include "interpreter/whole_numbers.h"
 #include "interpreter/words.h"
 #include "platform/encoding.h"
 #include "shell/number_text.h"
@@ -174,8 +175,13 @@ bool power(int i, double& acc, double v) {
 }
 
 // Remainder of the whole-number division, the sign of the dividend; false for a divisor
-// that rounds to 0.
-bool remainder_of(int i, double& acc, double v) {
+// that rounds to 0 and for an operand outside 32 bits (refused naming the text).
+bool remainder_of(int i, double& acc, double v, const TextSource& source) {
+  for (const double operand : {acc, v}) {
+    if (whole::fits(round_half_away(operand))) continue;
+    whole::refuse(i, source.get(), operand);
+    return false;
+  }
   const std::int64_t a = TForm2::Roundoff(acc), b = TForm2::Roundoff(v);
   if (b == 0) {
     divide_by_zero(i);
@@ -303,7 +309,7 @@ double eval_flat(int i, const FlatForm& form, const double* slots, const TextSou
         acc /= v;
         break;
       case '\\':
-        if (!remainder_of(i, acc, v)) return 0.0;
+        if (!remainder_of(i, acc, v, source)) return 0.0;
         break;
       case '>': acc = std::max(acc, v); break;
       case '<': acc = std::min(acc, v); break;

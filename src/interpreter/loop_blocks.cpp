@@ -1,5 +1,6 @@
 #include "interpreter/loop_blocks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "interpreter/script_variables.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
+#include "shell/capacities.h"
 #include "shell/file_names.h"
 #include "shell/ui_flags.h"
 
@@ -69,6 +71,15 @@ bool open_level(int i, int kkk, const std::string& name, std::int32_t start, std
             J("エラー　Loop文に、問題があります。　範囲が大き過ぎます。") + range_text_j(start, end, step));
     return false;
   }
+  // A level makes at most as many passes as the model tables hold rows: a longer loop could
+  // only spin (and in a command-line run nothing could stop it).
+  const std::int64_t passes = (static_cast<std::int64_t>(end) - start) / step + 1;
+  if (passes > cap_count) {
+    const std::string counts = "  passes=" + words::num(passes) + " limit=" + words::num(cap_count);
+    TForm2::Write_Message(i, "Error  Loop Parameter  too many passes." + range_text(start, end, step) + counts,
+            J("エラー　Loop文に、問題があります。　繰返し回数が多過ぎます。") + range_text_j(start, end, step) + counts);
+    return false;
+  }
   scr_loop_name[kkk] = name;
   scr_loop_first[kkk] = start;
   scr_loop_counter[kkk] = start;
@@ -95,6 +106,16 @@ std::string opening_message_j(int kkk, const std::string& name, std::int32_t sta
 bool valid_level(int kkk) { return kkk >= 1 && kkk <= kLoopLevels; }
 
 }  // namespace
+
+std::int32_t loop_pass_counter(int level) {
+  const std::int64_t counter = static_cast<std::int64_t>(scr_loop_first[level]) + scr_loop_passes[level] - 1;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(counter, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+bool loop_passes_done(int level) {
+  return static_cast<std::int64_t>(scr_loop_last[level]) - scr_loop_first[level] < scr_loop_passes[level];
+}
 
 bool TForm2::Set_For_1(int i, int kkk) {
   if (!valid_level(kkk)) return false;

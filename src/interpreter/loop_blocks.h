@@ -3,6 +3,18 @@
 // opens the levels through Set_For_1 / Set_For_2 and jumps back at the loop-end word.
 #pragma once
 
+#include <cstdint>
+
+namespace rv {
+
+// The counter of level k in its current pass, first + passes - 1, computed without overflow:
+// after the last pass of a loop that ends at the top of the 32-bit range it stays there.
+std::int32_t loop_pass_counter(int level);
+// True when level k has made every pass (last - first < passes, without overflow).
+bool loop_passes_done(int level);
+
+}  // namespace rv
+
 namespace rv::TForm2 {
 
 // Declared with the other command routines:

@@ -261,7 +261,7 @@ void TForm2::Set_Hairetu(int i) {
   }
   std::string label = en() ? "(Real) " : J("(実数) ");
   if (is_integer_name(ref.name)) {
-    value = Roundoff(value);
+    value = Roundoff(i, value_text, value);
     label = en() ? "(Integer) " : J("(整数) ");
   }
   std::string joined;

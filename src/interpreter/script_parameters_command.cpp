@@ -145,7 +145,7 @@ void TForm2::Set_jyousuu(int i) {
   if (j == 0 || reset) {
     value = declared_value(i, name, file_slot);
     if (is_integer_name(name)) {
-      value = Roundoff(value);
+      value = Roundoff(i, scr_field[2], value);
       label = en() ? "(Integer) " : J("(整数) ");
     } else {
       label = en() ? "(Real) " : J("(実数) ");

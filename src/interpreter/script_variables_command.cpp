@@ -165,7 +165,7 @@ void TForm2::Set_hensuu(int i) {
     if (scr_value_fn_hit) note = TForm4::buf_atai;
     integer = is_integer_name(name);
     if (integer) {
-      value = Roundoff(value);
+      value = Roundoff(i, value_text, value);
       label = en() ? "(Integer) " : J("(整数) ");
     } else {
       label = en() ? "(Real) " : J("(実数) ");

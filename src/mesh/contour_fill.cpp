@@ -28,7 +28,7 @@ using words::J;
 struct Contour {
   std::int32_t nm1, nm2, n, nstart, zoub;
   double rm;
-  std::int64_t nlast() const { return nstart + static_cast<std::int64_t>(n + 1) * zoub; }
+  std::int64_t nlast() const { return nstart + (static_cast<std::int64_t>(n) + 1) * zoub; }
 };
 
 bool contour_checks(int i, const Contour& c) {

@@ -37,6 +37,11 @@ void say_node_number_range(int i) {
       words::J("エラー　節点番号上限 ") + num(cap_node_label) + words::J(" を超えました  または　節点番号がゼロ以下です"));
 }
 
+void say_count_past_tables(int i, std::int64_t count) {
+  say(i, "ERROR ERROR  Number of Operation =" + num(count) + " is more than the model tables hold (" + num(cap_count) + ")",
+      words::J("エラー　繰返数が多過ぎです　繰返数=") + num(count) + words::J(" 上限=") + num(cap_count));
+}
+
 bool run_stopped() { return scr_error_stop != 0 || TForm1::Edit11.Visible; }
 
 }  // namespace rv::mesh

@@ -24,6 +24,8 @@ std::string num(long long value);
 void say_node_table_full(int i);
 void say_elem_table_full(int i);
 void say_node_number_range(int i);
+// A repeat count above the node and element capacity: no repetition could ever fill more.
+void say_count_past_tables(int i, std::int64_t count);
 
 // True while a command must end at once: an error is on show or the run is stopping.
 bool run_stopped();

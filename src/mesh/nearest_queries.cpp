@@ -12,6 +12,7 @@
 #include "mesh/coordinate_systems.h"
 #include "mesh/mesh_text.h"
 #include "mesh/node_table.h"
+#include "shell/capacities.h"
 #include "selection/selection_model.h"
 #include "selection/selection_strip.h"
 #include "shell/model_tables.h"
@@ -19,6 +20,13 @@
 
 namespace rv {
 namespace {
+
+// A count of nearest items above the capacity: no model holds that many.
+bool count_past_tables(int i, std::int32_t count) {
+  if (std::llabs(static_cast<long long>(count)) <= cap_count) return false;
+  mesh::say_count_past_tables(i, count);
+  return true;
+}
 
 using mesh::num;
 using mesh::say;
@@ -164,6 +172,7 @@ double TForm4::kyori_e(std::int32_t ii, int kz1, int kz2, double a, double b, do
 }
 
 std::int32_t TForm4::elem_sel_near(int i, int am, int kosu, double xx, double yy, double zz) {
+  if (count_past_tables(i, kosu)) return 0;
   const Point p{xx, yy, zz};
   const std::vector<int> axes = search_axes(am, p);
   const bool only_selected = selected_only(am);
@@ -182,8 +191,8 @@ std::int32_t TForm4::elem_sel_near(int i, int am, int kosu, double xx, double yy
   }
   std::vector<std::uint8_t> found(static_cast<std::size_t>(std::max(elem_count, 0)) + 1, 0);
   found[nearest] = 1;
-  if (std::abs(kosu) >= 2) {
-    keep_nearest(ranked, static_cast<std::size_t>(std::abs(kosu)));
+  if (const long long wanted = std::llabs(static_cast<long long>(kosu)); wanted >= 2) {
+    keep_nearest(ranked, static_cast<std::size_t>(wanted));
     for (const auto& r : ranked) found[r.second] = 1;
   }
   const bool replaces = am == 0 || am == 1 || am == 2 || am == -1 || am == -2;
@@ -194,6 +203,7 @@ std::int32_t TForm4::elem_sel_near(int i, int am, int kosu, double xx, double yy
 }
 
 void TForm4::setten_sel_Near_Nsel(int i, int am, int kmax, int idou, double xx, double yy, double zz) {
+  if (count_past_tables(i, kmax)) return;
   NodeSearch q;
   q.line = i;
   q.point = {xx, yy, zz};

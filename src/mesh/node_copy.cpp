@@ -92,7 +92,7 @@ bool read_request(int i, CopyRequest& q) {
   q.kind = mesh::input_system_kind();
   q.n12 = scr_field[12].empty() ? 0 : TForm2::Buf_to_Int(i, scr_field[12]);
   if (scr_error_stop) return false;
-  q.t = TForm2::Buf_to_Int(i, scr_field[1]);
+  q.t = mesh::read_copy_count(i);
   if (scr_error_stop) return false;
   q.range.n1 = TForm2::Buf_to_Int(i, scr_field[3]);
   if (scr_error_stop) return false;

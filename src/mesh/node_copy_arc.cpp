@@ -306,7 +306,7 @@ void TForm3::Set_Node_copy_r(int i) {
     return;
   }
   c.pitch = c.pitch && std::abs(c.p) > 1;
-  c.t = TForm2::Buf_to_Int(i, scr_field[1]);
+  c.t = mesh::read_copy_count(i);
   c.R = TForm2::Buf_To_Float(i, scr_field[6]);
   if (scr_error_stop) return;
   if (!(std::abs(c.R) >= node_tolerance)) {

@@ -164,7 +164,7 @@ void TForm3::Set_Node_copy_h(int i) {
   if (c.array < 1) return;
   c.sigma = words::begins(scr_field[A + 5], "-") ? -1 : 1;
   mesh::SourceRange& r = c.range;
-  c.t = TForm2::Buf_to_Int(i, scr_field[1]);
+  c.t = mesh::read_copy_count(i);
   r.n1 = TForm2::Buf_to_Int(i, scr_field[3]);
   r.n2 = scr_field[4].empty() ? r.n1 : TForm2::Buf_to_Int(i, scr_field[4]);
   r.h = scr_field[5].empty() ? 1 : TForm2::Buf_to_Int(i, scr_field[5]);

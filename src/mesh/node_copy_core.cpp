@@ -221,4 +221,13 @@ void say_place_error(int i, PlaceError e) {
   }
 }
 
+std::int32_t read_copy_count(int i) {
+  const std::int32_t t = TForm2::Buf_to_Int(i, scr_field[1]);
+  if (t >= -cap_count && t <= cap_count) return t;
+  say(i, "ERROR ERROR  Copy number " + num(t) + " is more than the model tables hold (" + num(cap_count) + ")",
+      words::J("エラー　コピー数が多過ぎます　コピー数=") + num(t) + words::J(" 上限=") + num(cap_count));
+  scr_error_stop = 1;
+  return 0;
+}
+
 }  // namespace rv::mesh

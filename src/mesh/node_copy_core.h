@@ -41,6 +41,10 @@ struct CopyItems {
 // end-value mode with c = 0. Values are not evaluated.
 CopyItems read_copy_items();
 
+// The copy count of cell 1. A count whose copies could never fit the node table (more than
+// its capacity either way) is refused before any copy is made: message, error stop, 0.
+std::int32_t read_copy_count(int i);
+
 // Evaluates the item of every axis without a letter (empty gives 0) with line index i (a
 // negative i evaluates quietly). False after an expression error (scr_error_stop).
 bool evaluate_copy_items(int i, CopyItems& items);

@@ -325,7 +325,7 @@ bool read_counts(RowCopy& c, bool& scale) {
   const int i = c.i;
   const std::string c1 = cell_lower(1);
   scale = one_of(c1, {"sunpou", "scale"});
-  c.t = scale ? 2 : TForm2::Buf_to_Int(i, scr_field[1]);
+  c.t = scale ? 2 : mesh::read_copy_count(i);
   if (scr_error_stop) return false;
   if (c.t == -2) {
     TForm2::Set_Node_Copy_s2(i, -2);

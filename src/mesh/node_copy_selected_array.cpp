@@ -66,7 +66,7 @@ double value_at(const ArrayCopy& c, std::int64_t position) {
 
 bool read_counts(ArrayCopy& c) {
   const int i = c.i;
-  c.t = TForm2::Buf_to_Int(i, scr_field[1]);
+  c.t = mesh::read_copy_count(i);
   if (scr_error_stop || c.t == -2) return false;
   if (c.t < 1) {
     say(i, "Eror Error quit node generation because value of the first input is less than 0",

@@ -1,5 +1,6 @@
 #include "mesh/node_fill.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -228,10 +229,16 @@ void TForm2::Set_Node_Fill(int i) {
   if (!read_numbering(i, f) || scr_error_stop) return;
   if (f.n1 < 0 && f.n2 < 0) {
     const int c = static_cast<int>(f.count);
-    if (std::abs(f.n1) < std::abs(f.n2)) {
-      Set_Node_Fill_Nsou(i, std::abs(f.n1), std::abs(f.n2), c, f.u, f.v, f.rb);
+    const std::int64_t a1 = -static_cast<std::int64_t>(f.n1), a2 = -static_cast<std::int64_t>(f.n2);
+    const std::int64_t far_start = f.u + (f.count + 1) * f.v;
+    if (!mesh::label_in_range(a1) || !mesh::label_in_range(a2) || !mesh::label_in_range(far_start)) {
+      mesh::say_node_number_range(i);
+      return;
+    }
+    if (a1 < a2) {
+      Set_Node_Fill_Nsou(i, static_cast<int>(a1), static_cast<int>(a2), c, f.u, f.v, f.rb);
     } else {
-      Set_Node_Fill_Nsou(i, std::abs(f.n2), std::abs(f.n1), c, f.u + (c + 1) * f.v, -f.v, 1.0 / f.rb);
+      Set_Node_Fill_Nsou(i, static_cast<int>(a2), static_cast<int>(a1), c, static_cast<int>(far_start), -f.v, 1.0 / f.rb);
     }
     return;
   }
@@ -247,13 +254,19 @@ void TForm2::Set_Node_Fill(int i) {
     say(i, J("ERROR　ERROR　5rd Input 0 is not aceptable"), J("エラー　５番目の値が０ですと、処理できません。"));
     return;
   }
+  if (f.p3 > cap_count) {
+    mesh::say_count_past_tables(i, f.p3);
+    return;
+  }
   f.elem_form = Buf_to_Int(i, scr_field[12]);
   mesh::ensure_node_index();
   std::string system_word;
   for (int r = 1; r <= f.p3; ++r)
     if (!fill_repetition(i, f, r, system_word)) return;
   if (f.elem_form >= 1 && f.elem_form <= 4 && f.p3 >= 2 && std::abs(f.p4) >= 1)
-    TForm3::elem_set_node_copy(i, static_cast<int>(f.count) + 2, f.v, f.n1, f.n1 + (f.p3 - 1) * f.p4, f.p4, f.elem_form);
+    TForm3::elem_set_node_copy(i, static_cast<int>(f.count) + 2, f.v, f.n1,
+                               static_cast<int>(std::clamp<std::int64_t>(f.n1 + (f.p3 - 1LL) * f.p4, INT32_MIN, INT32_MAX)),
+                               f.p4, f.elem_form);
   Write_Message(i, summary(f, system_word));
 }
 

@@ -160,7 +160,13 @@ void TForm2::Set_Node_Fill_Nsou(int i, int nm1, int nm2, int nfil, int nstart, i
   std::vector<Point> row;
   if (!collect_row(i, nm1, nm2, row)) return;
   if (rm > 1) {
-    TForm4::Set_Node_Fill_Nsour(i, nm2, nm1, nfil, nstart + (nfil + 1) * zoub, -zoub, 1.0 / rm);
+    const std::int64_t far_start = nstart + (static_cast<std::int64_t>(nfil) + 1) * zoub;
+    if (!fill_sizes_fit(i, nfil)) return;
+    if (!mesh::label_in_range(far_start)) {
+      mesh::say_node_number_range(i);
+      return;
+    }
+    TForm4::Set_Node_Fill_Nsour(i, nm2, nm1, nfil, static_cast<int>(far_start), -zoub, 1.0 / rm);
     return;
   }
   if (!fill_sizes_fit(i, nfil) || !numbers_fit(i, nfil, nstart, zoub)) return;

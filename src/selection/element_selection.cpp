@@ -1,4 +1,5 @@
 #include "selection/element_selection.h"
+#include "selection/repeat_counts.h"
 
 #include <algorithm>
 #include <array>
@@ -253,13 +254,11 @@ int attribute_code(const std::string& c2, const std::string& raw) {
 // Step of items 5: "*" upper - lower, empty 1, below 1 counts as 1.
 std::int32_t range_step(int i, std::int32_t lower, std::int32_t upper) {
   std::int32_t step = 1;
-  if (scr_field[5] == "*") step = upper - lower;
+  if (scr_field[5] == "*") step = selection::span_step(lower, upper);
   else if (!scr_field[5].empty()) step = TForm2::Buf_to_Int(i, scr_field[5]);
   return std::max(step, 1);
 }
-std::int32_t repeat_count(int i) {
-  return scr_field[6].empty() ? 1 : std::max(1, TForm2::Buf_to_Int(i, scr_field[6]));
-}
+std::int32_t repeat_count(int i) { return selection::repeat_count_item(i, 6); }
 
 struct LimitTexts {
   const char* zero_ja;
@@ -303,13 +302,13 @@ void attribute_range(int i, int code, const ModeWords& mode) {
         J("エラー　要素番号値が、作成順でない場合は、要素番号を利用した選択は、スクリプトでは実施できません。"));
   std::int32_t upper = lower, step = 1, c = 1, d = 0;
   if (code == 0 && lower < 0) {
-    const std::int32_t last = -lower;
+    const std::int64_t last = -static_cast<std::int64_t>(lower);
     if (!items_4_to_7_empty()) {
       say(i, "Error Please do not set any figue from 4th to 7th input ",
           J("エラー　最後に作成された") + num(last) + J("個の要素を選択する時、入力④以降は、何も設定しないで下さい"));
       return;
     }
-    lower = elem_count - last + 1;
+    lower = static_cast<std::int32_t>(elem_count - last + 1);  // last is at most 2^31: no overflow
     upper = elem_count;
   } else {
     upper = scr_field[4].empty() ? lower : TForm2::Buf_to_Int(i, scr_field[4]);
@@ -318,7 +317,7 @@ void attribute_range(int i, int code, const ModeWords& mode) {
     d = scr_field[7].empty() ? 0 : std::max(1, TForm2::Buf_to_Int(i, scr_field[7]));
   }
   if (scr_error_stop) return;
-  if (step > 1 && TForm1::gokan_c.ItemIndex > 0 && (upper - lower) % step > 0) {
+  if (step > 1 && TForm1::gokan_c.ItemIndex > 0 && (static_cast<std::int64_t>(upper) - lower) % step > 0) {
     say(i, "ERROR ERROR Cannot be divided by " + num(step),
         J("エラー　") + num(lower) + J("～") + num(upper) + J(" 刻み幅") + num(step) + J(" で割切れません  "));
     return;

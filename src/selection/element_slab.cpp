@@ -44,7 +44,7 @@ void TForm5::youso_zahyou_sel(int i, int kx, int, double add) {
   const bool either = !scr_field[5].empty() && TForm2::Buf_To_Float(i, scr_field[5]) == -1;
   const bool array_form = kx > 30;
   const int axis = array_form ? kx - 30 : kx;
-  const std::int64_t step = array_form ? std::llround(add) : 0;
+  const std::int64_t step = array_form ? TForm2::Roundoff(i, scr_field[7], add) : 0;  // refused past 32 bits
   const ArrayItem from = array_form ? array_item(scr_field[3]) : ArrayItem{};
   const ArrayItem to = array_form ? array_item(scr_field[4]) : ArrayItem{};
   const double t = node_tolerance;

@@ -1,6 +1,7 @@
 #include "selection/node_definition.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 
 #include "interpreter/expression.h"
@@ -235,6 +236,7 @@ void TForm4::Set_setten(int i) {
     ratio = scr_field[10].empty() ? 1 : TForm2::Buf_To_Float(i, scr_field[10]);
     if (ratio == 0) ratio = 1;
   }
+  if (t == std::numeric_limits<std::int32_t>::min()) t = std::numeric_limits<std::int32_t>::max();  // |t| must fit
   t = n2 < n1 ? -std::abs(t) : std::abs(t);
   const std::int64_t span = std::llabs(static_cast<std::int64_t>(n2) - n1);
   if (std::llround(10.0 * static_cast<double>(span) / std::abs(t)) % 10 != 0) {

@@ -1,4 +1,5 @@
 #include "selection/node_selection.h"
+#include "selection/repeat_counts.h"
 
 #include <array>
 #include <cmath>
@@ -158,9 +159,9 @@ void number_form(int i) {
   sel_node_label_min = lower;
   sel_node_label_max = upper;
   std::int32_t step = 1;
-  if (scr_field[5] == "*") step = upper - lower;
+  if (scr_field[5] == "*") step = selection::span_step(lower, upper);
   else if (!scr_field[5].empty()) step = TForm2::Buf_to_Int(i, scr_field[5]);
-  if (lower < upper && step == -1) step = upper - lower;
+  if (lower < upper && step == -1) step = selection::span_step(lower, upper);
   if (step == 0) step = 1;
   sel_label_step = step;
   sel_repeat_count = scr_field[6].empty() ? 1 : std::max(1, TForm2::Buf_to_Int(i, scr_field[6]));
@@ -183,7 +184,7 @@ void number_form(int i) {
 }
 
 void coordinate_form(int i, int axis, bool global) {
-  sel_repeat_count = scr_field[6].empty() ? 1 : std::max(1, TForm2::Buf_to_Int(i, scr_field[6]));
+  sel_repeat_count = selection::repeat_count_item(i, 6);
   const double increment = scr_field[7].empty() ? 0.0 : TForm2::Buf_To_Float(i, scr_field[7]);
   sel_coord_min = TForm2::Buf_To_Float(i, scr_field[3]);
   bool array_form = false;

@@ -202,7 +202,7 @@ void TForm4::setten_zahyou_sel(int i, int kx, int iw, double add) {
   if (array_form) {
     from = array_bound(scr_field[3]);
     to = array_bound(scr_field[4]);
-    step = std::llround(add);
+    step = TForm2::Roundoff(i, scr_field[7], add);  // an index step: refused past 32 bits
   }
   const double t = node_tolerance;
   const bool angle = iw == 11 && axis == 2;

@@ -77,12 +77,14 @@ std::string exponent_notation(double value, int significant, int min_exp_digits,
 std::string exponent_field(double value, int width, int min_exp_digits) {
   if (!std::isfinite(value)) return non_finite_text(value);
   value = normalize_zero(value);
-  int exp_digits = std::max(min_exp_digits, 1);
+  // A double's exponent has at most three digits; more only pads with zeros.
+  int exp_digits = std::clamp(min_exp_digits, 1, 9);
   std::string text;
   for (int attempt = 0; attempt < 4; ++attempt) {
-    const int significant = width - exp_digits - 3 - (value < 0 ? 1 : 0);
+    // Any width a script sets: the difference is taken in 64 bits, decimal_digits caps it.
+    const std::int64_t significant = static_cast<std::int64_t>(width) - exp_digits - 3 - (value < 0 ? 1 : 0);
     int needed = 0;
-    text = exponent_notation(value, std::max(significant, 1), exp_digits, needed);
+    text = exponent_notation(value, static_cast<int>(std::clamp<std::int64_t>(significant, 1, 1000)), exp_digits, needed);
     if (needed <= exp_digits) break;
     exp_digits = needed;
   }
@@ -212,7 +214,7 @@ std::string henkan_xxx_k(double xxx, std::int32_t keta) {
 }
 
 std::string Sishago(double x1, std::int32_t k) {
-  const int d = x1 >= 0 ? k : k - 1;
+  const std::int64_t d = x1 >= 0 ? k : static_cast<std::int64_t>(k) - 1;
   const double scale = std::pow(10.0, d);
   const double v = normalize_zero(round_half_away(x1 * scale) / scale);
   std::string t = general_real_text(v);

@@ -1,6 +1,7 @@
 #include "view/model_counts.h"
 
 #include <algorithm>
+#include <limits>
 #include <cstdlib>
 #include <string>
 
@@ -28,7 +29,11 @@ namespace rv::TForm1 {
 
 namespace {
 
-std::int32_t abs32(std::int32_t v) { return v < 0 ? -v : v; }
+// |v|, with -2147483648 (which has no positive counterpart) taken as 2147483647.
+std::int32_t abs32(std::int32_t v) {
+  if (v == std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::max();
+  return v < 0 ? -v : v;
+}
 
 void set_status(int panel, const std::string& utf8) {
   if (StatusBar1.Panels.size() > static_cast<std::size_t>(panel)) StatusBar1.Panels[panel].Text = utf8;

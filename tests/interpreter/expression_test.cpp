@@ -167,7 +167,10 @@ TEST_F(ExpressionTest, RoundingOfWholeNumbers) {
   EXPECT_EQ(TForm2::Buf_to_Int(0, "2.5"), 2);
   EXPECT_EQ(TForm2::Buf_to_Int(0, "3.5"), 4);
   EXPECT_EQ(TForm2::Buf_to_Int(0, "-2.5"), -2);
-  EXPECT_EQ(TForm2::Buf_to_Int(0, "1e20"), 2147483647);
+  EXPECT_FALSE(scr_error_stop);
+  // Past 32 bits: refused (whole_numbers_test), never clamped to a wrong number.
+  EXPECT_EQ(TForm2::Buf_to_Int(0, "1e20"), 0);
+  EXPECT_TRUE(scr_error_stop);
   EXPECT_EQ(TForm2::Roundoff(2.5), 3);
   EXPECT_EQ(TForm2::Roundoff(-2.5), -3);
   EXPECT_EQ(TForm2::Roundoff(std::nan("")), 0);
