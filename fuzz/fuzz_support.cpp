@@ -20,16 +20,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& home() {
-  static const fs::path folder = [] {
+// The process's private home (XDG_DATA_HOME and HOME), removed when the process ends.
+class Home {
+ public:
+  Home() {
     std::string pattern = (fs::temp_directory_path() / "rv_fuzz_XXXXXX").string();
     const char* made = ::mkdtemp(pattern.data());
     if (!made) std::abort();
+    folder_ = made;
     ::setenv("XDG_DATA_HOME", made, 1);
     ::setenv("HOME", made, 1);
-    return fs::path(made);
-  }();
-  return folder;
+  }
+  ~Home() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  Home(const Home&) = delete;
+  Home& operator=(const Home&) = delete;
+  const fs::path& folder() const { return folder_; }
+
+ private:
+  fs::path folder_;
+};
+
+const fs::path& home() {
+  static const Home home;
+  return home.folder();
 }
 
 }  // namespace

@@ -1,17 +1,44 @@
-// The statement entry: the input is a script run in the command-line mode, as
-// `rodaruvur C:\fuzz\out.inp C:\fuzz\main.kva C:\fuzz\log.txt` would run it.
+// The statement entry: the input is a script run as the command-line mode runs it (the run
+// with every statement, then the decks of its output statements saved to C:\fuzz\out.inp),
+// over model tables of 2,000 rows so that each input costs milliseconds, not a second.
 // fuzz-seeds: examples tests/fixtures
 // fuzz-dict: fuzz/script.dict
+#include "decks/save_flows.h"
 #include "fuzz_support.h"
 #include "interpreter/command_line.h"
+#include "interpreter/output_records.h"
+#include "interpreter/run_entry.h"
+#include "interpreter/run_loop.h"
+#include "interpreter/run_state.h"
 #include "platform/application.h"
+#include "script_window/script_window.h"
+#include "shell/capacities.h"
+#include "shell/table_allocation.h"
+#include "shell/ui_flags.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (rv::fuzz::names_other_drive(data, size)) return 0;
-  rv::fuzz::fresh_program();
-  const std::string script = rv::fuzz::input_file(data, size, "main.kva");
-  rv::platform::set_arguments({"rodaruvur", "C:\\fuzz\\out.inp", script, "C:\\fuzz\\log.txt"});
-  rv::fuzz::stop_after(2.0);
-  rv::run_command_line();
+  using namespace rv;
+  if (fuzz::names_other_drive(data, size)) return 0;
+  fuzz::fresh_program();
+  cap_count = 2000;
+  cap_node_label = 100000;
+  cap_result = 2000;
+  cap_face = -4 * cap_count;
+  TForm1::Set_array();
+  const std::string script = fuzz::input_file(data, size, "main.kva");
+  const std::string deck = "C:\\fuzz\\out.inp";
+  platform::set_arguments({"rodaruvur", deck, script});
+  scr_launch_path[1] = script;
+  scr_slot_path[1] = script;
+  path_script = script;
+  path_script_folder = "C:\\fuzz";
+  TForm2::tandoku.Checked = true;
+  fuzz::stop_after(2.0);
+  TForm2::Macro_jikkou();
+  if (scr_end_reached && !scr_error_stop && !ui_stop && out_count > 0) {
+    out_file_name[1] = deck;
+    name_further_output_files();
+    TForm1::hozon();
+  }
   return 0;
 }
