@@ -22,8 +22,8 @@ bool fits(double rounded) {
 void refuse(int i, const std::string& item, double value) {
   const std::string v = general_real_text(value);
   TForm2::Write_Message(i,
-                        "ERROR ERROR  " + item + " = " + v + "  is outside the whole-number range -2147483648 to 2147483647",
-                        J("エラー　") + item + " = " + v + J("　は整数の範囲 -2147483648～2147483647 を超えています"));
+                        "ERROR ERROR  " + item + " = " + v + "  is outside the whole-number range -2147483647 to 2147483647",
+                        J("エラー　") + item + " = " + v + J("　は整数の範囲 -2147483647～2147483647 を超えています"));
   scr_error_stop = 1;
 }
 

@@ -66,11 +66,15 @@ TEST_F(WholeNumbersTest, ItemsPastTheRangeAreRefusedNamingItemAndValue) {
 TEST_F(WholeNumbersTest, EdgesOfTheRangeAreWholeNumbers) {
   TForm2::Trace_Shokica(true);
   EXPECT_EQ(TForm2::Buf_to_Int(1, "2147483647"), 2147483647);
-  EXPECT_EQ(TForm2::Buf_to_Int(1, "-2147483648"), -2147483647 - 1);
+  EXPECT_EQ(TForm2::Buf_to_Int(1, "-2147483647"), -2147483647);
   EXPECT_EQ(TForm2::Buf_to_Int(1, "2147483647.4"), 2147483647);
   EXPECT_FALSE(scr_error_stop);
-  EXPECT_EQ(TForm2::Buf_to_Int(1, "2147483647.5"), 0);
-  EXPECT_TRUE(scr_error_stop);
+  // Past the top, and the one value whose negative does not fit.
+  for (const char* past : {"2147483647.5", "-2147483648", "-1e308"}) {
+    TForm2::Trace_Shokica(true);
+    EXPECT_EQ(TForm2::Buf_to_Int(1, past), 0) << past;
+    EXPECT_TRUE(scr_error_stop) << past;
+  }
 }
 
 TEST_F(WholeNumbersTest, CountsNoTableCouldHoldAreRefusedBeforeTheWork) {
@@ -96,7 +100,7 @@ TEST_F(WholeNumbersTest, LoopsAtTheTopOfTheRangeRunThrough) {
   run({"loop1,i=2147483646,i=2147483647", "a=i", "loopend1", "end"});
   EXPECT_FALSE(scr_error_stop) << last_message();
   EXPECT_GE(find_message("2147483647"), 0);
-  run({"loop1,i=-2147483648,i=-2147483647", "a=i", "loopend1", "end"});
+  run({"loop1,i=-2147483647,i=-2147483646", "a=i", "loopend1", "end"});
   EXPECT_FALSE(scr_error_stop) << last_message();
 }
 
