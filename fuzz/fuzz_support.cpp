@@ -11,7 +11,9 @@
 #include "platform/application.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "shell/capacities.h"
 #include "shell/program_main.h"
+#include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
 
 namespace rv::fuzz {
@@ -58,6 +60,14 @@ void fresh_program() {
   platform::reset_paths();
   platform::set_headless(true);
   platform::set_message_backend(nullptr);
+}
+
+void small_model_tables() {
+  cap_count = 2000;
+  cap_node_label = 100000;
+  cap_result = 2000;
+  cap_face = -4 * cap_count;
+  TForm1::Set_array();
 }
 
 std::string input_file(const std::uint8_t* data, std::size_t size, const std::string& name) {

@@ -21,6 +21,9 @@ namespace rv::fuzz {
 // folder made once per process) emptied, the program headless.
 void fresh_program();
 
+// Model tables of 2,000 rows (node numbers below 100,000): an input costs milliseconds.
+void small_model_tables();
+
 // Writes the input bytes to C:\fuzz\<name> and returns that program path.
 std::string input_file(const std::uint8_t* data, std::size_t size, const std::string& name);
 

@@ -12,19 +12,13 @@
 #include "interpreter/run_state.h"
 #include "platform/application.h"
 #include "script_window/script_window.h"
-#include "shell/capacities.h"
-#include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace rv;
   if (fuzz::names_other_drive(data, size)) return 0;
   fuzz::fresh_program();
-  cap_count = 2000;
-  cap_node_label = 100000;
-  cap_result = 2000;
-  cap_face = -4 * cap_count;
-  TForm1::Set_array();
+  fuzz::small_model_tables();
   const std::string script = fuzz::input_file(data, size, "main.kva");
   const std::string deck = "C:\\fuzz\\out.inp";
   platform::set_arguments({"rodaruvur", deck, script});

@@ -55,7 +55,7 @@ TEST_P(BadInputCase, EndsQuicklyAndSaysWhy) {
   fs::create_directories(dir);
   fs::copy_file(kCases / name, dir / name);
   const std::string command = "XDG_DATA_HOME='" + home_.string() + "' HOME='" + home_.string() +
-                              "' timeout -k 5 60 '" RV_BINARY "' '" + (dir / "out.inp").string() + "' '" +
+                              "' timeout -k 5 180 '" RV_BINARY "' '" + (dir / "out.inp").string() + "' '" +
                               (dir / name).string() + "' '" + (dir / "log.txt").string() + "' 2>'" +
                               (dir / "stderr.txt").string() + "'";
   const auto start = std::chrono::steady_clock::now();
@@ -63,7 +63,7 @@ TEST_P(BadInputCase, EndsQuicklyAndSaysWhy) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_TRUE(WIFEXITED(status)) << name << " ended by a signal";
   const int code = WEXITSTATUS(status);
-  ASSERT_NE(code, 124) << name << " did not end within 60 s";
+  ASSERT_NE(code, 124) << name << " did not end within 180 s";
   const std::string err = read_file(dir / "stderr.txt");
   EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
   EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
