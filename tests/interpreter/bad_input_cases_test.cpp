@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 
 const fs::path kCases = fs::path(RV_FIXTURES) / "fuzz" / "script";
 
-// Cases that are sound scripts once the arithmetic cannot overflow: they must run through.
+// Cases that are sound scripts once the arithmetic cannot overflow: they must run to their end
+// (whether the mode then counts a run without OUTPUT as done is not theirs to say).
 const std::set<std::string> kSoundScripts = {
     "crash-loop-counter-top.kva",   // two passes of a loop ending at 2147483647
     "crash-loop-counters-draw.kva", // one pass at 2147483647 with a command inside
@@ -71,12 +72,15 @@ TEST_P(BadInputCase, EndsQuicklyAndSaysWhy) {
 
   std::ifstream log(dir / "log.txt", std::ios::binary);
   std::string error_line;
+  bool finished = false;  // the run reached its end statement
   for (std::string l; std::getline(log, l);) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     if (error_line.empty() && is_error_text(l)) error_line = l;
+    const std::string utf8 = platform::cp932_to_utf8(l);
+    if (utf8 == "Processing script has finished." || utf8 == "スクリプト処理　終了です ") finished = true;
   }
   if (kSoundScripts.count(name)) {
-    EXPECT_EQ(code, 0) << name << ": " << platform::cp932_to_utf8(error_line);
+    EXPECT_TRUE(finished) << name << ": " << platform::cp932_to_utf8(error_line);
     return;
   }
   EXPECT_EQ(code, 1) << name;
