@@ -15,7 +15,6 @@
 #include "interpreter/script_variables.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
-#include "shell/capacities.h"
 #include "shell/file_names.h"
 #include "shell/ui_flags.h"
 
@@ -26,6 +25,7 @@ namespace {
 using words::J;
 
 constexpr int kCachedLoopLines = 2000;  // lines 0 to 2000 keep their "=" position
+constexpr std::int64_t kMaxLoopPasses = 100000000;
 
 // One side of a loop line: "name=value".
 struct Side {
@@ -71,11 +71,11 @@ bool open_level(int i, int kkk, const std::string& name, std::int32_t start, std
             J("エラー　Loop文に、問題があります。　範囲が大き過ぎます。") + range_text_j(start, end, step));
     return false;
   }
-  // A level makes at most as many passes as the model tables hold rows: a longer loop could
-  // only spin (and in a command-line run nothing could stop it).
+  // A level makes at most kMaxLoopPasses passes, a hundred per row of the largest model
+  // tables: a longer loop could only spin, and in a command-line run nothing would stop it.
   const std::int64_t passes = (static_cast<std::int64_t>(end) - start) / step + 1;
-  if (passes > cap_count) {
-    const std::string counts = "  passes=" + words::num(passes) + " limit=" + words::num(cap_count);
+  if (passes > kMaxLoopPasses) {
+    const std::string counts = "  passes=" + words::num(passes) + " limit=" + words::num(kMaxLoopPasses);
     TForm2::Write_Message(i, "Error  Loop Parameter  too many passes." + range_text(start, end, step) + counts,
             J("エラー　Loop文に、問題があります。　繰返し回数が多過ぎます。") + range_text_j(start, end, step) + counts);
     return false;

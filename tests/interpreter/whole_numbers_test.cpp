@@ -87,7 +87,7 @@ TEST_F(WholeNumbersTest, CountsNoTableCouldHoldAreRefusedBeforeTheWork) {
       {"elemsel,n,ze,0,0,," + too_many + ",-25", "more than the model tables hold"},
       {"nodefill,1,4,-2,,,," + too_many + ",100", "more than the model tables hold"},
       {"nodecopy," + too_many + ",0,1,2,1,0,3", "Copy number " + too_many},
-      {"loop1,i=1,i=" + too_many, "too many passes"},
+      {"loop1,i=1,i=100000001", "too many passes"},
   };
   for (const Case& c : cases) {
     run_after_model(c.statement);
