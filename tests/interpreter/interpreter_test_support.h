@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,10 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script_window/script_window.h"
+#include "shell/capacities.h"
+#include "shell/model_tables.h"
 #include "shell/program_main.h"
+#include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
 
 namespace rv {
@@ -62,8 +66,9 @@ class InterpreterTest : public ::testing::Test {
     ASSERT_TRUE(platform::write_text_file(program_path, lines));
   }
 
-  // Runs script text (UTF-8 lines) as the main script C:\scripts\main.kva after a reset.
-  int run(const std::vector<std::string>& utf8_lines) {
+  // Writes script text (UTF-8 lines) as the main script C:\scripts\main.kva and resets the
+  // run, so that a test can put values in before it runs.
+  void prepare_run(const std::vector<std::string>& utf8_lines) {
     write_script(kMain, utf8_lines);
     TForm2::Trace_Shokica(true);
     scr_slot = 1;
@@ -71,6 +76,11 @@ class InterpreterTest : public ::testing::Test {
     path_script = kMain;
     path_script_folder = "C:\\scripts";
     TForm2::memo_macro.Lines = utf8_lines;
+  }
+
+  // Runs script text (UTF-8 lines) as the main script after a reset.
+  int run(const std::vector<std::string>& utf8_lines) {
+    prepare_run(utf8_lines);
     return TForm2::Trace_memo();
   }
 
@@ -89,6 +99,25 @@ class InterpreterTest : public ::testing::Test {
 
   static constexpr const char* kMain = "C:\\scripts\\main.kva";
   std::filesystem::path home_;
+};
+
+// An interpreter test whose model tables are allocated at small capacities (node and element
+// count, highest node label, result rows) and freed again after the test.
+class AllocatedTablesTest : public InterpreterTest {
+ protected:
+  void allocate_tables(std::int32_t count, std::int32_t node_label, std::int32_t result) {
+    cap_count = count;
+    cap_node_label = node_label;
+    cap_result = result;
+    cap_face = -4 * cap_count;
+    TForm1::Set_array();
+    ASSERT_FALSE(ui_stop);
+  }
+  void TearDown() override {
+    reset_model_tables();
+    reset_capacities();
+    InterpreterTest::TearDown();
+  }
 };
 
 }  // namespace rv

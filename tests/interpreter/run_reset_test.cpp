@@ -13,21 +13,11 @@
 namespace rv {
 namespace {
 
-class RunResetTest : public InterpreterTest {
+class RunResetTest : public AllocatedTablesTest {
  protected:
   void SetUp() override {
-    InterpreterTest::SetUp();
-    cap_count = 250000;
-    cap_node_label = 260000;
-    cap_result = 1000;
-    cap_face = -4 * cap_count;
-    TForm1::Set_array();
-    ASSERT_FALSE(ui_stop);
-  }
-  void TearDown() override {
-    reset_model_tables();
-    reset_capacities();
-    InterpreterTest::TearDown();
+    AllocatedTablesTest::SetUp();
+    allocate_tables(250000, 260000, 1000);
   }
 };
 

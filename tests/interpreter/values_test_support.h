@@ -22,15 +22,7 @@ namespace rv {
 class ValuesTest : public InterpreterTest {
  protected:
   // Writes the script and resets the run, so that values can be put in before it runs.
-  void prepare(const std::vector<std::string>& utf8_lines) {
-    write_script(kMain, utf8_lines);
-    TForm2::Trace_Shokica(true);
-    scr_slot = 1;
-    scr_slot_path[1] = kMain;
-    path_script = kMain;
-    path_script_folder = "C:\\scripts";
-    TForm2::memo_macro.Lines = utf8_lines;
-  }
+  void prepare(const std::vector<std::string>& utf8_lines) { prepare_run(utf8_lines); }
   int run_prepared() { return TForm2::Trace_memo(); }
 
   static std::int32_t var(const std::string& name, double value) {

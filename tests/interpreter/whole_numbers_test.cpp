@@ -13,21 +13,11 @@
 namespace rv {
 namespace {
 
-class WholeNumbersTest : public InterpreterTest {
+class WholeNumbersTest : public AllocatedTablesTest {
  protected:
   void SetUp() override {
-    InterpreterTest::SetUp();
-    cap_count = 2000;
-    cap_node_label = 100000;
-    cap_result = 100;
-    cap_face = -4 * cap_count;
-    TForm1::Set_array();
-    ASSERT_FALSE(ui_stop);
-  }
-  void TearDown() override {
-    reset_model_tables();
-    reset_capacities();
-    InterpreterTest::TearDown();
+    AllocatedTablesTest::SetUp();
+    allocate_tables(2000, 100000, 100);
   }
 
   // Runs a four-node, one-element model and then `statement`.
