@@ -41,15 +41,6 @@ constexpr std::int64_t kProgressEvery = 20000;
 
 DeckReadResult last_result;
 
-// Whether the tables the reader writes are allocated for the capacities it checks against.
-bool tables_ready() {
-  const auto sets = static_cast<std::size_t>(std::max(cap_set, 0)) + 2;
-  return set_name.size() >= sets && set_kind.size() >= sets && face_set_name.size() >= sets &&
-         face_set_size.size() >= sets && set_member.width() + 1 >= sets &&
-         node_index_of_label.size() >= static_cast<std::size_t>(std::max(cap_node_label, 0)) &&
-         !node_label.empty() && !elem_rec.empty();
-}
-
 void status_text(platform::StatusBar& bar, std::size_t panel, const std::string& cp932) {
   if (bar.Panels.size() > panel) bar.Panels[panel].Text = platform::cp932_to_utf8(cp932);
 }
@@ -152,7 +143,7 @@ DeckReadResult AbaqusDeckReader::run() {
   TForm1::ProgressBar1.Max = static_cast<int>(kProgressMax);
   TForm1::ProgressBar1.Position = 1;
   TForm1::ProgressBar1.Show();
-  if (!tables_ready()) {
+  if (!deck_sets::tables_ready()) {
     end_with("ERROR  The model tables are not allocated", J("エラー　モデルの配列が確保されていません"));
     finish();
     return result_;

@@ -148,6 +148,14 @@ const std::string& deck_sets::last_header_name() { return header_name; }
 
 std::string deck_sets::item_text(const std::string& name) { return platform::cp932_to_utf8(name); }
 
+bool deck_sets::tables_ready() {
+  const auto sets = static_cast<std::size_t>(std::max(cap_set, 0)) + 2;
+  return set_name.size() >= sets && set_kind.size() >= sets && face_set_name.size() >= sets &&
+         face_set_size.size() >= sets && set_member.width() + 1 >= sets &&
+         node_index_of_label.size() >= static_cast<std::size_t>(std::max(cap_node_label, 0)) &&
+         !node_label.empty() && !elem_rec.empty();
+}
+
 void deck_sets::build_elem_label_index() {
   const std::size_t size = static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(cap_face))) + 1;
   elem_index_of_label.assign(size, 0);

@@ -74,6 +74,9 @@ void rv_group_to_real_msh();
 
 namespace rv::deck_sets {
 
+// Whether the tables a deck reader writes are allocated for the capacities it checks against.
+bool tables_ready();
+
 // Refills elem_index_of_label from the elements 1 .. elem_count.
 void build_elem_label_index();
 // Element count when the index was last built (-1: never in this read).

@@ -3,6 +3,7 @@
 #include "decks/save_flows.h"
 #include "import/abaqus_deck_reader.h"
 #include "import/deck_text.h"
+#include "import/frontistr_mesh_reader.h"
 #include "import/import_entry.h"
 #include "import/import_messages.h"
 #include "interpreter/command_routines.h"
@@ -79,6 +80,12 @@ bool read_deck(int i, const std::string& file) {
   return import::last_deck_read().completed;
 }
 
+// A FrontISTR mesh added to the model, reporting to the run messages of line i.
+bool read_frontistr(int i, const std::string& file) {
+  import::ReportToRun to_run(i);
+  return import::read_frontistr_mesh(file, false).completed;
+}
+
 // Reads the file with the reader of its kind; false when the command ends without the final
 // report.
 bool read_kind(int i, const std::string& file, const std::string& ext, const std::string& o3, bool front_result) {
@@ -90,7 +97,7 @@ bool read_kind(int i, const std::string& file, const std::string& ext, const std
   if (ext == ".nis") pending::not_built(i, "TForm3.Read_Nisa_file");
   else if (ext == ".nas") pending::not_built(i, "TForm1.Read_NEi_file");
   else if (ext == ".dat") pending::not_built(i, "TForm1.Read_Marc_file");
-  else if (ext == ".msh" && begins(o3, "front")) pending::not_built(i, "TForm3.Read_Front_file");
+  else if (ext == ".msh" && begins(o3, "front")) return read_frontistr(i, file);
   else if (ext == ".msh" && begins(o3, "adv")) pending::not_built(i, "TForm5.Read_adv_file");
   else if (ext == ".msh" && begins(o3, "cal")) return read_deck(i, file);
   else if (ext == ".msh")

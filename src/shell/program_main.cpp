@@ -2,6 +2,7 @@
 
 #include "heat_exchanger/hx_state.h"
 #include "help/help_window.h"
+#include "import/frontistr_mesh_reader.h"
 #include "import/import_entry.h"
 #include "interpreter/card_templates.h"
 #include "decks/decks_reset.h"
@@ -96,6 +97,7 @@ void reset_program() {
   selection::reset_selection_state();
   selection::reset_named_sets();
   reset_import_entry();
+  reset_frontistr_sections();
   reset_runs();
 }
 
