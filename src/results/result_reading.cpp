@@ -100,7 +100,7 @@ void post_setup(int kind) {
   pal_visi(1);
   Button_Draw();
   view_mode = 1;
-  (void)kind;
+  TForm11::Pset(kind);
   TForm11::iter_current = TForm11::iter_before;
 }
 

@@ -86,6 +86,7 @@ void reset_program() {
   TForm13::reset_information_window();
   reset_hx_state();
   reset_result_state();
+  reset_post_panel();
   reset_interpreter_state();
   reset_decks();
   reset_card_checks();

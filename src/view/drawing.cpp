@@ -7,6 +7,8 @@
 
 #include "interpreter/pending_services.h"
 #include "interpreter/run_state.h"
+#include "results/contour_labels.h"
+#include "results/post_panel.h"
 #include "platform/application.h"
 #include "shell/capacities.h"
 #include "shell/control_lock.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "results/contour_range.h"
 #include "shell/capacities.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"

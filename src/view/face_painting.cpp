@@ -285,6 +285,12 @@ void report_selection(bool found) {
 
 }  // namespace
 
+void Byouga_axis_entry(std::int32_t e) {
+  if (face_axis_count < 1) return;
+  Painter painter(false);
+  painter.paint_axis_entry(e, TForm5::zen_set(-10));
+}
+
 void Byouga_em(bool doushoku) {
   if (elem_count <= 0) return;
   const int m = effective_mode();

@@ -40,5 +40,7 @@ namespace rv::TForm1 {
 // Paints faces and axis-frame entries in the order of face_order; doushoku: shell faces seen
 // from the back take the front colour.
 void Byouga_em(bool doushoku);
+// Draws axis-frame entry e of the face list (after face_count) as the painters do.
+void Byouga_axis_entry(std::int32_t e);
 
 }  // namespace rv::TForm1

@@ -16,6 +16,7 @@
 #include "view/drag_pictures.h"
 #include "view/drawing.h"
 #include "view/face_list.h"
+#include "results/contour_labels.h"
 #include "results/post_panel.h"
 #include "view/image_capture_window.h"
 #include "view/main_window.h"

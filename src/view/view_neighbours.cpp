@@ -18,9 +18,9 @@ double res_deform_scale = 10.0;
 bool res_deform_button_down = false;
 bool res_contour_shown = false;
 ViewBox view_param_box{};  // empty until the parameter table is drawn
-ViewBox view_fname_box{10, 10, 200, 20, 0, 0};
-ViewBox view_maxmin_box{10, 140, 200, 40, 0, 0};
-ViewBox view_legend_box{10, 200, 80, 300, 0, 0};
+ViewBox view_fname_box{30, 3500, 100, 20, 0, 0};
+ViewBox view_maxmin_box{300, 70, 100, 20, 0, 0};
+ViewBox view_legend_box{40, 60, 60, 240, 0, 0};
 int res_rank_shown = 0;
 bool sel_axis_frame_down = false;
 std::vector<std::string> sel_elem_list_lines;
@@ -36,9 +36,9 @@ void reset_view_neighbours() {
   res_deform_button_down = false;
   res_contour_shown = false;
   view_param_box = {};
-  view_fname_box = {10, 10, 200, 20, 0, 0};
-  view_maxmin_box = {10, 140, 200, 40, 0, 0};
-  view_legend_box = {10, 200, 80, 300, 0, 0};
+  view_fname_box = {30, 3500, 100, 20, 0, 0};
+  view_maxmin_box = {300, 70, 100, 20, 0, 0};
+  view_legend_box = {40, 60, 60, 240, 0, 0};
   res_rank_shown = 0;
   sel_axis_frame_down = false;
   sel_elem_list_lines.clear();
@@ -53,11 +53,6 @@ void Byouga_Jiku_0() {}
 void Byouga_Frame() {}
 void Byouga_nmaru_t(int) {}
 void Para_out() {}
-void Draw_conter_Scale(int) {}
-void draw_Fname(int) {}
-void Draw_conter_Scale_M(bool) {}
-void Draw_max_min_m(bool) {}
-void draw_Fname_M(bool) {}
 void Para_outm(bool) {}
 void Para_click(int, int) {}
 void ipanel_3_up() {}
@@ -92,8 +87,3 @@ void kaiten_Idou() {
 namespace rv::TForm8 {
 void Edit_set() {}
 }  // namespace rv::TForm8
-
-namespace rv::TForm11 {
-void bunpu_on(bool) {}
-int define_e_shift() { return 0; }
-}  // namespace rv::TForm11

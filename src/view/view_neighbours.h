@@ -55,12 +55,7 @@ void Byouga_Jiku_0();
 void Byouga_Frame();           // the frame picture
 void Byouga_nmaru_t(int k);    // node and element labels
 void Para_out();               // the parameter table
-void Draw_conter_Scale(int k); // the contour legend
-void draw_Fname(int k);        // the file-name label
-// The overlay boxes drawn in their boxes on the window, highlighted when the flag is true.
-void Draw_conter_Scale_M(bool lred);
-void Draw_max_min_m(bool lblue);
-void draw_Fname_M(bool lblue);
+// The parameter table drawn in its box on the window, highlighted when the flag is true.
 void Para_outm(bool lred);
 void Para_click(int xx, int yy);  // a click inside the parameter table
 void ipanel_3_up();
@@ -92,8 +87,3 @@ void kaiten_Idou();  // rebuilds the face list and redraws with the current angl
 namespace rv::TForm8 {
 void Edit_set();  // the capture window's fields and rectangle from view_capture_rect
 }  // namespace rv::TForm8
-
-namespace rv::TForm11 {
-void bunpu_on(bool b_on);
-int define_e_shift();
-}  // namespace rv::TForm11

@@ -128,7 +128,9 @@ TEST_F(Boxes, AnEdgeGrabsThePostBoxAndTheDragMovesItInsteadOfTurning) {
   EXPECT_EQ(view_legend_box[5], -50);
   move(301, 160);
   release(301, 160);
-  EXPECT_EQ(view_legend_box, (ViewBox{300, 110, 80, 200, 0, 0}));
+  // Moved by the drag; the legend drawn there sizes its box itself.
+  EXPECT_EQ(view_legend_box[0], 300);
+  EXPECT_EQ(view_legend_box[1], 110);
   EXPECT_DOUBLE_EQ(view_rot_y, 0.0);
 
   // Inside but away from the edges the press turns the view.
