@@ -77,7 +77,7 @@ void clear_model() {
 void put_nodes(const FrdRead& r) {
   for (std::int32_t s = 1; s <= r.node_count; ++s) {
     node_label[s] = r.node_label[s];
-    for (int c = 0; c < 3; ++c) node_xyz.at(s, c) = r.node_xyz[s][c];
+    for (int c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = r.node_xyz[s][c];
   }
   node_count = r.node_count;
   for (std::int32_t s = 1; s <= node_count; ++s) node_index_of_label[node_label[s]] = s;

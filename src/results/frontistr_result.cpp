@@ -224,7 +224,7 @@ void put_mesh(const UcdReader& r) {
   for (const UcdNode& n : r.nodes) {
     const std::int32_t s = ++node_count;
     node_label[s] = n.label;
-    for (int c = 0; c < 3; ++c) node_xyz.at(s, c) = n.xyz[c];
+    for (int c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = n.xyz[c];
     node_index_of_label[n.label] = s;
   }
   for (const UcdCell& c : r.cells) {

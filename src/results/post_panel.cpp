@@ -236,6 +236,9 @@ void Pset(int i) {
     BPanel4.Show();
   }
   if (!res_shell_layers) ura_omo_combo.Hide();
+  // The panel shows up with the rank of its rank box marked.
+  double rank = 0;
+  if (parse_box_number(Edit4.Text, rank) && rank == std::trunc(rank)) res_rank_shown = static_cast<int>(rank);
 }
 
 void bunpu_on(bool b_on) {
