@@ -41,9 +41,14 @@ void clearing_bounds(std::int64_t& L, std::int64_t& E) {
   E = std::min<std::int64_t>(E, cap_count);
 }
 
+// Slots 1 .. E of the tables whose start value is not zero: nodes shown, element records 1.
+void set_slot_start_values(std::int32_t E) {
+  for (std::int32_t s = 1; s <= last_slot(E, node_flag.rows()); ++s) node_flag.at(s, 1) = 1;
+  for (std::int32_t s = 1; s <= last_slot(E, elem_rec.size()); ++s) elem_rec[s] = {1, 1, 1, 1, 1};
+}
+
 void clear_node_slots(std::int32_t E) {
   for (std::int32_t s = 1; s <= last_slot(E, node_flag.rows()); ++s) {
-    node_flag.at(s, 1) = 1;
     node_flag.at(s, 2) = 0;
     node_flag.at(s, 4) = 0;
   }
@@ -56,7 +61,6 @@ void clear_node_slots(std::int32_t E) {
 void clear_element_slots(std::int32_t E) {
   for (std::int32_t s = 1; s <= last_slot(E, elem_conn.rows()); ++s)
     for (std::size_t c = 1; c <= 10 && c < elem_conn.width(); ++c) elem_conn.at(s, c) = 0;
-  for (std::int32_t s = 1; s <= last_slot(E, elem_rec.size()); ++s) elem_rec[s] = {1, 1, 1, 1, 1};
   for (std::int32_t s = 1; s <= last_slot(E, elem_flag.rows()); ++s) {
     elem_flag.at(s, 2) = 0;
     elem_flag.at(s, 4) = 0;
@@ -81,11 +85,17 @@ void set_elems(std::int32_t n) { elem_count = n; }
 void clear_for_run() {
   std::int64_t L = 0, E = 0;
   clearing_bounds(L, E);
-  const std::int32_t labels = last_slot(L, node_index_of_label.size());
-  for (std::int32_t k = 1; k <= labels; ++k) node_index_of_label[k] = 0;
   const auto slots = static_cast<std::int32_t>(E);
-  clear_node_slots(slots);
-  clear_element_slots(slots);
+  set_slot_start_values(slots);
+  // Tables fresh from their allocation, with no model in them yet, hold zeros everywhere:
+  // writing zeros again would only touch every page of the capacity.
+  if (!(model_tables_fresh && node_count < 0)) {
+    const std::int32_t labels = last_slot(L, node_index_of_label.size());
+    for (std::int32_t k = 1; k <= labels; ++k) node_index_of_label[k] = 0;
+    clear_node_slots(slots);
+    clear_element_slots(slots);
+  }
+  model_tables_fresh = false;
   node_count = 0;
   elem_count = 0;
   clear_sets();

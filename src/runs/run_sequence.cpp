@@ -281,6 +281,7 @@ void batch_Start(bool rev) {
   b_teisi_2.Hide();
   lock.unlock();
   clear_label_table();
+  model_tables_fresh = false;  // the series leaves its model in the tables
   node_count = std::min(run_label_max[0], run_label_max[1]) < 100 ? -1 : -2;
   if (sol_panel.Visible || ui_stop) node_count = -1;
   Teisi.Left = ProgressBar1.Left + ProgressBar1.Width + 20;

@@ -7,10 +7,11 @@ std::int32_t elem_count = 0;
 std::int32_t set_count = 0;
 std::int32_t res_layer_top = 0, res_layer_bottom = 1;
 
-std::vector<double> face_depth;
-std::vector<std::int32_t> face_order;
-std::vector<double> sort_key_buffer;
-std::vector<std::int32_t> node_color_key;
+zeroed_vector<double> face_depth;
+zeroed_vector<std::int32_t> face_order;
+zeroed_vector<double> sort_key_buffer;
+zeroed_vector<std::int32_t> node_color_key;
+bool model_tables_fresh = false;
 
 zeroed_vector<float> res_value;
 zeroed_vector<std::int32_t> node_label;
@@ -37,13 +38,18 @@ zeroed_vector<std::int32_t> node_index_of_label;
 zeroed_vector<FaceEntry> face_list;
 
 void allocate_sort_arrays(std::size_t n) {
-  face_depth.assign(n, 0.0);
-  face_order.assign(n, 0);
-  sort_key_buffer.assign(n, 0.0);
-  node_color_key.assign(n, 0);
+  for (auto* v : {&face_depth, &sort_key_buffer}) {
+    free_storage(*v);
+    v->resize(n);
+  }
+  for (auto* v : {&face_order, &node_color_key}) {
+    free_storage(*v);
+    v->resize(n);
+  }
 }
 
 void reset_model_tables() {
+  model_tables_fresh = false;
   node_count = -1;
   elem_count = 0;
   set_count = 0;

@@ -38,12 +38,13 @@ struct FaceEntry {
 };
 
 // Work arrays of the shared sort, indexed from 0, one entry per face of the face list.
-extern std::vector<double> face_depth;          // sort keys
-extern std::vector<std::int32_t> face_order;     // payload moved with its key
-extern std::vector<double> sort_key_buffer;      // scratch for keys during a merge
-extern std::vector<std::int32_t> node_color_key; // scratch for payloads during a merge
+extern zeroed_vector<double> face_depth;          // sort keys
+extern zeroed_vector<std::int32_t> face_order;     // payload moved with its key
+extern zeroed_vector<double> sort_key_buffer;      // scratch for keys during a merge
+extern zeroed_vector<std::int32_t> node_color_key; // scratch for payloads during a merge
 
-// Sizes each of the four sort arrays to n entries (zero-filled).
+// Sizes each of the four sort arrays to n entries, all zero; a page is touched only when the
+// sort first uses it.
 void allocate_sort_arrays(std::size_t n);
 
 // ---- tables of N = cap_count + 1 slots, F = |cap_face| faces, R = cap_result + 1 result
@@ -74,5 +75,10 @@ extern zeroed_vector<FaceEntry> face_list;           // F + 1: entries 1 .. F
 
 // Empties every model table and puts the counts back to their start values.
 void reset_model_tables();
+
+// True from the allocation of the tables until the first run clears them or a batch series
+// leaves a model in them: every entry is still the zero it was allocated with, so the first
+// clearing only writes the entries whose start value is not zero.
+extern bool model_tables_fresh;
 
 }  // namespace rv

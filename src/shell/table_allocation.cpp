@@ -94,7 +94,7 @@ void Set_array() {
     show_error(*problem);
   } else {
     try {
-      allocate_all(sizes);
+      model_tables_fresh = allocate_all(sizes);
     } catch (const std::bad_alloc&) {
       reset_model_tables();
       show_error(ui_english ? "Not enough memory for the model tables. Choose a smaller model scale."
