@@ -36,11 +36,15 @@ std::string ui_version_text = "  15J";
 
 namespace {
 
+// Whether the start-up file offers model-scale presets that no one has applied yet.
+bool offers_scale_choice() {
+  return TForm1::Capa_set_panel.Visible && TForm1::Capa_set_panel.Font.Color == platform::clBlue;
+}
+
 // Whether the start-up sequence waits here for the user's choice of the model scale: only in
 // an interactive start on a desktop whose start-up file offers presets.
 bool waits_for_scale_choice() {
-  return TForm2::L_OUT.empty() && !platform::headless() && TForm1::Capa_set_panel.Visible &&
-         TForm1::Capa_set_panel.Font.Color == platform::clBlue;
+  return TForm2::L_OUT.empty() && !platform::headless() && offers_scale_choice();
 }
 
 // Applies `change` to the main window's widget of that name when the window has it.
@@ -196,6 +200,9 @@ void start_macro(bool first) {
     return;
   }
   TForm13::vista_check();
+  // A start that does not wait for the choice (the command-line mode, a start without a
+  // desktop) takes the preset the start-up file selects (its start mode line) as it is.
+  if (offers_scale_choice()) TForm18::start_set_A();
   Set_array();
   caption_set();
   y_solve.Visible = Dread.Visible;

@@ -58,6 +58,30 @@ TEST_F(Startup, SecondStartReadsTheFileBackWithoutRewritingIt) {
   EXPECT_EQ(path_settings_task2, "C:\\VEVUDUVID\\RODARUVUR\\Kivun_set_V15J1_2T.ini");
 }
 
+// The command-line mode and a start without a desktop take the preset the start-up file
+// selects with its start mode line, so a large model runs unattended.
+TEST_F(Startup, AStartWithoutADesktopRunsAtThePresetTheFileSelects) {
+  struct Case {
+    const char* start_mode;
+    std::int32_t count, labels;
+  };
+  for (const Case& c : {Case{"shoki=1", 500000, 1000000}, Case{"shoki=2", 120000, 300000},
+                        Case{"shoki=3", 3100000, 3200000}}) {
+    SCOPED_TRACE(c.start_mode);
+    start_fresh();
+    write_bytes(ini(), std::string("2\r\nParametric_Size\r\n"
+                                   "node_ele_max=120000\r\nnode_num_max=300000\r\nnode_ele_dat=120000\r\n"
+                                   "node_ele_max=3100000\r\nnode_num_max=3200000\r\nnode_ele_dat=100000\r\n") +
+                           c.start_mode + "\r\nend\r\n");
+    ASSERT_EQ(program_main(run_headless_message_loop), 0);
+    EXPECT_EQ(cap_count, c.count);
+    EXPECT_EQ(cap_node_label, c.labels);
+    EXPECT_EQ(node_xyz.rows(), static_cast<std::size_t>(c.count) + 1);
+    EXPECT_EQ(node_index_of_label.size(), static_cast<std::size_t>(c.labels) + 1);
+    EXPECT_EQ(TForm1::Teisi.Font.Color, platform::clRed);  // the allocation went through
+  }
+}
+
 TEST_F(Startup, BadLinesAreReportedOrIgnoredAndTheStartGoesOn) {
   write_bytes(ini(), "4\r\nnode_ele_max=99999999999\r\nnode_ele_set=5\r\nshoki=\r\nshoki_men=\r\n"
                      "Parametric_Size\r\n\xff\xfe garbage\r\nEnglish\r\n1024-768\r\nend\r\n3\r\n");
