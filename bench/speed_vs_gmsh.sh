@@ -1,0 +1,156 @@
+#!/bin/bash
+# The program's command-line mode beside gmsh doing the same work, whole processes taken in
+# turn (program, gmsh, program, ...), median of the runs; prints each wall time, peak memory
+# and the ratio program / gmsh. Run from the repository root; builds the program (Release)
+# into build-bench.
+#   bash bench/speed_vs_gmsh.sh [CASE ...] [-n RUNS]
+# Cases: tiny (a script of one assignment), loop (1,000,000 passes of two assignments with
+# sin), points (200,000 and 400,000 nodes made by a loop), box (a structured 100 x 100 x 100
+# hexahedron box written as a CalculiX deck, counted by an independent reader), big (a model of
+# 3,000,000 nodes built and written by the command-line mode, at a capacity chosen by the
+# start-up file's preset lines). Default: all.
+set -euo pipefail
+runs=3
+cases=()
+while (($#)); do
+  case $1 in
+    -n) runs=$2; shift 2 ;;
+    *) cases+=("$1"); shift ;;
+  esac
+done
+((${#cases[@]})) || cases=(tiny loop points box big)
+
+root=$PWD
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_DATA_HOME=$work/data
+mkdir -p "$HOME"
+
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRV_BUILD_BENCH=ON -DRV_BUILD_TESTS=OFF > /dev/null
+cmake --build build-bench -j3 --target rodaruvur > /dev/null
+program=$root/build-bench/rodaruvur
+
+# measure NAME COMMAND...: wall seconds and peak KiB of one run into $work/NAME.times.
+measure() {
+  local name=$1; shift
+  /usr/bin/time -f "%e %M" -o "$work/one.time" "$@" > "$work/$name.out" 2>&1 || {
+    echo "$name failed:"; tail -5 "$work/$name.out"; exit 1; }
+  cat "$work/one.time" >> "$work/$name.times"
+}
+
+# median COLUMN NAME
+median() { sort -n -k"$1" "$work/$2.times" | awk -v c="$1" '{v[NR] = $c} END {print v[int((NR + 1) / 2)]}'; }
+
+# compare LABEL PROGRAM_ARGS... -- GMSH_ARGS...: runs both in turn and prints the medians.
+compare() {
+  local label=$1; shift
+  local ours=() peer=()
+  while [[ $1 != -- ]]; do ours+=("$1"); shift; done
+  shift
+  peer=("$@")
+  rm -f "$work"/ours.times "$work"/gmsh.times
+  for ((k = 0; k < runs; ++k)); do
+    measure ours "$program" "${ours[@]}"
+    measure gmsh gmsh "${peer[@]}"
+  done
+  local t1 m1 t2 m2
+  t1=$(median 1 ours); m1=$(median 2 ours); t2=$(median 1 gmsh); m2=$(median 2 gmsh)
+  awk -v l="$label" -v t1="$t1" -v m1="$m1" -v t2="$t2" -v m2="$m2" 'BEGIN {
+    printf "%-34s program %8.3f s %7.1f MiB | gmsh %8.3f s %7.1f MiB | time ratio %.3f (gmsh/program %.1fx), memory ratio %.2f\n",
+           l, t1, m1 / 1024, t2, m2 / 1024, t1 / t2, t2 / t1, m1 / m2 }'
+}
+
+# script NAME: writes the program's script from stdin as CP932 with CR LF.
+script() { sed 's/$/\r/' > "$work/$1.kva"; }
+heading_deck() { printf 'solver,calculix,%s.inp\noutput,"*HEADING"\nend\n' "$1"; }
+
+for c in "${cases[@]}"; do
+  case $c in
+  tiny)
+    { echo 'a=1'; heading_deck tiny; } | script tiny
+    echo 'a = 1;' > "$work/tiny.geo"
+    compare "tiny script" "$work/tiny.inp" "$work/tiny.kva" "$work/tiny.log" -- \
+      -parse_and_exit "$work/tiny.geo"
+    ;;
+  loop)
+    { echo 'loop1,i=1,i=1000000'; echo '  a=sin(i)'; echo '  b=a*2'; echo 'loopend1'; heading_deck loop; } | script loop
+    printf 'For i In {1:1000000}\n  a = Sin(i);\n  b = a * 2;\nEndFor\n' > "$work/loop.geo"
+    compare "1,000,000-pass loop" "$work/loop.inp" "$work/loop.kva" "$work/loop.log" -- \
+      -parse_and_exit "$work/loop.geo"
+    ;;
+  points)
+    for n in 200000 400000; do
+      { echo "loop1,i=1,i=$n"; echo '  node,i,i,0,0'; echo 'loopend1'; heading_deck "points$n"; } | script "points$n"
+      printf 'For i In {1:%d}\n  Point(i) = {i, 0, 0};\nEndFor\n' "$n" > "$work/points$n.geo"
+      compare "$n points by a loop" "$work/points$n.inp" "$work/points$n.kva" "$work/points$n.log" -- \
+        -parse_and_exit "$work/points$n.geo"
+    done
+    ;;
+  box)
+    n=100
+    # The start-up file's preset lines: a capacity for the box's 1,030,301 nodes, chosen by
+    # the start mode line.
+    ini=$XDG_DATA_HOME/rodaruvur/c/VEVUDUVID/RodarUvur/RodarUvur_32H.ini
+    mkdir -p "$(dirname "$ini")"
+    printf '2\r\nParametric_Size\r\nnode_ele_max=1100000\r\nnode_num_max=1100000\r\nnode_ele_dat=100000\r\nShoki=2\r\nend\r\n' > "$ini"
+    script box <<EOF
+N=$n
+A=N+1
+P=A*A
+node,1,0,0,0, A,1,0,0
+nodecopy,A,A,1,A,,m,1,m
+nodecopy,A,P,1,P,,m,m,1
+elem,1,2,2+A,1+A,1+P,2+P,2+A+P,1+A+P
+elemcopy,N,1,-1
+elemcopy,N,A,-N
+elemcopy,N,P,-N*N
+solver,calculix,box.inp
+output,"*NODE, NSET=NALL"
+nodesel,all
+output_node,calc
+output,"*ELEMENT, TYPE=C3D8, ELSET=EALL"
+elemsel,all
+output_elem,calc
+end
+EOF
+    cat > "$work/box.geo" <<GEO
+Point(1) = {0, 0, 0};
+Point(2) = {1, 0, 0};
+Line(1) = {1, 2};
+Transfinite Curve{1} = $((n + 1));
+s[] = Extrude {0, 1, 0} { Curve{1}; Layers{$n}; Recombine; };
+v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{$n}; Recombine; };
+Physical Volume("solid") = {v[1]};
+GEO
+    compare "100^3 box to a CalculiX deck" "$work/box.inp" "$work/box.kva" "$work/box.log" -- \
+      -3 -format inp -o "$work/gmsh_box.inp" "$work/box.geo"
+    # An independent count of the deck's data lines: nodes after *NODE, C3D8 elements after
+    # *ELEMENT, nine fields each.
+    awk -F, '/^\*/ {k = toupper($1); next}
+             k == "*NODE" && NF >= 4 {nodes++}
+             k == "*ELEMENT" {if (NF == 9) elems++; else bad++}
+             END {printf "deck counts: %d nodes, %d elements, %d malformed element lines\n", nodes, elems, bad + 0
+                  if (nodes != 1030301 || elems != 1000000 || bad) exit 1}' "$work/box.inp"
+    rm -f "$ini"
+    ;;
+  big)
+    # 3,000,000 nodes: 3000 rows of 1000, written as a CalculiX node block.
+    ini=$XDG_DATA_HOME/rodaruvur/c/VEVUDUVID/RodarUvur/RodarUvur_32H.ini
+    mkdir -p "$(dirname "$ini")"
+    printf '2\r\nParametric_Size\r\nnode_ele_max=3100000\r\nnode_num_max=3100000\r\nnode_ele_dat=100000\r\nShoki=2\r\nend\r\n' > "$ini"
+    script big <<'EOF'
+node,1,0,0,0, 1000,999,0,0
+nodecopy,3000,1000,1,1000,,m,2999,m
+solver,calculix,big.inp
+output,"*NODE, NSET=NALL"
+nodesel,all
+output_node,calc
+end
+EOF
+    /usr/bin/time -f "3,000,000-node model headless: %e s, %M KiB peak" "$program" "$work/big.inp" "$work/big.kva" "$work/big.log"
+    awk -F, '/^\*/ {next} NF >= 4 {n++} END {printf "deck counts: %d nodes\n", n; if (n != 3000000) exit 1}' "$work/big.inp"
+    rm -f "$ini"
+    ;;
+  *) echo "unknown case $c"; exit 2 ;;
+  esac
+done
