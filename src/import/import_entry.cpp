@@ -7,12 +7,17 @@
 #include "decks/deck_recognition.h"
 #include "import/abaqus_deck_reader.h"
 #include "import/deck_sets.h"
+#include "import/legacy_vtk.h"
+#include "import/openfoam_case.h"
+#include "import/polymesh_reader.h"
 #include "import/import_messages.h"
 #include "interpreter/pending_services.h"
 #include "interpreter/run_reset.h"
 #include "interpreter/words.h"
 #include "params/param_picture_window.h"
 #include "params/param_window.h"
+#include "results/openfoam_result.h"
+#include "shell/capacities.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -89,6 +94,7 @@ bool readable_kind(const std::string& path, const std::string& tag) {
     say("Input Data Type= " + general_real_text(code), "Input Data Type= " + general_real_text(code), true);
     return false;
   }
+  if (tag == ".**" || ext == ".vtk") return true;
   // Readers of the other kinds come with their own menu items.
   say(file_name(path) + " : this kind of file cannot be read here", file_name(path) + J(" : この種類のファイルは読めません"));
   return false;
@@ -127,6 +133,79 @@ void show_read_model() {
   TForm7::Form7_True(true);
   view_mode = 1;
   TForm1::kekka_hyouji();
+}
+
+// The polyMesh folder a chosen file of an OpenFOAM case leads to (empty: nothing to read).
+std::string polymesh_folder_of(const std::string& path) {
+  const double c = TForm3::check_polymesh(path);
+  const std::string folder = TForm2::Dname_path_ya(path);
+  if (c == -108) return platform::file_exists(folder + "system\\controlDict") ? folder + "constant\\polyMesh\\" : std::string();
+  if (c == -100) return folder;
+  if (c == -105) return folder + "polyMesh\\";
+  if (c == -200) {
+    if (platform::file_exists(folder + "controlDict")) TForm6::Read_controlDict(folder + "controlDict");
+    return TForm2::Dname_path_ya(TForm2::Dname_EN_nashi(folder)) + "constant\\polyMesh\\";
+  }
+  if (c > 0) return TForm2::Dname_path_ya(TForm2::Dname_EN_nashi(folder)) + "constant\\polyMesh\\";
+  return {};
+}
+
+// An OpenFOAM case read from a chosen file of it: the panel is filled with the case, its mesh
+// application and its solver application, and the polyMesh becomes the model.
+void read_openfoam_case(const std::string& path) {
+  const std::string mesh = polymesh_folder_of(path);
+  if (mesh.empty()) return;
+  const std::string case_folder = mesh.substr(0, mesh.size() - 19);
+  TForm1::VTK_E2.Text = utf8(case_folder);
+  TForm1::foam_mesh_app.Caption = "***";
+  if (platform::file_exists(case_folder + "\\Allrun")) TForm1::foam_mesh_app.Caption = TForm3::check_allrun(case_folder + "\\Allrun");
+  if (platform::file_exists(case_folder + "\\system\\blockMeshDict")) TForm1::foam_mesh_app.Caption = "blockMesh";
+  TForm1::Foam_mesh_makeB.Enabled = TForm1::foam_mesh_app.Caption != "***";
+  import::PolyMeshError error, notice;
+  const auto read = import::read_polymesh(mesh, std::max(0, cap_count - 2), &error, &notice);
+  if (read) {
+    reset_model_for_read();
+    import::put_polymesh(*read);
+    if (!notice.english.empty()) import::report(notice.english, notice.japanese);
+    if (TForm1::Read_Foam.Checked) TForm1::Rsol_Blue.Checked = true;
+  } else {
+    // A case without its mesh yet is still registered, so that its mesh can be made.
+    const std::string hint = error.english.starts_with("Node File") ? import::mesh_hint() : std::string();
+    import::report(error.english + hint, error.japanese + hint);
+  }
+  TForm6::Read_controlDict(case_folder + "\\system\\controlDict");
+  TForm3::check_polymesh(case_folder + "\\constant\\polyMesh\\");
+  if (!read) return;
+  TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
+  show_read_model();
+}
+
+// A legacy VTK file read as a model (its mesh only).
+void read_vtk_mesh(const std::string& path) {
+  import::VtkError error;
+  const auto file = import::read_legacy_vtk(path, true, std::max(0, cap_count - 2), std::max(0, cap_count - 1), &error);
+  if (!file) {
+    import::report(error.english, error.japanese);
+    return;
+  }
+  reset_model_for_read();
+  import::put_legacy_vtk(*file, false);
+  if (TForm1::Read_VTKG.Checked) TForm1::Rsol_Blue.Checked = true;
+  TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
+  TForm13::edit_ver.Text = "VTK File";
+  show_read_model();
+}
+
+// OpenFOAM mode: a VTK file of the case's VTK folder stands for the case; any other file
+// needs no extension, being a file of the polyMesh, constant, system or a time folder.
+void read_foam_choice(std::string path) {
+  if (extension_of(path) == ".vtk")
+    path = TForm2::Dname_path_ya(TForm2::Dname_EN_nashi(TForm2::Dname_path_ya(path))) + "system\\blockMeshDict";
+  if (path.size() >= 4 && path[path.size() - 4] == '.') {
+    say("File name is not correct.", J("● \\constant\\polyMesh内のファイルを読んで下さい ●"));
+    return;
+  }
+  read_openfoam_case(path);
 }
 
 }  // namespace
@@ -202,7 +281,9 @@ void TForm1::read_nisa_nas_rr(const std::string& kaku) {
     path_data_file.clear();
     TForm17::Form.Hide();
     ui_busy = 1;
-    Read_aba_Draw(path);
+    if (kaku == ".**") read_foam_choice(path);
+    else if (extension_of(path) == ".vtk") read_vtk_mesh(path);
+    else Read_aba_Draw(path);
     status_panel_2(kaku, path);
     Define_EPmax();
     TForm3::neset_visible();
@@ -226,7 +307,23 @@ void TForm1::Read_AdvClick() {
   read_nisa_nas_rr(".cmsh");
 }
 
+void TForm1::Read_VTKGClick() {
+  node_label_offset = 0;
+  Read_VTKG.Checked = true;
+  read_nisa_nas_rr(".vtk");
+  Read_VTKG.Checked = false;
+}
+
+void TForm1::Read_FoamClick() {
+  node_label_offset = 0;
+  Read_Foam.Checked = true;
+  read_nisa_nas_rr(".**");
+  Read_Foam.Checked = false;
+}
+
 void import::wire_read_menus() {
+  TForm1::Read_VTKG.OnClick = [](platform::Widget&) { TForm1::Read_VTKGClick(); };
+  TForm1::Read_Foam.OnClick = [](platform::Widget&) { TForm1::Read_FoamClick(); };
   TForm1::Read_ABAQ.OnClick = [](platform::Widget&) { TForm1::Read_ABAQClick(); };
   TForm1::Read_Adv.OnClick = [](platform::Widget&) { TForm1::Read_AdvClick(); };
 }

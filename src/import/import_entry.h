@@ -24,6 +24,9 @@ void Read_aba_Draw(const std::string& data);
 // Read menu: ABAQUS / CalculiX decks, and CalculiX decks and meshes.
 void Read_ABAQClick();
 void Read_AdvClick();
+// Read menu: a legacy VTK file's mesh; an OpenFOAM case from a file of it.
+void Read_VTKGClick();
+void Read_FoamClick();
 
 }  // namespace rv::TForm1
 

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "results/calculix_result.h"
 #include "results/frontistr_result.h"
+#include "results/openfoam_result.h"
 #include "results/post_panel.h"
 #include "results/result_kind.h"
 #include "results/result_state.h"
@@ -57,18 +58,19 @@ const char* data_type_text(int k) {
   switch (k) {
     case 40: case 41: return "CalculiX";
     case 55: case 56: case 57: case 58: return "FrontISTR";
+    case 70: return "OpenFoam";
     default: return "";
   }
 }
 
-// Kinds whose reader this program has: CalculiX and FrontISTR.
-bool has_reader(int k) { return k == 40 || frontistr(k); }
+// Kinds whose reader this program has: CalculiX, FrontISTR and OpenFOAM.
+bool has_reader(int k) { return k == 40 || frontistr(k) || k == 70; }
 
 void refuse_kind(int k) {
   const std::string file = platform::cp932_to_utf8(TForm2::Aname_A(path_data_file));
   results::report_result_error(
-      "The result file " + file + " (kind " + std::to_string(k) + ") cannot be read: only CalculiX (.frd) and FrontISTR results are read",
-      "結果ファイル " + file + " (種類 " + std::to_string(k) + ") は読めません: CalculiX (.frd) と FrontISTR の結果のみ読み込めます");
+      "The result file " + file + " (kind " + std::to_string(k) + ") cannot be read: only CalculiX (.frd), FrontISTR and OpenFOAM results are read",
+      "結果ファイル " + file + " (種類 " + std::to_string(k) + ") は読めません: CalculiX (.frd), FrontISTR, OpenFOAM の結果のみ読み込めます");
 }
 
 void set_status(platform::StatusBar& bar, std::size_t panel, const std::string& text) {
@@ -177,7 +179,9 @@ bool Read_Result() {
     return false;
   }
   ui_busy = 0;
-  const bool read = kind == 40 ? TForm3::Read_Result_CalculiX() : TForm3::Read_Front_Datafile_a(path_data_file);
+  const bool read = kind == 40   ? TForm3::Read_Result_CalculiX()
+                    : kind == 70 ? TForm6::Read_result_Openfoam()
+                                 : TForm3::Read_Front_Datafile_a(path_data_file);
   if (!read) return false;
   TForm13::Data_Type.Text = data_type_text(rounded(res_kind));
   if (elem_count < 1) {

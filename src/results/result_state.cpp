@@ -1,5 +1,7 @@
 #include "results/result_state.h"
 
+#include "results/openfoam_result.h"
+
 namespace rv {
 
 std::string path_result_folder;
@@ -18,6 +20,7 @@ void reset_result_state() {
   TForm11::iter_before = 0;
   TForm11::iter_current = -1;
   TForm11::iter_previous = -1;
+  TForm6::reset_openfoam_result();
 }
 
 }  // namespace rv

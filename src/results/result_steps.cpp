@@ -72,12 +72,19 @@ bool data_set_Iter_CalculiX(int j) {
   return true;
 }
 
+void data_set_Iter_vtk(int /*j*/) {
+  post_koumoku_combo.Clear();
+  for (const char* item : {"P", "U", "V", "W", "Velocity", "Velocity-vector"}) post_koumoku_combo.Add(item);
+  post_koumoku_combo.Text = "P";
+}
+
 void apply_chosen_step() {
   std::int32_t j = 0;
   if (!results::parse_int(Iter.Text, j)) return;
   std::string kind = platform::utf8_to_cp932(TForm13::Data_Type.Text).substr(0, 3);
   for (char& c : kind) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   if (kind == "cal") data_set_Iter_CalculiX(j);
+  if (kind == "vtk" || kind == "ope") data_set_Iter_vtk(j);
   iter_previous = iter_current;
   iter_current = j;
 }

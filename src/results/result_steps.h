@@ -9,6 +9,10 @@ namespace rv::TForm11 {
 // values now in the tables. False when the file refused the step (the tables stay).
 bool data_set_Iter_CalculiX(int j);
 
+// OpenFOAM and VTK results: the item list "P", "U", "V", "W", "Velocity", "Velocity-vector"
+// with "P" chosen (the values of every item are in the tables already).
+void data_set_Iter_vtk(int j);
+
 // The panel's step button: applies the step chosen in Iter for the loaded result's solver.
 void apply_chosen_step();
 

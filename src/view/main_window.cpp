@@ -233,10 +233,37 @@ Button read_mac_2{Form, "read_mac_2", {.Caption = "読込", .Enabled = false, .L
 Button BitBtn3{Form, "BitBtn3", {.Caption = "保存", .Enabled = false, .Left = 114, .Top = 4, .Width = 50,
                                  .Height = 22}, &e_panel};
 Button BitBtn8{Form, "BitBtn8", {.Left = 476, .Top = 4, .Width = 50, .Height = 22}, &e_panel};
-Panel Retry{Form, "Retry", {.Caption = "保存された最終ステップから計算を実施します", .Left = 170, .Top = 4,
-                            .Width = 300, .Height = 22}, &e_panel};
 StatusBar StatusBar4{Form, "StatusBar4", {.Left = 0, .Top = 376, .Width = 560, .Height = 22,
                                           .Panels = {{"", 400}, {"", 150}}}, &e_panel};
+// The OpenFOAM panel and its mesh panel (case, mesh, run, restart mode, VTK conversion).
+MenuItem Read_VTKG{Form, "Read_VTKG", {.Caption = "デ-タ読込 VTK ファイル Ascii (.vtk)"}, &read_nisa_nas};
+MenuItem Read_Foam{Form, "Read_Foam", {.Caption = "デ-タ読込 OpenFoam Polymesh Ascii"}, &read_nisa_nas};
+MenuItem SVTK{Form, "SVTK", {.Caption = "OpenFoamデ-タ作成用パネル_"}, &y_solve};
+RadioButton Rsol_Blue{Form, "Rsol_Blue", {.Caption = "OpenFOAM", .Left = 4, .Top = 234, .Width = 80, .Height = 18}, &sol_panel};
+Panel VTK_PANEL{Form, "VTK_PANEL", {.Visible = false, .Left = 30, .Top = 160, .Width = 760, .Height = 62}};
+Edit VTK_E1{Form, "VTK_E1", {.Left = 6, .Top = 6, .Width = 182, .Height = 22}, &VTK_PANEL};
+Edit VTK_E2{Form, "VTK_E2", {.Text = "クリック system 又は \\constant\\polyMesh\\内のファイルを読む", .Left = 188, .Top = 6,
+                             .Width = 350, .Height = 22}, &VTK_PANEL};
+Panel Retry{Form, "Retry", {.Caption = "再計算", .Left = 538, .Top = 6, .Width = 36, .Height = 22}, &VTK_PANEL};
+Panel Foa_sol_panel{Form, "Foa_sol_panel", {.Caption = "***", .Left = 574, .Top = 6, .Width = 48, .Height = 22}, &VTK_PANEL};
+Button foam_s{Form, "foam_s", {.Caption = "計算開始", .Enabled = false, .Left = 622, .Top = 6, .Width = 62, .Height = 22}, &VTK_PANEL};
+Button DEL_VTK{Form, "DEL_VTK", {.Caption = "パネル消去", .Left = 6, .Top = 30, .Width = 62, .Height = 22}, &VTK_PANEL};
+ComboBox vtk_combo{Form, "vtk_combo", {.Text = "メッシュのみ", .Visible = false, .Left = 68, .Top = 30, .Width = 70, .Height = 22,
+                                       .ItemIndex = 0, .Items = {"メッシュのみ", "解を読む"}}, &VTK_PANEL};
+Button Read_VTKG2{Form, "Read_VTKG2", {.Caption = "VTK-読込", .Visible = false, .Left = 138, .Top = 30, .Width = 60, .Height = 22}, &VTK_PANEL};
+Button ControlDict_B{Form, "ControlDict_B", {.Caption = "ControlDict", .Enabled = false, .Left = 188, .Top = 30, .Width = 60,
+                                             .Height = 22}, &VTK_PANEL};
+Panel vtks_panel{Form, "vtks_panel", {.Caption = "クリック　\\constant\\polyMesh\\内　読み登録後に、ボタンを押します", .Left = 248,
+                                      .Top = 30, .Width = 290, .Height = 22}, &VTK_PANEL};
+ComboBox vtk_tcombo{Form, "vtk_tcombo", {.Text = "最終ステップのみ", .Visible = false, .Left = 538, .Top = 30, .Width = 84,
+                                         .Height = 22, .ItemIndex = 0, .Items = {"最終ステップのみ", "すべて"}}, &VTK_PANEL};
+Button VTK_S{Form, "VTK_S", {.Caption = "VTK-作成", .Enabled = false, .Left = 622, .Top = 30, .Width = 62, .Height = 22}, &VTK_PANEL};
+Panel foam_mesh_panel{Form, "foam_mesh_panel", {.Visible = false, .Left = 793, .Top = 160, .Width = 132, .Height = 62}};
+Button Foam_mesh_makeB{Form, "Foam_mesh_makeB", {.Caption = "メッシュ作成", .Enabled = false, .Left = 6, .Top = 6, .Width = 60,
+                                                 .Height = 22}, &foam_mesh_panel};
+Button Foam_mesh_ReadB{Form, "Foam_mesh_ReadB", {.Caption = "メッシュ読込", .Enabled = false, .Left = 66, .Top = 6, .Width = 60,
+                                                 .Height = 22}, &foam_mesh_panel};
+Panel foam_mesh_app{Form, "foam_mesh_app", {.Caption = "***", .Left = 6, .Top = 30, .Width = 120, .Height = 22}, &foam_mesh_panel};
 MenuItem macro_h2{Form, "macro_h2", {.Caption = "　スクリプト表示(その２) "}, &hyouji_k};
 
 

@@ -315,7 +315,15 @@ extern platform::Edit Edit17;          // line of the panel editor to go to
 extern platform::Button read_mac_2;    // reads the panel's file again
 extern platform::Button BitBtn3;       // saves the panel
 extern platform::Button BitBtn8;       // disabled once the NEi Nastran ini copies are written
-extern platform::Panel Retry;          // OpenFOAM start: white text restarts from the beginning
+// The OpenFOAM panel (case folder VTK_E2, solver application Foa_sol_panel, run foam_s,
+// restart toggle Retry: white text restarts from the beginning, VTK conversion VTK_S with the
+// time choice vtk_tcombo, VTK reading Read_VTKG2 with vtk_combo) and its mesh panel.
+extern platform::MenuItem Read_VTKG, Read_Foam, SVTK;
+extern platform::RadioButton Rsol_Blue;
+extern platform::Panel VTK_PANEL, Retry, Foa_sol_panel, vtks_panel, foam_mesh_panel, foam_mesh_app;
+extern platform::Edit VTK_E1, VTK_E2;
+extern platform::Button foam_s, DEL_VTK, Read_VTKG2, ControlDict_B, VTK_S, Foam_mesh_makeB, Foam_mesh_ReadB;
+extern platform::ComboBox vtk_combo, vtk_tcombo;
 extern platform::StatusBar StatusBar4; // panel 0: the panel's file
 extern platform::MenuItem macro_h2;    // the editor panel is shown
 
