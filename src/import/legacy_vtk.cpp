@@ -300,7 +300,7 @@ bool put_legacy_vtk(const VtkFile& f, bool with_values) {
   for (std::size_t i = 0; i < points; ++i) {
     const auto s = static_cast<std::int32_t>(++node_count);
     node_label[s] = s;
-    for (int c = 0; c < 3; ++c) node_xyz.at(s, static_cast<std::size_t>(c)) = f.xyz[3 * i + static_cast<std::size_t>(c)];
+    for (int c = 0; c < 3; ++c) node_xyz.at(s, static_cast<std::size_t>(c) + 1) = f.xyz[3 * i + static_cast<std::size_t>(c)];
     node_index_of_label[static_cast<std::size_t>(s)] = s;
   }
   const std::int32_t first = elem_count + 1;

@@ -220,7 +220,7 @@ void put_polymesh(const PolyMesh& mesh) {
   for (std::size_t i = 0; i < mesh.xyz.size() / 3; ++i) {
     const std::int32_t s = ++node_count;
     node_label[s] = s;
-    for (std::size_t c = 0; c < 3; ++c) node_xyz.at(s, c) = mesh.xyz[3 * i + c];
+    for (std::size_t c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = mesh.xyz[3 * i + c];
     node_index_of_label[static_cast<std::size_t>(s)] = s;
   }
   const std::int32_t first_elem = elem_count + 1;

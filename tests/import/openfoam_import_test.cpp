@@ -120,8 +120,9 @@ TEST_F(OpenFoamImport, VtkCellTypesAndLayouts) {
     write(p, k.text);
     ASSERT_TRUE(TForm3::Read_Vtk_file(prog(p), true)) << import::last_report;
     EXPECT_EQ(node_count, 6);
-    EXPECT_DOUBLE_EQ(node_xyz.at(5, 0), 1.0);
-    EXPECT_DOUBLE_EQ(node_xyz.at(5, 2), 1.0);
+    EXPECT_DOUBLE_EQ(node_xyz.at(5, 1), 1.0);  // x, y, z in columns 1 to 3
+    EXPECT_DOUBLE_EQ(node_xyz.at(5, 3), 1.0);
+    EXPECT_DOUBLE_EQ(node_xyz.at(5, 2), 0.0);
     ASSERT_EQ(elem_count, 1);
     EXPECT_EQ(slots(1), k.first);
     EXPECT_EQ(elem_rec[1].property, k.property);

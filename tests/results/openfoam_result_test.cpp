@@ -59,7 +59,7 @@ TEST_F(OpenFoamResult, VtkFileFillsVelocityAndPressure) {
   double pressure = 0;
   for (std::int32_t i = 1; i <= node_count; ++i) {
     pressure = std::max(pressure, std::fabs(res_node_vec.at(i, 4)));
-    const double x = node_xyz.at(i, 0), y = node_xyz.at(i, 1);
+    const double x = node_xyz.at(i, 1), y = node_xyz.at(i, 2);
     if (std::fabs(y - 0.1) > 1e-9 || x < 1e-9 || x > 0.1 - 1e-9) continue;
     ++lid;
     EXPECT_DOUBLE_EQ(res_node_vec.at(i, 1), 1.0);
