@@ -21,6 +21,14 @@ inline const std::filesystem::path kCavityTutorial =
     "/usr/share/doc/openfoam-examples/examples/incompressible/icoFoam/cavity/cavity";
 inline const std::filesystem::path kOpenFoamFolder = "/usr/share/openfoam";
 
+// The program path ("Z:\\...") of a host path.
+inline std::string cavity_program_path(const std::filesystem::path& host) {
+  std::string p = "Z:" + host.string();
+  for (char& c : p)
+    if (c == '/') c = '\\';
+  return p;
+}
+
 // Sets the environment the OpenFOAM tools of the Debian package need.
 inline void openfoam_environment() {
   ::setenv("WM_PROJECT_DIR", kOpenFoamFolder.c_str(), 1);

@@ -1,5 +1,7 @@
 #include "results/display_values.h"
 
+#include "results/openfoam_values.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@ Registered routine_of(int k) {
   switch (k) {
     case 2: case 3: case 12: case 56: case 57: return {TForm11::Nisa_Heat_set, false};
     case 40: case 41: case 55: return {TForm11::CalculiX_set, true};
+    case 70: return {TForm11::foam_set, false};
     default: return {};
   }
 }

@@ -1,5 +1,7 @@
 #include "results/openfoam_result.h"
 
+#include "results/post_panel.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -128,12 +130,15 @@ void clear_values() {
     for (std::size_t c = 0; c < res_elem_stress.width(); ++c) res_elem_stress.at(r, c) = 0;
 }
 
-// The model is replaced: nothing of the old one stays.
+// The model is replaced: nothing of the old one stays. An OpenFOAM result is one step.
 void new_model() {
   results::prepare_result_model();
   clear_values();
   node_count = elem_count = set_count = 0;
   TForm1::Combo_NE.Clear();
+  TForm11::Iter.Clear();
+  TForm11::Iter.Add("1");
+  TForm11::Iter.Text = "1";
 }
 
 bool load_vtk(const std::string& path) {

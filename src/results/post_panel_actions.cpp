@@ -1,6 +1,8 @@
 // What the post panel's buttons and boxes do: the contour drawing, the deformed view, the
 // rank of the marked extreme value, the step button, and the panel's creation, showing and
 // closing.
+#include "results/openfoam_values.h"
+
 #include <cmath>
 #include <string>
 
@@ -66,8 +68,9 @@ void b_buttonClick() {
   }
   if (!iter_ok()) return;
   post_koumoku_combo.Color = platform::clWhite;
-  // Vector plots come with the flow results; every other item draws the contour picture.
-  if (!vector_item(post_koumoku_combo.Text)) Bunpu_button();
+  // A vector item draws the velocity arrows; every other item the contour picture.
+  if (vector_item(post_koumoku_combo.Text)) draw_velocity_vect();
+  else Bunpu_button();
   if (listing)
     for (std::int32_t i = 1; i <= node_count; ++i) node_flag.at(i, 1) = node_flag.at(i, 4);
 }

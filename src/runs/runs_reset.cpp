@@ -1,5 +1,7 @@
 #include "runs/runs_reset.h"
 
+#include "runs/openfoam_environment.h"
+
 #include "runs/after_run.h"
 #include "runs/batch_files.h"
 #include "runs/run_sequence.h"
@@ -12,6 +14,7 @@ void reset_runs() {
   run_start_tick = run_end_tick = 0;
   scr_total_time = 0;
   run_result_ext.clear();
+  openfoam::reset_openfoam_environment();
 }
 
 }  // namespace rv

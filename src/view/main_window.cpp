@@ -3,6 +3,7 @@
 #include "decks/save_flows.h"
 #include "import/import_entry.h"
 #include "results/result_reading.h"
+#include "runs/openfoam_runs.h"
 #include "script_window/script_window_frame.h"
 #include "shell/ui_flags.h"
 #include "view/view_layout.h"
@@ -434,6 +435,7 @@ bool wire_main_window() {
   wire_layout();
   import::wire_read_menus();
   results::wire_result_reading();
+  openfoam::wire_openfoam_panel();
   // "スクリプト表示" shows the script window.
   macro_h.OnClick = [](platform::Widget&) {
     macro_h.Checked = true;

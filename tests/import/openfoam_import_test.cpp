@@ -20,12 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string prog(const fs::path& host) {
-  std::string p = "Z:" + host.string();
-  for (char& c : p)
-    if (c == '/') c = '\\';
-  return p;
-}
+std::string prog(const fs::path& host) { return cavity_program_path(host); }
 
 void write(const fs::path& p, const std::string& text) {
   fs::create_directories(p.parent_path());
