@@ -79,6 +79,9 @@ bool iter_ok();
 // Shows or hides the layer and node/element boxes for the current item.
 void men_del();
 
+// Wires the panel's buttons and boxes (once, when its widgets exist).
+void wire_post_panel();
+
 // A number typed in a panel box (blanks around it allowed); false when the text holds none.
 bool parse_box_number(const std::string& text, double& value);
 

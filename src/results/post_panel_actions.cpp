@@ -28,6 +28,7 @@
 #include "view/face_list.h"
 #include "view/main_window.h"
 #include "view/projection.h"
+#include "view/view_window.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
 
@@ -155,7 +156,9 @@ void FormCreate() {
   Label2.Caption = " Dis. Scale";
 }
 
-const bool kWired = [] {
+}  // namespace
+
+void wire_post_panel() {
   Form.OnCreate = FormCreate;
   Form.OnClose = [] { TForm1::smooz.Hide(); };
   b_button.OnClick = [](platform::Widget&) { b_buttonClick(); };
@@ -180,10 +183,12 @@ const bool kWired = [] {
   BitBtn9.OnClick = [](platform::Widget&) { BitBtn9Click(); };
   BitBtn12.OnClick = [](platform::Widget&) { BitBtn12Click(); };
   BitBtn16.OnClick = [](platform::Widget&) { BitBtn16Click(); };
-  return true;
-}();
-
-}  // namespace
+  Form.OnMouseMove = [](platform::Widget&, platform::ShiftState, int, int) {
+    // The panel sits directly below the view window.
+    Form.Left = TForm7::Form.Left;
+    Form.Top = TForm7::Form.Top + TForm7::Form.Height;
+  };
+}
 
 void Bunpu_button() {
   const char* refusal = nullptr;

@@ -1,0 +1,97 @@
+// The desktop shows a contour picture in the main window: a cantilever deck of the CalculiX
+// test set, solved by ccx, is read through the result menu; the post panel's automatic range
+// and draw button paint the bands with the legend beside them.
+#include <fstream>
+#include <set>
+
+#include "desktop_support.h"
+#include "peer_process.h"
+
+namespace rv::desktop_test {
+namespace {
+
+using DesktopContour = DesktopTest;
+
+constexpr int kMenuBar = 20;
+
+// The deck, with result-file requests added so that ccx writes displacements and stresses
+// into the .frd file.
+std::string beam_deck(const fs::path& folder) {
+  const fs::path unpacked = folder / "beam8p.inp";
+  if (rv::run_in(folder, {"/bin/gzip", "-dc", "/usr/share/doc/calculix-ccx-test/examples/test/beam8p.inp.gz"}, unpacked) != 0)
+    return {};
+  std::string text = read_text(unpacked);
+  const std::size_t end = text.rfind("*END STEP");
+  if (end != std::string::npos) text.insert(end, "*NODE FILE\nU\n*EL FILE\nS\n");
+  return text;
+}
+
+// Strong colours: neither white, grey nor black (the band colours of the scale).
+bool band_colour(TColor c) {
+  const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+  return std::max({r, g, b}) - std::min({r, g, b}) > 150;
+}
+
+TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
+  const std::string deck = beam_deck(home_);
+  ASSERT_FALSE(deck.empty());
+  std::ofstream(home_ / "beam.inp", std::ios::binary) << deck;
+  ::setenv("OMP_NUM_THREADS", "1", 1);
+  ASSERT_EQ(rv::run_in(home_, {"/usr/bin/ccx", "-i", "beam"}, home_ / "ccx.log"), 0) << read_text(home_ / "ccx.log");
+  ASSERT_TRUE(fs::exists(home_ / "beam.frd"));
+
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  std::ofstream(home_ / "start.kva", std::ios::binary) << "node,1,0,0,0\r\nend\r\n";
+  const fs::path shot = home_ / "contour.png";
+  const fs::path actions = home_ / "actions.txt";
+  // A first script run brings the menus; the result is read from the file menu, the view
+  // fitted, the range made automatic and the contour drawn.
+  std::ofstream(actions) << "click Form1 Capa_Start\n"
+                         << "click Form1 macro_h\n"
+                         << "move Form1 0 0\n"
+                         << "move Form2 1005 0\n"
+                         << "file " << (home_ / "start.kva").string() << "\n"
+                         << "click Form2 open_btn\n"
+                         << "click Form2 Sakusei_Start\n"
+                         << "file " << (home_ / "beam.frd").string() << "\n"
+                         << "click Form1 Dread\n"
+                         << "click Form1 BitBtn_chuo\n"
+                         << "move Form11 1010 700\n"
+                         << "click Form11 BitBtn16\n"
+                         << "click Form11 b_button\n"
+                         << "screenshot " << shot.string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+
+  Bitmap picture;
+  std::string error;
+  const auto program = rv::platform::program_path(shot);
+  ASSERT_TRUE(program && rv::platform::load_png(*program, picture, &error)) << error;
+
+  // The legend at its place in the view (left 40, top 60 of the picture below the menu bar):
+  // the pure blue of the contour minimum and the colours up the scale in its swatches.
+  std::set<TColor> legend, view;
+  int legend_blue = 0;
+  for (int y = kMenuBar + 60; y < kMenuBar + 420 && y < picture.Height(); ++y)
+    for (int x = 40; x < 200; ++x) {
+      const TColor c = picture.Canvas.Pixels(x, y) & 0xFFFFFF;
+      if (band_colour(c)) legend.insert(c);
+      legend_blue += c == rv::platform::rgb(0, 0, 255) ? 1 : 0;
+    }
+  EXPECT_GE(legend.size(), 14u) << "a swatch per level";
+  EXPECT_GT(legend_blue, 50);
+  // The model painted in bands: many colours of the scale across the view.
+  for (int y = kMenuBar + 40; y < kMenuBar + 500 && y < picture.Height(); ++y)
+    for (int x = 220; x < 1000; ++x) {
+      const TColor c = picture.Canvas.Pixels(x, y) & 0xFFFFFF;
+      if (band_colour(c)) view.insert(c);
+    }
+  EXPECT_GE(view.size(), 8u) << "the bands of the model";
+  if (HasFailure()) {
+    std::error_code ec;
+    fs::copy_file(shot, fs::temp_directory_path() / "rv-desktop-contour.png", fs::copy_options::overwrite_existing, ec);
+  }
+}
+
+}  // namespace
+}  // namespace rv::desktop_test
