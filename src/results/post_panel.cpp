@@ -147,7 +147,8 @@ void stress_list(int i) {
     set_items({{0, "主応力１"}, {1, "主応力２"}, {2, "主応力３"}, {3, "SX"}, {4, "SY"}, {5, "SZ"}, {6, "ミーゼス"}, {7, "*"},
                {8, "UX"}, {9, "UY"}, {10, "UZ"}, {11, "*"}, {12, "SX(局所)"}, {13, "SY(局所)"}});
   }
-  if (temperatures_in_first_rows()) set_items({{i == 1 ? 10 : 11, "温度"}});
+  // The temperature goes to a free entry ("*") or after the list, never over a displacement.
+  if (temperatures_in_first_rows()) set_items({{i == 1 ? 11 : i == 11 ? 10 : 11, "温度"}});
   if (i == 1 && !res_has_principal) return;
   keep_or_reset_item(before, i == 1 && en ? "Principal-1" : "主応力１");
 }

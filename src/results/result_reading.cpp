@@ -14,6 +14,7 @@
 #include "results/frontistr_result.h"
 #include "results/openfoam_result.h"
 #include "results/post_panel.h"
+#include "results/read_settings.h"
 #include "results/result_kind.h"
 #include "results/result_state.h"
 #include "results/result_steps.h"
@@ -103,6 +104,7 @@ void post_setup(int kind) {
   Button_Draw();
   view_mode = 1;
   TForm11::Pset(kind);
+  TForm3::define_Tolerance_idou_post();
   TForm11::iter_current = TForm11::iter_before;
 }
 
