@@ -6,6 +6,9 @@
 #include "import/frontistr_mesh_reader.h"
 #include "import/import_entry.h"
 #include "import/import_messages.h"
+#include "import/marc_deck_reader.h"
+#include "import/nastran_deck_reader.h"
+#include "import/nisa_deck_reader.h"
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
 #include "interpreter/pending_services.h"
@@ -86,6 +89,13 @@ bool read_frontistr(int i, const std::string& file) {
   return import::read_frontistr_mesh(file, false).completed;
 }
 
+// A NISA, Nastran or Marc deck added to the model, reporting to the run messages of line i.
+template <class Read>
+bool read_with(int i, Read read) {
+  import::ReportToRun to_run(i);
+  return read().completed;
+}
+
 // Reads the file with the reader of its kind; false when the command ends without the final
 // report.
 bool read_kind(int i, const std::string& file, const std::string& ext, const std::string& o3, bool front_result) {
@@ -94,10 +104,10 @@ bool read_kind(int i, const std::string& file, const std::string& ext, const std
     return false;
   }
   if (ext == ".inp") return read_deck(i, file);
-  if (ext == ".nis") pending::not_built(i, "TForm3.Read_Nisa_file");
-  else if (ext == ".nas") pending::not_built(i, "TForm1.Read_NEi_file");
-  else if (ext == ".dat") pending::not_built(i, "TForm1.Read_Marc_file");
-  else if (ext == ".msh" && begins(o3, "front")) return read_frontistr(i, file);
+  if (ext == ".nis") return read_with(i, [&] { return import::read_nisa_deck(file, false); });
+  if (ext == ".nas") return read_with(i, [&] { return import::read_nastran_deck(file, false); });
+  if (ext == ".dat") return read_with(i, [&] { return import::read_marc_deck(file); });
+  if (ext == ".msh" && begins(o3, "front")) return read_frontistr(i, file);
   else if (ext == ".msh" && begins(o3, "adv")) pending::not_built(i, "TForm5.Read_adv_file");
   else if (ext == ".msh" && begins(o3, "cal")) return read_deck(i, file);
   else if (ext == ".msh")

@@ -11,8 +11,13 @@
 #include "import/openfoam_case.h"
 #include "import/polymesh_reader.h"
 #include "import/import_messages.h"
+#include "import/marc_deck_reader.h"
+#include "import/nastran_deck_reader.h"
+#include "import/nisa_deck_reader.h"
+#include "import/universal_file_reader.h"
 #include "interpreter/pending_services.h"
 #include "interpreter/run_reset.h"
+#include "interpreter/script_variables.h"
 #include "interpreter/words.h"
 #include "params/param_picture_window.h"
 #include "params/param_window.h"
@@ -95,6 +100,12 @@ bool readable_kind(const std::string& path, const std::string& tag) {
     return false;
   }
   if (tag == ".**" || ext == ".vtk") return true;
+  if (ext == ".nis" || ext == ".nas" || ext == ".unv") return true;
+  if (ext == ".dat") {
+    if (TForm5::check_Marc(path)) return true;
+    say(J("Marc 入力ファイル形式でありません"), J("Marc 入力ファイル形式でありません"));
+    return false;
+  }
   // Readers of the other kinds come with their own menu items.
   say(file_name(path) + " : this kind of file cannot be read here", file_name(path) + J(" : この種類のファイルは読めません"));
   return false;
@@ -110,17 +121,19 @@ void status_panel_2(const std::string& tag, const std::string& path) {
   if (TForm1::StatusBar1.Panels.size() > 2) TForm1::StatusBar1.Panels[2].Text = utf8(text + file_name(path));
 }
 
-// The model reset before a read.
-void reset_model_for_read() {
+}  // namespace
+
+void import::reset_model_for_read(bool keep_variables) {
   // (A read from the continuous-processing list keeps the run state; that list is not built.)
+  const std::int32_t variables = var_count;
   TForm1::Button_shoukyo_x();
   TForm2::Trace_Shokica(true);
+  if (keep_variables) var_count = variables;
   node_count = elem_count = set_count = 0;
   ui_stop = 0;
 }
 
-// The display after a read.
-void show_read_model() {
+void import::show_read_model() {
   TForm1::ProgressBar1.Hide();
   TForm1::Define_EPmax();
   if (node_count < 1) return;
@@ -134,6 +147,8 @@ void show_read_model() {
   view_mode = 1;
   TForm1::kekka_hyouji();
 }
+
+namespace {
 
 // The polyMesh folder a chosen file of an OpenFOAM case leads to (empty: nothing to read).
 std::string polymesh_folder_of(const std::string& path) {
@@ -164,7 +179,7 @@ void read_openfoam_case(const std::string& path) {
   import::PolyMeshError error, notice;
   const auto read = import::read_polymesh(mesh, std::max(0, cap_count - 2), &error, &notice);
   if (read) {
-    reset_model_for_read();
+    import::reset_model_for_read();
     import::put_polymesh(*read);
     if (!notice.english.empty()) import::report(notice.english, notice.japanese);
     if (TForm1::Read_Foam.Checked) TForm1::Rsol_Blue.Checked = true;
@@ -177,7 +192,7 @@ void read_openfoam_case(const std::string& path) {
   TForm3::check_polymesh(case_folder + "\\constant\\polyMesh\\");
   if (!read) return;
   TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
-  show_read_model();
+  import::show_read_model();
 }
 
 // A legacy VTK file read as a model (its mesh only).
@@ -188,12 +203,12 @@ void read_vtk_mesh(const std::string& path) {
     import::report(error.english, error.japanese);
     return;
   }
-  reset_model_for_read();
+  import::reset_model_for_read();
   import::put_legacy_vtk(*file, false);
   if (TForm1::Read_VTKG.Checked) TForm1::Rsol_Blue.Checked = true;
   TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
   TForm13::edit_ver.Text = "VTK File";
-  show_read_model();
+  import::show_read_model();
 }
 
 // OpenFOAM mode: a VTK file of the case's VTK folder stands for the case; any other file
@@ -242,15 +257,56 @@ void TForm3::neset_visible() {
   }
 }
 
+// A NISA deck or an I-DEAS universal file read into a cleared model and shown.
+static void read_nisa_or_universal(const std::string& data) {
+  import::reset_model_for_read();
+  if (extension_of(data) == ".nis") {
+    TForm1::face_label.Text = utf8(J("Nisa 面番号"));
+    TForm1::Read_nisa_file(data, false);
+    TForm13::edit_ver.Text = "Nisa";
+  } else {
+    std::fill(node_index_of_label.begin(), node_index_of_label.end(), 0);
+    TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
+    TForm3::Read_Univ_file(data);
+    TForm13::edit_ver.Text = "Ideas UniversalFile";
+  }
+  TForm1::E_CAL.Font.Color = platform::clBlack;
+  import::show_read_model();
+}
+
 void TForm1::Read_aba_Draw(const std::string& data) {
-  if (extension_of(data) != ".inp" || !platform::file_exists(data)) return;
-  reset_model_for_read();
+  if (!platform::file_exists(data)) return;
+  if (extension_of(data) == ".nis" || extension_of(data) == ".unv") {
+    read_nisa_or_universal(data);
+    return;
+  }
+  if (extension_of(data) != ".inp") return;
+  import::reset_model_for_read();
   face_label.Text = utf8(J("Abaqus 面番号"));
   Read_aba_file(data, false);
   if (elem_count >= 1) TForm5::rv_group_to_real_msh();
   TForm13::edit_ver.Text = "Abaqus CalculiX";
   E_CAL.Font.Color = platform::clBlack;
-  show_read_model();
+  import::show_read_model();
+}
+
+void TForm1::Read_Nei_Draw(const std::string& data) {
+  import::reset_model_for_read(true);
+  if (extension_of(data) == ".nas") Read_NEi_file(data, false);
+  import::show_read_model();
+}
+
+void TForm1::Read_Marc_Draw(const std::string& data) {
+  if (extension_of(data) != ".dat" || !TForm5::check_Marc(data)) {
+    say(J("Marc 入力ファイル形式でありません"), J("Marc 入力ファイル形式でありません"));
+    return;
+  }
+  import::reset_model_for_read();
+  face_label.Text = utf8(J("Marc 面番号"));
+  Read_Marc_file(data);
+  TForm13::edit_ver.Text = "Marc";
+  import::show_read_model();
+  Button_shoukyo_x();
 }
 
 void TForm1::read_nisa_nas_rr(const std::string& kaku) {
@@ -283,6 +339,8 @@ void TForm1::read_nisa_nas_rr(const std::string& kaku) {
     ui_busy = 1;
     if (kaku == ".**") read_foam_choice(path);
     else if (extension_of(path) == ".vtk") read_vtk_mesh(path);
+    else if (extension_of(path) == ".nas") Read_Nei_Draw(path);
+    else if (extension_of(path) == ".dat") Read_Marc_Draw(path);
     else Read_aba_Draw(path);
     status_panel_2(kaku, path);
     Define_EPmax();
@@ -321,9 +379,33 @@ void TForm1::Read_FoamClick() {
   Read_Foam.Checked = false;
 }
 
+void TForm1::Read_NisaClick() {
+  node_label_offset = 0;
+  read_nisa_nas_rr(".nis");
+}
+
+void TForm1::Read_nasClick() {
+  node_label_offset = 0;
+  read_nisa_nas_rr(".nas");
+}
+
+void TForm1::Read_MarcClick() {
+  node_label_offset = 0;
+  read_nisa_nas_rr(".dat");
+}
+
+void TForm1::Read_univClick() {
+  node_label_offset = 0;
+  read_nisa_nas_rr(".unv");
+}
+
 void import::wire_read_menus() {
   TForm1::Read_VTKG.OnClick = [](platform::Widget&) { TForm1::Read_VTKGClick(); };
   TForm1::Read_Foam.OnClick = [](platform::Widget&) { TForm1::Read_FoamClick(); };
+  TForm1::Read_Nisa.OnClick = [](platform::Widget&) { TForm1::Read_NisaClick(); };
+  TForm1::Read_nas.OnClick = [](platform::Widget&) { TForm1::Read_nasClick(); };
+  TForm1::Read_Marc.OnClick = [](platform::Widget&) { TForm1::Read_MarcClick(); };
+  TForm1::Read_univ.OnClick = [](platform::Widget&) { TForm1::Read_univClick(); };
   TForm1::Read_ABAQ.OnClick = [](platform::Widget&) { TForm1::Read_ABAQClick(); };
   TForm1::Read_Adv.OnClick = [](platform::Widget&) { TForm1::Read_AdvClick(); };
 }

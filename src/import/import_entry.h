@@ -21,12 +21,20 @@ namespace rv::TForm1 {
 void read_nisa_nas_rr(const std::string& kaku);
 // Reads an ABAQUS or CalculiX deck into a cleared model and shows it.
 void Read_aba_Draw(const std::string& data);
+// Reads a Nastran deck / a Marc deck into a cleared model and shows it.
+void Read_Nei_Draw(const std::string& data);
+void Read_Marc_Draw(const std::string& data);
 // Read menu: ABAQUS / CalculiX decks, and CalculiX decks and meshes.
 void Read_ABAQClick();
 void Read_AdvClick();
 // Read menu: a legacy VTK file's mesh; an OpenFOAM case from a file of it.
 void Read_VTKGClick();
 void Read_FoamClick();
+// Read menu: NISA, Nastran and Marc decks, I-DEAS universal files.
+void Read_NisaClick();
+void Read_nasClick();
+void Read_MarcClick();
+void Read_univClick();
 
 }  // namespace rv::TForm1
 
@@ -41,6 +49,11 @@ namespace rv::import {
 
 // The dialog filter of an import tag, or an empty text for a tag that names no file kind.
 std::string import_filter(const std::string& tag);
+
+// The model reset before a read (keep_variables: the script variables stay) and the display
+// after it.
+void reset_model_for_read(bool keep_variables = false);
+void show_read_model();
 
 // Wires the read menu items of the main window (called once when its handlers are wired).
 void wire_read_menus();

@@ -4,6 +4,7 @@
 #include "help/help_window.h"
 #include "import/frontistr_mesh_reader.h"
 #include "import/import_entry.h"
+#include "import/nastran_deck_reader.h"
 #include "interpreter/card_templates.h"
 #include "decks/decks_reset.h"
 #include "interpreter/interpreter_reset.h"
@@ -99,6 +100,7 @@ void reset_program() {
   selection::reset_named_sets();
   reset_import_entry();
   reset_frontistr_sections();
+  reset_you_poa_bou();
   reset_runs();
 }
 

@@ -221,6 +221,10 @@ ComboBox C_Front{Form, "C_Front", {.Left = 326, .Top = 214, .Width = 50, .Height
 MenuItem Read_ABAQ{Form, "Read_ABAQ", {.Caption = "デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
                    &read_nisa_nas};
 MenuItem Read_Adv{Form, "Read_Adv", {.Caption = "デ-タ読込 CalculiX　(.inp .Msh)"}, &read_nisa_nas};
+MenuItem Read_Nisa{Form, "Read_Nisa", {.Caption = "デ-タ読込 NISA"}, &read_nisa_nas};
+MenuItem Read_nas{Form, "Read_nas", {.Caption = "デ-タ読込 NASTRAN(.NAS .OUT 結果)"}, &read_nisa_nas};
+MenuItem Read_Marc{Form, "Read_Marc", {.Caption = "デ-タ読込 MARC (.dat .t19)"}, &read_nisa_nas};
+MenuItem Read_univ{Form, "Read_univ", {.Caption = "デ-タ読込 Ideas UniversalFile (.unv)"}, &read_nisa_nas};
 Panel NodeElem_setp{Form, "NodeElem_setp", {.Visible = false, .Left = 820, .Top = 190, .Width = 176, .Height = 26}};
 ComboBox Combo_NE{Form, "Combo_NE", {.Left = 2, .Top = 2, .Width = 150, .Height = 22}, &NodeElem_setp};
 Panel men_setp{Form, "men_setp", {.Visible = false, .Left = 820, .Top = 220, .Width = 176, .Height = 26}};

@@ -306,6 +306,10 @@ extern platform::Panel e_panel;
 // Model import: the read menu's ABAQUS / CalculiX item and the set selectors a read fills.
 extern platform::MenuItem Read_ABAQ;     // reads an ABAQUS or CalculiX deck
 extern platform::MenuItem Read_Adv;      // reads a CalculiX deck without asking what wrote it
+extern platform::MenuItem Read_Nisa;     // reads a NISA deck
+extern platform::MenuItem Read_nas;      // reads a Nastran deck
+extern platform::MenuItem Read_Marc;     // reads a Marc deck
+extern platform::MenuItem Read_univ;     // reads an I-DEAS universal file
 extern platform::Panel NodeElem_setp;    // named node and element sets
 extern platform::ComboBox Combo_NE;      // their names
 extern platform::Panel men_setp;         // face sets

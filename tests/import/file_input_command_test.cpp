@@ -75,11 +75,21 @@ TEST_F(FileInputCommand, TemperatureTablesAndTableFiles) {
   EXPECT_NE(find_message("Error Omit Reading data file."), -1);
 }
 
-TEST_F(FileInputCommand, KindsWithoutTheirReaderSaySo) {
-  beside_script("deck.nas", {"BEGIN BULK"});
-  run({"input_file,deck,.nas", "end"});
+TEST_F(FileInputCommand, NisaNastranAndMarcDecksAreAddedAndTheirFaultsStopTheRun) {
+  beside_script("deck.nas", {"BEGIN BULK", "GRID,1,,0.,0.,0.", "GRID,2,,1.,0.,0.", "CROD,1,1,1,2"});
+  beside_script("deck.nis", {"*NODES", "1,,,,0.,0.,5.,", "2,,,,1.,0.,5.,", "*ELEMENTS", "1,0,1,1,1,", "1,2,2,", "*ENDDATA"});
+  beside_script("deck.dat", {"coordinates", "3,1", "       7,1.000000E+00,2.000000E+00,3.000000E+00"});
+  run({"node,100,9,9,9", "input_file,deck,.nas", "input_file,deck,.nis", "input_file,deck,.dat", "end"});
+  EXPECT_FALSE(scr_error_stop) << last_message();
+  EXPECT_EQ(node_count, 6);
+  EXPECT_EQ(elem_count, 2);
+  expect_point(at(7), 1, 2, 3);
+  EXPECT_NE(find_message("Reading　Data file (C:\\scripts\\deck.dat)　has finished"), -1);
+
+  beside_script("bad.nas", {"GRID,1,,0.,zero,0."});
+  run({"input_file,bad,.nas", "end"});
   EXPECT_TRUE(scr_error_stop);
-  EXPECT_NE(find_message("not built yet"), -1) << last_message();
+  EXPECT_NE(find_message("'zero' is not a valid floating point value"), -1) << last_message();
 }
 
 }  // namespace

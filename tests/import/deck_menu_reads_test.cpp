@@ -1,0 +1,75 @@
+// The read menu's NISA, Nastran, Marc and I-DEAS items: the chosen file replaces the model
+// and is labelled by its kind; a ".dat" that is no Marc deck is refused before the model is
+// cleared.
+#include <gtest/gtest.h>
+
+#include "import/import_entry.h"
+#include "import/import_test_support.h"
+#include "shell/information_window.h"
+
+namespace rv {
+namespace {
+
+class DeckMenuReads : public ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    lines({"node,1,5,5,5", "node,2,6,5,5", "node,3,6,6,5", "elem,1,2,3"});
+    ASSERT_EQ(node_count, 3);
+  }
+};
+
+TEST_F(DeckMenuReads, EachKindReplacesTheModel) {
+  struct Case {
+    platform::MenuItem* item;
+    std::string name;
+    std::vector<std::string> lines;
+    const char* face_label;
+    const char* format;
+  };
+  const std::vector<Case> cases = {
+      {&TForm1::Read_nas, "a.nas", {"GRID,1,,0.,0.,0.", "GRID,2,,1.,0.,0.", "GRID,3,,1.,1.,0.", "GRID,4,,0.,1.,0.", "CQUAD4,1,1,1,2,3,4"},
+       "", ""},
+      {&TForm1::Read_Nisa, "a.nis", {"*NODES", "1,,,,0.,0.,0.", "2,,,,1.,0.,0.", "3,,,,1.,1.,0.", "4,,,,0.,1.,0.", "*ELEMENTS",
+                                      "1,0,1,1,1,", "1,2,3,4,", "*ENDDATA"},
+       "Nisa 面番号", "Nisa"},
+      {&TForm1::Read_Marc, "a.dat", {"sizing", "elements", "alloc", "solver", "coordinates", "3,4",
+                                      "       1,0.000000E+00,0.000000E+00,0.000000E+00", "       2,1.000000E+00,0.000000E+00,0.000000E+00",
+                                      "       3,1.000000E+00,1.000000E+00,0.000000E+00", "       4,0.000000E+00,1.000000E+00,0.000000E+00",
+                                      "connectivity", "1", "     1,    75,     1,     2,     3,     4"},
+       "Marc 面番号", "Marc"},
+      {&TForm1::Read_univ, "a.unv", {"    -1", "  2411", "         1         1         1        11", "   0.0   0.0   0.0",
+                                      "         2         1         1        11", "   1.0   0.0   0.0",
+                                      "         3         1         1        11", "   1.0   1.0   0.0",
+                                      "         4         1         1        11", "   0.0   1.0   0.0", "    -1", "    -1", "  2412",
+                                      "         1        44         1         1         7         4",
+                                      "         1         2         3         4", "    -1"},
+       "Abaqus 面番号", "Ideas UniversalFile"},
+  };
+  for (const Case& c : cases) {
+    TForm1::face_label.Text.clear();
+    TForm13::edit_ver.Text.clear();
+    platform::queue_file_answer(deck(c.name, c.lines));
+    c.item->Click();
+    EXPECT_EQ(node_count, 4) << c.name;
+    EXPECT_EQ(elem_count, 1) << c.name;
+    EXPECT_EQ(conn(1, 4), (std::vector<std::int32_t>{1, 2, 3, 4})) << c.name;
+    expect_point(at(3), 1, 1, 0);
+    EXPECT_EQ(TForm1::face_label.Text, c.face_label) << c.name;
+    EXPECT_EQ(TForm13::edit_ver.Text, c.format) << c.name;
+    EXPECT_EQ(ui_busy, 0);
+  }
+  EXPECT_EQ(import::import_filter(".nas"), "Nastran files (*.nas)|*.nas|Output files (*.out)|*.out");
+}
+
+TEST_F(DeckMenuReads, ADatFileThatIsNoMarcDeckLeavesTheModel) {
+  platform::queue_file_answer(deck("other.dat", {"1 2 3", "4 5 6"}));
+  TForm1::Read_Marc.Click();
+  EXPECT_EQ(node_count, 3);
+  EXPECT_EQ(elem_count, 1);
+  ASSERT_FALSE(platform::dialog_log().empty());
+  EXPECT_EQ(platform::dialog_log().back().text, "Marc 入力ファイル形式でありません");
+}
+
+}  // namespace
+}  // namespace rv
