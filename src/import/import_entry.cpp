@@ -10,6 +10,8 @@
 #include "import/legacy_vtk.h"
 #include "import/openfoam_case.h"
 #include "import/polymesh_reader.h"
+#include "import/face_numbering.h"
+#include "import/face_set_display.h"
 #include "import/import_messages.h"
 #include "import/marc_deck_reader.h"
 #include "import/nastran_deck_reader.h"
@@ -49,6 +51,7 @@ std::string path_data_file;
 void reset_import_entry() {
   path_input_folder.clear();
   path_data_file.clear();
+  import::last_read_filter.clear();
   import::reset_import_messages();
 }
 
@@ -323,6 +326,7 @@ void TForm1::read_nisa_nas_rr(const std::string& kaku) {
     return;
   }
   request.filters = filter_pairs(filter);
+  import::last_read_filter = filter;
   E_CAL.Font.Color = platform::clBlack;
   const auto chosen = platform::open_file_dialog(request);
   if (!chosen) {
@@ -402,6 +406,9 @@ void TForm1::Read_univClick() {
 void import::wire_read_menus() {
   TForm1::Read_VTKG.OnClick = [](platform::Widget&) { TForm1::Read_VTKGClick(); };
   TForm1::Read_Foam.OnClick = [](platform::Widget&) { TForm1::Read_FoamClick(); };
+  TForm1::surface_blue.OnClick = [](platform::Widget&) { TForm1::surface_blueClick(); };
+  TForm1::surface_red.OnClick = [](platform::Widget&) { TForm1::surface_redClick(); };
+  TForm1::face_label.OnChange = [](platform::Widget&) { TForm1::face_labelClick(); };
   TForm1::Read_Nisa.OnClick = [](platform::Widget&) { TForm1::Read_NisaClick(); };
   TForm1::Read_nas.OnClick = [](platform::Widget&) { TForm1::Read_nasClick(); };
   TForm1::Read_Marc.OnClick = [](platform::Widget&) { TForm1::Read_MarcClick(); };

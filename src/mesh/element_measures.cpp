@@ -14,6 +14,7 @@
 #include "shell/model_tables.h"
 #include "selection/selection_model.h"
 #include "view/selection_status.h"
+#include "import/face_numbering.h"
 #include "view/view_neighbours.h"
 
 namespace rv {

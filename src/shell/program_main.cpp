@@ -2,6 +2,7 @@
 
 #include "heat_exchanger/hx_state.h"
 #include "help/help_window.h"
+#include "import/face_numbering.h"
 #include "import/frontistr_mesh_reader.h"
 #include "import/import_entry.h"
 #include "import/nastran_deck_reader.h"
@@ -101,6 +102,7 @@ void reset_program() {
   reset_import_entry();
   reset_frontistr_sections();
   reset_you_poa_bou();
+  reset_face_numbering();
   reset_runs();
 }
 

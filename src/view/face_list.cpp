@@ -16,6 +16,7 @@
 #include "view/face_twins.h"
 #include "view/main_window.h"
 #include "view/model_counts.h"
+#include "import/face_numbering.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
 

@@ -227,8 +227,14 @@ MenuItem Read_Marc{Form, "Read_Marc", {.Caption = "デ-タ読込 MARC (.dat .t19
 MenuItem Read_univ{Form, "Read_univ", {.Caption = "デ-タ読込 Ideas UniversalFile (.unv)"}, &read_nisa_nas};
 Panel NodeElem_setp{Form, "NodeElem_setp", {.Visible = false, .Left = 820, .Top = 190, .Width = 176, .Height = 26}};
 ComboBox Combo_NE{Form, "Combo_NE", {.Left = 2, .Top = 2, .Width = 150, .Height = 22}, &NodeElem_setp};
-Panel men_setp{Form, "men_setp", {.Visible = false, .Left = 820, .Top = 220, .Width = 176, .Height = 26}};
+Panel men_setp{Form, "men_setp", {.Visible = false, .Left = 820, .Top = 220, .Width = 330, .Height = 26}};
 ComboBox Combo_men{Form, "Combo_men", {.Left = 2, .Top = 2, .Width = 150, .Height = 22}, &men_setp};
+ComboBox combo_me{Form, "combo_me", {.Text = "面", .Left = 154, .Top = 2, .Width = 66, .Height = 22, .ItemIndex = 0,
+                                     .Items = {"面", "要素", "節点", "*"}}, &men_setp};
+Panel surface_blue{Form, "surface_blue", {.Caption = "描画", .Font = {.Color = platform::clBlue}, .Left = 222, .Top = 2,
+                                          .Width = 52, .Height = 22}, &men_setp};
+Panel surface_red{Form, "surface_red", {.Caption = "描画", .Font = {.Color = platform::clRed}, .Left = 276, .Top = 2,
+                                        .Width = 52, .Height = 22}, &men_setp};
 Panel e_panel{Form, "e_panel", {.Visible = false, .Left = 10, .Top = 200, .Width = 560, .Height = 420}};
 RichEdit Memo_macro_2{Form, "Memo_macro_2", {.Color = platform::clWhite, .Left = 4, .Top = 30, .Width = 550,
                                              .Height = 340}, &e_panel};

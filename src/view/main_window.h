@@ -314,6 +314,9 @@ extern platform::Panel NodeElem_setp;    // named node and element sets
 extern platform::ComboBox Combo_NE;      // their names
 extern platform::Panel men_setp;         // face sets
 extern platform::ComboBox Combo_men;     // their names
+extern platform::ComboBox combo_me;      // what a face set shows: faces, elements, nodes, "*" nothing
+extern platform::Panel surface_blue;     // shows the chosen face set in blue (lowered while shown)
+extern platform::Panel surface_red;      // ... in red
 extern platform::RichEdit Memo_macro_2;
 extern platform::Edit Edit17;          // line of the panel editor to go to
 extern platform::Button read_mac_2;    // reads the panel's file again

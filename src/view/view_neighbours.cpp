@@ -9,10 +9,6 @@
 namespace rv {
 
 int sel_strip_column = -1;
-std::array<int, 5> face_no_tetra{0, 1, 2, 3, 4};
-std::array<int, 6> face_no_pyramid{0, 1, 2, 3, 4, 5};
-std::array<int, 6> face_no_wedge{0, 1, 2, 3, 4, 5};
-std::array<int, 7> face_no_hexa{0, 1, 2, 3, 4, 5, 6};
 std::int32_t node_label_offset = 0;
 double res_deform_scale = 10.0;
 bool res_deform_button_down = false;
@@ -27,10 +23,6 @@ std::vector<std::string> sel_elem_list_lines;
 
 void reset_view_neighbours() {
   sel_strip_column = -1;
-  face_no_tetra = {0, 1, 2, 3, 4};
-  face_no_pyramid = {0, 1, 2, 3, 4, 5};
-  face_no_wedge = {0, 1, 2, 3, 4, 5};
-  face_no_hexa = {0, 1, 2, 3, 4, 5, 6};
   node_label_offset = 0;
   res_deform_scale = 10.0;
   res_deform_button_down = false;

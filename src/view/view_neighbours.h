@@ -15,11 +15,6 @@ namespace rv {
 // tolerance are the selection model's (selection/selection_model.h).
 extern int sel_strip_column;
 
-// Model import: per program face c (1-based) of a solid kind its solver face number.
-extern std::array<int, 5> face_no_tetra;
-extern std::array<int, 6> face_no_pyramid;
-extern std::array<int, 6> face_no_wedge;
-extern std::array<int, 7> face_no_hexa;
 // Model import: added to every node number read; the highest old number for an addition.
 extern std::int32_t node_label_offset;
 
