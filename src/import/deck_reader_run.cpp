@@ -191,4 +191,15 @@ void add_member(int s, std::int32_t row) {
     set_member.at(static_cast<std::size_t>(row), static_cast<std::size_t>(s)) = 1;
 }
 
+std::int32_t node_slot_of(std::int64_t label) { return mesh::node_slot(label); }
+std::int32_t elem_slot_of(std::int64_t label) {
+  if (deck_sets::elem_index_built_for != elem_count) deck_sets::build_elem_label_index();
+  const std::int32_t e = deck_sets::elem_index(label);
+  return e >= 1 && elem_rec[e].label == label ? e : 0;
+}
+std::int32_t node_number_at(std::int32_t s) { return node_label[s]; }
+std::int32_t elem_number_at(std::int32_t e) { return elem_rec[e].label; }
+std::int32_t node_total() { return node_count; }
+std::int32_t elem_total() { return elem_count; }
+
 }  // namespace rv::import

@@ -71,4 +71,43 @@ int append_named_set(const std::string& name, int kind);
 // Makes row `row` (node or element slot) a member of set s.
 void add_member(int s, std::int32_t row);
 
+// Calls f with the slot of every node (element) whose number lies in lo .. hi: by number when
+// the range is shorter than the table, else by a pass over the table, so a range of any size
+// costs no more than one pass.
+template <class F>
+void for_nodes_numbered(std::int64_t lo, std::int64_t hi, F f);
+template <class F>
+void for_elements_numbered(std::int64_t lo, std::int64_t hi, F f);
+
+std::int32_t node_slot_of(std::int64_t label);
+std::int32_t elem_slot_of(std::int64_t label);
+std::int32_t node_number_at(std::int32_t s);
+std::int32_t elem_number_at(std::int32_t e);
+std::int32_t node_total();
+std::int32_t elem_total();
+
+template <class F>
+void for_nodes_numbered(std::int64_t lo, std::int64_t hi, F f) {
+  if (hi < lo) return;
+  if (hi - lo < node_total()) {
+    for (std::int64_t n = lo; n <= hi; ++n)
+      if (const std::int32_t s = node_slot_of(n)) f(s);
+    return;
+  }
+  for (std::int32_t s = 1; s <= node_total(); ++s)
+    if (node_number_at(s) >= lo && node_number_at(s) <= hi) f(s);
+}
+
+template <class F>
+void for_elements_numbered(std::int64_t lo, std::int64_t hi, F f) {
+  if (hi < lo) return;
+  if (hi - lo < elem_total()) {
+    for (std::int64_t n = lo; n <= hi; ++n)
+      if (const std::int32_t e = elem_slot_of(n)) f(e);
+    return;
+  }
+  for (std::int32_t e = 1; e <= elem_total(); ++e)
+    if (elem_number_at(e) >= lo && elem_number_at(e) <= hi) f(e);
+}
+
 }  // namespace rv::import

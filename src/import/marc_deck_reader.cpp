@@ -105,7 +105,7 @@ class MarcDeckReader {
   void isotropic_block();
   void material_list(const std::string& line, std::int32_t material);
   template <class F>
-  void labels_of(std::string_view line, std::int64_t most, F member);
+  void labels_of(std::string_view line, bool nodes, F member);
   void ensure_elem_index();
 
   ReaderRun& run_;
@@ -206,10 +206,10 @@ void MarcDeckReader::ensure_elem_index() {
   if (deck_sets::elem_index_built_for != elem_count) deck_sets::build_elem_label_index();
 }
 
-// Calls member(label) for every number of a set or material list line and for every label of
-// a "to" range between two numbers; ranges end at `most`.
+// Calls member(slot) for the node (nodes: true) or element of every number of a set or
+// material list line and of every number of a "to" range between two numbers.
 template <class F>
-void MarcDeckReader::labels_of(std::string_view line, std::int64_t most, F member) {
+void MarcDeckReader::labels_of(std::string_view line, bool nodes, F member) {
   bool comma = false;
   line = without_continuation(line, comma);
   const auto tokens = comma ? comma_fields(line) : words_of(line);
@@ -221,9 +221,9 @@ void MarcDeckReader::labels_of(std::string_view line, std::int64_t most, F membe
       continue;
     }
     const std::int64_t label = integer(t);
-    if (have_previous && range)
-      for (std::int64_t l = std::max<std::int64_t>(previous + 1, 1); l < std::min(label, most + 1); ++l) member(l);
-    member(label);
+    const std::int64_t from = have_previous && range ? previous + 1 : label;
+    if (nodes) for_nodes_numbered(from, label, member);
+    else for_elements_numbered(from, label, member);
     previous = label;
     have_previous = true;
     range = false;
@@ -231,12 +231,7 @@ void MarcDeckReader::labels_of(std::string_view line, std::int64_t most, F membe
 }
 
 void MarcDeckReader::set_line(const std::string& line) {
-  if (block_ == Block::NodeSet) {
-    labels_of(line, cap_node_label, [&](std::int64_t l) { add_member(set_, mesh::node_slot(l)); });
-  } else {
-    ensure_elem_index();
-    labels_of(line, std::abs(cap_face), [&](std::int64_t l) { add_member(set_, deck_sets::elem_index(l)); });
-  }
+  labels_of(line, block_ == Block::NodeSet, [&](std::int32_t row) { add_member(set_, row); });
 }
 
 // "element:face" pairs, blank- or comma-separated.
@@ -394,9 +389,7 @@ void MarcDeckReader::isotropic_block() {
 }
 
 void MarcDeckReader::material_list(const std::string& line, std::int32_t material) {
-  labels_of(line, std::abs(cap_face), [&](std::int64_t label) {
-    if (const std::int32_t e = deck_sets::elem_index(label)) elem_rec[e].material = material;
-  });
+  labels_of(line, false, [&](std::int32_t e) { elem_rec[e].material = material; });
 }
 
 }  // namespace

@@ -428,8 +428,7 @@ void NastranDeckReader::set_card(bool spc) {
   if (words::lower(card_field(line_, 4)) == "thru") {
     const std::string from = card_field(line_, 3), to = card_field(line_, 5);
     if (!is_int(from) || !is_int(to)) return;
-    const std::int64_t a = deck_text::parse_int(trim(from)), b = std::min<std::int64_t>(deck_text::parse_int(trim(to)), cap_node_label);
-    for (std::int64_t n = std::max<std::int64_t>(a, 1); n <= b; ++n) add_member(s, mesh::node_slot(n));
+    for_nodes_numbered(deck_text::parse_int(trim(from)), deck_text::parse_int(trim(to)), [&](std::int32_t n) { add_member(s, n); });
     return;
   }
   for (int k = 3; k <= 8; ++k) add_member(s, node_of(card_field(line_, k)));
@@ -445,9 +444,7 @@ void NastranDeckReader::pload2_card() {
   if (last < 1) return;
   add_member(s, element_of(last));
   if (word.find("thru") == std::string::npos || !is_int(e1) || trim(e1).size() > 10) return;
-  const std::int64_t first = std::max<std::int64_t>(deck_text::parse_int(trim(e1)), 1);
-  const std::int64_t bound = std::min<std::int64_t>(last, static_cast<std::int64_t>(elem_index_of_label.size()) - 1);
-  for (std::int64_t label = first; label <= bound; ++label) add_member(s, element_of(label));
+  for_elements_numbered(deck_text::parse_int(trim(e1)), last, [&](std::int32_t e) { add_member(s, e); });
 }
 
 void NastranDeckReader::pload4_card() {
