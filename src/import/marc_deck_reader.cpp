@@ -173,7 +173,7 @@ bool MarcDeckReader::define_set(const std::string& lower) {
   block_ = Block::None;
   const auto w = words_of(lower);
   const auto define = std::find_if(w.begin(), w.end(), [](std::string_view x) { return begins(x, "define"); });
-  const std::string_view kind = define + 1 < w.end() ? *(define + 1) : std::string_view();
+  const std::string_view kind = define != w.end() && define + 1 != w.end() ? *(define + 1) : std::string_view();
   const auto original = words_of(line_);
   const std::string name = original.empty() ? std::string() : std::string(trim_blanks(original.back()));
   if (begins(kind, "face")) {
