@@ -1,6 +1,7 @@
 #include "interpreter/run_messages.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "script_window/script_window.h"
 #include "interpreter/run_model.h"
 #include "shell/ui_flags.h"
+#include "shell/zeroed_vector.h"
 #include "view/main_window.h"
 
 namespace rv {
@@ -35,16 +37,40 @@ using words::J;
 constexpr int kLineRows = kXrefLines + 1;  // lines 0 to 9000
 
 // Message-to-line and line-to-message tables, sized on first use. The line-to-message table
-// is kept file by file, so that a file's column is one contiguous block.
+// is kept file by file, so that a file's column is one contiguous block. It holds message
+// number + 1 (0: no message) in memory that comes zeroed, and remembers per file the highest
+// line written since that file was cleared, so that clearing touches only lines in use.
 struct CrossReference {
   std::vector<std::int32_t> list_to_memo;
   std::vector<ScriptPlace> list_to_file;
-  std::vector<std::int32_t> memo_to_vlist;  // [file][line], files 0 to 201
   CrossReference()
       : list_to_memo(TForm2::list_max + 1, -1),
         list_to_file(TForm2::list_max + 1),
-        memo_to_vlist(static_cast<std::size_t>(kScriptFiles + 1) * kLineRows, -1) {}
-  std::int32_t* column(int file) { return memo_to_vlist.data() + static_cast<std::size_t>(file) * kLineRows; }
+        memo_to_vlist_(static_cast<std::size_t>(kScriptFiles + 1) * kLineRows) {
+    top_.fill(-1);
+  }
+  std::int32_t get(int file, int line) { return column(file)[line] - 1; }
+  void set(int file, int line, std::int32_t msg) {
+    column(file)[line] = msg + 1;
+    top_[static_cast<std::size_t>(file)] = std::max(top_[static_cast<std::size_t>(file)], line);
+  }
+  // Lines 0 .. last of file `to` become those of file `from`.
+  void copy_lines(int from, int to, int last) {
+    std::copy(column(from), column(from) + last + 1, column(to));
+    top_[static_cast<std::size_t>(to)] = std::max(top_[static_cast<std::size_t>(to)], last);
+  }
+  void clear(int file, int first_line, int last_line) {
+    int& top = top_[static_cast<std::size_t>(file)];
+    const int last = std::min(last_line, top);
+    if (last < first_line) return;
+    std::fill(column(file) + first_line, column(file) + last + 1, 0);
+    if (last == top) top = first_line - 1;
+  }
+
+ private:
+  std::int32_t* column(int file) { return memo_to_vlist_.data() + static_cast<std::size_t>(file) * kLineRows; }
+  zeroed_vector<std::int32_t> memo_to_vlist_;  // [file][line], files 0 to 201
+  std::array<int, kScriptFiles + 1> top_{};
 };
 
 CrossReference& xref() {
@@ -100,9 +126,9 @@ void share_repeated_files(int i, int n) {
       CrossReference& x = xref();
       if (f0 == 0) {
         f0 = f;
-        x.column(f0)[i] = n;
+        x.set(f0, i, n);
       } else {
-        std::copy(x.column(f0), x.column(f0) + i + 1, x.column(f));
+        x.copy_lines(f0, f, i);
       }
     }
   }
@@ -153,12 +179,12 @@ bool is_error_text(const std::string& text) {
 
 std::int32_t memo_to_vlist(int line, int file) {
   if (!line_in_range(line) || !file_in_range(file)) return -1;
-  return xref().column(file)[line];
+  return xref().get(file, line);
 }
 
 void set_memo_to_vlist(int line, int file, std::int32_t msg) {
   if (!line_in_range(line) || !file_in_range(file)) return;
-  xref().column(file)[line] = msg;
+  xref().set(file, line, msg);
 }
 
 void clear_memo_to_vlist(int first_line, int last_line, int first_file, int last_file) {
@@ -166,8 +192,7 @@ void clear_memo_to_vlist(int first_line, int last_line, int first_file, int last
   last_line = std::min(last_line, kXrefLines);
   first_file = std::max(first_file, 1);
   last_file = std::min(last_file, kScriptFiles);
-  for (int f = first_file; f <= last_file; ++f)
-    std::fill(xref().column(f) + first_line, xref().column(f) + last_line + 1, -1);
+  for (int f = first_file; f <= last_file; ++f) xref().clear(f, first_line, last_line);
 }
 
 std::int32_t TForm2::List_to_Memo(int n) {
