@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "interpreter/expression.h"
 #include "interpreter/run_messages.h"
@@ -23,23 +24,68 @@ std::vector<std::string> node_tag_name(kNodeTags + 1);
 std::vector<NodeTag> node_tag(kNodeTags + 1);
 std::int32_t node_tag_count = 0;
 
+namespace {
+
+// Lookups over tags 1 .. node_tag_count: how many tags carry each name (compared without
+// case) and the tag of each node number. Rebuilt from the tables when their count changed
+// other than through set_node_string.
+struct TagIndex {
+  std::unordered_map<std::string, int> names;
+  std::unordered_map<std::int32_t, int> slots;
+  std::int32_t count = -1;
+
+  void ensure() {
+    if (count == node_tag_count) return;
+    names.clear();
+    slots.clear();
+    for (int t = 1; t <= node_tag_count; ++t) {
+      ++names[words::lower(node_tag_name[t])];
+      slots.emplace(node_tag[t].label, t);  // the first tag of a number is the one used
+    }
+    count = node_tag_count;
+  }
+  void forget(int t) {
+    if (auto it = names.find(words::lower(node_tag_name[t])); it != names.end() && --it->second == 0) names.erase(it);
+    if (auto it = slots.find(node_tag[t].label); it != slots.end() && it->second == t) slots.erase(it);
+  }
+  void add(int t) {
+    ++names[words::lower(node_tag_name[t])];
+    slots.emplace(node_tag[t].label, t);
+  }
+};
+
+TagIndex& tag_index() {
+  static TagIndex index;
+  return index;
+}
+
+}  // namespace
+
 void reset_node_tags() {
   for (auto& n : node_tag_name) n.clear();
   for (auto& t : node_tag) t = {};
   node_tag_count = 0;
+  tag_index().count = -1;
 }
 
 void TForm4::set_node_string(int, int n, int kx, const std::string& bufn) {
-  const std::string folded = words::lower(bufn);
-  int k = 1;
-  for (int t = 1; t <= node_tag_count; ++t) k += words::lower(node_tag_name[t]) == folded;
+  TagIndex& index = tag_index();
+  index.ensure();
+  const auto same_name = index.names.find(words::lower(bufn));
+  const int k = 1 + (same_name == index.names.end() ? 0 : same_name->second);
   const std::string name = k > 1 ? bufn + "(" + std::to_string(k) + ")" : bufn;
-  int slot = 0;
-  for (int t = 1; t <= node_tag_count && !slot; ++t)
-    if (node_tag[t].label == n) slot = t;
-  if (!slot) slot = node_tag_count < kNodeTags ? ++node_tag_count : kNodeTags;
+  const auto tagged = index.slots.find(n);
+  int slot = tagged == index.slots.end() ? 0 : tagged->second;
+  if (!slot && node_tag_count < kNodeTags) {
+    slot = ++node_tag_count;  // a new tag
+  } else {
+    if (!slot) slot = kNodeTags;  // every tag taken: the last one is replaced
+    index.forget(slot);
+  }
   node_tag_name[slot] = name;
   node_tag[slot] = {n, kx};
+  index.add(slot);
+  index.count = node_tag_count;
 }
 
 namespace {

@@ -85,5 +85,30 @@ TEST_F(NodeRowTest, TagsCountRepeatedNames) {
   EXPECT_EQ(node_tag_name[2], "TOP(2)");
 }
 
+TEST_F(NodeRowTest, FullTagTableReplacesItsLastTagAndKeepsCountingNames) {
+  for (int n = 1; n <= kNodeTags; ++n) TForm4::set_node_string(0, n, 1, n % 2 ? "odd" : "even");
+  ASSERT_EQ(node_tag_count, kNodeTags);
+  EXPECT_EQ(node_tag_name[kNodeTags], "even(2)");  // only the plain "even" has the same name
+  TForm4::set_node_string(0, 5000, 1, "Odd");  // no room: the last tag is replaced
+  EXPECT_EQ(node_tag_count, kNodeTags);
+  EXPECT_EQ(node_tag[kNodeTags].label, 5000);
+  EXPECT_EQ(node_tag_name[kNodeTags], "Odd(2)");
+  TForm4::set_node_string(0, 1000, 1, "even");  // node 1000 lost its tag with the replacement
+  EXPECT_EQ(node_tag[kNodeTags].label, 1000);
+  EXPECT_EQ(node_tag_name[kNodeTags], "even(2)");
+  TForm4::set_node_string(0, 3, 2, "ODD");  // a tagged node keeps its tag's place
+  EXPECT_EQ(node_tag[3].kind, 2);
+  EXPECT_EQ(node_tag_name[3], "ODD(2)");
+  TForm4::set_node_string(0, 1, 1, "odd");  // the tag's own old name counts
+  EXPECT_EQ(node_tag_name[1], "odd(2)");
+  // Tags written by other code than the tag command are counted too.
+  reset_node_tags();
+  node_tag_count = 1;
+  node_tag_name[1] = "top";
+  node_tag[1] = {42, 1};
+  TForm4::set_node_string(0, 43, 1, "top");
+  EXPECT_EQ(node_tag_name[2], "top(2)");
+}
+
 }  // namespace
 }  // namespace rv
