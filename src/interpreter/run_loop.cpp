@@ -23,6 +23,7 @@
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "view/model_counts.h"
 
 namespace rv {
 
@@ -165,7 +166,7 @@ RunLoop::Step RunLoop::head() {
     TForm1::Byouga_nmaru();
     ++redraws;
   }
-  if (executed % M == 1) TForm1::show_en();
+  if (executed % M == 1) TForm1::show_en_running();
   return Step::Fetch;
 }
 
@@ -425,7 +426,7 @@ RunLoop::Step RunLoop::after() {
     ++T;
     // A loop goes straight back to the next line and never passes the head, so messages are
     // pumped here too: a Stop must reach a long loop.
-    if (executed % M == 1) TForm1::show_en();
+    if (executed % M == 1) TForm1::show_en_running();
     return Step::Fetch;
   }
   ++B;

@@ -1,6 +1,7 @@
 #include "view/model_counts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <cstdlib>
 #include <string>
@@ -115,6 +116,18 @@ void show_en() {
   if (rsol_elf.Checked) return show_en_elf();
   platform::ProcessMessages();
   set_status(1, counts_text());
+}
+
+void show_en_running() {
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point last_text;
+  const Clock::time_point now = Clock::now();
+  if (now - last_text < std::chrono::milliseconds(250)) {
+    platform::ProcessMessages();
+    return;
+  }
+  last_text = now;
+  show_en();
 }
 
 void show_en_elf() {

@@ -32,5 +32,8 @@ std::int32_t node_slot(std::int32_t label);
 // Node and element counts in panel 1 of the status bar.
 void show_en();
 void show_en_elf();
+// The counts while a run goes on, every few lines: window messages (the Stop button) are let
+// through every time, the counts text is made again at most four times a second.
+void show_en_running();
 
 }  // namespace rv::TForm1
