@@ -69,20 +69,20 @@ for c in "${cases[@]}"; do
   tiny)
     { echo 'a=1'; heading_deck tiny; } | script tiny
     echo 'a = 1;' > "$work/tiny.geo"
-    compare "tiny script" "$work/tiny.inp" "$work/tiny.kva" "$work/tiny.log" -- \
+    compare "tiny script" "$work/tiny.inp" "$work/tiny.kva" "$work/tiny_log.txt" -- \
       -parse_and_exit "$work/tiny.geo"
     ;;
   loop)
-    { echo 'loop1,i=1,i=1000000'; echo '  a=sin(i)'; echo '  b=a*2'; echo 'loopend1'; heading_deck loop; } | script loop
+    { echo 'rapid,1'; echo 'loop1,i=1,i=1000000'; echo '  a=sin(i)'; echo '  b=a*2'; echo 'loopend1'; heading_deck loop; } | script loop
     printf 'For i In {1:1000000}\n  a = Sin(i);\n  b = a * 2;\nEndFor\n' > "$work/loop.geo"
-    compare "1,000,000-pass loop" "$work/loop.inp" "$work/loop.kva" "$work/loop.log" -- \
+    compare "1,000,000-pass loop" "$work/loop.inp" "$work/loop.kva" "$work/loop_log.txt" -- \
       -parse_and_exit "$work/loop.geo"
     ;;
   points)
     for n in 200000 400000; do
-      { echo "loop1,i=1,i=$n"; echo '  node,i,i,0,0'; echo 'loopend1'; heading_deck "points$n"; } | script "points$n"
+      { echo 'rapid,1'; echo "loop1,i=1,i=$n"; echo '  node,i,i,0,0'; echo 'loopend1'; heading_deck "points$n"; } | script "points$n"
       printf 'For i In {1:%d}\n  Point(i) = {i, 0, 0};\nEndFor\n' "$n" > "$work/points$n.geo"
-      compare "$n points by a loop" "$work/points$n.inp" "$work/points$n.kva" "$work/points$n.log" -- \
+      compare "$n points by a loop" "$work/points$n.inp" "$work/points$n.kva" "$work/points${n}_log.txt" -- \
         -parse_and_exit "$work/points$n.geo"
     done
     ;;
@@ -122,7 +122,7 @@ s[] = Extrude {0, 1, 0} { Curve{1}; Layers{$n}; Recombine; };
 v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{$n}; Recombine; };
 Physical Volume("solid") = {v[1]};
 GEO
-    compare "100^3 box to a CalculiX deck" "$work/box.inp" "$work/box.kva" "$work/box.log" -- \
+    compare "100^3 box to a CalculiX deck" "$work/box.inp" "$work/box.kva" "$work/box_log.txt" -- \
       -3 -format inp -o "$work/gmsh_box.inp" "$work/box.geo"
     # An independent count of the deck's data lines: nodes after *NODE, C3D8 elements after
     # *ELEMENT, nine fields each.
@@ -147,7 +147,7 @@ nodesel,all
 output_node,calc
 end
 EOF
-    /usr/bin/time -f "3,000,000-node model headless: %e s, %M KiB peak" "$program" "$work/big.inp" "$work/big.kva" "$work/big.log"
+    /usr/bin/time -f "3,000,000-node model headless: %e s, %M KiB peak" "$program" "$work/big.inp" "$work/big.kva" "$work/big_log.txt"
     awk -F, '/^\*/ {next} NF >= 4 {n++} END {printf "deck counts: %d nodes\n", n; if (n != 3000000) exit 1}' "$work/big.inp"
     rm -f "$ini"
     ;;
