@@ -8,7 +8,8 @@
 # named) for SECONDS, three at a time (RV_FUZZ_JOBS). Each run starts from its seeds (the
 # "fuzz-seeds:" folders named in the target's source, and tests/fixtures/fuzz/<target>/) and
 # keeps its growing corpus in build-fuzz/corpus/<target>/. A crash, a sanitizer report or an
-# input that runs longer than 20 s is written to build-fuzz/findings/<target>/; once it is
+# input that runs longer than 20 s (RV_FUZZ_TIMEOUT; raise it on a loaded machine, where a
+# niced run waits for the processor) is written to build-fuzz/findings/<target>/; once it is
 # fixed, keep it in tests/fixtures/fuzz/<target>/ (a script as NAME.kva), where the normal
 # test suite replays it. Exits non-zero when there are findings.
 set -euo pipefail
@@ -18,6 +19,7 @@ shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${RV_FUZZ_BUILD:-$root/build-fuzz}
 jobs=${RV_FUZZ_JOBS:-3}
+timeout=${RV_FUZZ_TIMEOUT:-20}
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -40,7 +42,7 @@ run_target() {
   done
   d=$(header "$t" dict)
   [ -n "$d" ] && dict=("-dict=$root/$d")
-  ASAN_OPTIONS=detect_leaks=0 "$build/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 \
+  ASAN_OPTIONS=detect_leaks=0 "$build/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=3072 \
     -print_final_stats=1 -artifact_prefix="$build/findings/$t/" "${dict[@]}" \
     "$build/corpus/$t" "${seeds[@]}" >"$build/findings/$t.log" 2>&1 || true
   echo "$t: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/findings/$t.log" | grep -o '[0-9]*$' || echo 0) inputs," \

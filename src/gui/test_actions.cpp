@@ -169,6 +169,12 @@ std::optional<TestActions::Picture> TestActions::play_next() {
     platform::Widget* w = find_widget(form, name);
     if (!w) fail(line, "no such widget");
     else if (!w->Click()) fail(line, ("the widget cannot be clicked:" + reach_chain(*w)).c_str());
+  } else if (verb == "dblclick") {
+    std::string form, name;
+    words >> form >> name;
+    platform::Widget* w = find_widget(form, name);
+    if (!w) fail(line, "no such widget");
+    else if (!w->DblClick()) fail(line, ("the widget takes no double click:" + reach_chain(*w)).c_str());
   } else if (verb == "drag") {
     std::string form;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -5,6 +5,7 @@
 //   file PATH                  the next file dialog chooses PATH (a host path)
 //   answer yes|no|ok|cancel    the next message box answers so
 //   click FORM WIDGET          a click on a widget or menu item ("Form2 Sakusei_Start")
+//   dblclick FORM WIDGET       a double click on a widget ("Form1 you1")
 //   type FORM WIDGET TEXT      TEXT typed at the start of an edit or of a memo's first line
 //   drag FORM X0 Y0 X1 Y1      a mouse drag on the window's surface, client coordinates
 //   show FORM                  shows a window

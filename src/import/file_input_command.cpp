@@ -22,7 +22,9 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "results/frontistr_result.h"
 #include "results/post_panel.h"
+#include "shell/information_window.h"
 #include "shell/model_tables.h"
 #include "shell/work_folder.h"
 
@@ -100,8 +102,11 @@ bool read_with(int i, Read read) {
 // report.
 bool read_kind(int i, const std::string& file, const std::string& ext, const std::string& o3, bool front_result) {
   if (front_result) {
-    pending::not_built(i, "TForm3.Read_Front_Datafile_a");
-    return false;
+    import::ReportToRun to_run(i);
+    if (!TForm3::Read_Front_Datafile_a(file)) return false;
+    TForm13::Data_Type.Text = "FrontISTR";
+    scr_file_input_used = 1;
+    return true;
   }
   if (ext == ".inp") return read_deck(i, file);
   if (ext == ".nis") return read_with(i, [&] { return import::read_nisa_deck(file, false); });

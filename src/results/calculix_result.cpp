@@ -8,6 +8,8 @@
 #include "import/abaqus_deck_reader.h"
 #include "import/deck_sets.h"
 #include "import/import_entry.h"
+#include "import/import_messages.h"
+#include "interpreter/run_messages.h"
 #include "interpreter/pending_services.h"
 #include "mesh/element_order.h"
 #include "platform/application.h"
@@ -28,10 +30,19 @@
 
 namespace rv::results {
 
-void report_result_error(const std::string& english, const std::string& japanese) {
+void report_result_error(const std::string& english, const std::string& japanese, bool refusal) {
   res_last_error_english = english;
   res_last_error_japanese = japanese;
-  if (!command_line_run()) platform::message_box(ui_english ? english : japanese, "", platform::MsgKind::Error);
+  // A read for a script statement reports on its line; a command-line run logs the refusal
+  // like any other error, which ends the run.
+  const bool to_run = import::report_target.run_messages || command_line_run();
+  if (!to_run) {
+    platform::message_box(ui_english ? english : japanese, "", platform::MsgKind::Error);
+    return;
+  }
+  const int line = import::report_target.run_messages ? import::report_target.run_line : 0;
+  TForm2::Write_Message(line, (refusal ? std::string("ERROR ") : std::string()) + platform::utf8_to_cp932(english),
+                        platform::utf8_to_cp932((refusal ? "エラー " : "") + japanese));
 }
 
 }  // namespace rv::results
@@ -83,30 +94,30 @@ void put_nodes(const FrdRead& r) {
   for (std::int32_t s = 1; s <= node_count; ++s) node_index_of_label[node_label[s]] = s;
 }
 
-void set_row(std::int32_t row, std::initializer_list<std::int32_t> nodes, const FrdElement& e) {
+void set_row(std::int32_t row, std::initializer_list<std::int32_t> nodes, const FrdRead& r, const FrdElement& e) {
   const std::size_t width = elem_conn.width();
   for (std::size_t c = 1; c < width; ++c) elem_conn.at(row, c) = 0;
   std::size_t c = 1;
-  for (std::int32_t k : nodes) elem_conn.at(row, c++) = e.nodes[static_cast<std::size_t>(k - 1)];
+  for (std::int32_t k : nodes) elem_conn.at(row, c++) = r.node_of(e, k);
 }
 
 // Element slot e from its record; split shells also fill the two surface rows e + n and
 // e + 2n (n the element count).
-void put_element(std::int32_t e, const FrdElement& f, std::int32_t n) {
+void put_element(std::int32_t e, const FrdRead& r, const FrdElement& f, std::int32_t n) {
   ElemRecord& rec = elem_rec[e];
   rec.label = f.label;
   rec.property = rec.material = rec.type = 1;
   const bool type3 = f.type[0] == ' ' && f.type[1] == '3';
   const bool type10 = f.type[0] == '1' && f.type[1] == '0';
   switch (f.count) {
-    case 4: set_row(e, {1, 2, 3, 4}, f); if (type3) rec.property = -1; break;
-    case 10: set_row(e, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, f); if (type3) rec.property = -1; break;
-    case 6: set_row(e, {1, 2, 3, 3, 4, 5, 6, 6}, f); break;
-    case 8: set_row(e, {1, 2, 3, 4, 5, 6, 7, 8}, f); if (type10) rec.type = -1; break;
+    case 4: set_row(e, {1, 2, 3, 4}, r, f); if (type3) rec.property = -1; break;
+    case 10: set_row(e, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, r, f); if (type3) rec.property = -1; break;
+    case 6: set_row(e, {1, 2, 3, 3, 4, 5, 6, 6}, r, f); break;
+    case 8: set_row(e, {1, 2, 3, 4, 5, 6, 7, 8}, r, f); if (type10) rec.type = -1; break;
     case 20:
-      set_row(e, {13, 14, 15, 16}, f);
-      set_row(e + n, {1, 2, 3, 4}, f);
-      set_row(e + 2 * n, {5, 6, 7, 8}, f);
+      set_row(e, {13, 14, 15, 16}, r, f);
+      set_row(e + n, {1, 2, 3, 4}, r, f);
+      set_row(e + 2 * n, {5, 6, 7, 8}, r, f);
       break;
     default: break;
   }
@@ -164,10 +175,11 @@ void report_gaps(const FrdRead& r, std::int32_t deck_elements) {
         "The result file has " + std::to_string(r.elements.size()) + " elements, the input deck " +
             std::to_string(deck_elements) + ": the model is shown without result values",
         "結果ファイルの要素数 " + std::to_string(r.elements.size()) + " が入力ファイルの要素数 " +
-            std::to_string(deck_elements) + " と異なります: 結果値なしでモデルを表示します");
+            std::to_string(deck_elements) + " と異なります: 結果値なしでモデルを表示します",
+        false);
   } else if (!r.marker_seen) {
     results::report_result_error("The result file holds no result step (no PSTEP or PMODE line)",
-                                 "結果ファイルに結果ステップ (PSTEP, PMODE 行) がありません");
+                                 "結果ファイルに結果ステップ (PSTEP, PMODE 行) がありません", false);
   }
 }
 
@@ -268,7 +280,7 @@ bool Read_Result_CalculiX() {
     put_nodes(r);
     const bool counts_match = deck_elements < 0 || deck_elements == n;
     if (counts_match) {
-      for (std::int32_t e = 1; e <= n; ++e) put_element(e, r.elements[static_cast<std::size_t>(e - 1)], n);
+      for (std::int32_t e = 1; e <= n; ++e) put_element(e, r, r.elements[static_cast<std::size_t>(e - 1)], n);
       elem_count = n;
       put_values(r.values, r.node_count);
       if (r.split_shell) finish_split_shells(n);

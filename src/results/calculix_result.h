@@ -25,8 +25,10 @@ bool read_all_step_cal();
 
 namespace rv::results {
 
-// Shows a reader refusal (both languages, UTF-8) unless the program runs from the command
-// line, and keeps it in res_last_error_*.
-void report_result_error(const std::string& english, const std::string& japanese);
+// Reports a reader refusal (both languages, UTF-8) and keeps it in res_last_error_*: in a
+// message box on the desktop; as an error of the script line for a read a statement asked
+// for, and as an error in the log of a command-line run (either ends the run). `refusal`
+// false: a note on a read that was done, reported without stopping a run.
+void report_result_error(const std::string& english, const std::string& japanese, bool refusal = true);
 
 }  // namespace rv::results

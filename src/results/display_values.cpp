@@ -10,6 +10,7 @@
 #include "import/import_entry.h"
 #include "platform/encoding.h"
 #include "results/contour_range.h"
+#include "results/marc_result.h"
 #include "results/post_panel.h"
 #include "selection/selection_list_window.h"
 #include "shell/model_tables.h"
@@ -29,6 +30,7 @@ struct Registered {
 Registered routine_of(int k) {
   switch (k) {
     case 2: case 3: case 12: case 56: case 57: return {TForm11::Nisa_Heat_set, false};
+    case 20: return {TForm11::Marc_set, true};
     case 40: case 41: case 55: return {TForm11::CalculiX_set, true};
     case 70: return {TForm11::foam_set, false};
     default: return {};

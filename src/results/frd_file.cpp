@@ -14,10 +14,16 @@ namespace rv::results {
 
 void FrdValues::size_for(std::int32_t rows) {
   const auto n = static_cast<std::size_t>(rows) + 1;
-  disp.assign(3 * n, 0.0);
-  temp.assign(n, 0.0);
-  stress.assign(6 * n, 0.0);
+  disp.reset();
+  temp.reset();
+  stress.reset();
   mask.assign(n, 0);
+}
+
+// Not filled: the mask says which entries hold values, and a table of a million rows is
+// then touched once, by the values themselves.
+void FrdValues::make_room(int per_row, std::unique_ptr<double[]>& kind) {
+  if (!kind) kind = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(per_row) * mask.size());
 }
 
 namespace {
@@ -121,6 +127,16 @@ class FrdParser {
   }
 
   // ---- node and element blocks ----
+  // Room for the records a block header announces (columns 7-36), as far as the tables go;
+  // a header without a count reserves nothing.
+  template <typename... Tables>
+  static void reserve_for(std::string_view header, std::int64_t most, Tables&... tables) {
+    std::int32_t count = 0;
+    if (!parse_int(cols(header, 7, 36), count) || count < 1) return;
+    const auto n = static_cast<std::size_t>(std::min<std::int64_t>(count, most) + 1);
+    (tables.reserve(n), ...);
+  }
+
   static bool node_header(std::string_view l) {
     if (l.size() < 37) return false;
     return l[36] == ' ' && l[35] >= '0' && l[35] <= '9' && l[33] != '.';
@@ -143,6 +159,7 @@ class FrdParser {
     r.node_label.assign(1, 0);
     r.node_xyz.assign(1, {0, 0, 0});
     const std::int64_t last_slot = std::int64_t{cap_count} - 2;
+    reserve_for(line_, last_slot, r.node_label, r.node_xyz);
     if (!next()) return truncated("node block", "節点ブロック");
     while (line_.size() == 49) {
       std::int32_t label = 0;
@@ -198,7 +215,7 @@ class FrdParser {
     }
   }
 
-  bool connectivity(std::string_view l, std::int32_t count, std::int32_t first, FrdElement& e) {
+  bool connectivity(std::string_view l, std::int32_t count, std::int32_t first, std::array<std::int32_t, 20>& nodes) {
     for (std::int32_t k = 1; k <= count; ++k) {
       std::int32_t node = 0;
       if (!int_at(l, static_cast<std::size_t>(10 * k - 3), static_cast<std::size_t>(10 * k + 3), node)) return false;
@@ -206,15 +223,19 @@ class FrdParser {
         return fail(in_.line_number(), cols(l, 10 * k - 3, 10 * k + 3),
                     "The element refers to a node that the file does not hold",
                     "要素がファイルにない節点を参照しています");
-      e.nodes[static_cast<std::size_t>(first + k - 1)] = node;
+      nodes[static_cast<std::size_t>(first + k - 1)] = node;
     }
     return true;
   }
 
   bool elements(FrdRead& r) {
     r.elements.clear();
-    if (!next() || !next()) return truncated("element block", "要素ブロック");
+    if (!next()) return truncated("element block", "要素ブロック");
     const std::int64_t last_slot = std::int64_t{cap_count} - 1;
+    r.element_nodes.clear();
+    reserve_for(line_, last_slot, r.elements);
+    r.element_nodes.reserve(8 * r.elements.capacity());
+    if (!next()) return truncated("element block", "要素ブロック");
     while (line_.size() >= 4) {
       FrdElement e;
       if (!int_at(line_, 7, 13, e.label)) return false;
@@ -227,14 +248,14 @@ class FrdParser {
         return fail(header_line, cols(line_, 1, 13),
                     "Exceed limitation of number of the elements " + std::to_string(cap_count),
                     "エラー　要素総数が　上限 " + std::to_string(cap_count) + " を超えました");
-      if (!connectivity(line_, a, 0, e)) return false;
+      if (!connectivity(line_, a, 0, nodes_)) return false;
       first_record_.assign(line_);
       const std::string& first_record = first_record_;
       if (!next()) return truncated("element block", "要素ブロック");
       std::int32_t b = 0;
       if (cols(line_, 2, 3) == "-2") {
         b = record_nodes(line_.size());
-        if (!connectivity(line_, b, a, e)) return false;
+        if (!connectivity(line_, b, a, nodes_)) return false;
         if (!next()) return truncated("element block", "要素ブロック");
       }
       e.first_count = a;
@@ -246,6 +267,8 @@ class FrdParser {
         return fail(header_line + 1, first_record, text, text);
       }
       if (e.count == 20) r.split_shell = true;
+      e.first_node = r.element_nodes.size();
+      r.element_nodes.insert(r.element_nodes.end(), nodes_.begin(), nodes_.begin() + e.count);
       r.elements.push_back(e);
     }
     r.element_block_read = true;
@@ -333,6 +356,9 @@ class FrdParser {
         continue;
       }
       const auto r = static_cast<std::size_t>(row);
+      if (kind == BlockKind::Displacement) v.make_room(3, v.disp);
+      else if (kind == BlockKind::Temperature) v.make_room(1, v.temp);
+      else v.make_room(6, v.stress);
       double field[6];
       const std::int32_t fields = kind == BlockKind::Temperature ? 1 : kind == BlockKind::Displacement ? c - 1 : c;
       for (std::int32_t k = 1; k <= fields; ++k)
@@ -377,6 +403,7 @@ class FrdParser {
   const FrdStepRequest* request_ = nullptr;
   std::vector<std::int32_t> slot_of_label_;
   std::string first_record_;  // the element's first connectivity record, for a message
+  std::array<std::int32_t, 20> nodes_{};  // node numbers of the element being read
   const std::int32_t* row_of_label_ = nullptr;
   std::size_t labels_ = 0;
   std::int32_t node_count_ = 0;

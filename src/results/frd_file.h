@@ -11,19 +11,21 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace rv::results {
 
 // One element record of the element block: its number, the type text of its header record
-// (columns 17-18), and its node numbers (a of the first record, n with the continuation).
+// (columns 17-18), and where its node numbers (a of the first record, n with the
+// continuation) start in FrdRead::element_nodes.
 struct FrdElement {
   std::int32_t label = 0;
   std::array<char, 2> type{' ', ' '};
   std::int32_t first_count = 0;  // a: nodes of the first connectivity record
   std::int32_t count = 0;        // n = a + b
-  std::array<std::int32_t, 20> nodes{};
+  std::uint64_t first_node = 0;
 };
 
 // Where a load step begins: its first "CL" header line (number counting from 1) and the
@@ -35,12 +37,15 @@ struct FrdStepStart {
 
 // Values of the result blocks, by node row (the model's node slot), rows 1 .. rows.
 // mask bit 0..2: UX..UZ, bit 3: temperature, bit 4..9: stress components 1..6 were written.
+// A kind's table is made when its first value is read (empty while the file has none).
+// Entries whose mask bit is clear hold no value.
 struct FrdValues {
-  std::vector<double> disp;    // 3 per row
-  std::vector<double> temp;    // 1 per row
-  std::vector<double> stress;  // 6 per row
+  std::unique_ptr<double[]> disp;    // 3 per row
+  std::unique_ptr<double[]> temp;    // 1 per row
+  std::unique_ptr<double[]> stress;  // 6 per row
   std::vector<std::uint16_t> mask;
   void size_for(std::int32_t rows);
+  void make_room(int per_row, std::unique_ptr<double[]>& kind);
 };
 
 struct FrdRead {
@@ -50,6 +55,11 @@ struct FrdRead {
   std::int32_t node_count = 0;
   std::int32_t largest_label = 0;
   std::vector<FrdElement> elements;
+  std::vector<std::int32_t> element_nodes;  // the node numbers of all elements, in order
+  // Node k (1-based) of element e.
+  std::int32_t node_of(const FrdElement& e, int k) const {
+    return element_nodes[static_cast<std::size_t>(e.first_node) + static_cast<std::size_t>(k - 1)];
+  }
   bool element_block_read = false;
   // Steps found (full read): step k starts at steps[k - 1].
   std::vector<FrdStepStart> steps;

@@ -9,6 +9,7 @@
 
 #include "decks/command_line_run.h"
 #include "decks/save_flows.h"
+#include "import/frontistr_mesh_reader.h"
 #include "interpreter/command_line.h"
 #include "interpreter/run_state.h"
 #include "platform/dialogs.h"
@@ -318,19 +319,47 @@ void set_save_target(const std::string& data, const std::string& mesh) {
 
 bool Read_Front_Datafile(const std::string& data, bool neyomi) { return read_ucd(data, neyomi, nullptr); }
 
-bool Read_Front_Datafile_a(const std::string& data) {
+namespace {
+
+// The name check, the mesh beside the result and the UCD read; `prepare` runs once the file
+// is accepted, before the model is replaced.
+bool read_front_result(const std::string& data, const std::function<void()>& prepare) {
   const std::size_t vis = data.rfind(".vis");
   if (vis == std::string::npos) {
     results::report_result_error("File is not AVS UCD File", "ファイル名が　AVS UCD ファイルの名称で　ありません");
     return false;
   }
   const std::string mesh = data.substr(0, vis) + ".msh";
-  // The mesh importer of FrontISTR decks is not part of this program yet: the model comes
-  // from the UCD file's own node and cell sections.
+  if (platform::file_exists(mesh)) {
+    // The model comes from the mesh beside the result, the values from the UCD file, which is
+    // checked first.
+    bool mesh_read = true;
+    const bool ucd_read = read_ucd(data, false, [&] {
+      if (prepare) prepare();
+      set_save_target(data, mesh);
+      node_count = elem_count = set_count = 0;
+      mesh_read = import::read_frontistr_mesh(mesh, false).completed;
+      TForm1::Define_EPmax();
+    });
+    return ucd_read && mesh_read;
+  }
+  // Without a mesh the model comes from the UCD file's own node and cell sections.
   return read_ucd(data, true, [&] {
-    results::prepare_result_model();
+    if (prepare) prepare();
     set_save_target(data, mesh);
   });
 }
 
+}  // namespace
+
+bool Read_Front_Datafile_a(const std::string& data) { return read_front_result(data, nullptr); }
+
 }  // namespace rv::TForm3
+
+namespace rv::results {
+
+bool read_frontistr_result(const std::string& data) {
+  return TForm3::read_front_result(data, [] { prepare_result_model(); });
+}
+
+}  // namespace rv::results

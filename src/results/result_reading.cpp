@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "decks/batch_slots.h"
 #include "decks/command_line_run.h"
 #include "decks/solver_code.h"
 #include "heat_exchanger/hx_state.h"
@@ -13,11 +14,15 @@
 #include "results/calculix_result.h"
 #include "results/frontistr_result.h"
 #include "results/openfoam_result.h"
+#include "results/marc_result.h"
+#include "results/nei_heat_result.h"
+#include "results/nisa_heat_result.h"
 #include "results/post_panel.h"
 #include "results/read_settings.h"
 #include "results/result_kind.h"
 #include "results/result_state.h"
 #include "results/result_steps.h"
+#include "runs/batch_panel.h"
 #include "script_window/script_window.h"
 #include "selection/selection_list_window.h"
 #include "shell/control_lock.h"
@@ -57,6 +62,9 @@ double decide_kind() {
 
 const char* data_type_text(int k) {
   switch (k) {
+    case 2: case 3: return "NISA";
+    case 12: return "NEi Nastran";
+    case 20: return "Marc";
     case 40: case 41: return "CalculiX";
     case 55: case 56: case 57: case 58: return "FrontISTR";
     case 70: return "OpenFoam";
@@ -64,14 +72,24 @@ const char* data_type_text(int k) {
   }
 }
 
-// Kinds whose reader this program has: CalculiX, FrontISTR and OpenFOAM.
-bool has_reader(int k) { return k == 40 || frontistr(k) || k == 70; }
+// Kinds whose reader this program has.
+bool has_reader(int k) { return k == 2 || k == 3 || k == 12 || k == 20 || k == 40 || frontistr(k) || k == 70; }
+
+bool read_by_kind(int k) {
+  if (k == 2) return TForm1::Read_Result_Nisa_Heat();
+  if (k == 3) return TForm1::Read_Result_Nisa_Heat3();
+  if (k == 12) return TForm1::Read_Result_NEi_Heat();
+  if (k == 20) return TForm1::Read_Result_Marc(-1);
+  if (k == 40) return TForm3::Read_Result_CalculiX();
+  if (k == 70) return TForm6::Read_result_Openfoam();
+  return results::read_frontistr_result(path_data_file);
+}
 
 void refuse_kind(int k) {
   const std::string file = platform::cp932_to_utf8(TForm2::Aname_A(path_data_file));
   results::report_result_error(
-      "The result file " + file + " (kind " + std::to_string(k) + ") cannot be read: only CalculiX (.frd), FrontISTR and OpenFOAM results are read",
-      "結果ファイル " + file + " (種類 " + std::to_string(k) + ") は読めません: CalculiX (.frd), FrontISTR, OpenFOAM の結果のみ読み込めます");
+      "The result file " + file + " (kind " + std::to_string(k) + ") cannot be read: this version has no reader for it",
+      "結果ファイル " + file + " (種類 " + std::to_string(k) + ") は読めません: この版にはその読込機能がありません");
 }
 
 void set_status(platform::StatusBar& bar, std::size_t panel, const std::string& text) {
@@ -87,7 +105,8 @@ void post_setup(int kind) {
   const std::string file = platform::cp932_to_utf8(TForm2::Aname_A(path_data_file));
   set_status(StatusBar1, 1, ui_english ? "Data File  " + file : "デ-タファイル 　" + file);
   Output_1.Enabled = false;
-  TForm11::Node_Elem.Text = ui_english ? "Node" : "節点";
+  const bool elements = kind == 20 || kind == 30 || TForm11::Node_Elem.Enabled;
+  TForm11::Node_Elem.Text = elements ? (ui_english ? "Elem" : "要素") : (ui_english ? "Node" : "節点");
   if (node_count >= 1 && !ui_stop) {
     view_mode = 1;
     for (std::int32_t i = 1; i <= node_count; ++i) node_flag.at(i, 1) = 1;
@@ -156,6 +175,11 @@ bool wire_result_reading() {
   TForm1::ReadWhole.OnClick = [](platform::Widget&) { TForm1::ReadWholeClick(); };
   TForm1::ReadOneByeOne.OnClick = [](platform::Widget&) { TForm1::ReadOneByeOneClick(); };
   TForm1::Cal_Mar_Nei_Iter_read.OnClick = [](platform::Widget&) { TForm3::read_all_step_cal(); };
+  for (int k = 1; k <= kBatchSlots; ++k) {
+    const SlotRow r = slot_row(k);
+    r.size.OnDblClick = r.time.OnDblClick = [k](platform::Widget&) { TForm1::Dread_k(k, 2); };
+    r.batch.OnDblClick = r.info_time.OnDblClick = [k](platform::Widget&) { TForm1::Dread_k(k, 4); };
+  }
   return true;
 }
 
@@ -181,9 +205,7 @@ bool Read_Result() {
     return false;
   }
   ui_busy = 0;
-  const bool read = kind == 40   ? TForm3::Read_Result_CalculiX()
-                    : kind == 70 ? TForm6::Read_result_Openfoam()
-                                 : TForm3::Read_Front_Datafile_a(path_data_file);
+  const bool read = read_by_kind(kind);
   if (!read) return false;
   TForm13::Data_Type.Text = data_type_text(rounded(res_kind));
   if (elem_count < 1) {
@@ -243,9 +265,37 @@ void Dread_click_1(int /*code*/) {
   after_read();
 }
 
-void Dread_k(int /*k*/, int /*j*/) {
-  // The batch panel's finished slots call this once the panel exists; until then a slot
-  // has no result file to offer.
+void Dread_k(int k, int j) {
+  if (!batch_slot_exists(k) || (j != 2 && j != 4)) return;
+  const std::string& file = run_slot_file[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+  if (B_teisi.Visible || Teisi.Visible || file.empty() || !platform::file_exists(file)) return;
+  kinkyuu_panel_R1.Show();
+  const std::uint8_t hx_loaded = hx_data_loaded;
+  SlotRow r = slot_row(k);
+  const bool second = j == 4;
+  const bool finished = second ? (r.batch.Color == kSlotFinished || r.info.Color == kSlotFinished)
+                               : (r.size.Color == kSlotFinished || r.name.Color == kSlotFinished);
+  if (finished) {
+    bpal_visi(2);
+    const platform::TColor reading = platform::rgb(100, 180, 255);
+    if (second) r.info.Color = r.batch.Color = r.info_time.Color = reading;
+    else r.name.Color = r.size.Color = reading;
+    for (int i = 1; i <= kBatchSlots; ++i) {
+      SlotRow row = slot_row(i);
+      row.time.Visible = row.size.Visible;
+      row.time.Color = row.size.Color;
+    }
+    path_data_file = file;
+    Read_Result();
+    ui_busy = 0;
+    hx_data_loaded = hx_loaded;
+    if (hx_loaded) TForm1::taiseki_1.Hide();
+    show_en();
+    if (second) r.info.Color = r.batch.Color = r.info_time.Color = kSlotFinished;
+    else r.name.Color = r.size.Color = kSlotFinished;
+    touroku_font_color_set((second ? 200 : 300) + k);
+  }
+  kinkyuu_panel_R1.Hide();
 }
 
 void ReadWholeClick() {

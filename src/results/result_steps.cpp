@@ -6,6 +6,7 @@
 
 #include "platform/encoding.h"
 #include "results/calculix_result.h"
+#include "results/marc_result.h"
 #include "results/fixed_fields.h"
 #include "results/post_panel.h"
 #include "results/result_state.h"
@@ -85,6 +86,7 @@ void apply_chosen_step() {
   for (char& c : kind) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   if (kind == "cal") data_set_Iter_CalculiX(j);
   if (kind == "vtk" || kind == "ope") data_set_Iter_vtk(j);
+  if (kind == "mar") data_set_Iter_Marc(j);
   iter_previous = iter_current;
   iter_current = j;
 }

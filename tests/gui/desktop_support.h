@@ -161,14 +161,18 @@ class DesktopTest : public ::testing::Test {
   }
 
   // Runs the program; `display` empty runs it without one. `actions`: a file of test actions.
-  int run_program(const std::string& display, const fs::path& screenshot, const fs::path& actions = {}) {
-    const auto env = environment_with({{"HOME", home_.string()},
-                                       {"XDG_DATA_HOME", (home_ / "data").string()},
-                                       {"XDG_RUNTIME_DIR", home_.string()},
-                                       {"DISPLAY", display},
-                                       {"WAYLAND_DISPLAY", ""},
-                                       {"RV_SCREENSHOT", screenshot.string()},
-                                       {"RV_TEST_ACTIONS", actions.string()}});
+  // `more`: further environment changes (PATH for the peers a test runs).
+  int run_program(const std::string& display, const fs::path& screenshot, const fs::path& actions = {},
+                  const std::map<std::string, std::string>& more = {}) {
+    std::map<std::string, std::string> changes{{"HOME", home_.string()},
+                                               {"XDG_DATA_HOME", (home_ / "data").string()},
+                                               {"XDG_RUNTIME_DIR", home_.string()},
+                                               {"DISPLAY", display},
+                                               {"WAYLAND_DISPLAY", ""},
+                                               {"RV_SCREENSHOT", screenshot.string()},
+                                               {"RV_TEST_ACTIONS", actions.string()}};
+    for (const auto& [name, value] : more) changes[name] = value;
+    const auto env = environment_with(changes);
     const pid_t pid = spawn({RV_BINARY}, env, (home_ / "errors.txt").string());
     return pid > 0 ? wait_for(pid, 120s) : -1;
   }

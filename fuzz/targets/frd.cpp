@@ -1,0 +1,32 @@
+// CalculiX result files (.frd): the one-pass read into staging tables, the re-read of every
+// step it found, and the whole result read that puts the model and values in place (beside
+// an input deck that cannot be read, so that the model comes from the result file alone).
+// fuzz-seeds: fuzz/seeds/frd
+#include "fuzz_support.h"
+#include "platform/files.h"
+#include "results/frd_file.h"
+#include "results/result_reading.h"
+#include "shell/model_tables.h"
+
+RV_FUZZ_FILE_READER("result.frd", [](const std::string& path) {
+  rv::fuzz::small_model_tables();
+  rv::results::FrdRead read;
+  rv::results::FrdError error;
+  if (rv::results::read_frd_file(path, read, error)) {
+    std::vector<std::int32_t> rows(static_cast<std::size_t>(read.largest_label) + 1, 0);
+    for (std::int32_t s = 1; s <= read.node_count; ++s) rows[static_cast<std::size_t>(read.node_label[s])] = s;
+    for (std::size_t k = 0; k < read.steps.size(); ++k) {
+      rv::results::FrdStepRequest q;
+      q.step = static_cast<std::int32_t>(k + 1);
+      q.start = read.steps[k];
+      q.row_of_label = rows.data();
+      q.labels = rows.size();
+      q.node_count = read.node_count;
+      q.rows = read.node_count;
+      rv::results::FrdValues values;
+      rv::results::read_frd_step(path, q, values, error);
+    }
+  }
+  rv::platform::write_text_file("C:\\fuzz\\result.inp", {"*NODE", "1,x,0,0"});
+  rv::results::read_result_file(path);
+})

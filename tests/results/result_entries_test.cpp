@@ -1,0 +1,160 @@
+// The other ways a result is read: a double click on a finished batch slot, the script's
+// file-input command with a FrontISTR result, and a command-line run, whose log gets a
+// refusal like any other error.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "decks/batch_slots.h"
+#include "import/import_messages.h"
+#include "interpreter/run_messages.h"
+#include "platform/application.h"
+#include "decks/solver_code.h"
+#include "results/frontistr_result.h"
+#include "results/post_panel.h"
+#include "results_test_support.h"
+#include "runs/batch_panel.h"
+#include "shell/information_window.h"
+
+namespace rv {
+namespace {
+
+class ResultEntriesTest : public ResultsTest {
+ protected:
+  void TearDown() override {
+    platform::set_arguments({});
+    TForm2::FF.close();
+    TForm2::L_OUT.clear();
+    ResultsTest::TearDown();
+  }
+
+  // Slot 1 as the batch panel leaves it after ccx solved its deck: the deck, its result and
+  // the row coloured finished.
+  std::string finished_slot(const std::string& name) {
+    const std::string frd = copy_solved(name);
+    run_slot_file[1][1] = prog(work_ / (name + ".inp"));
+    run_slot_file[1][2] = frd;
+    run_solver_code[1] = 40;
+    SlotRow r = slot_row(1);
+    r.name.Text = name + ".inp";
+    r.name.Color = r.size.Color = r.time.Color = kSlotFinished;
+    return frd;
+  }
+
+  // A FrontISTR result of one tetrahedron with displacements.
+  static std::string ucd() {
+    std::string t = "4 1 3 0 0\n";
+    char line[200];
+    for (int n = 0; n < 4; ++n) {
+      std::snprintf(line, sizeof line, "%8d %12.5E %12.5E %12.5E\n", 11 + n, n == 1 ? 1.0 : 0.0, n == 2 ? 1.0 : 0.0,
+                    n == 3 ? 1.0 : 0.0);
+      t += line;
+    }
+    std::snprintf(line, sizeof line, "       7 1 tet%9d%9d%9d%9d \n", 11, 12, 13, 14);
+    t += line;
+    t += "1 3\nDISPLACEMENT, unit\n";
+    for (int n = 0; n < 4; ++n) {
+      std::snprintf(line, sizeof line, "%8d %12.5E %12.5E %12.5E \n", 11 + n, 0.1 * (n + 1), 0.0, 0.0);
+      t += line;
+    }
+    return t;
+  }
+};
+
+TEST_F(ResultEntriesTest, DoubleClickOnAFinishedSlotReadsItsResult) {
+  const std::string frd = finished_slot("changesurfbeh");
+  TForm1::you1.DblClick();
+  EXPECT_EQ(path_data_file, frd);
+  EXPECT_EQ(std::lround(res_kind), 40);
+  EXPECT_GT(node_count, 0);
+  EXPECT_GT(elem_count, 0);
+  EXPECT_TRUE(TForm11::Form.Visible);
+  // The row is finished again, its name in the colour of a slot whose result was read.
+  SlotRow r = slot_row(1);
+  EXPECT_EQ(r.name.Color, kSlotFinished);
+  EXPECT_EQ(r.size.Color, kSlotFinished);
+  EXPECT_EQ(r.name.Font.Color, platform::rgb(200, 0, 0));
+  EXPECT_FALSE(TForm1::kinkyuu_panel_R1.Visible);
+}
+
+TEST_F(ResultEntriesTest, SlotsThatAreNotFinishedReadNothing) {
+  const std::string frd = finished_slot("changesurfbeh");
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::function<void()> click;
+  } cases[] = {
+      {"row not finished", [] { slot_row(1).name.Color = slot_row(1).size.Color = platform::clWhite; },
+       [] { TForm1::jika1.DblClick(); }},
+      {"a run is under way", [] { TForm1::Teisi.Show(); }, [] { TForm1::you1.DblClick(); }},
+      {"the result file is gone", [&] { run_slot_file[1][2] = prog(work_ / "gone.frd"); }, [] { TForm1::you1.DblClick(); }},
+      {"no second-stage result", [] {}, [] { TForm1::syou1.DblClick(); }},
+      {"another slot", [] {}, [] { TForm1::you2.DblClick(); }},
+  };
+  for (const Case& c : cases) {
+    node_count = elem_count = 0;
+    path_data_file.clear();
+    finished_slot("changesurfbeh");
+    TForm1::Teisi.Hide();
+    c.set();
+    c.click();
+    EXPECT_EQ(node_count, 0) << c.what;
+    EXPECT_TRUE(path_data_file.empty()) << c.what;
+  }
+  (void)frd;
+}
+
+// The script's file-input command reads a FrontISTR result chosen in its dialog; a refusal
+// is an error of its line that stops the run.
+TEST_F(ResultEntriesTest, FileInputCommandReadsAFrontistrResult) {
+  write_file(work_ / "model.vis_psf.0002.inp", ucd());
+  platform::queue_file_answer(prog(work_ / "model.vis_psf.0002.inp"));
+  run({"input_file,front,.inp,gui", "end"});
+  ASSERT_FALSE(scr_error_stop) << last_message();
+  EXPECT_EQ(node_count, 4);
+  EXPECT_EQ(elem_count, 1);
+  EXPECT_NEAR(res_node_vec.at(node_index_of_label[12], 1), 0.2, 1e-12);
+  EXPECT_EQ(TForm13::Data_Type.Text, "FrontISTR");
+
+  // A mesh beside the result gives the model (its tetrahedron of four nodes, numbered as the
+  // UCD file numbers them); the values still come from the UCD file.
+  write_file(work_ / "model.msh",
+             "!HEADER\n mesh\n!NODE\n11,0,0,0\n12,2,0,0\n13,0,2,0\n14,0,0,2\n!ELEMENT, TYPE=341\n5,11,12,13,14\n!END\n");
+  platform::queue_file_answer(prog(work_ / "model.vis_psf.0002.inp"));
+  run({"input_file,front,.inp,gui", "end"});
+  ASSERT_FALSE(scr_error_stop) << last_message();
+  EXPECT_EQ(node_count, 4);
+  EXPECT_EQ(elem_count, 1);
+  EXPECT_EQ(elem_rec[1].label, 5) << "the mesh's element";
+  EXPECT_EQ(node_xyz.at(node_index_of_label[12], 1), 2.0) << "the mesh's coordinates";
+  EXPECT_NEAR(res_node_vec.at(node_index_of_label[13], 1), 0.3, 1e-12);
+
+  // A refused UCD file is an error of the line and stops the run.
+  write_file(work_ / "cut.vis_psf.0001.inp", ucd().substr(0, 60));
+  platform::queue_file_answer(prog(work_ / "cut.vis_psf.0001.inp"));
+  run({"node,1,0,0,0", "input_file,front,.inp,gui", "node,2,1,0,0", "end"});
+  EXPECT_TRUE(scr_error_stop);
+  EXPECT_NE(find_message("ERROR Not a number"), -1) << last_message();
+  EXPECT_EQ(node_count, 1) << "the run stopped at the refusal and the model stayed";
+}
+
+// In a command-line run a refused result goes to the run's log as an error, as the
+// program shows no message box there.
+TEST_F(ResultEntriesTest, CommandLineRunLogsARefusedResult) {
+  write_file(work_ / "cut.vis_psf.0001.inp", ucd().substr(0, 60));
+  const std::string log = prog(home_ / "run.log");
+  platform::set_arguments({"rodaruvur", "C:\\out.inp", "C:\\run.kva", log});
+  TForm2::L_OUT = log;
+  ASSERT_TRUE(TForm2::FF.open(log));
+  EXPECT_FALSE(results::read_result_file(prog(work_ / "cut.vis_psf.0001.inp")));
+  TForm2::FF.close();
+  const std::string text = file_text(home_ / "run.log");
+  EXPECT_NE(text.find("ERROR Not a number"), std::string::npos) << text;
+  EXPECT_NE(text.find("line 3"), std::string::npos) << text;
+  EXPECT_NE(text.find("cut.vis_psf.0001.inp"), std::string::npos) << text;
+  EXPECT_TRUE(platform::dialog_log().empty()) << "no message box in a command-line run";
+}
+
+}  // namespace
+}  // namespace rv
