@@ -17,11 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string text_of(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The deck part of both scripts: nodes, two bricks, a quadrilateral and a triangle shell.
 const char* kDeck =
     "output,\"!HEADER\"\r\noutput,\" round trip\"\r\n"

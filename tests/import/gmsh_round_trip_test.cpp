@@ -17,27 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string text_of(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Node number -> coordinates, and the element rows, of the model in the tables.
-struct Model {
-  std::map<int, std::array<double, 3>> nodes;
-  std::vector<std::vector<std::int32_t>> elements;
-};
-Model model_now() {
-  Model m;
-  for (int s = 1; s <= node_count; ++s) m.nodes[node_label[s]] = {node_xyz.at(s, 1), node_xyz.at(s, 2), node_xyz.at(s, 3)};
-  for (int e = 1; e <= elem_count; ++e) {
-    std::vector<std::int32_t> row;
-    for (int c = 1; c <= 8; ++c) row.push_back(elem_conn.at(e, c));
-    m.elements.push_back(row);
-  }
-  return m;
-}
-
 using GmshRoundTrip = ImportTest;
 
 TEST_F(GmshRoundTrip, GmshDeckAndTheProgramsOwnDeckReadAlike) {

@@ -2,6 +2,12 @@
 // folder of the private C: drive, and readers of the sets and face sets a read leaves.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +20,28 @@
 #include "view/main_window.h"
 
 namespace rv {
+
+// A host file's bytes.
+inline std::string text_of(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Node number -> coordinates, and the element rows (slots 1 to 8), of the model in the tables.
+struct Model {
+  std::map<int, std::array<double, 3>> nodes;
+  std::vector<std::vector<std::int32_t>> elements;
+};
+inline Model model_now() {
+  Model m;
+  for (int s = 1; s <= node_count; ++s) m.nodes[node_label[s]] = {node_xyz.at(s, 1), node_xyz.at(s, 2), node_xyz.at(s, 3)};
+  for (int e = 1; e <= elem_count; ++e) {
+    std::vector<std::int32_t> row;
+    for (int c = 1; c <= 8; ++c) row.push_back(elem_conn.at(e, c));
+    m.elements.push_back(row);
+  }
+  return m;
+}
 
 class ImportTest : public MeshTest {
  protected:

@@ -19,6 +19,7 @@
 #include "runs/batch_panel.h"
 #include "selection/selection_model.h"
 #include "shell/stop_button.h"
+#include "test_ccx_batch_panel.h"
 #include "view/view_fitting.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
@@ -70,15 +71,7 @@ class ContourCantilever : public ResultsTest {
     platform::set_clock(nullptr);
     ASSERT_TRUE(platform::make_dir(path_work));
     ASSERT_TRUE(platform::make_dir("C:\\decks"));
-    setenv("PATH", "/usr/bin:/bin", 1);
-    setenv("OMP_NUM_THREADS", "1", 1);
-    TForm1::E_CAL.Text = "Z:\\usr\\bin\\ccx";
-    TForm1::c_cal.ItemIndex = 0;
-    TForm1::c_cal.Text = TForm1::c_cal.Items[0];
-    TForm1::C_Spooles.Text = "No_use";
-    TForm1::d_cal.Text = "01-Core";
-    wire_batch_panel();
-    wire_stop_buttons();
+    use_test_ccx_in_batch_panel();
   }
 
   // The script's deck saved and registered in slot 1, solved from the start button, read.

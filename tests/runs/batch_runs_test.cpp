@@ -28,6 +28,7 @@
 #include "runs/exit_cleanup.h"
 #include "runs/run_sequence.h"
 #include "shell/stop_button.h"
+#include "test_ccx_batch_panel.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
 
@@ -50,16 +51,7 @@ class BatchRunsTest : public DecksTest {
     ASSERT_TRUE(platform::make_dir(path_work));
     ASSERT_TRUE(platform::make_dir("C:\\decks"));
     platform::clear_dialog_log();
-    // The solver settings point at the CalculiX the test uses, not at what the host has.
-    setenv("PATH", "/usr/bin:/bin", 1);
-    setenv("OMP_NUM_THREADS", "1", 1);
-    TForm1::E_CAL.Text = "Z:\\usr\\bin\\ccx";
-    TForm1::c_cal.ItemIndex = 0;
-    TForm1::c_cal.Text = TForm1::c_cal.Items[0];
-    TForm1::C_Spooles.Text = "No_use";
-    TForm1::d_cal.Text = "01-Core";
-    wire_batch_panel();
-    wire_stop_buttons();
+    use_test_ccx_in_batch_panel();
   }
   void TearDown() override {
     platform::set_clock(nullptr);
