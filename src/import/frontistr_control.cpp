@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "import/frontistr_mesh_reader.h"
 #include "interpreter/words.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -9,6 +10,7 @@
 #include "platform/files.h"
 #include "runs/solver_programs.h"
 #include "shell/file_names.h"
+#include "shell/model_tables.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 
@@ -68,6 +70,12 @@ bool hecmw_ex_check(double k10, const std::string& deck) {
   if (!file.empty() && platform::file_exists(file)) return true;
   tell(message + J("  HECMW_CTRL.DAT　を 作成できません"));
   return false;
+}
+
+void read_front_deck_nodes(double k10, const std::string& deck) {
+  hecmw_ex_check(k10, deck);
+  node_count = elem_count = 0;
+  TForm4::Read_frontistr_inFile(deck, true);
 }
 
 }  // namespace rv::TForm5

@@ -14,5 +14,9 @@ void Make_HECMW_NYUUR_CTRL(const std::string& deck);
 // Makes sure the control file of a run with solver code k10 exists (work folder for k10 of 1
 // or more, the deck's folder below); an existing file is kept. True when it exists.
 bool hecmw_ex_check(double k10, const std::string& deck);
+// Before a FrontISTR run of the deck: makes sure its control file exists, then reads the
+// deck's first node block into emptied tables, so that run_deck_node_count holds its node
+// count for the run monitor.
+void read_front_deck_nodes(double k10, const std::string& deck);
 
 }  // namespace rv::TForm5

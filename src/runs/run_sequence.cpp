@@ -7,6 +7,7 @@
 #include "decks/batch_slots.h"
 #include "decks/deck_recognition.h"
 #include "decks/solver_code.h"
+#include "import/frontistr_control.h"
 #include "interpreter/model_queries.h"
 #include "interpreter/pending_services.h"
 #include "interpreter/waits.h"
@@ -252,6 +253,7 @@ void batch_Start(bool rev) {
     }
     Make_BatchFile(s, rev);
     if (ui_stop) break;
+    if (std::lround(code) >= 55 && std::lround(code) <= 58) TForm5::read_front_deck_nodes(code, run_slot_file[slot][1]);
     runs::set_caption(b_teisi_2, "*****   " + banner_of(code) + "   *****");
     run_label_max[0] = std::max(run_label_max[0], TForm2::Nodemax());
     run_label_max[1] = std::max({run_label_max[1], node_count, elem_count});
