@@ -2,6 +2,8 @@
 
 #include "decks/save_flows.h"
 #include "import/abaqus_deck_reader.h"
+#include "import/adventure_mesh_reader.h"
+#include "import/atlas_reader.h"
 #include "import/deck_text.h"
 #include "import/frontistr_mesh_reader.h"
 #include "import/import_entry.h"
@@ -91,7 +93,8 @@ bool read_frontistr(int i, const std::string& file) {
   return import::read_frontistr_mesh(file, false).completed;
 }
 
-// A NISA, Nastran or Marc deck added to the model, reporting to the run messages of line i.
+// A NISA, Nastran, Marc deck, an ADVENTURE mesh or an Atlas file added to the model, reporting
+// to the run messages of line i.
 template <class Read>
 bool read_with(int i, Read read) {
   import::ReportToRun to_run(i);
@@ -113,12 +116,12 @@ bool read_kind(int i, const std::string& file, const std::string& ext, const std
   if (ext == ".nas") return read_with(i, [&] { return import::read_nastran_deck(file, false); });
   if (ext == ".dat") return read_with(i, [&] { return import::read_marc_deck(file); });
   if (ext == ".msh" && begins(o3, "front")) return read_frontistr(i, file);
-  else if (ext == ".msh" && begins(o3, "adv")) pending::not_built(i, "TForm5.Read_adv_file");
+  else if (ext == ".msh" && begins(o3, "adv")) return read_with(i, [&] { return import::read_adventure_mesh(file); });
   else if (ext == ".msh" && begins(o3, "cal")) return read_deck(i, file);
   else if (ext == ".msh")
     TForm2::Write_Message(i, "ERROR ERROR    3rd item must be set to  Frontsitr otherwise Adventure",
                           J("エラー、入力3番目で　Frontsitr Adventure　指定願います"));
-  else if (o3 == "atlas") pending::not_built(i, "TForm3.Read_atlas_file");
+  else if (o3 == "atlas") return read_with(i, [&] { return import::read_atlas_mesh(file); });
   else if (temperature_option(o3)) {
     TForm3::read_Temperature(i, file);
     return !scr_error_stop;

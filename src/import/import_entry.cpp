@@ -17,6 +17,7 @@
 #include "import/nastran_deck_reader.h"
 #include "import/nisa_deck_reader.h"
 #include "import/universal_file_reader.h"
+#include "import/mesh_import_entry.h"
 #include "interpreter/pending_services.h"
 #include "interpreter/run_reset.h"
 #include "interpreter/script_variables.h"
@@ -94,6 +95,7 @@ void close_entry() {
 
 // Whether the chosen file is a deck this entry reads, asked before anything is cleared.
 bool readable_kind(const std::string& path, const std::string& tag) {
+  if (const auto mesh = import::mesh_kind_readable(path, tag)) return *mesh;
   const std::string ext = extension_of(path);
   if (ext == ".inp") {
     if (tag != ".inpc" && tag != ".inpa") return true;
@@ -278,6 +280,7 @@ static void read_nisa_or_universal(const std::string& data) {
 }
 
 void TForm1::Read_aba_Draw(const std::string& data) {
+  if (import::read_mesh_and_draw(data)) return;
   if (!platform::file_exists(data)) return;
   if (extension_of(data) == ".nis" || extension_of(data) == ".unv") {
     read_nisa_or_universal(data);
@@ -342,6 +345,7 @@ void TForm1::read_nisa_nas_rr(const std::string& kaku) {
     TForm17::Form.Hide();
     ui_busy = 1;
     if (kaku == ".**") read_foam_choice(path);
+    else if (kaku == ".*") Read_aba_Draw(import::mesh_read_path(path, kaku));
     else if (extension_of(path) == ".vtk") read_vtk_mesh(path);
     else if (extension_of(path) == ".nas") Read_Nei_Draw(path);
     else if (extension_of(path) == ".dat") Read_Marc_Draw(path);
@@ -404,6 +408,7 @@ void TForm1::Read_univClick() {
 }
 
 void import::wire_read_menus() {
+  import::wire_mesh_read_menus();
   TForm1::Read_VTKG.OnClick = [](platform::Widget&) { TForm1::Read_VTKGClick(); };
   TForm1::Read_Foam.OnClick = [](platform::Widget&) { TForm1::Read_FoamClick(); };
   TForm1::surface_blue.OnClick = [](platform::Widget&) { TForm1::surface_blueClick(); };

@@ -218,6 +218,10 @@ ComboBox C_NIS{Form, "C_NIS", {.Left = 272, .Top = 214, .Width = 50, .Height = 2
 ComboBox C_Front{Form, "C_Front", {.Left = 326, .Top = 214, .Width = 50, .Height = 21}, &sol_panel};
 
 // Editor panel: a second editor for scripts and solver files, with its file line.
+MenuItem Read_Msh{Form, "Read_Msh", {.Caption = "デ-タ読込 CalculiX FrontISTR Adventure (.Msh)"}, &read_nisa_nas};
+MenuItem Read_star{Form, "Read_star", {.Caption = "デ-タ読込 StarCD Ver3 (.cel)"}, &read_nisa_nas};
+MenuItem readELF_MEG{Form, "readELF_MEG", {.Caption = "デ-タ読込 ELF(.MEG 磁場 .MAG 結果)"}, &read_nisa_nas};
+MenuItem read_atlas{Form, "read_atlas", {.Caption = "デ-タ読込 Atlas　( * )"}, &read_nisa_nas};
 MenuItem Read_ABAQ{Form, "Read_ABAQ", {.Caption = "デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
                    &read_nisa_nas};
 MenuItem Read_Adv{Form, "Read_Adv", {.Caption = "デ-タ読込 CalculiX　(.inp .Msh)"}, &read_nisa_nas};

@@ -304,6 +304,10 @@ extern platform::ComboBox C_Front;
 extern platform::Panel e_panel;
 
 // Model import: the read menu's ABAQUS / CalculiX item and the set selectors a read fills.
+extern platform::MenuItem Read_Msh;     // reads a FrontISTR, ADVENTURE or CalculiX mesh
+extern platform::MenuItem Read_star;    // reads a STAR-CD mesh
+extern platform::MenuItem readELF_MEG;  // reads an ELF model
+extern platform::MenuItem read_atlas;   // reads an Atlas file
 extern platform::MenuItem Read_ABAQ;     // reads an ABAQUS or CalculiX deck
 extern platform::MenuItem Read_Adv;      // reads a CalculiX deck without asking what wrote it
 extern platform::MenuItem Read_Nisa;     // reads a NISA deck

@@ -2,6 +2,7 @@
 // face groups, sections, the header, the nodes-only read and bad lines.
 #include <gtest/gtest.h>
 
+#include "import/frontistr_control.h"
 #include "import/frontistr_mesh_reader.h"
 #include "import/import_test_support.h"
 
@@ -180,6 +181,15 @@ TEST_F(FrontistrMeshReader, NodesOnlyStopsAfterTheFirstNodeBlock) {
   EXPECT_TRUE(r.completed) << r.message;
   EXPECT_EQ(elem_count, 0);
   EXPECT_EQ(run_deck_node_count, 8);
+}
+
+TEST_F(FrontistrMeshReader, ARunStartLearnsTheDecksNodeCount) {
+  line("node,50,0,0,0");
+  run_deck_node_count = 0;
+  TForm5::read_front_deck_nodes(55, deck("run.msh", plus(plus({"!HEADER", "x", "!NODE"}, kNodes), {"!ELEMENT, TYPE=741", "1, 1, 2, 3, 4"})));
+  EXPECT_EQ(run_deck_node_count, 8);
+  EXPECT_EQ(node_count, 8);
+  EXPECT_EQ(elem_count, 0);
 }
 
 TEST_F(FrontistrMeshReader, BadLinesAndMissingIncludesEndTheReadNamingFileAndLine) {

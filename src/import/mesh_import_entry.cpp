@@ -1,0 +1,152 @@
+#include "import/mesh_import_entry.h"
+
+#include <algorithm>
+
+#include "import/adventure_mesh_reader.h"
+#include "import/atlas_reader.h"
+#include "import/deck_sets.h"
+#include "import/elf_files.h"
+#include "import/frontistr_mesh_reader.h"
+#include "import/import_entry.h"
+#include "import/import_messages.h"
+#include "import/star_cd_reader.h"
+#include "interpreter/words.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "shell/information_window.h"
+#include "shell/model_tables.h"
+#include "shell/ui_flags.h"
+#include "view/main_window.h"
+#include "view/view_neighbours.h"
+
+namespace rv {
+
+namespace {
+
+using words::J;
+
+// Class of the ".msh" file chosen last: 1 ADVENTURE, 2 FrontISTR, 3 CalculiX, 0 none.
+int msh_class = 0;
+
+std::string utf8(const std::string& cp932) { return platform::cp932_to_utf8(cp932); }
+
+std::string extension_of(const std::string& path) {
+  return words::lower(path.size() >= 4 ? path.substr(path.size() - 4) : path);
+}
+
+void say(const std::string& en, const std::string& jp, bool only_interactive = false) {
+  const std::string& text = ui_english ? en : jp;
+  if (!only_interactive || import::interactive_start()) platform::message_box(utf8(text));
+}
+
+// The format question of a ".msh" read, asked while the main window's alert setting shows
+// "Show Arrert" (the English caption of its second item; it starts as a width setting, so
+// the question is off at start).
+bool format_confirmed(int cls) {
+  if (TForm1::Front_Adv_Keikoku.ItemIndex != 1 || TForm1::Front_Adv_Keikoku.Text != "Show Arrert") return true;
+  const char* text = cls == 1 ? "Adventure フォーマットです 読込みますか  (形式 判別)"
+                   : cls == 2 ? "FontISTR  フォーマットです 読込みますか  (形式 判別)"
+                              : "Calculi   フォーマットです 読込みますか  (形式 判別)";
+  return platform::message_box(text, {}, platform::MsgKind::Information, platform::MsgButtons::YesNo) ==
+         platform::MsgResult::Yes;
+}
+
+bool msh_readable(const std::string& path, const std::string& tag) {
+  msh_class = TForm5::adv_check(path, 18);
+  if (tag == ".cmsh") {
+    if (msh_class == 0 || msh_class == 3) {
+      msh_class = 3;
+      return true;
+    }
+    say(msh_class == 1 ? "Adventure  Format" : "FontISTR  Format", msh_class == 1 ? "Adventure  Format" : "FontISTR  Format");
+  }
+  if (msh_class == 0) {
+    say(J("不適切な ファイル　です"), J("不適切な ファイル　です"), true);
+    return false;
+  }
+  return format_confirmed(msh_class);
+}
+
+void clear_node_lookup() { std::fill(node_index_of_label.begin(), node_index_of_label.end(), 0); }
+
+}  // namespace
+
+std::optional<bool> import::mesh_kind_readable(const std::string& path, const std::string& tag) {
+  if (tag == ".*") {
+    if (TForm3::check_atlas(path)) return true;
+    say(J("Atlas フォーマットでありません"), J("Atlas フォーマットでありません"));
+    return false;
+  }
+  const std::string ext = extension_of(path);
+  if (ext == ".msh") return msh_readable(path, tag);
+  if (ext == ".cel" || ext == ".meg") return true;
+  return std::nullopt;
+}
+
+std::string import::mesh_read_path(const std::string& path, const std::string& tag) { return tag == ".*" ? path + "*" : path; }
+
+bool import::read_mesh_and_draw(const std::string& data) {
+  const bool atlas = !data.empty() && data.back() == '*';
+  const std::string path = atlas ? data.substr(0, data.size() - 1) : data;
+  const std::string ext = extension_of(path);
+  if (!atlas && ext != ".msh" && ext != ".cel" && ext != ".meg") return false;
+  reset_model_for_read();
+  if (atlas) {
+    TForm3::Read_atlas_file(path);
+  } else if (ext == ".cel") {
+    clear_node_lookup();
+    TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
+    TForm3::Read_Star_file(path);
+    TForm13::edit_ver.Text = "StarCD";
+  } else if (ext == ".meg") {
+    clear_node_lookup();
+    TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
+    TForm3::Read_meg_file(path);
+    TForm13::edit_ver.Text = "ELF";
+  } else if (msh_class == 1) {
+    TForm5::Read_Adventure_inFile(path);
+    TForm13::edit_ver.Text = "Adventure";
+  } else if (msh_class == 2) {
+    TForm1::face_label.Text = utf8(J("FrontISTR 面番号"));
+    TForm4::Read_frontistr_inFile(path, false);
+    TForm13::edit_ver.Text = "FrontISTR";
+  } else {
+    TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
+    TForm1::Read_aba_file(path, false);
+    if (elem_count >= 1) TForm5::rv_group_to_real_msh();
+    TForm13::edit_ver.Text = "Abaqus CalculiX";
+  }
+  TForm1::E_CAL.Font.Color = platform::clBlack;
+  show_read_model();
+  if (ext == ".meg") say("Reading Input File has finished", J("■■　Elf Meg ファイルを読みました　■■"), true);
+  return true;
+}
+
+void TForm1::Read_MshClick() {
+  node_label_offset = 0;
+  read_nisa_nas_rr(".msh");
+}
+
+void TForm1::Read_starClick() {
+  node_label_offset = 0;
+  read_nisa_nas_rr(".cel");
+}
+
+void TForm1::readELF_MEGClick() {
+  node_label_offset = 0;
+  read_nisa_nas_rr(".meg");
+}
+
+void TForm1::read_atlasClick() {
+  node_label_offset = 0;
+  read_nisa_nas_rr(".*");
+}
+
+void import::wire_mesh_read_menus() {
+  TForm1::Read_Msh.OnClick = [](platform::Widget&) { TForm1::Read_MshClick(); };
+  TForm1::Read_star.OnClick = [](platform::Widget&) { TForm1::Read_starClick(); };
+  TForm1::readELF_MEG.OnClick = [](platform::Widget&) { TForm1::readELF_MEGClick(); };
+  TForm1::read_atlas.OnClick = [](platform::Widget&) { TForm1::read_atlasClick(); };
+}
+
+}  // namespace rv
