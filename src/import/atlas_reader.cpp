@@ -97,7 +97,7 @@ bool AtlasReader::data_line(std::string_view line) {
 bool AtlasReader::node_line() {
   std::array<double, 3> xyz{};
   for (std::size_t k = 1; k <= 3 && k < values_.size(); ++k) xyz[k - 1] = deck_text::parse_real(values_[k]);
-  if (import::append_node(deck_text::parse_int(values_[0]), xyz[0], xyz[1], xyz[2])) return true;
+  if (import::append_mesh_node(deck_text::parse_int(values_[0]), xyz[0], xyz[1], xyz[2])) return true;
   read_.fail("Number of Nodes Exceed limitation " + num(cap_count), J("節点が上限") + num(cap_count) + J("を超えています"));
   return false;
 }
@@ -118,7 +118,7 @@ bool AtlasReader::element_line() {
       const std::int64_t code = deck_text::parse_int(values_[1]);
       nodes_ = static_cast<int>(std::llabs(code) % 10);
       if (nodes_ == 0) throw deck_text::LineError("Type code " + num(code) + " gives no node count (its last digit is 0)");
-      element_ = import::append_element(deck_text::parse_int(values_[0]));
+      element_ = import::append_mesh_element(deck_text::parse_int(values_[0]));
       if (element_ == 0) {
         read_.fail("Number of element Exceed limitation " + num(cap_count), J("要素数が上限") + num(cap_count) + J("を超えています"));
         return false;

@@ -207,7 +207,7 @@ bool MegReader::node_line(std::string_view raw, bool first) {
     for (int k = 0; k < 3; ++k) node_xyz.at(static_cast<std::size_t>(s), static_cast<std::size_t>(k + 1)) = xyz[k];
     return true;
   }
-  if (import::append_node(n, xyz[0], xyz[1], xyz[2])) return true;
+  if (import::append_mesh_node(n, xyz[0], xyz[1], xyz[2])) return true;
   read_.fail("Number of Nodes Exceed limitation " + num(cap_count), J("節点が上限") + num(cap_count) + J("を超えています"));
   return false;
 }
@@ -231,7 +231,7 @@ bool MegReader::element_line(std::string_view raw, bool mco, bool old_layout) {
     if (!f.empty()) nodes[static_cast<std::size_t>(k)] = import::node_number(deck_text::parse_int(f) + (mco ? shift_ : 0));
   }
   const std::int64_t material = old_layout ? 1 : deck_text::parse_int(fields_[3]);
-  const std::int32_t e = import::append_element(deck_text::parse_int(fields_[1]));
+  const std::int32_t e = import::append_mesh_element(deck_text::parse_int(fields_[1]));
   if (e == 0) {
     read_.fail("Number of element Exceed limitation " + num(cap_count), J("要素数が上限") + num(cap_count) + J("を超えています"));
     return false;
@@ -314,7 +314,7 @@ bool MagReader::pass(bool first) {
       if (start_.slot_of(n)) continue;
       std::array<double, 3> xyz{};
       for (int k = 0; k < 3; ++k) xyz[k] = deck_text::parse_real(columns(line, 26 + 20 * k, 44 + 20 * k)) * scale_;
-      if (!import::append_node(n, xyz[0], xyz[1], xyz[2])) {
+      if (!import::append_mesh_node(n, xyz[0], xyz[1], xyz[2])) {
         read_.fail("Number of Nodes Exceed limitation " + num(cap_count), J("節点が上限") + num(cap_count) + J("を超えています"));
         return false;
       }
@@ -349,7 +349,7 @@ bool MagReader::element_line(std::string_view line, int t) {
   for (int k = 1; k <= d; ++k)
     nodes[static_cast<std::size_t>(k)] = import::node_number(deck_text::parse_int(tokens_[static_cast<std::size_t>(k + 3)]) + (t < 0 ? shift_ : 0));
   const std::int64_t material = deck_text::parse_int(tokens_[3]);
-  const std::int32_t e = import::append_element(elem_count + 1);
+  const std::int32_t e = import::append_mesh_element(elem_count + 1);
   if (e == 0) {
     read_.fail("Number of element Exceed limitation " + num(cap_count), J("要素数が上限") + num(cap_count) + J("を超えています"));
     return false;

@@ -92,7 +92,7 @@ DeckReadResult MeshFileRead::run(const std::function<void()>& body) {
   return result_;
 }
 
-bool append_node(std::int64_t label, double x, double y, double z) {
+bool append_mesh_node(std::int64_t label, double x, double y, double z) {
   const std::int32_t n = node_number(label);
   if (node_count >= mesh::last_node_slot()) return false;
   const std::int32_t s = ++node_count;
@@ -104,7 +104,7 @@ bool append_node(std::int64_t label, double x, double y, double z) {
   return true;
 }
 
-std::int32_t append_element(std::int64_t label) {
+std::int32_t append_mesh_element(std::int64_t label) {
   if (label < 1 || label > std::abs(cap_face))
     throw deck_text::LineError("Element number " + num(label) + " is outside 1 .. " + num(std::abs(cap_face)));
   if (elem_count >= mesh::last_elem_slot()) return 0;

@@ -51,10 +51,10 @@ class MeshFileRead {
 
 // Appends node `label` at (x, y, z) and enters it in node_index_of_label; a number outside
 // 1 .. cap_node_label - 1 is refused (deck_text::LineError). False when the table is full.
-bool append_node(std::int64_t label, double x, double y, double z);
+bool append_mesh_node(std::int64_t label, double x, double y, double z);
 // Appends an element with the label, empty node slots and property, material and type 1;
 // a label outside 1 .. |cap_face| is refused. Its slot, or 0 when the table is full.
-std::int32_t append_element(std::int64_t label);
+std::int32_t append_mesh_element(std::int64_t label);
 // A node number of an element line: refused when outside 1 .. cap_node_label - 1.
 std::int32_t node_number(std::int64_t label);
 

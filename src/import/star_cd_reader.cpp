@@ -72,7 +72,7 @@ bool StarCdReader::vertices() {
     }
     std::array<double, 3> xyz{};
     for (int c = 0; c < 3; ++c) xyz[c] = deck_text::parse_real(deck_text::trimmed(fields[c + 1]));
-    if (node_count >= cap_count - 2 || !import::append_node(deck_text::parse_int(deck_text::trimmed(fields[0])), xyz[0], xyz[1], xyz[2])) {
+    if (node_count >= cap_count - 2 || !import::append_mesh_node(deck_text::parse_int(deck_text::trimmed(fields[0])), xyz[0], xyz[1], xyz[2])) {
       read_.fail("Number of Nodes Exceed limitation " + num(cap_count), J("節点が上限") + num(cap_count) + J("を超えています"));
       return false;
     }
@@ -96,7 +96,7 @@ bool StarCdReader::cells() {
     if (!element_room()) return false;
     std::array<std::int32_t, 8> nodes{};
     for (std::size_t k = 0; k < n; ++k) nodes[k] = import::node_number(deck_text::parse_int(tokens_[k + 1]));
-    const std::int32_t e = import::append_element(deck_text::parse_int(tokens_[0]));
+    const std::int32_t e = import::append_mesh_element(deck_text::parse_int(tokens_[0]));
     if (e == 0 && !element_room()) return false;
     for (std::size_t k = 0; k < n; ++k) elem_conn.at(static_cast<std::size_t>(e), k + 1) = nodes[k];
     if (n == 4) elem_rec[static_cast<std::size_t>(e)].property = -1;
@@ -138,7 +138,7 @@ void StarCdReader::boundaries() {
     if (!element_room()) return;
     std::array<std::int32_t, 4> nodes{};
     for (std::size_t k = 0; k < 4; ++k) nodes[k] = import::node_number(deck_text::parse_int(tokens_[k + 1]));
-    const std::int32_t e = import::append_element(elem_count + 1);
+    const std::int32_t e = import::append_mesh_element(elem_count + 1);
     if (e == 0 && !element_room()) return;
     for (std::size_t k = 0; k < 4; ++k) elem_conn.at(static_cast<std::size_t>(e), k + 1) = nodes[k];
     elem_rec[static_cast<std::size_t>(e)].property = s + 100;
