@@ -60,6 +60,7 @@ bool display_available() { return x_display_answers(); }
 Desktop::Desktop(platform::Form& main_form) : main_form_(main_form) {
   x_open();
   Fl::visual(FL_DOUBLE | FL_RGB);
+  platform::set_screen_size({Fl::w(), Fl::h()});
   for (platform::Form* form : platform::all_forms()) {
     // Only the main window opens by itself; the others wait until the program shows them.
     if (form != &main_form) form->Visible = false;

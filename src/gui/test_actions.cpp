@@ -186,6 +186,11 @@ std::optional<TestActions::Picture> TestActions::play_next() {
     words >> form;
     if (platform::Form* f = platform::find_form(form)) f->Show();
     else fail(line, "no such window");
+  } else if (verb == "close") {
+    std::string form;
+    words >> form;
+    if (platform::Form* f = platform::find_form(form)) f->Close();
+    else fail(line, "no such window");
   } else if (verb == "move") {
     std::string form;
     int left = 0, top = 0;

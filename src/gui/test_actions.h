@@ -9,6 +9,7 @@
 //   type FORM WIDGET TEXT      TEXT typed at the start of an edit or of a memo's first line
 //   drag FORM X0 Y0 X1 Y1      a mouse drag on the window's surface, client coordinates
 //   show FORM                  shows a window
+//   close FORM                 the window's close button in its title bar
 //   move FORM LEFT TOP         puts a window at a screen place
 //   resize FORM WIDTH HEIGHT   resizes a window to an outer size as a user would
 //   dialogshot PATH            the next message box is shown on the screen, saved as a PNG at

@@ -32,7 +32,6 @@ void not_built(int i, const char* routine) {
 // The node pictures are supplied by their subsystem; a run without them draws nothing.
 void TForm1::Byouga_nmaru() {}
 // The redraw interval checked in the main window's menu by design.
-int TForm1::Get_kankaku() { return 50; }
 void TForm1::kekka_hyouji() {}
 void TForm1::Write_combo_jyousuu(int) {}
 void TForm1::show_info_scrip() {}

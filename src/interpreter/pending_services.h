@@ -43,7 +43,6 @@ void Form1_resize_je();
 void Button_Draw();
 void pal_visi(int k);
 void pane_set();
-int Get_kankaku();
 // Parameter display after a run.
 void kekka_hyouji();
 // The parameter file beside deck k (parameter studies); nothing is written until they exist.

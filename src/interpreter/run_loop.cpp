@@ -10,6 +10,7 @@
 #include "script_window/script_files.h"
 #include "interpreter/file_input_lines.h"
 #include "interpreter/pending_services.h"
+#include "shell/redraw_interval.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
@@ -133,7 +134,7 @@ bool RunLoop::start() {
   TForm4::Form4_True(0);
   done = false;
   scr_goto_label = "aa";
-  N = std::max(TForm1::Get_kankaku(), 1);
+  N = TForm1::Get_kankaku();
   M = std::max(N / 10, 1);
   T = script_text::line_count();
   lines = script_text::line_count() - 1;

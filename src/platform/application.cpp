@@ -148,4 +148,11 @@ void set_clipboard_backend(std::function<std::string()> get,
   app().clipboard_set = std::move(set);
 }
 
+namespace {
+ScreenSize g_screen;
+}  // namespace
+
+ScreenSize screen_size() { return g_screen; }
+void set_screen_size(ScreenSize size) { g_screen = size; }
+
 }  // namespace rv::platform

@@ -65,6 +65,15 @@ class FakeClock : public Clock {
 };
 
 // ---- clipboard: the desktop's, headless an in-memory one (UTF-8) ----
+// The size of the screen the windows stand on: 1920 x 1080 headless; the desktop backend
+// sets the display's size.
+struct ScreenSize {
+  int Width = 1920;
+  int Height = 1080;
+};
+ScreenSize screen_size();
+void set_screen_size(ScreenSize size);
+
 std::string clipboard_text();
 void set_clipboard_text(const std::string& utf8);
 void set_clipboard_backend(std::function<std::string()> get, std::function<void(const std::string&)> set);

@@ -71,8 +71,8 @@ void sync_folder(const fs::path& folder) {
 // it is complete and synced; anything abandoned is removed.
 class AtomicWriter {
  public:
-  AtomicWriter(std::string_view program_path, fs::path target)
-      : program_path_(program_path), target_(std::move(target)) {}
+  AtomicWriter(std::string_view program_path, fs::path target, bool owner_only = false)
+      : program_path_(program_path), target_(std::move(target)), owner_only_(owner_only) {}
   ~AtomicWriter() { abandon(); }
   AtomicWriter(const AtomicWriter&) = delete;
   AtomicWriter& operator=(const AtomicWriter&) = delete;
@@ -125,9 +125,13 @@ class AtomicWriter {
       temp_.clear();
       return false;
     }
-    // A replaced file keeps its permissions.
+    // A private file is readable and writable by its owner only; a replaced file keeps its
+    // permissions.
     struct stat st {};
-    if (::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd_, st.st_mode & 07777);
+    if (owner_only_)
+      ::fchmod(fd_, S_IRUSR | S_IWUSR);
+    else if (::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      ::fchmod(fd_, st.st_mode & 07777);
     return true;
   }
 
@@ -167,12 +171,14 @@ class AtomicWriter {
   fs::path target_;
   fs::path temp_;
   int fd_ = -1;
+  bool owner_only_ = false;
 };
 
-bool write_atomically(std::string_view path, std::string_view bytes, std::string* error) {
+bool write_atomically(std::string_view path, std::string_view bytes, std::string* error,
+                      bool owner_only = false) {
   std::optional<fs::path> host = resolve(path, error);
   if (!host) return false;
-  AtomicWriter writer(path, *host);
+  AtomicWriter writer(path, *host, owner_only);
   return writer.open(error) && writer.write(bytes, error) && writer.commit(true, error);
 }
 
@@ -241,6 +247,38 @@ TextReadResult read_text_lines(std::string_view path) {
   result.lines = split_lines(text);
   result.ok = true;
   return result;
+}
+
+namespace {
+std::string crlf_lines(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+}  // namespace
+
+bool write_private_text_file(std::string_view path, const std::vector<std::string>& lines,
+                             std::string* error) {
+  return write_atomically(path, crlf_lines(lines), error, true);
+}
+
+std::optional<std::string> private_file_problem(std::string_view path) {
+  std::string error;
+  std::optional<fs::path> host = resolve(path, &error);
+  if (!host) return error;
+  struct stat st {};
+  if (::lstat(host->c_str(), &st) != 0) return failure("read", path, errno);
+  if (!S_ISREG(st.st_mode)) return failure("read", path, EINVAL);
+  if (st.st_uid != ::geteuid()) return std::string(path) + ": the file belongs to another user";
+  if (st.st_mode & (S_IWGRP | S_IWOTH))
+    return std::string(path) + ": other users may change the file";
+  return std::nullopt;
 }
 
 bool write_text_file(std::string_view path, const std::vector<std::string>& lines, std::string* error) {

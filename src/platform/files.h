@@ -30,6 +30,15 @@ TextReadResult read_text_lines(std::string_view path);
 bool write_text_file(std::string_view path, const std::vector<std::string>& lines,
                      std::string* error = nullptr);
 
+// The same for a file that only its owner may read and write (mode 0600), such as the
+// user's settings.
+bool write_private_text_file(std::string_view path, const std::vector<std::string>& lines,
+                             std::string* error = nullptr);
+
+// Why a file may not be trusted as the user's own: another owner, writable by other users, or
+// not a plain file (a link included). nullopt when it is the user's own plain file.
+std::optional<std::string> private_file_problem(std::string_view path);
+
 // A file written piece by piece into a temporary beside its target: the target is replaced
 // only by commit(), once everything is written and synced. Until then (and after abandon(),
 // or when the object goes without a commit) the old file stays as it was. open() also removes

@@ -7,6 +7,7 @@
 #include "decks/command_line_run.h"
 #include "interpreter/waits.h"
 #include "interpreter/words.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -14,6 +15,7 @@
 #include "runs/run_texts.h"
 #include "selection/selection_strip.h"
 #include "shell/instance_control.h"
+#include "shell/settings_file.h"
 #include "shell/ui_flags.h"
 #include "shell/user_batches.h"
 #include "shell/work_folder.h"
@@ -50,8 +52,21 @@ bool has_asterisk(std::initializer_list<const platform::Widget*> fields) {
 
 }  // namespace
 
+namespace {
+bool g_settings_written = false;  // by the confirmed exit
+}  // namespace
+
 void wire_exit_cleanup() {
   TForm1::Form.OnCloseQuery = [](bool& can_close) { TForm1::FormClose(can_close); };
+  // The desktop's other windows are not all shown by the start-up yet, so most exits end
+  // before the question: the settings of a completed start are kept on every accepted close
+  // of the desktop all the same (never in the command-line mode, never after the placeholder
+  // warning).
+  TForm1::Form.OnClose = [] {
+    if (g_settings_written || ui_user_mode < 1 || command_line_run() || platform::headless()) return;
+    if (!settings::loaded_this_start() || ui_task_state == 0 || TForm1::mihozon_x()) return;
+    TForm1::Wsetfile_F2();
+  };
 }
 
 }  // namespace rv
@@ -83,6 +98,7 @@ void Delete_temp() {
 }
 
 void FormClose(bool& can_close) {
+  g_settings_written = false;
   const bool placeholders = mihozon_x();
   bool end_batch = true;
   if (yusen_panel.Visible) {
@@ -106,6 +122,10 @@ void FormClose(bool& can_close) {
       return;
     }
     Form.Caption = "Finish RodarUvur";
+    if (ui_user_mode >= 1) {
+      Wsetfile_F2();
+      g_settings_written = true;
+    }
     Delete_temp();
     TForm4::WaitTime(-0.9);
   }

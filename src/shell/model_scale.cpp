@@ -8,6 +8,7 @@
 #include "shell/capacities.h"
 #include "shell/information_window.h"
 #include "shell/neighbour_services.h"
+#include "shell/settings_file.h"
 #include "shell/startup.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"

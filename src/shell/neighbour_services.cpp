@@ -5,10 +5,6 @@
 
 namespace rv {
 
-// Without the settings reader the program starts as on its first start, with the design
-// state of every window.
-void TForm1::Readfile_F2() {}
-
 // Without launch entries there is no start-up script to run.
 void TForm1::kidou_jikkou() {}
 

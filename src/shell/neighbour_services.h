@@ -4,7 +4,6 @@
 #pragma once
 
 namespace rv::TForm1 {
-void Readfile_F2();  // reads the settings file; a missing one is the normal first start
 void kidou_jikkou(); // runs the start-up script of the selected launch entry
 void kidou_jikkou_j(int j);  // runs launch entry j
 void Emac_reset();   // raises all 30 launch buttons

@@ -32,6 +32,9 @@
 #include "selection/selection_strip.h"
 #include "shell/axis_marker_dialog.h"
 #include "shell/capacities.h"
+#include "shell/colour_set.h"
+#include "shell/settings_controls.h"
+#include "shell/settings_values.h"
 #include "shell/control_lock.h"
 #include "shell/empty_window.h"
 #include "shell/information_window.h"
@@ -104,6 +107,9 @@ void reset_program() {
   reset_you_poa_bou();
   reset_face_numbering();
   reset_runs();
+  reset_colour_set();
+  reset_settings_values();
+  settings::reset_parked_controls();
 }
 
 }  // namespace rv

@@ -15,6 +15,7 @@
 #include "shell/model_scale.h"
 #include "shell/model_tables.h"
 #include "shell/neighbour_services.h"
+#include "shell/settings_file.h"
 #include "shell/program_main.h"
 #include "shell/solver_detection.h"
 #include "shell/stop_button.h"

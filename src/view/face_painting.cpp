@@ -1,5 +1,7 @@
 #include "view/face_painting.h"
 
+#include "shell/layout_settings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

@@ -6,6 +6,7 @@
 #include "runs/openfoam_runs.h"
 #include "script_window/script_window_frame.h"
 #include "shell/ui_flags.h"
+#include "view/theme_choice.h"
 #include "view/view_layout.h"
 #include "view/view_navigation.h"
 
@@ -79,7 +80,9 @@ Panel Panel70{Form, "Panel70", {.Caption = "許容値", .Left = 2, .Top = 1, .Wi
 Edit Editk{Form, "Editk", {.Text = "0.01", .Left = 50, .Top = 1, .Width = 40, .Height = 20}, &kyoyou_panel};
 Panel KI_panel_1{Form, "KI_panel_1", {.Left = 520, .Top = 29, .Width = 148, .Height = 70}};
 Panel KI_panel_2{Form, "KI_panel_2", {.Left = 2, .Top = 2, .Width = 144, .Height = 66}, &KI_panel_1};
-ComboBox ComboBox4{Form, "ComboBox4", {.Left = 630, .Top = 29, .Width = 100, .Height = 21}};
+ComboBox ComboBox4{Form, "ComboBox4", {.Text = "グレー", .Left = 630, .Top = 29, .Width = 100, .Height = 21, .ItemIndex = 4,
+                                       .Items = {"色設定", "イエロー", "オレンジ", "ダークグレー", "グレー", "ライトグレー", "ベージュ", "モカ",
+                                                 "ブルー", "ライトブルー", "パープル", "グリーン", "モスグリーン", "ワインレッド", "レッド"}}};
 Panel j_panel{Form, "j_panel", {.Visible = false, .Left = 4, .Top = 60, .Width = 112, .Height = 82}};
 Panel j_Panel_2{Form, "j_Panel_2", {.Left = 2, .Top = 2, .Width = 108, .Height = 78}, &j_panel};
 ComboBox Entou_Large{Form, "Entou_Large", {.Text = "1", .Left = 34, .Top = 1, .Width = 40, .Height = 21}, &j_Panel_2};
@@ -447,6 +450,7 @@ namespace {
 bool wire_main_window() {
   wire_navigation();
   wire_layout();
+  wire_theme_choice();
   import::wire_read_menus();
   results::wire_result_reading();
   openfoam::wire_openfoam_panel();

@@ -64,10 +64,6 @@ namespace rv::TForm3 {
 void Byouga_em_y(bool doushoku) { TForm1::Byouga_em(doushoku); }
 }  // namespace rv::TForm3
 
-namespace rv::TForm5 {
-bool zen_set(int) { return true; }
-}  // namespace rv::TForm5
-
 namespace rv::TForm7 {
 void Panel_reset() {}
 void kaiten_Idou() {

@@ -70,10 +70,6 @@ namespace rv::TForm3 {
 void Byouga_em_y(bool doushoku);
 }  // namespace rv::TForm3
 
-namespace rv::TForm5 {
-bool zen_set(int k);  // -10: true when filled arrowheads are chosen
-}  // namespace rv::TForm5
-
 namespace rv::TForm7 {
 void Panel_reset();
 void kaiten_Idou();  // rebuilds the face list and redraws with the current angles

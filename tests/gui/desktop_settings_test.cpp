@@ -1,0 +1,85 @@
+// The desktop keeps the user's set-up: after an exit the next start shows the window size,
+// the font size and the colour theme the user left.
+#include <fstream>
+
+#include "desktop_support.h"
+
+namespace rv::desktop_test {
+
+namespace {
+
+constexpr int kFrameHeight = 27;  // title bar and borders that a form's height includes
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  return lines;
+}
+
+class DesktopSettings : public DesktopTest {
+ protected:
+  // Version `version` of the settings file, in the settings folder under the private C: drive
+  // (the folder's letter case is the platform's).
+  fs::path settings(int version) {
+    const std::string name = version == 0 ? "Kivun_set_V15J1.ini" : "Kivun_set_V15J1_" + std::to_string(version) + ".ini";
+    const fs::path work = home_ / "data" / "rodaruvur" / "c" / "VEVUDUVID";
+    if (fs::exists(work))
+      for (const auto& folder : fs::directory_iterator(work))
+        if (fs::exists(folder.path() / name)) return folder.path() / name;
+    return work / "RODARUVUR" / name;
+  }
+};
+
+TEST_F(DesktopSettings, TheNextStartHasTheWindowSizeFontSizeAndThemeTheUserLeft) {
+  const fs::path first = home_ / "first.txt";
+  std::ofstream(first) << "click Form1 Capa_Start\n"
+                       << "move Form1 0 0\n"
+                       << "resize Form1 1234 876\n"
+                       << "show Form2\n"
+                       << "click Form2 Fsize_12\n"
+                       << "type Form1 ComboBox4 ブルー\n"
+                       << "close Form1\n";
+  ASSERT_EQ(run_program(display_->name(), "", first), 0) << read_text(home_ / "errors.txt");
+  ASSERT_TRUE(fs::exists(settings(0))) << "the exit keeps the settings";
+  EXPECT_EQ(fs::status(settings(0)).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const std::vector<std::string> left = lines_of(read_text(settings(0)));
+  ASSERT_GT(left.size(), 20u);
+  EXPECT_EQ(left[1].substr(135), "8") << "the theme is Blue";
+  EXPECT_EQ(left[17].substr(16, 4), "1234") << "main window width";
+  EXPECT_EQ(left[17].substr(24, 4), "0876") << "main window height";
+  EXPECT_EQ(left[19].substr(3, 2), "12") << "font size";
+
+  const fs::path shot = home_ / "second.png";
+  const fs::path second = home_ / "second.txt";
+  std::ofstream(second) << "click Form1 Capa_Start\n"
+                        << "snapshot " << shot.string() << "\n"
+                        << "close Form1\n";
+  ASSERT_EQ(run_program(display_->name(), "", second), 0) << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+
+  Bitmap picture;
+  std::string error;
+  const auto program = rv::platform::program_path(shot);
+  ASSERT_TRUE(program && rv::platform::load_png(*program, picture, &error)) << error;
+  EXPECT_EQ(picture.Width(), 1234);
+  EXPECT_EQ(picture.Height(), 876 - kFrameHeight);
+
+  // The second start wrote back what it held: the same theme, size and font size.
+  ASSERT_TRUE(fs::exists(settings(1)));
+  const std::vector<std::string> kept = lines_of(read_text(settings(1)));
+  ASSERT_GT(kept.size(), 20u);
+  EXPECT_EQ(kept[1], left[1]);
+  EXPECT_EQ(kept[17].substr(16, 4), "1234");
+  EXPECT_EQ(kept[17].substr(24, 4), "0876");
+  EXPECT_EQ(kept[19], left[19]);
+}
+
+}  // namespace
+
+}  // namespace rv::desktop_test
