@@ -37,8 +37,6 @@ void TForm1::Write_combo_jyousuu(int) {}
 void TForm1::show_info_scrip() {}
 
 void TForm4::Form4_True(int) {}
-void TForm4::statusbar3_top_set() {}
-void TForm4::statusbar3_end_set() {}
 // No routine-processing button is registered until the launchers exist.
 int TForm4::Define_Post_Name_k_mfile(int, const std::string&) { return 0; }
 

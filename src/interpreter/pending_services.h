@@ -54,8 +54,6 @@ namespace rv::TForm4 {
 void Auto_Focus_size_traceend();
 void Form4_True(int vvv);
 void Teisi_Push(bool push);
-void statusbar3_top_set();
-void statusbar3_end_set();
 int Define_Post_Name_k_mfile(int i, const std::string& mfile);
 // The run loop of the slot-6 pre/post script (routine-processing strip).
 void Trace_Memo_4(bool flag);

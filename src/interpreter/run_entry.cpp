@@ -9,6 +9,7 @@
 #include "interpreter/run_messages.h"
 #include "interpreter/run_reset.h"
 #include "interpreter/run_state.h"
+#include "view/menu_settings.h"
 #include "interpreter/script_variables.h"
 #include "interpreter/words.h"
 #include "platform/dialogs.h"

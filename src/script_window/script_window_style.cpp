@@ -1,6 +1,7 @@
 #include "script_window/script_window_style.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -10,9 +11,11 @@
 #include "script_window/run_navigation.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_frame.h"
+#include "shell/settings_values.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "view/view_neighbours.h"
 
 namespace rv::TForm2 {
 
@@ -138,13 +141,19 @@ void font_size_set(int size) {
   for (platform::Widget* w : sized)
     w->Font.Size = size;
   platform::MenuItem* items[] = {&sw::Fsize_9, &sw::Fsize_10, &sw::Fsize_11, &sw::Fsize_12, &sw::Fsize_13, &sw::Fsize_14};
-  for (int k = 9; k <= 14; ++k) items[k - 9]->Checked = k == size;
+  platform::MenuItem* main_items[] = {&fsize_9, &fsize_10, &fsize_11, &fsize_12, &fsize_13, &fsize_14};
+  for (int k = 9; k <= 14; ++k) items[k - 9]->Checked = main_items[k - 9]->Checked = k == size;
+  // The file-name and maximum/minimum boxes of the view grow with the font.
+  const int box_height = static_cast<int>(std::lround(20.0 * std::sqrt(size / 9.0)));
+  view_fname_box[3] = box_height;
+  view_maxmin_box[3] = box_height;
   sw::Edit17.Text = std::to_string(size);
 }
 
 void font_size_set_b(int size) {
   if (size < 9 || size > 14) return;
   font_size_set(size);
+  ui_font_size_applied = size;
 }
 
 }  // namespace rv::TForm1

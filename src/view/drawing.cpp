@@ -9,6 +9,7 @@
 #include "interpreter/run_state.h"
 #include "results/contour_labels.h"
 #include "results/post_panel.h"
+#include "view/menu_settings.h"
 #include "platform/application.h"
 #include "shell/capacities.h"
 #include "shell/control_lock.h"

@@ -6,6 +6,7 @@
 #include "runs/openfoam_runs.h"
 #include "script_window/script_window_frame.h"
 #include "shell/ui_flags.h"
+#include "view/menu_settings.h"
 #include "view/theme_choice.h"
 #include "view/view_layout.h"
 #include "view/view_navigation.h"
@@ -319,6 +320,35 @@ Button BitBtn21{Form, "BitBtn21", {.Caption = "<", .Left = 100, .Top = 45, .Widt
 Button BitBtn22{Form, "BitBtn22", {.Caption = ">", .Left = 120, .Top = 45, .Width = 20, .Height = 21}, &KI_panel_2};
 MenuItem para_nomi{Form, "para_nomi", {.Caption = "  パラメータ　ウィンドウ(のみ)"}, &hyouji_k};
 MenuItem Exit1{Form, "Exit1", {.Caption = "　RodarUvur 終了"}, &File1};
+// Settings entries: redraw interval, saving the settings, fixed script, font size, the
+// parameter window's mode and the process bar's mode.
+MenuItem kankaku{Form, "kankaku", {.Caption = " スクリプト実行時の描画間隔 "}, &settei};
+MenuItem K5{Form, "K5", {.Caption = "&_5"}, &kankaku};
+MenuItem K10{Form, "K10", {.Caption = "&_10"}, &kankaku};
+MenuItem K20{Form, "K20", {.Caption = "&_20"}, &kankaku};
+MenuItem K30{Form, "K30", {.Caption = "&_30", .Visible = false}, &kankaku};
+MenuItem K40{Form, "K40", {.Caption = "&_40", .Visible = false}, &kankaku};
+MenuItem K50{Form, "K50", {.Caption = "&_50", .Checked = true}, &kankaku};
+MenuItem K100{Form, "K100", {.Caption = "&_100"}, &kankaku};
+MenuItem K200{Form, "K200", {.Caption = "&_200"}, &kankaku};
+MenuItem K500{Form, "K500", {.Caption = "&_500"}, &kankaku};
+MenuItem K1000{Form, "K1000", {.Caption = "&_1000"}, &kankaku};
+MenuItem K2000{Form, "K2000", {.Caption = "_2000"}, &kankaku};
+MenuItem N38{Form, "N38", {.Caption = "現在の状態を保存&"}, &settei};
+MenuItem FIX1{Form, "FIX1", {.Caption = " スクリプト固定"}, &settei};
+MenuItem N31{Form, "N31", {.Caption = "フォントサイズ&"}, &settei};
+MenuItem fsize_9{Form, "fsize_9", {.Caption = "9&"}, &N31};
+MenuItem fsize_10{Form, "fsize_10", {.Caption = "10&", .Checked = true}, &N31};
+MenuItem fsize_11{Form, "fsize_11", {.Caption = "11&"}, &N31};
+MenuItem fsize_12{Form, "fsize_12", {.Caption = "12&"}, &N31};
+MenuItem fsize_13{Form, "fsize_13", {.Caption = "13&"}, &N31};
+MenuItem fsize_14{Form, "fsize_14", {.Caption = "14&"}, &N31};
+MenuItem para_nashi{Form, "para_nashi", {.Caption = "  パラメータ　ウィンドウ(非表示)"}, &hyouji_k};
+MenuItem para_tomo{Form, "para_tomo", {.Caption = "  パラメータ　ウィンドウ", .Checked = true}, &hyouji_k};
+MenuItem spanel_0{Form, "spanel_0", {.Caption = "　スクリプト処理表示 "}, &hyouji_k};
+MenuItem spanel_1{Form, "spanel_1", {.Caption = "  常に表示 ", .Checked = true}, &spanel_0};
+MenuItem spanel_2{Form, "spanel_2", {.Caption = "  常に非表示 "}, &spanel_0};
+MenuItem spanel_3{Form, "spanel_3", {.Caption = "  スクリプト実行時のみ表示 "}, &spanel_0};
 
 // Layout: panels the placement rules move, the layout dialog and the parameter panel.
 Panel Batch_Panel2{Form, "Batch_Panel2", {.Visible = false, .Left = 4, .Top = 360, .Width = 600, .Height = 150}};
@@ -451,6 +481,7 @@ bool wire_main_window() {
   wire_navigation();
   wire_layout();
   wire_theme_choice();
+  wire_menu_settings();
   import::wire_read_menus();
   results::wire_result_reading();
   openfoam::wire_openfoam_panel();

@@ -236,6 +236,14 @@ extern platform::Button BitBtn22;         // rotation step: next
 extern platform::Button BitBtn21;         // rotation step: previous
 extern platform::MenuItem para_nomi;      // parameter window only: no table on the view
 extern platform::MenuItem Exit1;          // ends the program
+// Redraw interval of runs: the checked entry is the interval.
+extern platform::MenuItem kankaku, K5, K10, K20, K30, K40, K50, K100, K200, K500, K1000, K2000;
+extern platform::MenuItem N38;             // "現在の状態を保存&": saves the settings now
+extern platform::MenuItem FIX1;            // the fixed script, read by the parameter-file reader
+extern platform::MenuItem N31, fsize_9, fsize_10, fsize_11, fsize_12, fsize_13, fsize_14;  // font size
+extern platform::MenuItem para_nashi, para_tomo;  // parameter window hidden / shown with the table
+// Process bar mode: 1 always shown, 2 never, 3 while a script runs.
+extern platform::MenuItem spanel_0, spanel_1, spanel_2, spanel_3;
 
 // Layout: the batch and companion-data panels, the layout dialog and the parameter panel.
 extern platform::Panel Batch_Panel2;

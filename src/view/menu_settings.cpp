@@ -1,0 +1,85 @@
+#include "view/menu_settings.h"
+
+#include <array>
+
+#include "script_window/script_window_style.h"
+#include "shell/redraw_interval.h"
+#include "shell/settings_file.h"
+#include "view/information_displays.h"
+#include "view/main_window.h"
+
+namespace rv {
+
+namespace {
+
+using platform::MenuItem;
+using platform::Widget;
+
+constexpr std::array<int, 11> kIntervals = {5, 10, 20, 30, 40, 50, 100, 200, 500, 1000, 2000};
+
+std::array<MenuItem*, 11> interval_entries() {
+  using namespace TForm1;
+  return {&K5, &K10, &K20, &K30, &K40, &K50, &K100, &K200, &K500, &K1000, &K2000};
+}
+
+std::array<MenuItem*, 6> font_entries() {
+  using namespace TForm1;
+  return {&fsize_9, &fsize_10, &fsize_11, &fsize_12, &fsize_13, &fsize_14};
+}
+
+}  // namespace
+
+void wire_menu_settings() {
+  const auto intervals = interval_entries();
+  for (std::size_t i = 0; i < intervals.size(); ++i)
+    intervals[i]->OnClick = [n = kIntervals[i]](Widget&) { TForm1::kankaku_set(n); };
+  const auto fonts = font_entries();
+  for (std::size_t i = 0; i < fonts.size(); ++i)
+    fonts[i]->OnClick = [size = static_cast<int>(i) + 9](Widget&) { TForm1::font_size_set_b(size); };
+  TForm1::spanel_1.OnClick = [](Widget&) { TForm4::s_set(1); };
+  TForm1::spanel_2.OnClick = [](Widget&) { TForm4::s_set(2); };
+  TForm1::spanel_3.OnClick = [](Widget&) { TForm4::s_set(3); };
+  TForm1::N38.OnClick = [](Widget&) { TForm1::N38Click(); };
+  TForm1::FIX1.OnClick = [](Widget&) { TForm1::FIX1.Checked = !TForm1::FIX1.Checked; };
+  TForm1::Version_information_Start.OnClick = [](Widget&) { TForm1::Version_information_StartClick(); };
+  TForm1::StatusBar1.OnClick = [](Widget&) { TForm4::s_set(TForm1::spanel_1.Checked ? 3 : 1); };
+}
+
+}  // namespace rv
+
+namespace rv::TForm1 {
+
+void ipanel_3_up() {
+  if (tbyouga.Checked) return;
+  elf_panel.Color = platform::rgb(70, 70, 70);
+  i_Panel.Color = platform::rgb(70, 70, 70);
+  if (Widget* button = Form.find("i_Panel_3")) {
+    if (const Widget* raised = Form.find("j_panel2")) button->Color = raised->Color;
+    button->Font.Color = platform::clBlack;
+  }
+}
+
+void N38Click() { Wsetfile_F2(); }
+
+}  // namespace rv::TForm1
+
+namespace rv::TForm4 {
+
+void s_set(int k) {
+  if (k < 1 || k > 3) return;
+  TForm1::spanel_1.Checked = k == 1;
+  TForm1::spanel_2.Checked = k == 2;
+  TForm1::spanel_3.Checked = k == 3;
+  TForm1::StatusBar3.Visible = k == 1;
+}
+
+void statusbar3_top_set() {
+  if (TForm1::spanel_3.Checked) TForm1::StatusBar3.Visible = true;
+  if (TForm1::spanel_2.Checked) TForm1::StatusBar3.Visible = false;
+}
+
+void statusbar3_end_set() {
+  if (TForm1::spanel_2.Checked || TForm1::spanel_3.Checked) TForm1::StatusBar3.Visible = false;
+}
+
+}  // namespace rv::TForm4

@@ -1,0 +1,147 @@
+// The main window's settings entries: which entries are ticked and enabled after each choice.
+#include "view/menu_settings.h"
+
+#include "script_window/script_window.h"
+#include "selection/selection_strip.h"
+#include "shell/capacities.h"
+#include "shell/information_window.h"
+#include "shell/instance_control.h"
+#include "shell/ui_flags.h"
+#include "view/information_displays.h"
+#include "shell/redraw_interval.h"
+#include "shell/settings_controls.h"
+#include "shell/settings_file.h"
+#include "shell/work_folder.h"
+#include "view/main_window.h"
+#include "view/view_neighbours.h"
+#include "view/view_test_support.h"
+
+namespace rv::view_test {
+namespace {
+
+using namespace TForm1;
+
+class MenuSettings : public ViewTest {};
+
+TEST_F(MenuSettings, RedrawIntervalEntriesTickOneAndSetTheInterval) {
+  EXPECT_EQ(Get_kankaku(), 50) << "design";
+  platform::MenuItem* const entries[] = {&K5, &K10, &K20, &K50, &K100, &K200, &K500, &K1000, &K2000};
+  const int numbers[] = {5, 10, 20, 50, 100, 200, 500, 1000, 2000};
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    ASSERT_TRUE(entries[i]->Click());
+    for (std::size_t j = 0; j < std::size(entries); ++j) EXPECT_EQ(entries[j]->Checked, i == j);
+    EXPECT_EQ(Get_kankaku(), numbers[i]);
+    EXPECT_EQ(settings::ctl("Form1", "Combo_kankaku").Text, std::to_string(numbers[i]));
+  }
+  EXPECT_FALSE(K30.Visible);
+  EXPECT_FALSE(K40.Visible);
+  kankaku_set(300);  // not an entry: none is ticked, and runs still redraw
+  for (platform::MenuItem* e : entries) EXPECT_FALSE(e->Checked);
+  EXPECT_EQ(Get_kankaku(), 50);
+}
+
+TEST_F(MenuSettings, FontSizeEntriesTickTheSameSizeInBothMenus) {
+  platform::MenuItem* const main[] = {&fsize_9, &fsize_10, &fsize_11, &fsize_12, &fsize_13, &fsize_14};
+  platform::MenuItem* const script[] = {&TForm2::Fsize_9,  &TForm2::Fsize_10, &TForm2::Fsize_11,
+                                        &TForm2::Fsize_12, &TForm2::Fsize_13, &TForm2::Fsize_14};
+  const int box[] = {20, 21, 22, 23, 24, 25};
+  for (int s = 0; s < 6; ++s) {
+    ASSERT_TRUE(main[s]->Click());
+    for (int t = 0; t < 6; ++t) {
+      EXPECT_EQ(main[t]->Checked, s == t);
+      EXPECT_EQ(script[t]->Checked, s == t);
+    }
+    EXPECT_EQ(TForm2::memo_macro.Font.Size, 9 + s);
+    EXPECT_EQ(view_fname_box[3], box[s]);
+    EXPECT_EQ(view_maxmin_box[3], box[s]);
+  }
+}
+
+TEST_F(MenuSettings, ProcessBarModes) {
+  struct Case {
+    platform::MenuItem* entry;
+    bool now, during_run, after_run;
+  };
+  const Case cases[] = {
+      {&spanel_1, true, true, true},
+      {&spanel_2, false, false, false},
+      {&spanel_3, false, true, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.entry->Click());
+    for (platform::MenuItem* e : {&spanel_1, &spanel_2, &spanel_3}) EXPECT_EQ(e->Checked, e == c.entry);
+    EXPECT_EQ(StatusBar3.Visible, c.now);
+    TForm4::statusbar3_top_set();
+    EXPECT_EQ(StatusBar3.Visible, c.during_run);
+    TForm4::statusbar3_end_set();
+    EXPECT_EQ(StatusBar3.Visible, c.after_run);
+  }
+  // A click on the bottom status bar: mode 3 from mode 1, mode 1 from any other.
+  TForm4::s_set(1);
+  ASSERT_TRUE(StatusBar1.Click());
+  EXPECT_TRUE(spanel_3.Checked);
+  ASSERT_TRUE(StatusBar1.Click());
+  EXPECT_TRUE(spanel_1.Checked);
+}
+
+TEST_F(MenuSettings, SaveNowIsEnabledOnlyWhenTheExitDoesNotSave) {
+  struct Case {
+    int user_mode;
+    bool enabled;
+  };
+  for (const Case& c : {Case{2, false}, Case{1, false}, Case{0, true}, Case{-2, true}}) {
+    reset_program();
+    ui_user_mode = c.user_mode;
+    Readfile_F2();
+    EXPECT_EQ(N38.Enabled, c.enabled) << "user mode " << c.user_mode;
+  }
+}
+
+TEST_F(MenuSettings, FixedScriptToggles) {
+  ASSERT_TRUE(FIX1.Click());
+  EXPECT_TRUE(FIX1.Checked);
+  ASSERT_TRUE(FIX1.Click());
+  EXPECT_FALSE(FIX1.Checked);
+}
+
+}  // namespace
+}  // namespace rv::view_test
+
+namespace rv::view_test {
+namespace {
+
+TEST_F(MenuSettings, VersionDisplayShowsTheVersionAndCapacities) {
+  ui_english = 0;
+  ASSERT_TRUE(TForm1::Version_information_Start.Click());
+  EXPECT_TRUE(TForm13::Form.Visible);
+  EXPECT_EQ(TForm13::edit4.Text, " バージョン=1.430630");
+  EXPECT_EQ(TForm13::Edit6.Text, "節点・要素=4000 節点番号=" + std::to_string(cap_node_label) + " 表面=24000 デ-タ=4000 セット=" +
+                                     std::to_string(cap_set) + " 出力数=" + std::to_string(cap_out_set));
+  EXPECT_EQ(TForm1::StatusBar1.Panels[0].Text, TForm13::edit4.Text);
+  EXPECT_EQ(TForm13::Panel1.Color, platform::rgb(10, 0, 40));
+  EXPECT_FALSE(TForm13::Panel4.Visible);
+  ui_english = 1;
+  TForm1::V_info_show();
+  EXPECT_EQ(TForm13::edit4.Text, " Ver.=1.43063");
+  EXPECT_EQ(TForm13::Edit6.Text, " Node Element Limitation=4000  Node Number Limitation=" + std::to_string(cap_node_label));
+  ui_task_state = -2;
+  TForm1::V_info_show();
+  EXPECT_EQ(TForm13::Panel1.Color, platform::rgb(50, 0, 0));
+  EXPECT_EQ(TForm13::edit_task.Text, "Task=2");
+}
+
+TEST_F(MenuSettings, ReadResultsClearTheUpperLimitOfNumberColumns) {
+  TForm4::ComboBox_1.Text = "要素番号で選択";
+  TForm4::Edit_max_1.Text = "99";
+  TForm4::ComboBox_2.Text = "X座標で選択";
+  TForm4::Edit_max_2.Text = "5";
+  TForm4::ComboBox_3.Text = "節点番号で選択";
+  TForm4::edit_max_3.Text = "7";
+  TForm1::form4init();
+  EXPECT_EQ(TForm4::Edit_max_1.Text, "0");
+  EXPECT_EQ(TForm4::Edit_max_2.Text, "5");
+  EXPECT_EQ(TForm4::edit_max_3.Text, "0");
+}
+
+}  // namespace
+}  // namespace rv::view_test
