@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import/deck_lines.h"
+#include "import/deck_reader_run.h"
 #include "import/deck_records.h"
 #include "import/deck_sets.h"
 #include "import/deck_text.h"
@@ -36,26 +37,21 @@ using words::J;
 using words::num;
 
 constexpr int kIncludeDepth = 16;
-constexpr std::int64_t kProgressMax = 200000;
-constexpr std::int64_t kProgressEvery = 20000;
 
 DeckReadResult last_result;
 
-void status_text(platform::StatusBar& bar, std::size_t panel, const std::string& cp932) {
-  if (bar.Panels.size() > panel) bar.Panels[panel].Text = platform::cp932_to_utf8(cp932);
-}
-
 class AbaqusDeckReader {
  public:
-  AbaqusDeckReader(std::string path, bool node_only) : deck_(std::move(path)), node_only_(node_only) {}
+  AbaqusDeckReader(std::string path, bool node_only)
+      : run_(J("ABAQUS入力ファイル 　")), deck_(std::move(path)), node_only_(node_only) {}
   DeckReadResult run();
 
  private:
   // Lines.
-  bool read_line();
+  void read();
+  bool read_line() { return run_.next(raw_); }
   bool next_data_line();
   bool comment() const { return raw_.size() >= 2 && raw_[0] == '*' && raw_[1] == '*'; }
-  void progress();
   // Dispatch and blocks.
   bool dispatch();
   bool include();
@@ -69,50 +65,21 @@ class AbaqusDeckReader {
   // Helpers.
   void shape_element(std::int32_t e, int count, bool solid);
   int open_set(int kind, bool generous);
-  int existing_set(const std::string& name, int kind) const;
-  void add_set_name(int s);
   void ensure_elem_index();
   bool face_set_room();
   int new_face_set(const std::string& name);
   bool end_on_full_faces(int previous);
-  void end_with(const std::string& en, const std::string& jp);
-  void mark_end();
-  std::string place() const;
-  void finish();
 
+  ReaderRun run_;
   std::string deck_;
   bool node_only_;
-  std::vector<std::unique_ptr<DeckLineFile>> files_;
   std::string_view raw_;
   std::string line_;  // compressed form of raw_
   bool pending_ = false;  // line_ holds a keyword line still to dispatch
   bool included_ = false;
   int cloads_ = 0, bounds_ = 0, dloads_ = 0;
   std::int32_t face_pos_ = 0;
-  std::int64_t lines_read_ = 0;
-  DeckReadResult result_;
-  bool failed_ = false;
-  std::int32_t stop_before_ = 0;
 };
-
-bool AbaqusDeckReader::read_line() {
-  while (!files_.empty()) {
-    if (files_.back()->next(raw_)) {
-      ++lines_read_;
-      if (lines_read_ % kProgressEvery == 10) progress();
-      return true;
-    }
-    // The end of an included file returns to the file that included it.
-    if (files_.size() == 1) return false;
-    files_.pop_back();
-  }
-  return false;
-}
-
-void AbaqusDeckReader::progress() {
-  TForm1::ProgressBar1.Position = static_cast<int>(std::min(lines_read_ % (kProgressMax + 1), kProgressMax));
-  platform::ProcessMessages();
-}
 
 // The next line of a data block: false at a keyword line (left to dispatch) or at the end.
 // An include line stands for the lines of its file, so a block goes on in the included file.
@@ -134,89 +101,22 @@ bool AbaqusDeckReader::next_data_line() {
 }
 
 DeckReadResult AbaqusDeckReader::run() {
-  last_report.clear();
-  stop_before_ = ui_stop;
-  report_place = [this] { return place(); };
   deck_sets::elem_index_built_for = -1;
   deck_sets::face_entries_full = false;
-  status_text(TForm1::StatusBar1, 2, J("ABAQUS入力ファイル 　") + TForm2::Aname_A(deck_));
-  TForm1::ProgressBar1.Max = static_cast<int>(kProgressMax);
-  TForm1::ProgressBar1.Position = 1;
-  TForm1::ProgressBar1.Show();
-  if (!deck_sets::tables_ready()) {
-    end_with("ERROR  The model tables are not allocated", J("エラー　モデルの配列が確保されていません"));
-    finish();
-    return result_;
-  }
-  auto deck = std::make_unique<DeckLineFile>();
-  std::string error;
-  if (!deck->open(deck_, &error)) {
-    end_with("ERROR  The deck cannot be read: " + error, J("エラー　ファイルを読めません: ") + error);
-    finish();
-    return result_;
-  }
-  files_.push_back(std::move(deck));
-  // Nodes of the model so far can be named by the deck's sets and loads.
-  mesh::refresh_node_index();
-  face_pos_ = deck_sets::face_entries_stored();
-  try {
-    for (;;) {
-      if (!pending_) {
-        if (!read_line()) break;
-        if (comment()) continue;
-        deck_text::compress_into(raw_, line_);
-      }
-      pending_ = false;
-      platform::ProcessMessages();
-      if (!dispatch() || failed_) break;
-    }
-    result_.completed = !failed_;
-  } catch (const deck_text::LineError& e) {
-    end_with(std::string("ERROR  ") + e.what(), J("エラー　") + e.what());
-  }
-  finish();
-  return result_;
-}
-
-// "  (file F, line N)": where the read has got to.
-std::string AbaqusDeckReader::place() const {
-  const DeckLineFile* at = files_.empty() ? nullptr : files_.back().get();
-  const std::string file = at ? at->path() : deck_;
-  const std::int64_t line = at ? at->line_number() : 0;
-  return ui_english ? "  (file " + file + ", line " + num(line) + ")"
-                    : J("  (ファイル ") + file + " " + num(line) + J(" 行目)");
-}
-
-// Records where the read ended early.
-void AbaqusDeckReader::mark_end() {
-  failed_ = true;
-  result_.completed = false;
-  const DeckLineFile* at = files_.empty() ? nullptr : files_.back().get();
-  result_.file = at ? at->path() : deck_;
-  result_.line = at ? at->line_number() : 0;
-}
-
-// Ends the read with a message naming the file and line.
-void AbaqusDeckReader::end_with(const std::string& en, const std::string& jp) {
-  mark_end();
-  report(en, jp);
-  result_.message = last_report;
-}
-
-void AbaqusDeckReader::finish() {
-  if (!failed_ && ui_stop && !stop_before_) {
-    // A full table or the Stop button ended the read.
-    mark_end();
-    result_.message = last_report.empty() ? "Stopped" + place() : last_report;
-  }
-  report_place = nullptr;
-  files_.clear();
-  TForm1::ProgressBar1.Hide();
-  TForm1::show_en();
-  if (failed_ && result_.message.empty()) result_.message = last_report;
+  run_.attempt([this] { read(); });
+  const DeckReadResult result = run_.finish();
   if (included_ && TForm2::cal_copy() && interactive_start() && TForm1::Batch_Panel.Visible)
     report("Using both include & copy is not aceptable.  Please Set CalculiX copy_time to no_copy_method at batch calculation",
            J("include 使用のため、ワ-クにコピ-する設定では計算不可。　設定/スクリプ登録⇒ソルバ設定⇒待時間(Copyしない) 設定変更必要。"));
+  return result;
+}
+
+void AbaqusDeckReader::read() {
+  if (!run_.open(deck_, "deck")) return;
+  // Nodes of the model so far can be named by the deck's sets and loads.
+  mesh::refresh_node_index();
+  face_pos_ = deck_sets::face_entries_stored();
+  keyword_lines(run_, raw_, line_, pending_, [this](std::string_view) { return comment(); }, [this] { return dispatch(); });
 }
 
 bool AbaqusDeckReader::dispatch() {
@@ -249,31 +149,14 @@ bool AbaqusDeckReader::include() {
            J("インクルードファイル ") + name + J(" が存在しません。この行を飛ばします"));
     return true;
   }
-  if (static_cast<int>(files_.size()) >= kIncludeDepth) {
-    end_with("ERROR  Includes nested more than " + num(kIncludeDepth) + " deep: " + found,
-             J("エラー　インクルードの入れ子が深すぎます: ") + found);
+  if (static_cast<int>(run_.depth()) >= kIncludeDepth) {
+    run_.fail("ERROR  Includes nested more than " + num(kIncludeDepth) + " deep: " + found,
+              J("エラー　インクルードの入れ子が深すぎます: ") + found);
     return false;
   }
-  auto file = std::make_unique<DeckLineFile>();
-  std::string error;
-  if (!file->open(found, &error)) {
-    end_with("ERROR  The include file cannot be read: " + error, J("エラー　インクルードファイルを読めません: ") + error);
-    return false;
-  }
-  files_.push_back(std::move(file));
+  if (!run_.include(found, false)) return false;
   included_ = true;
   return true;
-}
-
-int AbaqusDeckReader::existing_set(const std::string& name, int kind) const {
-  for (std::int32_t s = 1; s <= set_count && static_cast<std::size_t>(s) < set_name.size(); ++s)
-    if (set_kind[static_cast<std::size_t>(s)] == kind && words::lower(set_name[static_cast<std::size_t>(s)]) == name)
-      return s;
-  return 0;
-}
-
-void AbaqusDeckReader::add_set_name(int s) {
-  TForm1::Combo_NE.Items.push_back(deck_sets::item_text(set_name[static_cast<std::size_t>(s)]));
 }
 
 // The set a header names: the set of that name and kind read before (its lines add to it),
@@ -281,24 +164,16 @@ void AbaqusDeckReader::add_set_name(int s) {
 // otherwise a set reaching cap_set ends the read. 0 when none.
 int AbaqusDeckReader::open_set(int kind, bool generous) {
   const std::string name = deck_sets::last_header_name();
-  if (const int s = existing_set(name, kind)) return s;
-  if (generous) {
-    if (set_count >= cap_set) return 0;
-  } else if (set_count + 1 >= cap_set) {
+  if (const int s = named_set_of(name, kind)) return s;
+  if (!generous && set_count + 1 >= cap_set) {
     ++set_count;
     limit_message("ERROR EXCEED LIMITATION LIMITATIO=" + num(cap_set),
                   J("エラー　節点・要素セットが　上限を超えています。  上限=") + num(cap_set));
     --set_count;
-    mark_end();
-    result_.message = last_report;
+    run_.end_reported();
     return -1;
   }
-  const int s = ++set_count;
-  set_kind[static_cast<std::size_t>(s)] = kind;
-  set_name[static_cast<std::size_t>(s)] = name;
-  deck_sets::clear_set_column(s);
-  add_set_name(s);
-  return s;
+  return new_named_set(name, kind);
 }
 
 bool AbaqusDeckReader::node_block() {
@@ -312,7 +187,7 @@ bool AbaqusDeckReader::node_block() {
     const std::int32_t before = node_count;
     TForm3::set_nodex(line_);
     if (ui_stop) return false;
-    if (s > 0 && node_count > before) set_member.at(static_cast<std::size_t>(node_count), static_cast<std::size_t>(s)) = 1;
+    if (s > 0 && node_count > before) add_member(s, node_count);
   }
   run_deck_node_count = node_count;
   return !node_only_;
@@ -331,7 +206,7 @@ bool AbaqusDeckReader::element_block() {
     const int n = TForm3::set_elemx(line_);
     if (ui_stop) return false;
     if (elem_count == before) continue;
-    if (s > 0) set_member.at(static_cast<std::size_t>(elem_count), static_cast<std::size_t>(s)) = 1;
+    if (s > 0) add_member(s, elem_count);
     // An element goes on on the next line while it lacks nodes and its line is full or ends
     // open (a C3D20 written eight nodes a line takes three lines).
     int filled = n, on_line = n + 1;
@@ -416,8 +291,7 @@ bool AbaqusDeckReader::end_on_full_faces(int previous) {
   if (!deck_sets::face_entries_full) return false;
   limit_message("ERROR EXCEED LIMITATION LIMITATION of Surface Set   Max total Num. =" + num(cap_count),
                 J("エラー　要素表面セットが　上限を超えています  上限総数=") + num(cap_count) + "  J2=" + num(previous));
-  mark_end();
-  result_.message = last_report;
+  run_.end_reported();
   return true;
 }
 
@@ -443,18 +317,14 @@ bool AbaqusDeckReader::load_set_block(bool cload) {
                   J("エラー　要素面セット　要素総数が　上限を超えています  上限=") + num(cap_set));
     return true;
   }
-  const int s = ++set_count;
-  set_kind[static_cast<std::size_t>(s)] = 1;
-  set_name[static_cast<std::size_t>(s)] = cload ? "*CLOAD_" + num(++cloads_) : "*BOUND_" + num(++bounds_);
-  deck_sets::clear_set_column(s);
-  add_set_name(s);
+  const int s = new_named_set(cload ? "*CLOAD_" + num(++cloads_) : "*BOUND_" + num(++bounds_), 1);
   while (next_data_line()) {
     const std::size_t comma = line_.find(',');
     if (comma == std::string::npos || line_.front() < '0' || line_.front() > '9') continue;
     const std::string_view label = std::string_view(line_).substr(0, comma);
     if (!deck_text::all_digits(label) || label.size() > 10) continue;
     const std::int32_t node = mesh::node_slot(deck_text::parse_int(label));
-    if (node > 0) set_member.at(static_cast<std::size_t>(node), static_cast<std::size_t>(s)) = 1;
+    if (node > 0) add_member(s, node);
   }
   return true;
 }

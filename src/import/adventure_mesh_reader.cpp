@@ -8,7 +8,7 @@
 #include "import/deck_lines.h"
 #include "import/deck_text.h"
 #include "import/import_messages.h"
-#include "import/mesh_file_read.h"
+#include "import/deck_reader_run.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/words.h"
 #include "mesh/node_table.h"
@@ -59,7 +59,7 @@ class AdventureReader {
   void too_many_values();
 
   std::string path_;
-  import::MeshFileRead read_;
+  import::ReaderRun read_;
   std::vector<std::string_view> values_;
   std::int64_t node_base_ = 0, elem_base_ = 0;
 };
@@ -71,9 +71,8 @@ void AdventureReader::too_many_values() {
 
 // Element `number` of the file.
 void AdventureReader::element_line(std::string_view line, std::int64_t number) {
-  import::split_blanks(line, values_);
-  const std::int32_t e = ++elem_count;
-  std::array<std::int32_t, kSlots + 1> slots{};
+  deck_text::split_blanks(line, values_);
+  std::array<std::int32_t, kSlots> slots{};
   for (std::size_t k = 0; k < values_.size(); ++k) {
     if (k == kSlots + 1) {
       too_many_values();
@@ -84,27 +83,22 @@ void AdventureReader::element_line(std::string_view line, std::int64_t number) {
     if (index < 0 || label >= cap_node_label)
       throw deck_text::LineError("Node index " + num(index) + " is outside the node numbers the model can hold (" +
                                  num(cap_node_label - 1) + ")");
-    if (k < kSlots) slots[k + 1] = static_cast<std::int32_t>(label);
+    if (k < kSlots) slots[k] = static_cast<std::int32_t>(label);
   }
-  for (int c = 1; c <= kSlots; ++c) elem_conn.at(static_cast<std::size_t>(e), static_cast<std::size_t>(c)) = slots[c];
-  ElemRecord& rec = elem_rec[static_cast<std::size_t>(e)];
-  rec.property = -1;
-  rec.label = static_cast<std::int32_t>(std::min<std::int64_t>(elem_base_ + number, std::abs(cap_face)));
+  const auto label = static_cast<std::int32_t>(std::min<std::int64_t>(elem_base_ + number, std::abs(cap_face)));
+  elem_rec[static_cast<std::size_t>(import::put_element(label, slots))].property = -1;
 }
 
 // Node j of the file.
 void AdventureReader::node_line(std::string_view line, std::int64_t j) {
-  import::split_blanks(line, values_);
+  deck_text::split_blanks(line, values_);
   if (values_.size() > static_cast<std::size_t>(kSlots) + 1) too_many_values();
   std::array<double, 3> xyz{};
   for (std::size_t k = 0; k < 3 && k < values_.size(); ++k) xyz[k] = deck_text::parse_real(values_[k]);
   const std::int64_t label = node_base_ + j;
   if (label >= cap_node_label)
     throw deck_text::LineError("Node number " + num(label) + " is outside the node numbers the model can hold");
-  const std::int32_t s = ++node_count;
-  node_label[s] = static_cast<std::int32_t>(label);
-  node_index_of_label[static_cast<std::size_t>(label)] = s;
-  for (int c = 0; c < 3; ++c) node_xyz.at(static_cast<std::size_t>(s), static_cast<std::size_t>(c + 1)) = xyz[c];
+  import::put_node(static_cast<std::int32_t>(label), xyz[0], xyz[1], xyz[2]);
 }
 
 void AdventureReader::read() {

@@ -6,7 +6,7 @@
 
 #include "import/deck_lines.h"
 #include "import/deck_text.h"
-#include "import/mesh_file_read.h"
+#include "import/deck_reader_run.h"
 #include "interpreter/words.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
@@ -24,7 +24,7 @@ constexpr int kSlots = 10;
 // The values of a data line: between commas when it has any, else between blanks.
 void atlas_values(std::string_view line, std::vector<std::string_view>& out) {
   if (line.find(',') == std::string_view::npos) {
-    import::split_blanks(line, out);
+    deck_text::split_blanks(line, out);
     return;
   }
   out.clear();
@@ -59,7 +59,7 @@ class AtlasReader {
   void shape_new_elements();
 
   std::string path_;
-  import::MeshFileRead read_;
+  import::ReaderRun read_;
   std::vector<std::string_view> values_;
   bool nodes_open_ = false, elements_open_ = false;
   State state_ = State::NewRecord;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "import/deck_sets.h"
 #include "import/import_messages.h"
@@ -27,25 +28,16 @@ using words::num;
 constexpr int kProgressMax = 10000;
 constexpr std::int64_t kProgressEvery = 1000;
 
+}  // namespace
+
 void status_text(platform::StatusBar& bar, std::size_t panel, const std::string& cp932) {
   if (bar.Panels.size() > panel) bar.Panels[panel].Text = platform::cp932_to_utf8(cp932);
 }
 
-}  // namespace
-
-bool model_tables_ready() {
-  const auto sets = static_cast<std::size_t>(std::max(cap_set, 0)) + 2;
-  return set_name.size() >= sets && set_kind.size() >= sets && face_set_name.size() >= sets &&
-         face_set_size.size() >= sets && set_member.width() + 1 >= sets &&
-         node_index_of_label.size() >= static_cast<std::size_t>(std::max(cap_node_label, 0)) &&
-         !node_label.empty() && !elem_rec.empty();
-}
-
-ReaderRun::ReaderRun(std::string path, const std::string& status_title) : path_(std::move(path)) {
+ReaderRun::ReaderRun(std::string status_title) : status_title_(std::move(status_title)) {
   last_report.clear();
   stop_before_ = ui_stop;
   report_place = [this] { return place(); };
-  status_text(TForm1::StatusBar1, 2, status_title + TForm2::Aname_A(path_));
   TForm1::ProgressBar1.Max = kProgressMax;
   TForm1::ProgressBar1.Position = 1;
   TForm1::ProgressBar1.Show();
@@ -55,42 +47,104 @@ ReaderRun::~ReaderRun() {
   if (!finished_) finish();
 }
 
-bool ReaderRun::open() {
-  if (!model_tables_ready()) {
-    fail("ERROR  The model tables are not allocated", J("エラー　モデルの配列が確保されていません"));
-    return false;
+void ReaderRun::attempt(const std::function<void()>& body) {
+  try {
+    if (!deck_sets::tables_ready()) fail("ERROR  The model tables are not allocated", J("エラー　モデルの配列が確保されていません"));
+    else body();
+  } catch (const deck_text::LineError& e) {
+    fail(e);
+  } catch (const std::out_of_range&) {
+    fail("ERROR  A record is incomplete", J("エラー　レコードが不完全です"));
   }
+}
+
+DeckReadResult ReaderRun::run(const std::function<void()>& body) {
+  attempt(body);
+  return finish();
+}
+
+bool ReaderRun::open(const std::string& path, const char* what) {
+  if (first_path_.empty() && !status_title_.empty()) status_text(TForm1::StatusBar1, 2, status_title_ + TForm2::Aname_A(path));
+  files_.clear();
+  first_path_ = path;
+  auto file = std::make_unique<DeckLineFile>();
   std::string error;
-  if (!file_.open(path_, &error)) {
-    fail("ERROR  The file cannot be read: " + error, J("エラー　ファイルを読めません: ") + error);
+  if (!file->open(path, &error)) {
+    fail("ERROR  The " + std::string(what) + " cannot be read: " + error, J("エラー　ファイルを読めません: ") + error);
     return false;
   }
+  files_.push_back({std::move(file), false});
   return true;
 }
+
+bool ReaderRun::include(const std::string& path, bool ends_block) {
+  auto file = std::make_unique<DeckLineFile>();
+  std::string error;
+  if (!file->open(path, &error)) {
+    fail("ERROR  The include file cannot be read: " + error, J("エラー　インクルードファイルを読めません: ") + error);
+    return false;
+  }
+  files_.push_back({std::move(file), ends_block});
+  return true;
+}
+
+bool ReaderRun::stopped() const { return ui_stop && !stop_before_; }
 
 bool ReaderRun::next(std::string_view& line) {
-  if (failed_ || (ui_stop && !stop_before_)) return false;
-  if (!file_.next(line)) return false;
-  if (file_.line_number() % kProgressEvery == 1) {
-    TForm1::ProgressBar1.Position = static_cast<int>(file_.line_number() / kProgressEvery % kProgressMax);
-    platform::ProcessMessages();
-    if (ui_stop && !stop_before_) return false;
+  while (!failed_ && !files_.empty() && !stopped()) {
+    if (files_.back().file->next(line)) {
+      if (++lines_ % kProgressEvery == 1) {
+        progress();
+        if (stopped()) return false;
+      }
+      return true;
+    }
+    // The end of an included file returns to the file that named it.
+    if (files_.size() == 1) return false;
+    const bool ends_block = files_.back().ends_block;
+    files_.pop_back();
+    if (ends_block) return false;
   }
+  return false;
+}
+
+bool ReaderRun::next(std::string& line) {
+  std::string_view raw;
+  if (!next(raw)) return false;
+  line.assign(raw);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
   return true;
 }
 
-// "  (file F, line N)": where the read has got to.
+// The progress bar shows how far into the first file the read has got.
+void ReaderRun::progress() {
+  const DeckLineFile& first = *files_.front().file;
+  const std::uint64_t size = std::max<std::uint64_t>(first.size(), 1);
+  TForm1::ProgressBar1.Position = static_cast<int>(std::min<std::uint64_t>(first.bytes_read() * kProgressMax / size, kProgressMax));
+  platform::ProcessMessages();
+}
+
+std::int64_t ReaderRun::line_number() const { return files_.empty() ? 0 : files_.back().file->line_number(); }
+
+const std::string& ReaderRun::path() const { return files_.empty() ? first_path_ : files_.back().file->path(); }
+
 std::string ReaderRun::place() const {
-  const std::int64_t line = file_.line_number();
-  return ui_english ? "  (file " + path_ + ", line " + num(line) + ")"
-                    : J("  (ファイル ") + path_ + " " + num(line) + J(" 行目)");
+  const std::int64_t line = line_number();
+  return ui_english ? "  (file " + path() + ", line " + num(line) + ")"
+                    : J("  (ファイル ") + path() + " " + num(line) + J(" 行目)");
 }
 
 void ReaderRun::mark_end() {
   failed_ = true;
   result_.completed = false;
-  result_.file = path_;
-  result_.line = file_.line_number();
+  result_.file = path();
+  result_.line = line_number();
+}
+
+void ReaderRun::end_reported() {
+  if (failed_) return;
+  mark_end();
+  result_.message = last_report;
 }
 
 void ReaderRun::fail(const std::string& english, const std::string& japanese) {
@@ -105,19 +159,54 @@ void ReaderRun::fail(const deck_text::LineError& e) { fail(std::string("ERROR  "
 DeckReadResult ReaderRun::finish() {
   if (finished_) return result_;
   finished_ = true;
-  if (!failed_ && ui_stop && !stop_before_) {
+  if (!failed_ && stopped()) {
     // A full table or the Stop button ended the read.
     mark_end();
     result_.message = last_report.empty() ? "Stopped" + place() : last_report;
   }
   if (!failed_) result_.completed = true;
+  if (result_.message.empty() && failed_) result_.message = last_report;
   report_place = nullptr;
+  files_.clear();
   TForm1::ProgressBar1.Hide();
+  TForm1::ProgressBar1.Position = 1;
   TForm1::show_en();
   return result_;
 }
 
-bool append_node(std::int64_t label, double x, double y, double z) {
+void keyword_lines(ReaderRun& run, std::string_view& raw, std::string& line, bool& pending,
+                   const std::function<bool(std::string_view)>& comment, const std::function<bool()>& dispatch) {
+  for (;;) {
+    if (!pending) {
+      if (!run.next(raw)) return;
+      if (comment(raw)) continue;
+      deck_text::compress_into(raw, line);
+    }
+    pending = false;
+    platform::ProcessMessages();
+    if (!dispatch() || run.failed()) return;
+  }
+}
+
+std::int32_t put_node(std::int32_t label, double x, double y, double z) {
+  const std::int32_t s = ++node_count;
+  node_label[s] = label;
+  node_index_of_label[static_cast<std::size_t>(label)] = s;
+  node_xyz.at(static_cast<std::size_t>(s), 1) = x;
+  node_xyz.at(static_cast<std::size_t>(s), 2) = y;
+  node_xyz.at(static_cast<std::size_t>(s), 3) = z;
+  return s;
+}
+
+std::int32_t put_element(std::int32_t label, std::span<const std::int32_t> slots) {
+  const std::int32_t e = ++elem_count;
+  const std::size_t width = std::min<std::size_t>(10, elem_conn.width() - 1);
+  for (std::size_t c = 1; c <= width; ++c) elem_conn.at(static_cast<std::size_t>(e), c) = c <= slots.size() ? slots[c - 1] : 0;
+  elem_rec[static_cast<std::size_t>(e)] = {1, 1, 1, 1, label};
+  return e;
+}
+
+bool append_node(std::int64_t label, double x, double y, double z, bool only_interactive) {
   if (label < 1) throw deck_text::LineError("Node number " + num(label) + " is not valid: node numbers begin at 1");
   const bool label_ok = label < cap_node_label;
   const bool room = node_count < mesh::last_node_slot();
@@ -132,17 +221,12 @@ bool append_node(std::int64_t label, double x, double y, double z) {
         en += "Num. of Node Exceed limutation " + num(cap_count);
         jp += J("節点数が上限超です 　上限= ") + num(cap_count);
       }
-      report(en, jp);
+      report(en, jp, only_interactive);
     }
     ui_stop = 1;
     return false;
   }
-  const std::int32_t s = ++node_count;
-  node_label[s] = static_cast<std::int32_t>(label);
-  node_index_of_label[static_cast<std::size_t>(label)] = s;
-  node_xyz.at(s, 1) = x;
-  node_xyz.at(s, 2) = y;
-  node_xyz.at(s, 3) = z;
+  put_node(static_cast<std::int32_t>(label), x, y, z);
   return true;
 }
 
@@ -162,27 +246,53 @@ std::int32_t append_element(std::int64_t label, std::span<const std::int32_t> sl
     ui_stop = 1;
     return 0;
   }
-  const std::int32_t e = ++elem_count;
-  const std::size_t width = std::min<std::size_t>(10, elem_conn.width() - 1);
-  for (std::size_t c = 1; c <= width; ++c) elem_conn.at(e, c) = c <= slots.size() ? slots[c - 1] : 0;
-  elem_rec[e] = {1, 1, 1, 1, static_cast<std::int32_t>(label)};
-  return e;
+  return put_element(static_cast<std::int32_t>(label), slots);
 }
 
-int append_named_set(const std::string& name, int kind) {
-  if (set_count >= cap_set) {
-    if (!ui_stop)
-      limit_message("ERROR EXCEED LIMITATION LIMITATIO=" + num(cap_set),
-                    J("エラー　節点・要素セットが　上限を超えています。  上限=") + num(cap_set));
-    ui_stop = 1;
-    return 0;
-  }
+bool append_mesh_node(std::int64_t label, double x, double y, double z) {
+  const std::int32_t n = node_number(label);
+  if (node_count >= mesh::last_node_slot()) return false;
+  put_node(n, x, y, z);
+  return true;
+}
+
+std::int32_t append_mesh_element(std::int64_t label) {
+  if (label < 1 || label > std::abs(cap_face))
+    throw deck_text::LineError("Element number " + num(label) + " is outside 1 .. " + num(std::abs(cap_face)));
+  if (elem_count >= mesh::last_elem_slot()) return 0;
+  return put_element(static_cast<std::int32_t>(label), {});
+}
+
+std::int32_t node_number(std::int64_t label) {
+  if (label < 1 || label >= cap_node_label)
+    throw deck_text::LineError("Node number " + num(label) + " is outside 1 .. " + num(cap_node_label - 1));
+  return static_cast<std::int32_t>(label);
+}
+
+int named_set_of(const std::string& lower_name, int kind) {
+  for (std::int32_t s = 1; s <= set_count && static_cast<std::size_t>(s) < set_name.size(); ++s)
+    if (set_kind[static_cast<std::size_t>(s)] == kind && words::lower(set_name[static_cast<std::size_t>(s)]) == lower_name)
+      return s;
+  return 0;
+}
+
+int new_named_set(const std::string& name, int kind) {
+  if (set_count >= cap_set) return 0;
   const int s = ++set_count;
   set_kind[static_cast<std::size_t>(s)] = kind;
   set_name[static_cast<std::size_t>(s)] = name;
   deck_sets::clear_set_column(s);
   TForm1::Combo_NE.Items.push_back(deck_sets::item_text(name));
   return s;
+}
+
+int append_named_set(const std::string& name, int kind) {
+  if (const int s = new_named_set(name, kind)) return s;
+  if (!ui_stop)
+    limit_message("ERROR EXCEED LIMITATION LIMITATIO=" + num(cap_set),
+                  J("エラー　節点・要素セットが　上限を超えています。  上限=") + num(cap_set));
+  ui_stop = 1;
+  return 0;
 }
 
 void add_member(int s, std::int32_t row) {

@@ -1,72 +1,137 @@
-// The frame every line reader of a deck or mesh file runs in: the file opened line by line,
-// progress and pending window messages, reports that name the file and line, the end of a
-// read on a bad line, a full table or the Stop button, and the appends of nodes, elements and
-// named sets with their capacity checks. What was read before a read ended stays.
+// The frame every line reader of a deck or mesh file runs in: the files of the read opened
+// line by line (include files on a stack over the file that names them), progress and pending
+// window messages, reports that name the file and line, the end of a read on a bad line, a full
+// table or the Stop button, and the appends of nodes, elements and named sets with their
+// capacity checks. What was read before a read ended stays.
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "import/abaqus_deck_reader.h"
 #include "import/deck_lines.h"
 #include "import/deck_text.h"
+#include "platform/widgets.h"
 
 namespace rv::import {
 
-// Whether the model tables are allocated for the capacities the readers check against.
-bool model_tables_ready();
+// Sets panel `panel` of a status bar to a CP932 text (a bar with fewer panels is left alone).
+void status_text(platform::StatusBar& bar, std::size_t panel, const std::string& cp932);
 
 class ReaderRun {
  public:
-  // status_title (CP932) goes into panel 2 of the status bar before the file name.
-  ReaderRun(std::string path, const std::string& status_title);
+  // status_title (CP932), when not empty, goes into panel 2 of the status bar before the name
+  // of the first file opened.
+  explicit ReaderRun(std::string status_title = {});
   ~ReaderRun();
   ReaderRun(const ReaderRun&) = delete;
   ReaderRun& operator=(const ReaderRun&) = delete;
 
-  // Checks the tables and opens the file; false (reported) when the read cannot start.
-  bool open();
-  // The next line (valid until the next call); false at the end of the file or once ui_stop
-  // is set.
+  // Runs the read: a model without allocated tables ends it at once, and a line the reader
+  // refuses (deck_text::LineError, a number field that is not a number included) or a record
+  // cut short ends it with a message naming the file, the line and the field. Then finish().
+  DeckReadResult run(const std::function<void()>& body);
+  // run() without the finish: for readers that still have reports to make while the place of
+  // the read is known.
+  void attempt(const std::function<void()>& body);
+
+  // Opens the file lines are read from (in place of any file of the read before); false when
+  // it cannot be read, which ends the read with a message. `what` names the file in English
+  // ("file", "deck", "mesh file").
+  bool open(const std::string& path, const char* what = "file");
+  // Opens an include file: lines come from it until its end, then from the file that named it.
+  // ends_block: its end also ends the block it holds (next() gives false once). False when it
+  // cannot be read, which ends the read with a message.
+  bool include(const std::string& path, bool ends_block);
+  // Files open: 1 while the first file is read, more inside include files.
+  std::size_t depth() const { return files_.size(); }
+
+  // The next line (valid until the next call); false at the end of the file, once the read
+  // has ended, or once the Stop button (ui_stop) was pressed during the read. Every thousand
+  // lines the progress bar moves and pending window messages run.
   bool next(std::string_view& line);
-  std::int64_t line_number() const { return file_.line_number(); }
-  const std::string& path() const { return path_; }
+  // The next line, copied.
+  bool next(std::string& line);
+  std::int64_t line_number() const;
+  // The file lines are read from.
+  const std::string& path() const;
+  // "  (file F, line N)": where the read has got to.
+  std::string place() const;
 
   // Ends the read with a report naming the file and line.
   void fail(const std::string& english, const std::string& japanese);
   // Ends the read on a line the reader cannot take.
   void fail(const deck_text::LineError& e);
+  // Ends the read: a message already reported (the last report) says why.
+  void end_reported();
   bool failed() const { return failed_; }
-  // Closes the file, hides the progress bar and says how the read ended.
+  // Whether the Stop button or a full table (ui_stop) ended the read.
+  bool stopped() const;
+  // Closes the files, hides the progress bar and says how the read ended.
   DeckReadResult finish();
 
  private:
-  std::string place() const;
   void mark_end();
-  std::string path_;
-  DeckLineFile file_;
+  void progress();
+  struct Open {
+    std::unique_ptr<DeckLineFile> file;
+    bool ends_block = false;
+  };
+  std::string status_title_;
+  std::vector<Open> files_;
+  std::string first_path_;
+  std::int64_t lines_ = 0;
   DeckReadResult result_;
   bool failed_ = false;
   bool finished_ = false;
   std::int32_t stop_before_ = 0;
 };
 
-// Appends node `label` at (x, y, z) and enters it in node_index_of_label; false (reported,
-// ui_stop set) when the number or the table is past its limit.
-bool append_node(std::int64_t label, double x, double y, double z);
+// The keyword loop of a deck whose blocks begin at keyword lines: each line that is not a
+// comment, compressed into `line`, goes to `dispatch` (pending window messages run first),
+// except that a block that stopped at a keyword line leaves it in `line` with `pending` set.
+// Ends at the end of the file, at a dispatch that returns false, or when the read has ended.
+void keyword_lines(ReaderRun& run, std::string_view& raw, std::string& line, bool& pending,
+                   const std::function<bool(std::string_view)>& comment, const std::function<bool()>& dispatch);
 
-// Appends an element with the node numbers of `slots` (slot 1 first, at most ten), property,
-// material and type 1 and the label; returns its slot, or 0 (reported, ui_stop set) when the
-// table is full or the label is past |cap_face|.
+// Writes node `label` (already checked) at (x, y, z) into the next node slot and enters it in
+// node_index_of_label; returns the slot.
+std::int32_t put_node(std::int32_t label, double x, double y, double z);
+// Writes an element (already checked) into the next element slot: the node numbers of `slots`
+// (slot 1 first, at most ten, the rest 0), property, material and type 1 and the label.
+std::int32_t put_element(std::int32_t label, std::span<const std::int32_t> slots);
+
+// Keyword decks: appends node `label` at (x, y, z); false (reported, ui_stop set) when the
+// number or the table is past its limit. only_interactive: the report is a message box only in
+// a program started without command-line arguments.
+bool append_node(std::int64_t label, double x, double y, double z, bool only_interactive = false);
+
+// Keyword decks: appends an element with the node numbers of `slots`; returns its slot, or 0
+// (reported, ui_stop set) when the table is full or the label is past |cap_face|.
 std::int32_t append_element(std::int64_t label, std::span<const std::int32_t> slots);
+
+// Mesh files: appends node `label`; a number outside 1 .. cap_node_label - 1 is refused
+// (deck_text::LineError). False when the table is full (the reader reports it).
+bool append_mesh_node(std::int64_t label, double x, double y, double z);
+// Mesh files: appends an element with the label, empty node slots and property, material and
+// type 1; a label outside 1 .. |cap_face| is refused. Its slot, or 0 when the table is full.
+std::int32_t append_mesh_element(std::int64_t label);
+// A node number of an element line: refused when outside 1 .. cap_node_label - 1.
+std::int32_t node_number(std::int64_t label);
 
 // A new named set of kind 1 (nodes) or 2 (elements) with no members, listed in Combo_NE;
 // 0 when the set table is full: then the read ends with the message of a full table (no set
 // is overwritten).
 int append_named_set(const std::string& name, int kind);
+// The set of that kind whose name (lower case) is `lower_name`, or 0.
+int named_set_of(const std::string& lower_name, int kind);
+// A new named set as append_named_set, without a message when the table is full.
+int new_named_set(const std::string& name, int kind);
 
 // Makes row `row` (node or element slot) a member of set s.
 void add_member(int s, std::int32_t row);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "import/deck_reader_run.h"
 #include "import/deck_text.h"
 #include "import/import_messages.h"
 #include "interpreter/words.h"
@@ -16,9 +17,6 @@
 namespace rv {
 
 namespace {
-
-using words::J;
-using words::num;
 
 // Walks the comma-separated fields of a line.
 class Fields {
@@ -44,10 +42,6 @@ class Fields {
   bool ended_ = false;
 };
 
-void refuse_line(const std::string& text) { throw deck_text::LineError(text); }
-
-std::int32_t element_label_limit() { return std::abs(cap_face); }
-
 }  // namespace
 
 int deck_records::comma_count(std::string_view buf) {
@@ -66,65 +60,23 @@ void TForm3::set_nodex(std::string_view buf) {
   const std::int64_t label = deck_text::parse_int(field);
   std::array<double, 3> xyz{};
   for (int j = 0; j < std::min(commas - 1, 3) && fields.next(field); ++j) xyz[j] = deck_text::parse_real(field);
-  if (label < 1) refuse_line("Node number " + num(label) + " is not valid: node numbers begin at 1");
-  const bool label_ok = label < cap_node_label;
-  const bool room = node_count < mesh::last_node_slot();
-  if (!label_ok || !room) {
-    if (!ui_stop) {
-      std::string en, jp;
-      if (!label_ok) {
-        en += "Num. of Node Exceed limutation " + num(cap_node_label);
-        jp += J("節点番号が上限超です 上限= ") + num(cap_node_label);
-      }
-      if (!room) {
-        en += "Num. of Node Exceed limutation " + num(cap_count);
-        jp += J("節点数が上限超です 　上限= ") + num(cap_count);
-      }
-      import::report(en, jp, true);
-    }
-    ui_stop = 1;
-    return;
-  }
-  const std::int32_t s = ++node_count;
-  node_label[s] = static_cast<std::int32_t>(label);
-  node_index_of_label[static_cast<std::size_t>(label)] = s;
-  for (int c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = xyz[c];
+  import::append_node(label, xyz[0], xyz[1], xyz[2], true);
 }
 
 int TForm3::set_elemx(std::string_view buf) {
   const int n = deck_records::comma_count(buf) - 1;
   if (n < 2) return n;
-  if (elem_count >= mesh::last_elem_slot()) {
-    if (!ui_stop)
-      import::report("Number of elements exceed limitation " + num(cap_count),
-                     J("要素総数が　上限 ") + num(cap_count) + J(" を超えました　　　要素読込中･･･"));
-    ui_stop = 1;
-    return n;
-  }
   Fields fields(buf);
   std::string_view field;
   fields.next(field);
   const std::int64_t label = deck_text::parse_int(field);
-  std::array<std::int32_t, 11> slots{};
+  std::array<std::int32_t, 10> slots{};
   for (int j = 1; j <= n && fields.next(field); ++j) {
     const std::int64_t node = deck_text::parse_int(field);
-    if (j <= elem_conn_width && j <= 10) slots[j] = static_cast<std::int32_t>(node + node_label_offset);
+    if (j <= elem_conn_width && j <= 10) slots[static_cast<std::size_t>(j - 1)] = static_cast<std::int32_t>(node + node_label_offset);
   }
-  if (label < 1) refuse_line("Element number " + num(label) + " is not valid: element numbers begin at 1");
-  const std::int32_t e = ++elem_count;
-  for (int c = 1; c <= 10; ++c) elem_conn.at(e, c) = slots[c];
-  ElemRecord& rec = elem_rec[e];
-  rec = {1, 1, 1, 1, 0};
-  if (label > element_label_limit()) {
-    if (!ui_stop) {
-      const std::string text = J("エラー　要素番号が　上限 ") + num(element_label_limit()) + J(" を超えました");
-      import::report(text, text);
-    }
-    ui_stop = 1;
-  } else {
-    rec.label = static_cast<std::int32_t>(label);
-  }
-  if (n == 10) rec.property = -1;
+  const std::int32_t e = import::append_element(label, slots);
+  if (e != 0 && n == 10) elem_rec[e].property = -1;
   return n;
 }
 

@@ -139,4 +139,40 @@ std::string_view deck_text::field_at(std::string_view line, int n) {
   return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
+std::int32_t deck_text::parse_int32(std::string_view field) {
+  const std::int64_t v = parse_int(field);
+  if (v < -2147483647 || v > 2147483647) throw FieldError(std::string(trimmed(field)), true);
+  return static_cast<std::int32_t>(v);
+}
+
+std::vector<std::string_view> deck_text::comma_fields(std::string_view line) {
+  std::vector<std::string_view> f;
+  if (!line.empty() && line.back() == ',') line.remove_suffix(1);
+  for (std::size_t pos = 0;;) {
+    const std::size_t comma = line.find(',', pos);
+    f.push_back(line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
+    if (comma == std::string_view::npos) break;
+    pos = comma + 1;
+  }
+  return f;
+}
+
+void deck_text::split_blanks(std::string_view line, std::vector<std::string_view>& out) {
+  out.clear();
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  std::size_t p = 0;
+  while (p < line.size()) {
+    while (p < line.size() && blank(line[p])) ++p;
+    const std::size_t a = p;
+    while (p < line.size() && !blank(line[p])) ++p;
+    if (p > a) out.push_back(line.substr(a, p - a));
+  }
+}
+
+std::vector<std::string_view> deck_text::blank_fields(std::string_view line) {
+  std::vector<std::string_view> out;
+  split_blanks(line, out);
+  return out;
+}
+
 }  // namespace rv

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rv::TForm3 {
 
@@ -66,10 +67,21 @@ std::int64_t parse_int(std::string_view field);
 // Throws FieldError when it is not a number.
 double parse_real(std::string_view field);
 
+// parse_int for a field that must fit a 32-bit integer (of either sign).
+std::int32_t parse_int32(std::string_view field);
+
 // True when the text is not empty and every character is a digit 0-9.
 bool all_digits(std::string_view text);
 
 // The n-th comma-separated field (from 0) of a line; an empty view past the last field.
 std::string_view field_at(std::string_view line, int n);
+
+// The comma-separated fields of a line, in order (a comma after the last is not a further
+// field; a line without commas is one field).
+std::vector<std::string_view> comma_fields(std::string_view line);
+
+// The blank-, tab- and CR-separated values of a line, in order.
+void split_blanks(std::string_view line, std::vector<std::string_view>& out);
+std::vector<std::string_view> blank_fields(std::string_view line);
 
 }  // namespace rv::deck_text

@@ -8,7 +8,7 @@
 #include "import/deck_lines.h"
 #include "import/deck_text.h"
 #include "import/import_messages.h"
-#include "import/mesh_file_read.h"
+#include "import/deck_reader_run.h"
 #include "interpreter/words.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -146,7 +146,7 @@ class MegReader {
   bool element_line(std::string_view raw, bool mco, bool old_layout);
 
   std::string path_;
-  import::MeshFileRead read_;
+  import::ReaderRun read_;
   NodeGroups groups_;
   StartCounts start_;
   std::int32_t shift_ = 0;
@@ -258,7 +258,7 @@ class MagReader {
   bool element_line(std::string_view line, int t);
 
   std::string path_, base_;
-  import::MeshFileRead read_;
+  import::ReaderRun read_;
   NodeGroups groups_;
   StartCounts start_;
   std::int32_t shift_ = 0;
@@ -341,7 +341,7 @@ bool MagReader::pass(bool first) {
 }
 
 bool MagReader::element_line(std::string_view line, int t) {
-  import::split_blanks(line, tokens_);
+  deck_text::split_blanks(line, tokens_);
   const int d = std::abs(t);
   if (static_cast<int>(tokens_.size()) < 4 + d)
     throw deck_text::LineError("An element line of " + num(d) + " nodes needs " + num(4 + d) + " values");

@@ -6,6 +6,7 @@
 
 #include "decks/card_template.h"
 #include "import/deck_lines.h"
+#include "import/deck_reader_run.h"
 #include "import/deck_records.h"
 #include "import/deck_sets.h"
 #include "import/deck_text.h"
@@ -43,8 +44,6 @@ using words::begins;
 using words::J;
 using words::num;
 
-constexpr std::int64_t kProgressMax = 200000;
-constexpr std::int64_t kProgressEvery = 20000;
 constexpr int kSectionLimit = 999;  // work_value holds thicknesses up to entry 999 and solid marks from 1001
 
 DeckReadResult last_result;
@@ -127,10 +126,6 @@ void shape_element(std::int32_t e, Form form) {
   }
 }
 
-void status_text(platform::StatusBar& bar, std::size_t panel, const std::string& cp932) {
-  if (bar.Panels.size() > panel) bar.Panels[panel].Text = platform::cp932_to_utf8(cp932);
-}
-
 // A data line written with blanks between its values, as a line with commas.
 void blanks_to_commas(std::string_view raw, std::string& out) {
   out.clear();
@@ -152,9 +147,9 @@ class FrontistrMeshReader {
   DeckReadResult run();
 
  private:
-  bool read_line();
+  void read();
+  bool read_line() { return run_.next(raw_); }
   bool next_data_line();
-  void progress();
   bool dispatch();
   bool node_block();
   bool element_block();
@@ -165,42 +160,15 @@ class FrontistrMeshReader {
   void add_element(const FrontType& type, int set, bool first_line_only);
   int open_set(int kind);
   void ensure_elem_index();
-  void end_with(const std::string& en, const std::string& jp);
-  void mark_end();
-  std::string place() const;
-  void finish();
 
+  ReaderRun run_;
   std::string deck_;
   bool node_only_;
-  std::vector<std::unique_ptr<DeckLineFile>> files_;  // the mesh file, then an include file while it is read
   std::string_view raw_;
   std::string line_;  // compressed form of raw_
   bool pending_ = false;
   std::int32_t face_pos_ = 0;
-  std::int64_t lines_read_ = 0;
-  DeckReadResult result_;
-  bool failed_ = false;
-  std::int32_t stop_before_ = 0;
 };
-
-bool FrontistrMeshReader::read_line() {
-  while (!files_.empty()) {
-    if (files_.back()->next(raw_)) {
-      ++lines_read_;
-      if (lines_read_ % kProgressEvery == 10) progress();
-      return true;
-    }
-    if (files_.size() == 1) return false;
-    files_.pop_back();
-    return false;  // an include file holds the data of one block: its end ends the block
-  }
-  return false;
-}
-
-void FrontistrMeshReader::progress() {
-  TForm1::ProgressBar1.Position = static_cast<int>(std::min(lines_read_ % (kProgressMax + 1), kProgressMax));
-  platform::ProcessMessages();
-}
 
 bool comment_line(std::string_view raw) {
   std::size_t p = 0;
@@ -215,7 +183,7 @@ bool FrontistrMeshReader::next_data_line() {
     if (comment_line(raw_)) continue;
     deck_text::compress_into(raw_, line_);
     if (!line_.empty() && line_.front() == '!') {
-      if (files_.size() > 1) continue;  // keywords inside an include file are not read
+      if (run_.depth() > 1) continue;  // keywords inside an include file are not read
       pending_ = true;
       return false;
     }
@@ -227,82 +195,19 @@ bool FrontistrMeshReader::next_data_line() {
 }
 
 DeckReadResult FrontistrMeshReader::run() {
-  last_report.clear();
-  stop_before_ = ui_stop;
-  report_place = [this] { return place(); };
   deck_sets::elem_index_built_for = -1;
   deck_sets::face_entries_full = false;
   reset_frontistr_sections();
-  TForm1::ProgressBar1.Max = static_cast<int>(kProgressMax);
-  TForm1::ProgressBar1.Position = 1;
-  TForm1::ProgressBar1.Show();
-  if (!deck_sets::tables_ready()) {
-    end_with("ERROR  The model tables are not allocated", J("エラー　モデルの配列が確保されていません"));
-    finish();
-    return result_;
-  }
-  auto mesh = std::make_unique<DeckLineFile>();
-  std::string error;
-  if (!mesh->open(deck_, &error)) {
-    end_with("ERROR  The mesh file cannot be read: " + error, J("エラー　ファイルを読めません: ") + error);
-    finish();
-    return result_;
-  }
-  files_.push_back(std::move(mesh));
+  run_.attempt([this] { read(); });
+  if (elem_count >= 1) TForm5::rv_group_to_real_msh();
+  return run_.finish();
+}
+
+void FrontistrMeshReader::read() {
+  if (!run_.open(deck_, "mesh file")) return;
   mesh::refresh_node_index();
   face_pos_ = deck_sets::face_entries_stored();
-  try {
-    for (;;) {
-      if (!pending_) {
-        if (!read_line()) break;
-        if (comment_line(raw_)) continue;
-        deck_text::compress_into(raw_, line_);
-      }
-      pending_ = false;
-      platform::ProcessMessages();
-      if (!dispatch() || failed_) break;
-    }
-    result_.completed = !failed_;
-  } catch (const deck_text::LineError& e) {
-    end_with(std::string("ERROR  ") + e.what(), J("エラー　") + e.what());
-  }
-  finish();
-  return result_;
-}
-
-std::string FrontistrMeshReader::place() const {
-  const DeckLineFile* at = files_.empty() ? nullptr : files_.back().get();
-  const std::string file = at ? at->path() : deck_;
-  const std::int64_t line = at ? at->line_number() : 0;
-  return ui_english ? "  (file " + file + ", line " + num(line) + ")"
-                    : J("  (ファイル ") + file + " " + num(line) + J(" 行目)");
-}
-
-void FrontistrMeshReader::mark_end() {
-  failed_ = true;
-  result_.completed = false;
-  const DeckLineFile* at = files_.empty() ? nullptr : files_.back().get();
-  result_.file = at ? at->path() : deck_;
-  result_.line = at ? at->line_number() : 0;
-}
-
-void FrontistrMeshReader::end_with(const std::string& en, const std::string& jp) {
-  mark_end();
-  report(en, jp);
-  result_.message = last_report;
-}
-
-void FrontistrMeshReader::finish() {
-  if (!failed_ && ui_stop && !stop_before_) {
-    mark_end();
-    result_.message = last_report.empty() ? "Stopped" + place() : last_report;
-  }
-  if (elem_count >= 1) TForm5::rv_group_to_real_msh();
-  report_place = nullptr;
-  files_.clear();
-  TForm1::ProgressBar1.Hide();
-  TForm1::show_en();
-  if (failed_ && result_.message.empty()) result_.message = last_report;
+  keyword_lines(run_, raw_, line_, pending_, comment_line, [this] { return dispatch(); });
 }
 
 bool FrontistrMeshReader::dispatch() {
@@ -322,18 +227,11 @@ bool FrontistrMeshReader::open_include(const std::string& name) {
   const std::string found = find_file_any_case(name);
   if (found.empty()) {
     TForm4::keikoku_file(name);
-    mark_end();
-    result_.message = last_report;
+    run_.end_reported();
     return false;
   }
-  auto file = std::make_unique<DeckLineFile>();
-  std::string error;
-  if (!file->open(found, &error)) {
-    end_with("ERROR  The include file cannot be read: " + error, J("エラー　インクルードファイルを読めません: ") + error);
-    return false;
-  }
-  files_.push_back(std::move(file));
-  return true;
+  // An include file holds the data of one block: its end ends the block.
+  return run_.include(found, true);
 }
 
 bool FrontistrMeshReader::node_block() {
@@ -351,15 +249,8 @@ bool FrontistrMeshReader::node_block() {
 
 int FrontistrMeshReader::open_set(int kind) {
   const std::string name = deck_sets::last_header_name();
-  for (std::int32_t s = 1; s <= set_count; ++s)
-    if (set_kind[static_cast<std::size_t>(s)] == kind && words::lower(set_name[static_cast<std::size_t>(s)]) == name) return s;
-  if (set_count >= cap_set) return 0;
-  const int s = ++set_count;
-  set_kind[static_cast<std::size_t>(s)] = kind;
-  set_name[static_cast<std::size_t>(s)] = name;
-  deck_sets::clear_set_column(s);
-  TForm1::Combo_NE.Items.push_back(deck_sets::item_text(name));
-  return s;
+  if (const int s = named_set_of(name, kind)) return s;
+  return new_named_set(name, kind);
 }
 
 // One element from line_ (and its continuation lines), in the program's form, marked in set.
@@ -373,7 +264,7 @@ void FrontistrMeshReader::add_element(const FrontType& type, int set, bool first
     filled += TForm3::set_elem2x(line_, filled);
   }
   shape_element(elem_count, type.form);
-  if (set > 0) set_member.at(static_cast<std::size_t>(elem_count), static_cast<std::size_t>(set)) = 1;
+  if (set > 0) add_member(set, elem_count);
 }
 
 bool FrontistrMeshReader::element_block() {
@@ -426,8 +317,7 @@ bool FrontistrMeshReader::group_block() {
 bool FrontistrMeshReader::face_group_block() {
   if (face_set_count >= cap_set + 1) {
     limit_message("ERROR EXCEED LIMITATION LIMITATION=" + num(cap_set), J("要素面セット　総数が　上限を超えています  上限=") + num(cap_set));
-    mark_end();
-    result_.message = last_report;
+    run_.end_reported();
     return false;
   }
   TForm3::define_faceset_fromb(line_);
@@ -448,8 +338,7 @@ bool FrontistrMeshReader::face_group_block() {
     if (deck_sets::face_entries_full) {
       limit_message("ERROR EXCEED LIMITATION LIMITATION of Surface Set   Max total Num. =" + num(cap_count),
                     J("要素表面セットが　上限を超えています  上限総数=") + num(cap_count));
-      mark_end();
-      result_.message = last_report;
+      run_.end_reported();
       return false;
     }
   }

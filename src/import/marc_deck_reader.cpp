@@ -29,46 +29,15 @@ using words::num;
 
 enum class Block { None, Coordinates, Connectivity, NodeSet, ElementSet, FaceSet };
 
-std::string_view trim_blanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
+std::string_view trim_blanks(std::string_view s) { return deck_text::trimmed(s); }
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-std::int64_t integer(std::string_view text) { return deck_text::parse_int(trim_blanks(text)); }
+std::int64_t integer(std::string_view text) { return deck_text::parse_int(text); }
 double real(std::string_view text) { return deck_text::parse_real(trim_blanks(text)); }
 
-void status_text(platform::StatusBar& bar, std::size_t panel, const std::string& cp932) {
-  if (bar.Panels.size() > panel) bar.Panels[panel].Text = platform::cp932_to_utf8(cp932);
-}
-
-// The comma-separated fields of a line (a comma after the last is not a further field).
-std::vector<std::string_view> comma_fields(std::string_view line) {
-  std::vector<std::string_view> f;
-  if (!line.empty() && line.back() == ',') line.remove_suffix(1);
-  for (std::size_t pos = 0;;) {
-    const std::size_t comma = line.find(',', pos);
-    f.push_back(line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
-    if (comma == std::string_view::npos) break;
-    pos = comma + 1;
-  }
-  return f;
-}
-
-// The blank-separated words of a line.
-std::vector<std::string_view> words_of(std::string_view line) {
-  std::vector<std::string_view> w;
-  std::size_t pos = 0;
-  while (pos < line.size()) {
-    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
-    const std::size_t start = pos;
-    while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') ++pos;
-    if (pos > start) w.push_back(line.substr(start, pos - start));
-  }
-  return w;
-}
+using deck_text::comma_fields;
+std::vector<std::string_view> words_of(std::string_view line) { return deck_text::blank_fields(line); }
 
 // A set data line without its continuation mark (" c", " c,", "c", "c,"); `comma` tells
 // whether the line is written with commas.
@@ -122,13 +91,11 @@ class MarcDeckReader {
   bool isotropic_read_ = false;
 };
 
+// The next line that is not a comment ("$" in column 1).
 bool MarcDeckReader::next(std::string& line) {
-  std::string_view raw;
   do {
-    if (!run_.next(raw)) return false;
-  } while (!raw.empty() && raw.front() == '$');
-  line.assign(raw);
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    if (!run_.next(line)) return false;
+  } while (!line.empty() && line.front() == '$');
   return true;
 }
 
@@ -311,10 +278,7 @@ void MarcDeckReader::node_line(const std::string& line) {
       xyz[k] = real(std::string_view(line).substr(start, field_width_));
     }
   }
-  if (node_count % 1000 == 1) {
-    TForm1::ProgressBar1.Position = node_count % 10000;
-    status_text(TForm1::StatusBar1, 0, J(" 節点データ　読み込み中　　節点数＝") + num(node_count));
-  }
+  if (node_count % 1000 == 1) status_text(TForm1::StatusBar1, 0, J(" 節点データ　読み込み中　　節点数＝") + num(node_count));
   append_node(label, xyz[0], xyz[1], xyz[2]);
 }
 
@@ -346,9 +310,9 @@ void MarcDeckReader::element_line(const std::string& line) {
   const std::int64_t type = integer(f[1]);
   std::vector<std::int32_t> slots;
   for (std::size_t k = 2; k < f.size() && slots.size() < 10; ++k) {
-    const std::int64_t node = integer(f[k]);
-    if (node < 0 || node > 2147483647) throw deck_text::FieldError(std::string(trim_blanks(f[k])), true);
-    slots.push_back(static_cast<std::int32_t>(node));
+    const std::int32_t node = deck_text::parse_int32(f[k]);
+    if (node < 0) throw deck_text::FieldError(std::string(trim_blanks(f[k])), true);
+    slots.push_back(node);
   }
   if (type == 136 || type == 137) {
     slots.resize(6, 0);
@@ -361,7 +325,6 @@ void MarcDeckReader::element_line(const std::string& line) {
   if (e == 0) return;
   elem_rec[e].type = static_cast<std::int32_t>(type);
   if (type == 134 || type == 135 || type == 164 || type == 127 || type == 130 || type == 133) elem_rec[e].property = -1;
-  if (elem_count % 100 == 1) TForm1::ProgressBar1.Position = elem_count % 10000;
   if (elem_count % 10000 == 1) status_text(TForm1::StatusBar1, 0, J(" 要素データ　読み込み中　　要素数＝") + num(elem_count));
 }
 
@@ -395,16 +358,13 @@ void MarcDeckReader::material_list(const std::string& line, std::int32_t materia
 }  // namespace
 
 DeckReadResult read_marc_deck(const std::string& path) {
-  ReaderRun run(path, J("MARC入力ファイル 　"));
+  ReaderRun run(J("MARC入力ファイル 　"));
   deck_sets::elem_index_built_for = -1;
-  if (run.open()) {
+  run.attempt([&] {
+    if (!run.open(path)) return;
     MarcDeckReader reader(run);
-    try {
-      reader.read();
-    } catch (const LineError& e) {
-      run.fail(e);
-    }
-  }
+    reader.read();
+  });
   mesh::refresh_node_index();
   return run.finish();
 }

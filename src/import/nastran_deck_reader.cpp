@@ -83,11 +83,7 @@ bool is_real(std::string_view s) {
   }
 }
 
-std::int32_t to_int32(std::string_view s) {
-  const std::int64_t v = deck_text::parse_int(trim(s));
-  if (v < -2147483647 || v > 2147483647) throw FieldError(std::string(trim(s)), true);
-  return static_cast<std::int32_t>(v);
-}
+std::int32_t to_int32(std::string_view s) { return deck_text::parse_int32(s); }
 
 double to_real(std::string_view s) { return deck_text::parse_real(trim(s)); }
 
@@ -223,11 +219,7 @@ bool NastranDeckReader::next(std::string& line) {
     has_pushed_ = false;
     return true;
   }
-  std::string_view raw;
-  if (!run_.next(raw)) return false;
-  line.assign(raw);
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-  return true;
+  return run_.next(line);
 }
 
 void NastranDeckReader::read() {
@@ -676,17 +668,13 @@ void material_line(std::string_view buf, int kx) {
 }  // namespace
 
 DeckReadResult read_nastran_deck(const std::string& path, bool node_only) {
-  ReaderRun run(path, J("NASTRAN入力ファイル 　"));
+  ReaderRun run(J("NASTRAN入力ファイル 　"));
   NastranDeckReader reader(run, node_only);
   deck_sets::elem_index_built_for = -1;
   run_deck_node_count = 0;
-  if (run.open()) {
-    try {
-      reader.read();
-    } catch (const LineError& e) {
-      run.fail(e);
-    }
-  }
+  run.attempt([&] {
+    if (run.open(path)) reader.read();
+  });
   reader.finish_materials();
   TForm1::Define_EPmax();
   return run.finish();

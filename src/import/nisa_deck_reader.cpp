@@ -29,31 +29,11 @@ using words::num;
 
 enum class Section { None, ElementTypes, RealConstants, Nodes, Elements };
 
-void status_text(platform::StatusBar& bar, std::size_t panel, const std::string& cp932) {
-  if (bar.Panels.size() > panel) bar.Panels[panel].Text = platform::cp932_to_utf8(cp932);
-}
-
-// The comma-separated fields of a line (a comma after the last is not a further field).
-std::vector<std::string_view> fields_of(std::string_view line) {
-  std::vector<std::string_view> f;
-  if (!line.empty() && line.back() == ',') line.remove_suffix(1);
-  std::size_t pos = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', pos);
-    f.push_back(line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
-    if (comma == std::string_view::npos) break;
-    pos = comma + 1;
-  }
-  return f;
-}
+std::vector<std::string_view> fields_of(std::string_view line) { return deck_text::comma_fields(line); }
 
 std::string_view field(const std::vector<std::string_view>& f, std::size_t k) { return k <= f.size() ? f[k - 1] : ""; }
 
-std::int32_t int32_field(std::string_view text) {
-  const std::int64_t v = parse_int(text);
-  if (v < -2147483647 || v > 2147483647) throw deck_text::FieldError(std::string(text), true);
-  return static_cast<std::int32_t>(v);
-}
+std::int32_t int32_field(std::string_view text) { return deck_text::parse_int32(text); }
 
 class NisaDeckReader {
  public:
@@ -228,15 +208,11 @@ void NisaDeckReader::store_element(std::int32_t material, std::int32_t type, std
 DeckReadResult read_nisa_deck(const std::string& path, bool node_only) {
   const std::int32_t nodes_before = node_count, elems_before = elem_count;
   const bool stop_before = ui_stop != 0;
-  ReaderRun run(path, J("NISA入力ファイル 　"));
+  ReaderRun run(J("NISA入力ファイル 　"));
   NisaDeckReader reader(run, node_only);
-  if (run.open()) {
-    try {
-      reader.read();
-    } catch (const deck_text::LineError& e) {
-      run.fail(e);
-    }
-  }
+  run.attempt([&] {
+    if (run.open(path)) reader.read();
+  });
   if (ui_stop && !stop_before && !run.failed() && last_report.empty()) {
     // The Stop button drops what this read added.
     node_count = nodes_before;

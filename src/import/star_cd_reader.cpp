@@ -6,7 +6,7 @@
 #include "import/deck_sets.h"
 #include "import/deck_text.h"
 #include "import/import_messages.h"
-#include "import/mesh_file_read.h"
+#include "import/deck_reader_run.h"
 #include "interpreter/words.h"
 #include "platform/files.h"
 #include "selection/named_sets.h"
@@ -37,7 +37,7 @@ class StarCdReader {
   int boundary_set(const std::string& name);
 
   std::string cel_, base_;
-  import::MeshFileRead read_;
+  import::ReaderRun read_;
   std::vector<std::string_view> tokens_;
   int set_ = 0;
 };
@@ -90,7 +90,7 @@ bool StarCdReader::cells() {
   if (!read_.open(cel_)) return false;
   std::string_view line;
   while (read_.next(line)) {
-    import::split_blanks(line, tokens_);
+    deck_text::split_blanks(line, tokens_);
     const std::size_t n = tokens_.size() >= 3 ? tokens_.size() - 3 : 0;
     if (n != 4 && n != 8) continue;
     if (!element_room()) return false;
@@ -130,7 +130,7 @@ void StarCdReader::boundaries() {
   if (!read_.open(bnd)) return;
   std::string_view line;
   while (read_.next(line)) {
-    import::split_blanks(line, tokens_);
+    deck_text::split_blanks(line, tokens_);
     if (tokens_.empty()) continue;
     const int s = boundary_set(std::string(tokens_.back()));
     if (s == 0) return;

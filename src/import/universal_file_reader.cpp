@@ -24,24 +24,9 @@ using words::num;
 
 enum class Dataset { None, Nodes, Elements, Groups, Restraints };
 
-// The blank-separated words of a line.
-std::vector<std::string_view> tokens_of(std::string_view line) {
-  std::vector<std::string_view> w;
-  std::size_t pos = 0;
-  while (pos < line.size()) {
-    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
-    const std::size_t start = pos;
-    while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') ++pos;
-    if (pos > start) w.push_back(line.substr(start, pos - start));
-  }
-  return w;
-}
+std::vector<std::string_view> tokens_of(std::string_view line) { return deck_text::blank_fields(line); }
 
-std::int32_t int32_of(std::string_view t) {
-  const std::int64_t v = deck_text::parse_int(t);
-  if (v < -2147483647 || v > 2147483647) throw deck_text::FieldError(std::string(t), true);
-  return static_cast<std::int32_t>(v);
-}
+std::int32_t int32_of(std::string_view t) { return deck_text::parse_int32(t); }
 
 bool is_int(std::string_view t) {
   if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
@@ -94,7 +79,7 @@ class UniversalFileReader {
   void read();
 
  private:
-  bool next(std::string& line);
+  bool next(std::string& line) { return run_.next(line); }
   void nodes();
   void elements();
   bool groups();
@@ -111,14 +96,6 @@ class UniversalFileReader {
   bool skipped_ = false;  // the last element was of a type not read
   std::string pending_;   // the last entity line, not yet known not to be a group header
 };
-
-bool UniversalFileReader::next(std::string& line) {
-  std::string_view raw;
-  if (!run_.next(raw)) return false;
-  line.assign(raw);
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-  return true;
-}
 
 void UniversalFileReader::read() {
   while (next(line_)) {
@@ -151,7 +128,6 @@ void UniversalFileReader::nodes() {
     for (int k = 0; k < 3; ++k)
       xyz[k] = deck_text::parse_real(d_exponents_ == 1 ? TForm4::buf_to_bufed(t[static_cast<std::size_t>(k)]) : std::string(t[static_cast<std::size_t>(k)]));
     if (!append_node(label, xyz[0], xyz[1], xyz[2])) return;
-    if (node_count % 1000 == 1) TForm1::ProgressBar1.Position = node_count % 10000;
   }
 }
 
@@ -208,7 +184,6 @@ void UniversalFileReader::element(std::string_view record_1) {
   rec.property = static_cast<std::int32_t>(type);
   if (type == 111 || type == 118) rec.property = -rec.property;
   if (type == 42 || type == 45) rec.type = -std::abs(rec.type);
-  if (elem_count % 1000 == 1) TForm1::ProgressBar1.Position = elem_count % 10000;
 }
 
 // Element groups: a header line, a name line and entity lines per group. A line that does
@@ -293,18 +268,12 @@ void UniversalFileReader::restraints() {
 }  // namespace
 
 DeckReadResult read_universal_file(const std::string& path) {
-  ReaderRun run(path, J("Ideas UniversalFile 　"));
-  if (run.open()) {
+  ReaderRun run(J("Ideas UniversalFile 　"));
+  return run.run([&] {
+    if (!run.open(path)) return;
     UniversalFileReader reader(run);
-    try {
-      reader.read();
-    } catch (const LineError& e) {
-      run.fail(e);
-    } catch (const std::out_of_range&) {
-      run.fail("ERROR  A record is incomplete", J("エラー　レコードが不完全です"));
-    }
-  }
-  return run.finish();
+    reader.read();
+  });
 }
 
 }  // namespace rv::import
