@@ -64,12 +64,13 @@ TEST_F(AdventureMeshReader, BadValuesEndTheReadNamingFileAndLine) {
     std::vector<std::string> lines;
     std::string said;
     int line;
+    int elements;  // kept: a refused element line leaves no element behind
   } cases[] = {
-      {{"1", "0 x 2 3", "1", "0 0 0"}, "'x'", 2},
-      {{"1", "0 -1 2 3", "1", "0 0 0"}, "Node index -1", 2},
-      {{"0", "3 nodes", "0 0 0"}, "number of nodes is expected", 2},
-      {{"0", "1", "0 0 zero"}, "'zero'", 3},
-      {{"99999999", "0 1 2 3"}, "exceed limitation", 1},
+      {{"1", "0 x 2 3", "1", "0 0 0"}, "'x'", 2, 0},
+      {{"2", "0 1 2 3", "0 -1 2 3", "1", "0 0 0"}, "Node index -1", 3, 1},
+      {{"0", "3 nodes", "0 0 0"}, "number of nodes is expected", 2, 0},
+      {{"0", "1", "0 0 zero"}, "'zero'", 3, 0},
+      {{"99999999", "0 1 2 3"}, "exceed limitation", 1, 0},
   };
   for (const auto& c : cases) {
     TForm2::Trace_Shokica(true);
@@ -78,6 +79,7 @@ TEST_F(AdventureMeshReader, BadValuesEndTheReadNamingFileAndLine) {
     EXPECT_FALSE(r.completed) << c.said;
     EXPECT_EQ(r.line, c.line) << c.said;
     EXPECT_NE(r.message.find(c.said), std::string::npos) << r.message;
+    EXPECT_EQ(elem_count, c.elements) << c.said;
   }
 }
 
