@@ -23,6 +23,7 @@
 #include "view/view_layout_language.h"
 #include "interpreter/run_model.h"
 #include "shell/ui_flags.h"
+#include "view/area_volume_panel.h"
 #include "view/main_window.h"
 
 namespace rv {
@@ -73,6 +74,7 @@ void reset_run_control(bool set_combo) {
   scr_csys = {};
   res_kind = 0;
   TForm1::Panel44.Visible = false;
+  TForm1::taiseki_on(false);
   if (!TForm1::StatusBar3.Panels.empty())
     TForm1::StatusBar3.Panels[0].Text =
         ui_english ? " Start processing macro command. " : platform::cp932_to_utf8(J("　スクリプト処理開始"));

@@ -8,6 +8,7 @@
 #include "shell/merge_sort.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
+#include "view/area_volume_panel.h"
 #include "view/face_list.h"
 #include "selection/element_kinds.h"
 #include "view/main_window.h"
@@ -90,6 +91,7 @@ void men_ura_omo_taiou() {
   }
   TForm1::face_p.Visible = any_solid;
   TForm1::mesh_h.Visible = any_solid && res_kind == 25;
+  TForm1::taiseki_modes_set();
   TForm1::MergeSort_Perfect(1, n);
   // Coincident faces have equal keys, so they meet in the sorted order; all faces whose key
   // lies within the tolerance of each other are compared, not only neighbours, so that a

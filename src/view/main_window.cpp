@@ -6,6 +6,8 @@
 #include "runs/openfoam_runs.h"
 #include "script_window/script_window_frame.h"
 #include "shell/ui_flags.h"
+#include "view/area_volume_panel.h"
+#include "view/layout_dialog.h"
 #include "view/menu_settings.h"
 #include "view/theme_choice.h"
 #include "view/view_layout.h"
@@ -93,7 +95,6 @@ Panel edit36{Form, "edit36", {.Left = 74, .Top = 44, .Width = 32, .Height = 17},
 Panel zent_hyouji{Form, "zent_hyouji", {.Caption = "全体系", .Left = 1, .Top = 61, .Width = 53, .Height = 17}, &j_Panel_2};
 Panel ent_hyouji{Form, "ent_hyouji", {.Caption = "円筒系", .Left = 54, .Top = 61, .Width = 53, .Height = 17}, &j_Panel_2};
 Edit editb{Form, "editb", {.Text = "寸法倍率=1.00", .Left = 740, .Top = 29, .Width = 100, .Height = 21}};
-Edit Edit49{Form, "Edit49", {.Text = "15", .Visible = false}};
 ComboBox para_combo{Form, "para_combo", {.Visible = false, .Left = 4, .Top = 1, .Width = 92, .Height = 21}};
 Edit Edit1{Form, "Edit1", {.Left = 100, .Top = 1, .Width = 46, .Height = 21}};
 Edit Edit2{Form, "Edit2", {.Left = 148, .Top = 1, .Width = 46, .Height = 21}};
@@ -181,7 +182,21 @@ StatusBar StatusBar1{Form, "StatusBar1", {.Left = 0, .Top = 678, .Width = 1000, 
                                           .Panels = {{"", 355}, {"", 285}, {"", 360}}}};
 ToolBar ToolBar1{Form, "ToolBar1", {.Left = 0, .Top = 0, .Width = 1000, .Height = 25}};
 Panel Panel40{Form, "Panel40", {.Visible = false, .Left = 310, .Top = 130, .Width = 200, .Height = 24}};
-Panel taiseki_1{Form, "taiseki_1", {.Left = 620, .Top = 130, .Width = 200, .Height = 60}};
+Panel taiseki_1{Form, "taiseki_1", {.Left = 620, .Top = 130, .Width = 112, .Height = 75}};
+// The area, volume and weight panel (view/area_volume_panel).
+Panel taiseki_2{Form, "taiseki_2", {.Left = 2, .Top = 2, .Width = 108, .Height = 71}, &taiseki_1};
+ComboBox taiseki_panel{Form, "taiseki_panel", {.Text = "面積", .Left = 2, .Top = 2, .Width = 58, .Height = 21, .ItemIndex = 0,
+                                               .Items = {"面積"}}, &taiseki_2};
+Panel keisan_voL{Form, "keisan_voL", {.Caption = "計算", .Left = 62, .Top = 2, .Width = 44, .Height = 21}, &taiseki_2};
+Label taiseki_label_1{Form, "taiseki_label_1", {.Caption = "寸法倍率  面番号", .Left = 2, .Top = 24, .Width = 104, .Height = 14}, &taiseki_2};
+Edit Edit_sunpouhi{Form, "Edit_sunpouhi", {.Text = "1", .Left = 2, .Top = 38, .Width = 50, .Height = 19}, &taiseki_2};
+Edit edit_Hijyuu{Form, "edit_Hijyuu", {.Text = "1", .Visible = false, .Left = 54, .Top = 38, .Width = 52, .Height = 19}, &taiseki_2};
+ComboBox men_panel{Form, "men_panel", {.Text = "1", .Left = 54, .Top = 38, .Width = 52, .Height = 19, .ItemIndex = 0,
+                                       .Items = {"1", "2", "3", "4", "5", "6"}}, &taiseki_2};
+Edit taiseki_hyouji{Form, "taiseki_hyouji", {.Text = "0", .ReadOnly = true, .Left = 2, .Top = 58, .Width = 104, .Height = 19}, &taiseki_2};
+Panel omosa_panel{Form, "omosa_panel", {.Caption = "重量", .Visible = false, .Left = 2, .Top = 78, .Width = 40, .Height = 19}, &taiseki_2};
+Edit Omosa_hyouji{Form, "Omosa_hyouji", {.Text = "0", .Visible = false, .ReadOnly = true, .Left = 44, .Top = 78, .Width = 62, .Height = 19},
+                  &taiseki_2};
 Panel kpanel{Form, "kpanel", {.Visible = false, .Left = 620, .Top = 200, .Width = 200, .Height = 60}};
 MenuItem idouset{Form, "idouset", {.Caption = " 拡大縮小-移動時の描画設定"}, &settei};
 MenuItem nbyouga{Form, "nbyouga", {.Caption = "節点を描画"}, &idouset};
@@ -337,6 +352,7 @@ MenuItem K2000{Form, "K2000", {.Caption = "_2000"}, &kankaku};
 MenuItem N38{Form, "N38", {.Caption = "現在の状態を保存&"}, &settei};
 MenuItem FIX1{Form, "FIX1", {.Caption = " スクリプト固定"}, &settei};
 MenuItem N31{Form, "N31", {.Caption = "フォントサイズ&"}, &settei};
+MenuItem kidou_mac{Form, "kidou_mac", {.Caption = " ボタン等サイズ設定　デザイン設定"}, &settei};
 MenuItem fsize_9{Form, "fsize_9", {.Caption = "9&"}, &N31};
 MenuItem fsize_10{Form, "fsize_10", {.Caption = "10&", .Checked = true}, &N31};
 MenuItem fsize_11{Form, "fsize_11", {.Caption = "11&"}, &N31};
@@ -423,17 +439,83 @@ Edit VE_cal2{Form, "VE_cal2", {.ReadOnly = true, .Left = 142, .Top = 172, .Width
 Panel t_Cal{Form, "t_Cal", {.Caption = "CalculiX 1", .Left = 196, .Top = 172, .Width = 80, .Height = 21}, &sol_panel};
 Panel T_Spooles{Form, "T_Spooles", {.Caption = "CalculiX 2", .Left = 280, .Top = 172, .Width = 80, .Height = 21}, &sol_panel};
 Panel Qb_panel_B{Form, "Qb_panel_B", {.Visible = false, .Left = 700, .Top = 300, .Width = 200, .Height = 60}};
+// The layout-settings dialog (view/layout_dialog): the width grid, the drawing options, the
+// right-hand column of lists and the radio groups; the dialog lays itself out when it opens.
 Panel Set_Whole_Style{Form, "Set_Whole_Style", {.Visible = false, .Left = 60, .Top = 60, .Width = 520, .Height = 300}};
-Panel Panel83{Form, "Panel83", {.Caption = "左上主画面パラメタパネル幅", .Left = 8, .Top = 8, .Width = 180, .Height = 21}, &Set_Whole_Style};
-ComboBox Front_Adv_Keikoku{Form, "Front_Adv_Keikoku", {.Text = "250", .Left = 192, .Top = 8, .Width = 60, .Height = 21, .ItemIndex = 1,
+Panel Panel29{Form, "Panel29", {.Left = 4, .Top = 4, .Width = 390, .Height = 130}, &Set_Whole_Style};
+Panel Panel41{Form, "Panel41", {.Caption = "スクリプト起動パネル幅", .Left = 4, .Top = 4, .Width = 114, .Height = 18}, &Panel29};
+Panel Panel42{Form, "Panel42", {.Caption = "通常時", .Left = 4, .Top = 22, .Width = 41, .Height = 18}, &Panel29};
+Panel Panel43{Form, "Panel43", {.Caption = "選択時", .Left = 45, .Top = 22, .Width = 41, .Height = 18}, &Panel29};
+Panel Panel87{Form, "Panel87", {.Caption = "高さ", .Left = 86, .Top = 22, .Width = 32, .Height = 18}, &Panel29};
+Edit Edit24{Form, "Edit24", {.Text = "110", .Left = 4, .Top = 40, .Width = 41, .Height = 19}, &Panel29};
+Edit Edit26{Form, "Edit26", {.Text = "130", .Left = 45, .Top = 40, .Width = 41, .Height = 19}, &Panel29};
+Edit Edit49{Form, "Edit49", {.Text = "17", .Left = 86, .Top = 40, .Width = 32, .Height = 19}, &Panel29};
+Panel Panel65{Form, "Panel65", {.Caption = "パラメータパネル幅", .Left = 4, .Top = 62, .Width = 114, .Height = 18}, &Panel29};
+Panel Panel63{Form, "Panel63", {.Caption = "通常時", .Left = 4, .Top = 80, .Width = 57, .Height = 18}, &Panel29};
+Panel Panel64{Form, "Panel64", {.Caption = "繰返し時", .Left = 61, .Top = 80, .Width = 57, .Height = 18}, &Panel29};
+Edit Edit40{Form, "Edit40", {.Text = "270", .Left = 4, .Top = 98, .Width = 57, .Height = 19}, &Panel29};
+Edit Edit41{Form, "Edit41", {.Text = "250", .Left = 61, .Top = 98, .Width = 57, .Height = 19}, &Panel29};
+Panel teikei_setp{Form, "teikei_setp", {.Caption = "定型処理パネル", .Left = 123, .Top = 4, .Width = 132, .Height = 18}, &Panel29};
+Panel Panel60{Form, "Panel60", {.Caption = "ボタン幅", .Left = 123, .Top = 22, .Width = 47, .Height = 18}, &Panel29};
+Panel Panel62{Form, "Panel62", {.Caption = "パネル幅", .Left = 170, .Top = 22, .Width = 47, .Height = 18}, &Panel29};
+Edit Edit37{Form, "Edit37", {.Text = "80", .Left = 123, .Top = 40, .Width = 47, .Height = 19}, &Panel29};
+Edit Edit42{Form, "Edit42", {.Text = "140", .Left = 170, .Top = 40, .Width = 47, .Height = 19}, &Panel29};
+Panel Panel68{Form, "Panel68", {.Caption = "パラメータ表コラム幅", .Left = 123, .Top = 62, .Width = 132, .Height = 18}, &Panel29};
+Panel Panel66{Form, "Panel66", {.Caption = "通常時", .Left = 123, .Top = 80, .Width = 47, .Height = 18}, &Panel29};
+Panel Panel67{Form, "Panel67", {.Caption = "繰返時", .Left = 170, .Top = 80, .Width = 47, .Height = 18}, &Panel29};
+Edit Edit39{Form, "Edit39", {.Text = "40", .Left = 123, .Top = 98, .Width = 47, .Height = 19}, &Panel29};
+Edit Edit38{Form, "Edit38", {.Text = "35", .Left = 170, .Top = 98, .Width = 47, .Height = 19}, &Panel29};
+Panel panel_hikaku{Form, "panel_hikaku", {.Caption = "比較", .Left = 217, .Top = 22, .Width = 38, .Height = 18}, &Panel29};
+Edit edit_hika{Form, "edit_hika", {.Text = "30", .Left = 217, .Top = 40, .Width = 38, .Height = 19}, &Panel29};
+Panel Panel_koumoku{Form, "Panel_koumoku", {.Caption = "項目幅", .Left = 217, .Top = 80, .Width = 38, .Height = 18}, &Panel29};
+Edit Edit_koum{Form, "Edit_koum", {.Text = "35", .Left = 217, .Top = 98, .Width = 38, .Height = 19}, &Panel29};
+Panel Panel27{Form, "Panel27", {.Caption = "節点要素選択パネル幅", .Left = 260, .Top = 4, .Width = 120, .Height = 18}, &Panel29};
+Panel Panel31{Form, "Panel31", {.Caption = "通常時", .Left = 260, .Top = 22, .Width = 60, .Height = 18}, &Panel29};
+Panel Panel34{Form, "Panel34", {.Caption = "選択時", .Left = 320, .Top = 22, .Width = 60, .Height = 18}, &Panel29};
+Edit Edit20{Form, "Edit20", {.Text = "152", .Left = 260, .Top = 40, .Width = 60, .Height = 19}, &Panel29};
+Edit Edit21{Form, "Edit21", {.Text = "152", .Left = 320, .Top = 40, .Width = 60, .Height = 19}, &Panel29};
+Panel Panel45{Form, "Panel45", {.Left = 400, .Top = 5, .Width = 250, .Height = 46}, &Set_Whole_Style};
+Panel Panel81{Form, "Panel81", {.Caption = "拡大-縮小-移動 描画", .Left = 2, .Top = 2, .Width = 116, .Height = 21}, &Panel45};
+ComboBox ik_idou{Form, "ik_idou", {.Text = "要素を描画", .Left = 119, .Top = 2, .Width = 120, .Height = 21, .ItemIndex = 1,
+                                   .Items = {"節点を描画", "要素を描画", "枠を描画"}}, &Panel45};
+Panel Panel82{Form, "Panel82", {.Caption = "マウス移動時の描画", .Left = 2, .Top = 24, .Width = 116, .Height = 21}, &Panel45};
+ComboBox m_idou{Form, "m_idou", {.Text = "枠を描画", .Left = 119, .Top = 24, .Width = 120, .Height = 21, .ItemIndex = 1,
+                                 .Items = {"節点を描画", "枠を描画"}}, &Panel45};
+Panel Panel83{Form, "Panel83", {.Caption = "左上主画面パラメタパネル幅", .Left = 400, .Top = 55, .Width = 150, .Height = 21}, &Set_Whole_Style};
+ComboBox Front_Adv_Keikoku{Form, "Front_Adv_Keikoku", {.Text = "250", .Left = 552, .Top = 55, .Width = 94, .Height = 21, .ItemIndex = 1,
                                                        .Items = {"225", "250", "275", "300", "325", "350"}}, &Set_Whole_Style};
-Panel Panel81{Form, "Panel81", {.Caption = "拡大-縮小-移動 描画", .Left = 8, .Top = 34, .Width = 180, .Height = 21}, &Set_Whole_Style};
-ComboBox ik_idou{Form, "ik_idou", {.Text = "要素を描画", .Left = 192, .Top = 34, .Width = 120, .Height = 21, .ItemIndex = 1,
-                                   .Items = {"節点を描画", "要素を描画", "枠を描画"}}, &Set_Whole_Style};
-Panel Panel82{Form, "Panel82", {.Caption = "マウス移動時の描画", .Left = 8, .Top = 60, .Width = 180, .Height = 21}, &Set_Whole_Style};
-ComboBox m_idou{Form, "m_idou", {.Text = "枠を描画", .Left = 192, .Top = 60, .Width = 120, .Height = 21, .ItemIndex = 1,
-                                 .Items = {"節点を描画", "枠を描画"}}, &Set_Whole_Style};
-Panel Panel30{Form, "Panel30", {.Left = 400, .Top = 8, .Width = 60, .Height = 22}, &Set_Whole_Style};  // closes the dialog
+Panel Design_panel{Form, "Design_panel", {.Caption = "起動パネルデザイン", .Left = 400, .Top = 78, .Width = 150, .Height = 21}, &Set_Whole_Style};
+ComboBox design_combo{Form, "design_combo", {.Text = "1", .Left = 552, .Top = 78, .Width = 45, .Height = 21, .ItemIndex = 0,
+                                             .Items = {"1", "2", "3", "4", "5"}}, &Set_Whole_Style};
+ComboBox design_color{Form, "design_color", {.Text = "格子", .Left = 599, .Top = 78, .Width = 45, .Height = 21, .ItemIndex = 0,
+                                             .Items = {"格子", "千鳥", "同色"}}, &Set_Whole_Style};
+Panel Panel71{Form, "Panel71", {.Caption = "選択パネル数・描画間隔", .Left = 400, .Top = 101, .Width = 150, .Height = 21}, &Set_Whole_Style};
+ComboBox combo_sentaku_num{Form, "combo_sentaku_num", {.Text = "3", .Left = 552, .Top = 101, .Width = 45, .Height = 21, .ItemIndex = 2,
+                                                       .Items = {"1", "2", "3", "4", "5", "6"}}, &Set_Whole_Style};
+ComboBox Combo_kankaku{Form, "Combo_kankaku", {.Text = "100", .Left = 599, .Top = 101, .Width = 45, .Height = 21, .ItemIndex = 4,
+                                               .Items = {"5", "10", "20", "50", "100", "200", "500", "1000", "2000"}}, &Set_Whole_Style};
+Panel Panel69{Form, "Panel69", {.Caption = "節点・要素セット パネル", .Left = 400, .Top = 124, .Width = 150, .Height = 21}, &Set_Whole_Style};
+ComboBox Combo_elemNode{Form, "Combo_elemNode", {.Text = "メイン画面にも表示", .Left = 552, .Top = 124, .Width = 94, .Height = 21, .ItemIndex = 1,
+                                                 .Items = {"選択パネルのみに表示", "メイン画面にも表示"}}, &Set_Whole_Style};
+Panel hojyo_set_panel{Form, "hojyo_set_panel", {.Caption = "補助入力パネル幅・位置", .Left = 400, .Top = 147, .Width = 150, .Height = 21}, &Set_Whole_Style};
+Edit Edit45{Form, "Edit45", {.Text = "499", .Left = 552, .Top = 147, .Width = 45, .Height = 21}, &Set_Whole_Style};
+ComboBox set_min_max_f4{Form, "set_min_max_f4", {.Text = "非表示", .Left = 599, .Top = 147, .Width = 45, .Height = 21, .ItemIndex = 3,
+                                                 .Items = {"右", "中", "左", "非表示"}}, &Set_Whole_Style};
+Panel Panel54{Form, "Panel54", {.Caption = "互換レベル", .Visible = false, .Left = 400, .Top = 170, .Width = 150, .Height = 21}, &Set_Whole_Style};
+Panel data_read_panel{Form, "data_read_panel", {.Caption = "表入力部の幅", .Left = 400, .Top = 170, .Width = 103, .Height = 21}, &Set_Whole_Style};
+ComboBox data_Edit_combo{Form, "data_Edit_combo", {.Text = "+2", .Left = 505, .Top = 170, .Width = 45, .Height = 21, .ItemIndex = 6,
+                                                   .Items = {"-4", "-3", "-2", "-1", "0", "+1", "+2", "+3", "+4", "+5"}}, &Set_Whole_Style};
+Panel Panel35{Form, "Panel35", {.Caption = "設定", .Left = 552, .Top = 170, .Width = 45, .Height = 21}, &Set_Whole_Style};
+Panel Panel30{Form, "Panel30", {.Caption = "閉じる", .Left = 599, .Top = 170, .Width = 45, .Height = 21}, &Set_Whole_Style};
+Panel Panel21{Form, "Panel21", {.Left = 4, .Top = 136, .Width = 390, .Height = 63}, &Set_Whole_Style};
+RadioGroup j_onof_p{Form, "j_onof_p", {.Caption = "起動パネル", .Left = 2, .Top = 2, .Width = 95, .Height = 56, .ItemIndex = 0,
+                                       .Items = {"実行後_表示", "実行後_消去"}}, &Panel21};
+RadioGroup Location_Teikei{Form, "Location_Teikei", {.Caption = "定型処理パネル", .Left = 99, .Top = 2, .Width = 95, .Height = 56, .ItemIndex = 0,
+                                                     .Items = {"トップ右", "トップ下"}}, &Panel21};
+RadioGroup View_touroku_win{Form, "View_touroku_win", {.Caption = "Viewメニュー", .Left = 196, .Top = 2, .Width = 95, .Height = 56, .ItemIndex = 0,
+                                                       .Items = {"非表示", "表示"}}, &Panel21};
+RadioGroup Rireki_group{Form, "Rireki_group", {.Caption = "計算履歴", .Left = 293, .Top = 2, .Width = 95, .Height = 56, .ItemIndex = 1,
+                                               .Items = {"保存する", "保存しない"}}, &Panel21};
 Panel para_Panel{Form, "para_Panel", {.Visible = false, .Left = 1, .Top = 52, .Width = 260, .Height = 48}};
 Edit para_edit{Form, "para_edit", {.Left = 2, .Top = 2, .Width = 150, .Height = 21}, &para_Panel};
 Edit para_jyouhou{Form, "para_jyouhou", {.ReadOnly = true, .Left = 2, .Top = 25, .Width = 200, .Height = 21}, &para_Panel};
@@ -482,6 +564,8 @@ bool wire_main_window() {
   wire_layout();
   wire_theme_choice();
   wire_menu_settings();
+  wire_area_volume_panel();
+  wire_layout_dialog();
   import::wire_read_menus();
   results::wire_result_reading();
   openfoam::wire_openfoam_panel();

@@ -16,6 +16,7 @@
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "runs/batch_panel.h"
+#include "view/panel_layout.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
 #include "platform/widget_edges.h"

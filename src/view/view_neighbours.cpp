@@ -47,7 +47,6 @@ void Byouga_nmaru_t(int) {}
 void Para_out() {}
 void Para_outm(bool) {}
 void Para_click(int, int) {}
-void edit_button_location() {}
 void Macro_panel_size_set() {}
 }  // namespace rv::TForm1
 

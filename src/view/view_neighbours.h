@@ -53,7 +53,6 @@ void Para_out();               // the parameter table
 // The parameter table drawn in its box on the window, highlighted when the flag is true.
 void Para_outm(bool lred);
 void Para_click(int xx, int yy);  // a click inside the parameter table
-void edit_button_location();  // places the top input row
 void Macro_panel_size_set();  // sizes the launch panel from the window
 }  // namespace rv::TForm1
 
