@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "import/import_messages.h"
+#include "import/item_progress.h"
 #include "platform/encoding.h"
 #include "platform/line_stream.h"
 #include "results/result_steps.h"
@@ -143,7 +144,10 @@ class Reader {
     const std::int64_t n = count("POINTS", max_points_);
     word("the type of POINTS");
     file_.xyz.resize(static_cast<std::size_t>(3 * n));
-    for (double& v : file_.xyz) v = real("a coordinate");
+    for (std::size_t i = 0; i < file_.xyz.size(); ++i) {
+      file_.xyz[i] = real("a coordinate");
+      if (i % 3 == 2) progress_.step(static_cast<std::int64_t>(i / 3) + 1);
+    }
   }
 
   void read_cells() {
@@ -164,6 +168,7 @@ class Reader {
         file_.cell_points.push_back(static_cast<std::int32_t>(p));
       }
       file_.cell_start.push_back(static_cast<std::int64_t>(file_.cell_points.size()));
+      progress_.step(c + 1);
     }
     if (static_cast<std::int64_t>(file_.cell_points.size()) + n != size)
       refuse("The CELLS size " + std::to_string(size) + " does not match its cells", "CELLS のサイズ " + std::to_string(size) + " がセルと合いません");
@@ -234,6 +239,7 @@ class Reader {
       for (std::int64_t j = 0; j < tuples * components; ++j) {
         const double v = real("an array value");
         if (keep) array.values.push_back(v);
+        progress_.step(j + 1);
       }
       if (keep) out->push_back(std::move(array));
     }
@@ -244,6 +250,7 @@ class Reader {
   std::int64_t max_points_, max_cells_;
   Words words_;
   VtkFile file_;
+  ItemProgress progress_;
 };
 
 // The slots of one cell in the model's element row, by its cell type (or, without types,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "import/import_messages.h"
+#include "import/item_progress.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/line_stream.h"
@@ -97,7 +98,7 @@ class MeshFile {
   throw Refusal{std::string(what_en) + cap, sjis(what_jp) + cap + sjis("を超えています")};
 }
 
-void read_points(MeshFile& f, std::int64_t max_items, PolyMesh& mesh) {
+void read_points(MeshFile& f, std::int64_t max_items, PolyMesh& mesh, ItemProgress& progress) {
   const std::int64_t n = f.header();
   if (n > max_items) limit("Number of Nodes Exceed limitation ", "節点が上限");
   mesh.xyz.reserve(static_cast<std::size_t>(3 * n));
@@ -114,10 +115,11 @@ void read_points(MeshFile& f, std::int64_t max_items, PolyMesh& mesh) {
       rest = rest.substr(end);
     }
     if (!trim(rest).empty()) f.bad(line);
+    progress.step(i + 1);
   }
 }
 
-void read_faces(MeshFile& f, std::int64_t max_items, PolyMesh& mesh) {
+void read_faces(MeshFile& f, std::int64_t max_items, PolyMesh& mesh, ItemProgress& progress) {
   const std::int64_t n = f.header();
   if (n > max_items) limit("Number of element Exceed limitation ", "要素数が上限");
   const auto points = static_cast<std::int64_t>(mesh.xyz.size() / 3);
@@ -138,6 +140,7 @@ void read_faces(MeshFile& f, std::int64_t max_items, PolyMesh& mesh) {
       rest = rest.substr(end);
     }
     if (static_cast<std::int64_t>(ids.size()) != k) f.bad(line);
+    progress.step(i + 1);
     if (k < 3 || k > 8) {
       mesh.skipped = true;
       continue;
@@ -165,17 +168,18 @@ std::int64_t note_value(const std::vector<std::string>& header, std::string_view
 std::optional<PolyMesh> read_polymesh(const std::string& folder, std::int64_t max_items, PolyMeshError* error,
                                       PolyMeshError* notice) {
   PolyMesh mesh;
+  ItemProgress progress;
   try {
     MeshFile points(folder + "points", "points");
     if (!points.open())
       throw Refusal{"Node File " + points.path() + " Does not Exist", sjis("節点データ ") + points.path() + sjis(" が存在しません")};
-    read_points(points, max_items, mesh);
+    read_points(points, max_items, mesh, progress);
     MeshFile faces(folder + "faces", "faces");
     if (!faces.open()) {
       if (notice) *notice = {"Face File " + faces.path() + " Does not Exist", sjis("要素面データ ") + faces.path() + sjis(" が存在しません")};
       return mesh;
     }
-    read_faces(faces, max_items, mesh);
+    read_faces(faces, max_items, mesh, progress);
     if (mesh.skipped) return mesh;  // face numbers no longer match the owner's count
     MeshFile owner(folder + "owner", "owner");
     if (!owner.open()) {

@@ -17,6 +17,7 @@
 #include "runs/batch_files.h"
 #include "runs/batch_line_texts.h"
 #include "runs/openfoam_environment.h"
+#include "runs/openfoam_panel.h"
 #include "runs/run_sequence.h"
 #include "runs/run_texts.h"
 #include "script_window/editor_panel.h"
@@ -178,6 +179,7 @@ bool blue_check() {
 
 void Make_BatchFile_start_Blockmesh(int /*k*/) {
   ui_stop = 0;
+  ui_panel_drag_x = ui_panel_drag_y = 0;
   Teisi.Show();
   TForm4::Delete_KTDir();
   const std::string batch = path_work + "kivun_bat.bat";
@@ -196,6 +198,7 @@ void Make_BatchFile_start_Blockmesh(int /*k*/) {
 
 void Make_BatchFile_start_Vtk(int k) {
   ui_stop = 0;
+  ui_panel_drag_x = ui_panel_drag_y = 0;
   const auto folder = usable_case();
   if (folder) {
     const std::string batch = path_work + "kivun_bat.bat";
@@ -229,29 +232,12 @@ void Make_BatchFile_start_Vtk(int k) {
 }
 
 void touroku_foam() {
+  ui_panel_drag_x = ui_panel_drag_y = 0;
   if (!blue_check() || Teisi.Visible) return;
   Read_Foam.Checked = true;
   node_label_offset = 0;
   read_nisa_nas_rr(".**");
   Read_Foam.Checked = false;
-  TForm3::show_vtk_button();
-}
-
-void vtk_wset() {
-  VTK_E1.Text = E_Blue.Text;
-  int x = VTK_E1.Left + VTK_E1.Width;
-  for (platform::Widget* w : {static_cast<platform::Widget*>(&VTK_E2), static_cast<platform::Widget*>(&Retry),
-                              static_cast<platform::Widget*>(&Foa_sol_panel), static_cast<platform::Widget*>(&foam_s)}) {
-    w->Left = x;
-    x += w->Width;
-  }
-  VTK_S.Left = foam_s.Left;
-  vtk_tcombo.Left = foam_s.Left - vtk_tcombo.Width;
-  VTK_PANEL.Width = foam_s.Left + foam_s.Width + 6;
-  foam_mesh_panel.Top = VTK_PANEL.Top;
-  foam_mesh_panel.Left = VTK_PANEL.Left + VTK_PANEL.Width + 3;
-  const bool whole = Retry.Font.Color == platform::clWhite;
-  Retry.Color = whole ? platform::rgb(0, 0, 55) : VTK_E1.Color;
   TForm3::show_vtk_button();
 }
 
@@ -276,6 +262,7 @@ void VTK_SClick() {
 }
 
 void Foam_mesh_ReadBClick() {
+  ui_panel_drag_x = ui_panel_drag_y = 0;
   const std::string folder = openfoam::case_folder();
   const std::string mesh = folder + "\\constant\\polyMesh";
   if (!platform::dir_exists(mesh) && platform::dir_exists(folder))
@@ -313,7 +300,7 @@ void Read_VTKG2Click() {
 
 void SVTKClick() {
   if (VTK_PANEL.Visible || Teisi.Visible) return;
-  if (sol_panel.Visible) {
+  if (sol_panel.Visible || Set_Whole_Style.Visible || macro_h2.Checked) {
     runs::show_message("Please Finish Setting", sjis("設定を終了願います"));
     return;
   }
@@ -359,6 +346,7 @@ void wire_openfoam_panel() {
   SVTK.OnClick = [](platform::Widget&) { SVTKClick(); };
   DEL_VTK.OnClick = [](platform::Widget&) { DEL_VTKClick(); };
   Retry.OnClick = [](platform::Widget&) { RetryClick(); };
+  wire_openfoam_drags();
   ControlDict_B.OnClick = [](platform::Widget&) {
     const std::string path = case_folder() + "\\system\\controlDict";
     const platform::TextReadResult read = platform::read_text_lines(path);

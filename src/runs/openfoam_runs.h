@@ -18,7 +18,6 @@ void Make_BatchFile_start_Vtk(int k);
 // The OpenFOAM folder of the solver settings (E_Blue) holds OpenFOAM's "etc\bashrc".
 bool blue_check();
 void touroku_foam();
-void vtk_wset();
 
 void Foam_mesh_makeBClick();
 void foam_sClick();

@@ -10,6 +10,8 @@ extern std::int32_t ui_stop;        // user stop: Stop buttons, fatal errors, ex
 extern std::int32_t ui_busy;        // most buttons return at once while set
 extern std::int32_t ui_edition_hx;  // heat-exchanger edition switch
 extern std::int32_t ui_confirm_exit;
+// A panel drag under way: minus the press point inside the dragged control; both 0 otherwise.
+extern std::int32_t ui_panel_drag_x, ui_panel_drag_y;
 
 // Start values, as the main window's creation sets them.
 void reset_ui_flags();

@@ -14,6 +14,9 @@
 #include "results/result_state.h"
 #include "shell/ui_flags.h"
 #include "shell/information_window.h"
+#include "results/result_reading.h"
+#include "shell/capacities.h"
+#include "platform/application.h"
 
 namespace rv {
 namespace {
@@ -265,6 +268,71 @@ TEST_F(OpenFoamImport, ControlDictApplicationAndTimes) {
   write(c / "system/controlDict", banner + "endTime         0.5s;\n");
   EXPECT_FALSE(TForm6::Read_controlDict(prog(c / "system/controlDict")));
   EXPECT_NE(res_last_error_english.find("\"0.5s\" is not a number"), std::string::npos) << res_last_error_english;
+}
+
+// The cavity meshed by blockMesh with n x n cells and converted at time 0 by foamToVTK.
+fs::path fine_cavity(const fs::path& folder, int n) {
+  const fs::path c = copy_cavity(folder);
+  const fs::path dict = c / "system/blockMeshDict";
+  std::string text = text_of(dict);
+  const std::string coarse = "(20 20 1)";
+  text.replace(text.find(coarse), coarse.size(), "(" + std::to_string(n) + " " + std::to_string(n) + " 1)");
+  write(dict, text);
+  openfoam_environment();
+  for (const std::vector<std::string>& tool : {std::vector<std::string>{"/usr/bin/blockMesh"},
+                                                std::vector<std::string>{"/usr/bin/foamToVTK", "-legacy", "-ascii"}})
+    EXPECT_EQ(run_in(c, tool, c / "tool.log"), 0) << tool[0];
+  return c;
+}
+
+// The positions of the shown progress bar at every pump of the window messages while `read`
+// runs, and whether the bar is hidden after it.
+struct Pumps {
+  std::vector<int> positions;
+  bool hidden_after = false;
+};
+Pumps progress_of(const std::function<void()>& read) {
+  auto seen = std::make_shared<std::vector<int>>();
+  auto watch = std::make_shared<std::function<void()>>();
+  *watch = [seen, watch] {
+    if (TForm1::ProgressBar1.Visible) seen->push_back(TForm1::ProgressBar1.Position);
+    platform::post_event(*watch);
+  };
+  platform::post_event(*watch);
+  read();
+  platform::clear_events();
+  *watch = nullptr;
+  return {*seen, !TForm1::ProgressBar1.Visible};
+}
+
+TEST_F(OpenFoamImport, LongReadsMoveTheProgressBarAndKeepTheWindowAlive) {
+  // 100 x 100 cells: 20402 points and 40200 faces; the VTK file adds its point and cell data.
+  const fs::path c = fine_cavity(folder_, 100);
+  cap_count = 50000;
+  cap_node_label = 50000;
+  cap_result = 50000;
+  cap_face = -4 * cap_count;
+  TForm1::Set_array();
+
+  // Every 10,000th point or face moves the bar by 1,000 and lets the window run.
+  const Pumps mesh = progress_of([&] {
+    platform::queue_file_answer(prog(c / "constant/polyMesh/points"));
+    TForm1::Read_Foam.Click();
+  });
+  EXPECT_EQ(node_count, 20402);
+  EXPECT_EQ(mesh.positions, (std::vector<int>{1001, 2001, 3001, 4001, 5001, 6001, 7001, 8001}));
+  EXPECT_TRUE(mesh.hidden_after);
+
+  // The VTK file with its values takes more than ten steps: a full bar starts over.
+  const Pumps vtk = progress_of([&] { ASSERT_TRUE(results::read_result_file(prog(c / "VTK/cavity_0.vtk"))) << res_last_error_english; });
+  EXPECT_EQ(node_count, 20402);
+  ASSERT_GT(vtk.positions.size(), 12u);
+  int expected = 1;
+  for (std::size_t k = 0; k < vtk.positions.size(); ++k) {
+    expected = std::min((expected >= 10000 ? 1 : expected) + 1000, 10000);
+    EXPECT_EQ(vtk.positions[k], expected) << "step " << k;
+  }
+  EXPECT_TRUE(vtk.hidden_after);
 }
 
 }  // namespace

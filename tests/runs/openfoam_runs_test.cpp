@@ -25,6 +25,8 @@
 #include "view/view_state.h"
 #include "runs/batch_writer_test_support.h"
 #include "runs/openfoam_runs.h"
+#include "platform/application.h"
+#include "view/view_layout.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 #include "shell/table_allocation.h"
@@ -171,6 +173,110 @@ TEST_F(OpenFoamRunsTest, RefusedActionsStartNothing) {
   platform::remove_file(path_work + "kivun_bat.bat");
   TForm1::VTK_S.Click();
   EXPECT_EQ(batch(), "(missing)");
+}
+
+TEST_F(OpenFoamRunsTest, PanelWidthsFollowTheScreenWidth) {
+  struct Case {
+    int screen;
+    int case_folder, buttons, read_choice, application, restart;
+    int blue_width, panel_width;  // VTK_E1 (the first three controls of row 2), VTK_PANEL
+  };
+  const Case cases[] = {
+      {1920, 400, 68, 75, 50, 40, 197, 767},
+      {1281, 400, 68, 75, 50, 40, 197, 767},
+      {1280, 350, 62, 70, 48, 36, 192, 700},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.screen);
+    platform::set_screen_size({k.screen, 1024});
+    TForm1::Foa_sol_panel.Caption = "***";
+    TForm1::DEL_VTK.Click();
+    ASSERT_TRUE(TForm1::SVTK.Click());
+    using namespace TForm1;
+    EXPECT_EQ(VTK_E2.Width, k.case_folder);
+    EXPECT_EQ(foam_s.Width, k.buttons);
+    EXPECT_EQ(VTK_S.Width, k.buttons);
+    EXPECT_EQ(vtk_combo.Width, k.read_choice);
+    EXPECT_EQ(Foa_sol_panel.Width, k.application);
+    EXPECT_EQ(Retry.Width, k.restart);
+    EXPECT_EQ(VTK_E1.Width, k.blue_width);
+    EXPECT_EQ(VTK_PANEL.Width, k.panel_width);
+    // Row 1 runs on from the blueCFD field; row 2 ends under the run button.
+    EXPECT_EQ(VTK_E2.Left, 6 + k.blue_width);
+    EXPECT_EQ(foam_s.Left + foam_s.Width + 6, k.panel_width);
+    EXPECT_EQ(ControlDict_B.Left, 6 + k.blue_width);
+    EXPECT_EQ(VTK_S.Left, foam_s.Left);
+    EXPECT_EQ(vtk_tcombo.Left + vtk_tcombo.Width, foam_s.Left);
+    EXPECT_EQ(vtk_tcombo.Width, k.restart + k.application);
+    EXPECT_EQ(VTK_PANEL.Height, VTK_S.Top + VTK_S.Height + 6);
+    // Without a solver application the status strip reaches the run button.
+    EXPECT_FALSE(vtk_tcombo.Visible);
+    EXPECT_EQ(vtks_panel.Left + vtks_panel.Width, foam_s.Left);
+    // The mesh panel: as high as the OpenFOAM panel, 3 pixels right of it.
+    EXPECT_EQ(foam_mesh_panel.Left, VTK_PANEL.Left + k.panel_width + 3);
+    EXPECT_EQ(foam_mesh_panel.Top, VTK_PANEL.Top);
+    EXPECT_EQ(foam_mesh_panel.Width, 132);
+    EXPECT_EQ(foam_mesh_panel.Height, VTK_PANEL.Height);
+    EXPECT_EQ(Foam_mesh_ReadB.Left + Foam_mesh_ReadB.Width, foam_mesh_app.Left + foam_mesh_app.Width);
+    // A known application: the time choice stands between the strip and the run button.
+    Foa_sol_panel.Caption = "icofoam";
+    Retry.Click();
+    EXPECT_TRUE(vtk_tcombo.Visible);
+    EXPECT_EQ(vtks_panel.Left + vtks_panel.Width, vtk_tcombo.Left);
+    EXPECT_EQ(Retry.Color, Retry.Font.Color == platform::clWhite ? platform::rgb(0, 0, 55) : VTK_E1.Color);
+  }
+  platform::set_screen_size({});
+}
+
+TEST_F(OpenFoamRunsTest, DraggingEitherPanelMovesBoth) {
+  using namespace TForm1;
+  Form.Width = 1400;  // room for both panels to move right
+  ASSERT_TRUE(SVTK.Click());
+  const auto press = [](platform::Widget& w, int x, int y) { w.OnMouseDown(w, platform::MouseButton::Left, {}, x, y); };
+  const auto move = [](platform::Widget& w, int x, int y) { w.OnMouseMove(w, {}, x, y); };
+  const auto release = [](platform::Widget& w) { w.OnMouseUp(w, platform::MouseButton::Left, {}, 0, 0); };
+  const int right_most = client_width() - VTK_PANEL.Width - foam_mesh_panel.Width - 2;
+  const int low_most = Macro_Panel.Top - VTK_PANEL.Height - 6;
+  ASSERT_GT(right_most, 200);
+  ASSERT_GT(low_most, 200);
+  struct Case {
+    const char* what;
+    platform::Widget* by;
+    int to_x, to_y;  // the pointer, in the pressed control, after a press at (10, 5)
+    int left, top;   // where VTK_PANEL ends
+  };
+  const Case cases[] = {
+      {"the OpenFOAM panel", &VTK_PANEL, 110, 45, 130, 200},
+      {"the solver caption", &Foa_sol_panel, -10, 25, 10, 180},
+      {"the mesh panel", &foam_mesh_panel, 60, -15, 80, 140},
+      {"the mesh application", &foam_mesh_app, 20, 15, 40, 170},
+      {"up and left: the window's top strip and left edge", &VTK_PANEL, -1000, -1000, 2, 26},
+      {"down and right: the window's width and the launch panel", &VTK_PANEL, 5000, 5000, right_most, low_most},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    VTK_PANEL.Left = 30;
+    VTK_PANEL.Top = 160;
+    VTK_PANEL.Hide();  // a press on the mesh panel shows it again
+    if (k.by == &VTK_PANEL || k.by == &Foa_sol_panel) VTK_PANEL.Show();
+    press(*k.by, 10, 5);
+    press(*k.by, 50, 50);  // a second press does not restart the drag
+    move(*k.by, k.to_x, k.to_y);
+    EXPECT_TRUE(VTK_PANEL.Visible);
+    EXPECT_EQ(VTK_PANEL.Left, k.left);
+    EXPECT_EQ(VTK_PANEL.Top, k.top);
+    EXPECT_EQ(foam_mesh_panel.Left, k.left + VTK_PANEL.Width + 3);
+    EXPECT_EQ(foam_mesh_panel.Top, k.top);
+    release(*k.by);
+    EXPECT_EQ(ui_panel_drag_x + ui_panel_drag_y, 0);
+    move(*k.by, k.to_x + 50, k.to_y + 50);  // no drag after the release
+    EXPECT_EQ(VTK_PANEL.Left, k.left);
+  }
+  // A registration ends a drag that lost its release.
+  press(VTK_PANEL, 10, 5);
+  platform::queue_file_answer("");
+  vtks_panel.Click();
+  EXPECT_EQ(ui_panel_drag_x + ui_panel_drag_y, 0);
 }
 
 }  // namespace
