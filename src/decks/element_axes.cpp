@@ -31,8 +31,7 @@ double dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2]
 
 void TForm2::define_f1_f9(int e) { define_f1_f9_aba(e, 1); }
 
-void TForm2::define_f1_f9_aba(int e, int j) {
-  const Vec o = corner(e, j), next = corner(e, j + 1), prev = corner(e, j - 1);
+std::array<double, 6> shell_axes(const Vec& o, const Vec& next, const Vec& prev) {
   Vec a{}, d{}, b{};
   for (std::size_t k = 0; k < 3; ++k) {
     a[k] = next[k] - o[k];
@@ -44,10 +43,14 @@ void TForm2::define_f1_f9_aba(int e, int j) {
   double la = std::sqrt(aa), lb = std::sqrt(dot(b, b));
   if (la <= kTiny) la = kTiny;
   if (lb <= kTiny) lb = kTiny;
+  std::array<double, 6> axes{};
   for (std::size_t k = 0; k < 3; ++k) {
-    res_elem_axes[k] = a[k] / la;
-    res_elem_axes[k + 3] = b[k] / lb;
+    axes[k] = a[k] / la;
+    axes[k + 3] = b[k] / lb;
   }
+  return axes;
 }
+
+void TForm2::define_f1_f9_aba(int e, int j) { res_elem_axes = shell_axes(corner(e, j), corner(e, j + 1), corner(e, j - 1)); }
 
 }  // namespace rv

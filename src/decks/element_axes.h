@@ -9,6 +9,12 @@ namespace rv {
 // Entries 0 to 2 the unit first axis, 3 to 5 the unit second axis of the element last asked.
 extern std::array<double, 6> res_elem_axes;
 
+// The unit in-plane axes at a corner o of a shell whose next corner is `next` and previous
+// corner `prev`: entries 0 to 2 the first axis (towards next), 3 to 5 the second (in the
+// plane towards prev, perpendicular to the first); lengths below 1e-20 count as 1e-20.
+std::array<double, 6> shell_axes(const std::array<double, 3>& o, const std::array<double, 3>& next,
+                                 const std::array<double, 3>& prev);
+
 }  // namespace rv
 
 namespace rv::TForm2 {

@@ -13,6 +13,15 @@ inline std::string_view cols(std::string_view line, std::size_t a, std::size_t b
   return line.substr(a - 1, std::min(b, line.size()) - (a - 1));
 }
 
+// The digit tests of the listings: the character at column c is a digit 0-9 (digit_at), or
+// is one or the line ends before c (digit_or_end_at).
+inline bool digit_at(std::string_view line, std::size_t c) {
+  return c >= 1 && c <= line.size() && line[c - 1] >= '0' && line[c - 1] <= '9';
+}
+inline bool digit_or_end_at(std::string_view line, std::size_t c) { return c > line.size() || digit_at(line, c); }
+// The character at column c is there and not a blank.
+inline bool filled_at(std::string_view line, std::size_t c) { return c >= 1 && c <= line.size() && line[c - 1] != ' '; }
+
 // A real written with or without exponent ("1.0E+00", "-7.45058E-09", "3", "1.5D-3");
 // surrounding blanks allowed. False for anything else, an empty field and NaN or infinity.
 bool parse_real(std::string_view field, double& value);

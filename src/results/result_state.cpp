@@ -7,12 +7,14 @@ namespace rv {
 std::string path_result_folder;
 std::uint8_t res_shell_layers = 0;
 std::uint8_t res_has_principal = 0;
+std::vector<std::uint8_t> res_node_family;
 std::string res_last_error_english, res_last_error_japanese;
 
 void reset_result_state() {
   path_result_folder.clear();
   res_shell_layers = 0;
   res_has_principal = 0;
+  res_node_family.clear();
   res_last_error_english.clear();
   res_last_error_japanese.clear();
   TForm11::data_iter.assign(1, 0);

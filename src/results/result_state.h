@@ -15,6 +15,14 @@ extern std::string path_result_folder;  // folder of the last result read, with 
 extern std::uint8_t res_shell_layers;   // 1: the result has separate shell surfaces
 extern std::uint8_t res_has_principal;  // 1: the NISA static reader stored principal values
 
+// Element families whose element results reached a node (ABAQUS and NEi Nastran results),
+// by node slot: the display values of a stress item are taken per family.
+inline constexpr std::uint8_t kShellResults = 1, kSolidResults = 2;
+extern std::vector<std::uint8_t> res_node_family;
+inline bool node_has_family(std::int32_t slot, std::uint8_t family) {
+  return slot >= 0 && static_cast<std::size_t>(slot) < res_node_family.size() && (res_node_family[static_cast<std::size_t>(slot)] & family) != 0;
+}
+
 // Last reader refusal in both languages (UTF-8), empty after a successful read.
 extern std::string res_last_error_english, res_last_error_japanese;
 

@@ -7,6 +7,7 @@
 #include "platform/encoding.h"
 #include "results/calculix_result.h"
 #include "results/marc_result.h"
+#include "results/nisa_static_result.h"
 #include "results/fixed_fields.h"
 #include "results/post_panel.h"
 #include "results/result_state.h"
@@ -87,6 +88,7 @@ void apply_chosen_step() {
   if (kind == "cal") data_set_Iter_CalculiX(j);
   if (kind == "vtk" || kind == "ope") data_set_Iter_vtk(j);
   if (kind == "mar") data_set_Iter_Marc(j);
+  if (kind == "nis") data_set_Iter_Nisa(j);
   iter_previous = iter_current;
   iter_current = j;
 }

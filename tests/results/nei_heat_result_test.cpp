@@ -14,20 +14,13 @@
 namespace rv {
 namespace {
 
-class NeiHeatResultTest : public ResultsTest {
+class NeiHeatResultTest : public ListingFixtureTest {
  protected:
   void SetUp() override {
-    ResultsTest::SetUp();
-    text_ = file_text(fs::path(RV_FIXTURES) / "results" / "heat_NEiH.out");
-    write_file(work_ / "plate_NEiH.out", text_);
-  }
-  std::string with_line(int line, const std::string& text) const {
-    std::size_t a = 0;
-    for (int k = 1; k < line; ++k) a = text_.find('\n', a) + 1;
-    return text_.substr(0, a) + text + "\r" + text_.substr(text_.find('\n', a));
+    ListingFixtureTest::SetUp();
+    copy_fixture("heat_NEiH.out", "plate_NEiH.out");
   }
   static double temperature(std::int32_t label) { return res_node_vec.at(node_index_of_label[label], 4); }
-  std::string text_;
 };
 
 TEST_F(NeiHeatResultTest, ModelAndLastTemperatureTable) {
@@ -48,26 +41,19 @@ TEST_F(NeiHeatResultTest, ModelAndLastTemperatureTable) {
 
 TEST_F(NeiHeatResultTest, RefusedListingsLeaveTheModel) {
   ASSERT_TRUE(results::read_result_file(prog(work_ / "plate_NEiH.out"))) << res_last_error_english << " kind " << res_kind;
-  struct Case {
-    const char* what;
-    std::string text;
-    const char* words;
-  } cases[] = {
-      {"bad coordinate", with_line(163, "        2                         1.0x00       0.0000       0.0000    "), "line 163"},
-      {"node number past the table", with_line(163, "  9999999                         1.0000       0.0000       0.0000    "),
-       "node Number"},
-      {"bad temperature", with_line(188, "        2       4.2000xE+01   "), "Not a number"},
-      {"cut in the node echo", text_.substr(0, 4000), "no complete model echo"},
-      {"no model echo", text_.substr(0, 2000), "no complete model echo"},
-  };
-  for (const Case& c : cases) {
-    write_file(work_ / "bad_NEiH.out", c.text);
-    EXPECT_FALSE(results::read_result_file(prog(work_ / "bad_NEiH.out"))) << c.what;
-    EXPECT_NE(res_last_error_english.find(c.words), std::string::npos) << c.what << ": " << res_last_error_english;
-    EXPECT_NE(res_last_error_english.find("bad_NEiH.out"), std::string::npos) << c.what;
-    EXPECT_EQ(node_count, 6) << c.what;
-    EXPECT_DOUBLE_EQ(temperature(3), 43.0) << c.what;
-  }
+  expect_refusals(
+      {
+          {"bad coordinate", with_line(163, "        2                         1.0x00       0.0000       0.0000    "), "line 163"},
+          {"node number past the table", with_line(163, "  9999999                         1.0000       0.0000       0.0000    "),
+           "node Number"},
+          {"bad temperature", with_line(188, "        2       4.2000xE+01   "), "Not a number"},
+          {"cut in the node echo", text_.substr(0, 4000), "no complete model echo", false},
+          {"no model echo", text_.substr(0, 2000), "no complete model echo", false},
+      },
+      "bad_NEiH.out", [](const std::string& what) {
+        EXPECT_EQ(node_count, 6) << what;
+        EXPECT_DOUBLE_EQ(temperature(3), 43.0) << what;
+      });
 }
 
 }  // namespace

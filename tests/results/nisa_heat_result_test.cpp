@@ -14,20 +14,9 @@
 namespace rv {
 namespace {
 
-class NisaHeatResultTest : public ResultsTest {
+class NisaHeatResultTest : public ListingFixtureTest {
  protected:
-  std::string copy(const std::string& fixture, const std::string& name) {
-    text_ = file_text(fs::path(RV_FIXTURES) / "results" / fixture);
-    write_file(work_ / name, text_);
-    return prog(work_ / name);
-  }
-  std::string with_line(int line, const std::string& text) const {
-    std::size_t a = 0;
-    for (int k = 1; k < line; ++k) a = text_.find('\n', a) + 1;
-    return text_.substr(0, a) + text + "\r" + text_.substr(text_.find('\n', a));
-  }
   static double temperature(std::int32_t label) { return res_node_vec.at(node_index_of_label[label], 4); }
-  std::string text_;
 };
 
 TEST_F(NisaHeatResultTest, BothLayoutsGiveTheModelAndTheLastBlock) {
@@ -37,7 +26,7 @@ TEST_F(NisaHeatResultTest, BothLayoutsGiveTheModelAndTheLastBlock) {
     double last_base;
   } cases[] = {{"sheat_heat.out", 2, 200.0}, {"heat3_heat.out", 3, 30.0}};
   for (const Case& c : cases) {
-    ASSERT_TRUE(results::read_result_file(copy(c.fixture, "plate_heat.out"))) << c.fixture << ": " << res_last_error_english;
+    ASSERT_TRUE(results::read_result_file(copy_fixture(c.fixture, "plate_heat.out"))) << c.fixture << ": " << res_last_error_english;
     EXPECT_EQ(std::lround(res_kind), c.kind) << c.fixture;
     ASSERT_EQ(node_count, 6) << c.fixture;
     ASSERT_EQ(elem_count, 2) << c.fixture;
@@ -52,26 +41,19 @@ TEST_F(NisaHeatResultTest, BothLayoutsGiveTheModelAndTheLastBlock) {
 }
 
 TEST_F(NisaHeatResultTest, RefusedListingsLeaveTheModel) {
-  const std::string good = copy("sheat_heat.out", "plate_heat.out");
+  const std::string good = copy_fixture("sheat_heat.out", "plate_heat.out");
   ASSERT_TRUE(results::read_result_file(good)) << res_last_error_english;
-  struct Case {
-    const char* what;
-    std::string text;
-    const char* words;
-  } cases[] = {
-      {"bad coordinate", with_line(163, "       2                   1.0000xE+00       0.00000E+00       0.00000E+00"), "line 163"},
-      {"node number past the table",
-       with_line(169, "                2        1        5                   9999999      2      5      4"), "node Number"},
-      {"no node block", text_.substr(0, 3000), "no node and element blocks"},
-  };
-  for (const Case& c : cases) {
-    write_file(work_ / "bad_heat.out", c.text);
-    EXPECT_FALSE(results::read_result_file(prog(work_ / "bad_heat.out"))) << c.what;
-    EXPECT_NE(res_last_error_english.find(c.words), std::string::npos) << c.what << ": " << res_last_error_english;
-    EXPECT_NE(res_last_error_english.find("bad_heat.out"), std::string::npos) << c.what;
-    EXPECT_EQ(node_count, 6) << c.what;
-    EXPECT_DOUBLE_EQ(temperature(3), 203.0) << c.what;
-  }
+  expect_refusals(
+      {
+          {"bad coordinate", with_line(163, "       2                   1.0000xE+00       0.00000E+00       0.00000E+00"), "line 163"},
+          {"node number past the table",
+           with_line(169, "                2        1        5                   9999999      2      5      4"), "node Number"},
+          {"no node block", text_.substr(0, 3000), "no node and element blocks", false},
+      },
+      "bad_heat.out", [](const std::string& what) {
+        EXPECT_EQ(node_count, 6) << what;
+        EXPECT_DOUBLE_EQ(temperature(3), 203.0) << what;
+      });
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST_F(RefusedFilesTest, MissingDeckMissingFileAndKindWithoutReader) {
     bool write;
     const char* words;
   } cases[] = {{"lonely.frd", true, "Input Data File"}, {"nothere.frd", false, "Does not Exist"},
-               {"job.dat", true, "cannot be read"}, {"job.t19", true, "no node block of a Marc result"}};
+               {"job.mag", true, "cannot be read"}, {"job.dat", true, "no node and element definitions of an ABAQUS run"},
+               {"job.t19", true, "no node block of a Marc result"}};
   for (const Case& c : cases) {
     if (c.write) write_file(work_ / c.file, text_);
     EXPECT_FALSE(results::read_result_file(prog(work_ / c.file))) << c.file;

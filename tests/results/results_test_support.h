@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -94,6 +95,56 @@ class ResultsTest : public InterpreterTest {
   }
 
   fs::path work_;
+};
+
+// Tests of a listing fixture of tests/fixtures/results (a result file no program here
+// writes, made from the columns of its layout): the fixture copied into the test folder,
+// edited copies of it, and the refusals of bad copies checked in one loop.
+class ListingFixtureTest : public ResultsTest {
+ protected:
+  // Copies fixture `fixture` into the test folder as `name`; its program path.
+  std::string copy_fixture(const std::string& fixture, const std::string& name) {
+    text_ = file_text(fs::path(RV_FIXTURES) / "results" / fixture);
+    write_file(work_ / name, text_);
+    return prog(work_ / name);
+  }
+  // The fixture with line `line` (1-based) replaced.
+  std::string with_line(int line, const std::string& text) const {
+    std::size_t a = 0;
+    for (int k = 1; k < line; ++k) a = text_.find('\n', a) + 1;
+    return text_.substr(0, a) + text + "\r" + text_.substr(text_.find('\n', a));
+  }
+  // The fixture with the first `from` replaced by `to`.
+  std::string edited(const std::string& from, const std::string& to) const {
+    std::string t = text_;
+    const std::size_t at = t.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? t : t.replace(at, from.size(), to);
+  }
+
+  struct Refusal {
+    const char* what;
+    std::string text;
+    const char* words;   // in the message
+    bool names_line = true;
+  };
+  // Each text, written as `name`, is refused with a message naming the file (and the line)
+  // and holding the words; `kept` checks that the model and values are as they were.
+  void expect_refusals(const std::vector<Refusal>& cases, const std::string& name, const std::function<void(const std::string&)>& kept) {
+    for (const Refusal& c : cases) {
+      write_file(work_ / name, c.text);
+      EXPECT_FALSE(results::read_result_file(prog(work_ / name))) << c.what;
+      EXPECT_NE(res_last_error_english.find(c.words), std::string::npos) << c.what << ": " << res_last_error_english;
+      EXPECT_NE(res_last_error_english.find(name), std::string::npos) << c.what << ": " << res_last_error_english;
+      if (c.names_line) {
+        EXPECT_NE(res_last_error_english.find(", line "), std::string::npos) << c.what << ": " << res_last_error_english;
+      }
+      EXPECT_FALSE(res_last_error_japanese.empty()) << c.what;
+      kept(c.what);
+    }
+  }
+
+  std::string text_;
 };
 
 // The values of the data lines of one block of an .frd text, by node number: the block of
