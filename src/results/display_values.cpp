@@ -12,6 +12,7 @@
 #include "results/abaqus_result.h"
 #include "results/contour_range.h"
 #include "results/marc_result.h"
+#include "results/nei_static_result.h"
 #include "results/nisa_static_result.h"
 #include "results/post_panel.h"
 #include "selection/selection_list_window.h"
@@ -33,6 +34,7 @@ Registered routine_of(int k) {
   switch (k) {
     case 1: return {TForm11::Nisa_Static_set, false};
     case 2: case 3: case 12: case 56: case 57: return {TForm11::Nisa_Heat_set, false};
+    case 11: return {TForm11::NEi_Static_set, false};
     case 20: return {TForm11::Marc_set, true};
     case 30: return {TForm11::Abaqus_set, true};
     case 40: case 41: case 55: return {TForm11::CalculiX_set, true};

@@ -36,7 +36,9 @@ class ListingReader {
 
   // Refusals: always false. `value` is the text that could not be taken (may be empty).
   bool fail_at(std::int64_t line, std::string_view value, const std::string& en, const std::string& ja);
-  bool fail(std::string_view value, const std::string& en, const std::string& ja) { return fail_at(line_number(), value, en, ja); }
+  bool fail(std::string_view value, const std::string& en, const std::string& ja) { return fail_at(current_line(), value, en, ja); }
+  // The line a refusal names: the line read last, unless a reader examines lines behind it.
+  virtual std::int64_t current_line() const { return line_number(); }
   bool truncated() { return fail("", "The file ends inside a block", "ファイルがブロックの途中で終わっています"); }
   bool past_table(std::string_view value, const std::string& what_en, const std::string& what_ja, std::int64_t limit);
 

@@ -17,6 +17,7 @@
 #include "results/openfoam_result.h"
 #include "results/marc_result.h"
 #include "results/nei_heat_result.h"
+#include "results/nei_static_result.h"
 #include "results/nisa_heat_result.h"
 #include "results/nisa_static_result.h"
 #include "results/post_panel.h"
@@ -65,7 +66,7 @@ double decide_kind() {
 const char* data_type_text(int k) {
   switch (k) {
     case 1: case 2: case 3: return "NISA";
-    case 12: return "NEi Nastran";
+    case 11: case 12: return "NEi Nastran";
     case 20: return "Marc";
     case 30: return "Abaqus";
     case 40: case 41: return "CalculiX";
@@ -76,12 +77,13 @@ const char* data_type_text(int k) {
 }
 
 // Kinds whose reader this program has.
-bool has_reader(int k) { return k == 1 || k == 2 || k == 3 || k == 12 || k == 20 || k == 30 || k == 40 || frontistr(k) || k == 70; }
+bool has_reader(int k) { return k == 1 || k == 2 || k == 3 || k == 11 || k == 12 || k == 20 || k == 30 || k == 40 || frontistr(k) || k == 70; }
 
 bool read_by_kind(int k) {
   if (k == 1) return TForm1::Read_Result_Nisa_Static();
   if (k == 2) return TForm1::Read_Result_Nisa_Heat();
   if (k == 3) return TForm1::Read_Result_Nisa_Heat3();
+  if (k == 11) return TForm1::Read_result_NEi_Static(-1);
   if (k == 12) return TForm1::Read_Result_NEi_Heat();
   if (k == 20) return TForm1::Read_Result_Marc(-1);
   if (k == 30) return TForm1::Read_Result_Abaqus();

@@ -7,6 +7,7 @@
 #include "platform/encoding.h"
 #include "results/calculix_result.h"
 #include "results/marc_result.h"
+#include "results/nei_static_result.h"
 #include "results/nisa_static_result.h"
 #include "results/fixed_fields.h"
 #include "results/post_panel.h"
@@ -89,6 +90,7 @@ void apply_chosen_step() {
   if (kind == "vtk" || kind == "ope") data_set_Iter_vtk(j);
   if (kind == "mar") data_set_Iter_Marc(j);
   if (kind == "nis") data_set_Iter_Nisa(j);
+  if (kind == "nei") data_set_Iter_NEinastran(j);
   iter_previous = iter_current;
   iter_current = j;
 }
