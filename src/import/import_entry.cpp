@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "decks/deck_recognition.h"
+#include "decks/solver_code.h"
 #include "import/abaqus_deck_reader.h"
 #include "import/deck_sets.h"
 #include "import/legacy_vtk.h"
@@ -25,6 +26,7 @@
 #include "params/param_picture_window.h"
 #include "params/param_window.h"
 #include "results/openfoam_result.h"
+#include "results/result_reading.h"
 #include "shell/capacities.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -93,8 +95,26 @@ void close_entry() {
   TForm1::kinkyuu_panel_R1.Hide();
 }
 
+// The result kind of a result file chosen in a read dialog, 0 for a model file.
+int result_kind_of(const std::string& path) {
+  const std::string ext = extension_of(path);
+  if (ext == ".t19") return 20;
+  if (ext == ".mag") return 25;
+  if (ext == ".frd") return 40;
+  if (ext == ".out") return 11;
+  return 0;
+}
+
+// A result file goes to the result reader, which rebuilds the model it belongs to.
+void read_result_choice(const std::string& path, int kind) {
+  res_kind = kind;
+  const bool read = results::read_result_file(path);
+  if (read && kind == 25) say("Reading Result has finished", J("■■　Elf 結果ファイルを読みました　■■"), true);
+}
+
 // Whether the chosen file is a deck this entry reads, asked before anything is cleared.
 bool readable_kind(const std::string& path, const std::string& tag) {
+  if (result_kind_of(path) != 0) return true;
   if (const auto mesh = import::mesh_kind_readable(path, tag)) return *mesh;
   const std::string ext = extension_of(path);
   if (ext == ".inp") {
@@ -344,6 +364,11 @@ void TForm1::read_nisa_nas_rr(const std::string& kaku) {
     path_data_file.clear();
     TForm17::Form.Hide();
     ui_busy = 1;
+    if (const int kind = result_kind_of(path)) {
+      read_result_choice(path, kind);
+      close_entry();
+      return;
+    }
     if (kaku == ".**") read_foam_choice(path);
     else if (kaku == ".*") Read_aba_Draw(import::mesh_read_path(path, kaku));
     else if (extension_of(path) == ".vtk") read_vtk_mesh(path);

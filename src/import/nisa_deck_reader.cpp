@@ -149,10 +149,12 @@ bool NisaDeckReader::element_lines(std::string_view l) {
     status_text(TForm1::StatusBar1, 0, J(" 要素データ　読込終了　　要素数＝") + num(elem_count));
     return false;
   }
+  // The element card as NISA reads it and the program's NISA writers write it: label,
+  // material, type, property.
   const auto head = fields_of(l);
-  const std::int32_t material = field(head, 3).empty() ? 1 : int32_field(field(head, 3));
-  const std::int32_t type = field(head, 4).empty() ? 1 : int32_field(field(head, 4));
-  const std::int32_t property = field(head, 5).empty() ? 1 : int32_field(field(head, 5));
+  const std::int32_t material = field(head, 2).empty() ? 1 : int32_field(field(head, 2));
+  const std::int32_t type = field(head, 3).empty() ? 1 : int32_field(field(head, 3));
+  const std::int32_t property = field(head, 4).empty() ? 1 : int32_field(field(head, 4));
   std::string_view raw;
   if (!run_.next(raw)) throw deck_text::LineError("The element's node line is missing");
   deck_text::compress_into(raw, node_line_);

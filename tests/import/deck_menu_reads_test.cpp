@@ -1,10 +1,16 @@
 // The read menu's NISA, Nastran, Marc and I-DEAS items: the chosen file replaces the model
 // and is labelled by its kind; a ".dat" that is no Marc deck is refused before the model is
-// cleared.
+// cleared; a result file chosen there is read by the result reader.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "import/import_entry.h"
 #include "import/import_test_support.h"
+#include "decks/solver_code.h"
+#include "results/result_state.h"
 #include "shell/information_window.h"
 
 namespace rv {
@@ -69,6 +75,53 @@ TEST_F(DeckMenuReads, ADatFileThatIsNoMarcDeckLeavesTheModel) {
   EXPECT_EQ(elem_count, 1);
   ASSERT_FALSE(platform::dialog_log().empty());
   EXPECT_EQ(platform::dialog_log().back().text, "Marc 入力ファイル形式でありません");
+}
+
+// A result file chosen in a read dialog goes to the result reader, which rebuilds its model;
+// a result the program has no reader for is refused by it, and nothing says it was read.
+TEST_F(DeckMenuReads, AResultFileChosenInTheReadDialogGoesToTheResultReader) {
+  const auto fixture = [](const std::string& name) {
+    std::ifstream in(std::filesystem::path(RV_FIXTURES) / "results" / name, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.find('\r')));
+    return deck(name, lines);
+  };
+  struct Case {
+    platform::MenuItem* item;
+    std::string path;
+    int kind;  // the result kind read; 0: refused (the model stays)
+    std::int32_t nodes;
+  };
+  const std::vector<Case> cases = {
+      {&TForm1::Read_Marc, fixture("two_steps.t19"), 20, 12},
+      {&TForm1::Read_nas, fixture("heat_NEiH.out"), 12, 0},
+      {&TForm1::Read_nas, deck("static.out", {"a listing of no kind the program reads"}), 0, 0},
+  };
+  for (const Case& c : cases) {
+    platform::clear_dialog_log();
+    const std::int32_t before = node_count;
+    platform::queue_file_answer(c.path);
+    c.item->Click();
+    EXPECT_EQ(path_data_file, c.path);
+    EXPECT_EQ(ui_busy, 0);
+    if (c.kind == 0) {
+      EXPECT_EQ(node_count, before) << c.path << ": the model stays";
+      for (const auto& d : platform::dialog_log()) EXPECT_EQ(d.text.find("finished"), std::string::npos) << d.text;
+      continue;
+    }
+    EXPECT_EQ(std::lround(std::fabs(res_kind)), c.kind) << c.path;
+    EXPECT_GT(node_count, 0) << c.path;
+    if (c.nodes > 0) EXPECT_EQ(node_count, c.nodes) << c.path;
+  }
+  // An ELF result is the result reader's too; "read" is said only when it was read.
+  platform::clear_dialog_log();
+  const std::string mag = deck("r.mag", {"BOOK  MAG"});
+  platform::queue_file_answer(mag);
+  TForm1::readELF_MEG.Click();
+  EXPECT_EQ(path_data_file, mag);
+  bool said_read = false;
+  for (const auto& d : platform::dialog_log()) said_read = said_read || d.text.find("Elf 結果ファイルを読みました") != std::string::npos;
+  EXPECT_EQ(said_read, res_last_error_english.empty() && res_last_error_japanese.empty());
 }
 
 }  // namespace

@@ -28,14 +28,14 @@ TEST_F(NisaDeckReader, ElementsByTheirNodeCount) {
     int property;
   };
   const std::vector<Case> cases = {
-      {{"1,0,2,3,5,", "1,2,3,"}, {1, 2, 3, 3, 0, 0, 0, 0, 0, 0}, 5},
-      {{"1,0,2,3,5,", "1,2,3,4,"}, {1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 5},
-      {{"1,0,2,4,5,", "1,2,3,4,"}, {1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, -5},  // type 4 is tetrahedral
-      {{"1,0,2,3,5,", "1,2,3,4,5,6,"}, {1, 2, 3, 3, 4, 5, 6, 6, 0, 0}, 5},
-      {{"1,0,2,3,5,", "1,2,3,4,5,6,7,8,"}, {1, 2, 3, 4, 5, 6, 7, 8, 0, 0}, 5},
-      {{"1,0,2,1,5,", "1,2,3,4,5,6,7,8,"}, {1, 3, 5, 7, 0, 0, 0, 0, 0, 0}, 5},  // type 1 of order 2
-      {{"1,0,2,3,5,", "1,2,3,4,5,6,7,8,9,10,"}, {1, 3, 5, 10, 0, 0, 0, 0, 0, 0}, -5},
-      {{"1,0,2,3,5,", "1, 2, 3, 4, 5,"}, {}, 0},
+      {{"1,2,3,5,", "1,2,3,"}, {1, 2, 3, 3, 0, 0, 0, 0, 0, 0}, 5},
+      {{"1,2,3,5,", "1,2,3,4,"}, {1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 5},
+      {{"1,2,4,5,", "1,2,3,4,"}, {1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, -5},  // type 4 is tetrahedral
+      {{"1,2,3,5,", "1,2,3,4,5,6,"}, {1, 2, 3, 3, 4, 5, 6, 6, 0, 0}, 5},
+      {{"1,2,3,5,", "1,2,3,4,5,6,7,8,"}, {1, 2, 3, 4, 5, 6, 7, 8, 0, 0}, 5},
+      {{"1,2,1,5,", "1,2,3,4,5,6,7,8,"}, {1, 3, 5, 7, 0, 0, 0, 0, 0, 0}, 5},  // type 1 of order 2
+      {{"1,2,3,5,", "1,2,3,4,5,6,7,8,9,10,"}, {1, 3, 5, 10, 0, 0, 0, 0, 0, 0}, -5},
+      {{"1,2,3,5,", "1, 2, 3, 4, 5,"}, {}, 0},
   };
   for (const Case& c : cases) {
     TForm2::Trace_Shokica(true);
@@ -52,7 +52,7 @@ TEST_F(NisaDeckReader, ElementsByTheirNodeCount) {
     EXPECT_EQ(conn(1, 10), c.row) << what;
     EXPECT_EQ(elem_rec[1].property, c.property) << what;
     EXPECT_EQ(elem_rec[1].material, 2) << what;
-    EXPECT_EQ(std::abs(elem_rec[1].type), std::abs(std::stoi(c.lines[0].substr(6, 1)))) << what;
+    EXPECT_EQ(std::abs(elem_rec[1].type), std::abs(std::stoi(c.lines[0].substr(4, 1)))) << what;
     EXPECT_EQ(elem_rec[1].label, 1) << what;
   }
 }
@@ -62,7 +62,7 @@ TEST_F(NisaDeckReader, TheDataEndsAtTheMaterialDataOrAShortElementLine) {
   EXPECT_TRUE(r.completed);
   EXPECT_EQ(node_count, 1);
   TForm2::Trace_Shokica(true);
-  r = import::read_nisa_deck(deck("s.nis", nisa_deck({"1,0,2,3,5,", "1,2,3,4,", "end,", "1,0,2,3,5,", "5,6,7,8,"})), false);
+  r = import::read_nisa_deck(deck("s.nis", nisa_deck({"1,2,3,5,", "1,2,3,4,", "end,", "1,2,3,5,", "5,6,7,8,"})), false);
   EXPECT_TRUE(r.completed);
   EXPECT_EQ(elem_count, 1);
 }

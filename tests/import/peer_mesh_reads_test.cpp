@@ -46,6 +46,18 @@ class PeerMeshReads : public ImportTest {
     EXPECT_TRUE(r.completed) << name << ": " << r.message << "\n" << text_of(folder_ / name);
     return model_now();
   }
+  // Writes `file` in the deck folder by a command-line run of the script.
+  void write_by_program(const std::string& file, const std::vector<std::string>& script) {
+    const std::string stem = file.substr(0, file.find('.'));
+    {
+      std::ofstream out(folder_ / (stem + ".kva"), std::ios::binary);
+      for (const std::string& l : script) out << platform::sjis(l) << "\r\n";
+    }
+    const int rc = run_in(folder_, {RV_BINARY, (folder_ / file).string(), (folder_ / (stem + ".kva")).string(),
+                                    (folder_ / (stem + "_log.txt")).string()},
+                          folder_ / "program.out");
+    ASSERT_EQ(rc, 0) << file << text_of(folder_ / "program.out") << platform::cp932_to_utf8(text_of(folder_ / (stem + "_log.txt")));
+  }
   void gmsh(const std::string& geo, const std::vector<std::string>& options, const std::string& out) {
     std::vector<std::string> args = {"/usr/bin/gmsh", "-3"};
     args.insert(args.end(), options.begin(), options.end());
@@ -130,17 +142,26 @@ TEST_F(PeerMeshReads, TheProgramsOwnDecksReadBackToTheModel) {
     script.insert(script.end(), d.script.begin(), d.script.end());
     if (d.file.ends_with(".nas")) script.insert(script.end(), nastran_elements.begin(), nastran_elements.end());
     script.push_back("end");
-    const std::string stem = d.file.substr(0, d.file.find('.'));
-    {
-      std::ofstream out(folder_ / (stem + ".kva"), std::ios::binary);
-      for (const std::string& l : script) out << platform::sjis(l) << "\r\n";
-    }
-    const int rc = run_in(folder_, {RV_BINARY, (folder_ / d.file).string(), (folder_ / (stem + ".kva")).string(),
-                                    (folder_ / (stem + "_log.txt")).string()},
-                          folder_ / "program.out");
-    ASSERT_EQ(rc, 0) << d.file << text_of(folder_ / "program.out") << platform::cp932_to_utf8(text_of(folder_ / (stem + "_log.txt")));
+    write_by_program(d.file, script);
     expect_same(read_model(d.file, d.read), model, 1e-6, d.file);
   }
+}
+
+// The element card of the NISA writer is label, material, type, property: the reader takes
+// each number back from its own field.
+TEST_F(PeerMeshReads, NisaElementCardsKeepMaterialTypeAndProperty) {
+  std::vector<std::string> script = kModel;
+  script.insert(script.end(), {"real,7,1,2", "material,3,2,3", "type,4,3,4", "solver,nisa,attr.nis", "output,\"*NODES\"",
+                               "nodesel,all", "output_node,nisa", "output,\"*ELEMENTS\"", "elemsel,all", "output_elem,nisa",
+                               "output,\"*ENDDATA\"", "end"});
+  write_by_program("attr.nis", script);
+  TForm2::Trace_Shokica(true);
+  const Model read = read_model("attr.nis", [](const std::string& p) { return import::read_nisa_deck(p, false); });
+  ASSERT_EQ(read.elements.size(), 4u) << text_of(folder_ / "attr.nis");
+  const std::vector<std::array<std::int32_t, 3>> want = {{7, 1, 1}, {7, 3, 1}, {1, 3, 4}, {1, 1, 4}};  // property, material, type
+  for (int e = 1; e <= 4; ++e)
+    EXPECT_EQ((std::array<std::int32_t, 3>{elem_rec[e].property, elem_rec[e].material, elem_rec[e].type}), want[e - 1])
+        << "element " << e << "\n" << text_of(folder_ / "attr.nis");
 }
 
 }  // namespace
