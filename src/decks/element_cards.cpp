@@ -1,12 +1,15 @@
 #include "decks/element_cards.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <span>
 
 #include "interpreter/expression.h"
 #include "interpreter/output_records.h"
 #include "selection/element_kinds.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
+#include "view/main_window.h"
 
 namespace rv::decks {
 
@@ -79,6 +82,31 @@ std::string abaqus_line(std::int32_t e) {
   std::string text = card_int(r.label);
   for (const int c : wedge ? slots_of_class(6) : slots_1_to(kind)) text += "," + card_int(conn_slot(e, c));
   return text;
+}
+
+std::vector<std::string> abaqus_lines(std::int32_t e) {
+  const auto row = static_cast<std::size_t>(e);
+  const bool converted = TForm1::Panel44.Visible && TForm1::Panel44.Font.Color == platform::clYellow &&
+                         res_elem_stress.width() >= 13 && row < res_elem_stress.rows() && res_elem_stress.at(row, 1) >= 1;
+  const std::int32_t kind = converted ? selection::elem_kind(e) : 0;
+  if (kind != 6 && kind != 8) return {abaqus_line(e)};
+  // Corner slots, then the second-order entries in the solvers' edge order.
+  static constexpr int kHexCorners[] = {1, 2, 3, 4, 5, 6, 7, 8}, kHexMids[] = {1, 2, 3, 4, 9, 10, 11, 12, 5, 6, 7, 8};
+  static constexpr int kWedgeCorners[] = {1, 2, 3, 5, 6, 7}, kWedgeMids[] = {1, 2, 3, 7, 8, 9, 4, 5, 6};
+  std::vector<std::int32_t> nodes;
+  for (int c : kind == 8 ? std::span<const int>(kHexCorners) : std::span<const int>(kWedgeCorners)) nodes.push_back(conn_slot(e, c));
+  for (int k : kind == 8 ? std::span<const int>(kHexMids) : std::span<const int>(kWedgeMids))
+    nodes.push_back(static_cast<std::int32_t>(std::llround(res_elem_stress.at(row, static_cast<std::size_t>(k)))));
+  std::vector<std::string> lines{card_int(elem_rec[row].label)};
+  for (std::size_t k = 0; k < nodes.size(); ++k) {
+    if (k == 15) {
+      lines.back() += ",";
+      lines.push_back(card_int(nodes[k]));
+      continue;
+    }
+    lines.back() += "," + card_int(nodes[k]);
+  }
+  return lines;
 }
 
 std::string marc_line(std::int32_t e, std::int32_t unit, bool comma) {

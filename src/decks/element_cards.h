@@ -41,6 +41,11 @@ std::vector<std::string> nisa_lines(std::int32_t e);
 // ANSYS lines take the element's kind from its filled slots (selection::elem_kind), so they
 // do not depend on the kinds having been refreshed since the model changed.
 std::string abaqus_line(std::int32_t e);
+// The lines of element e for the ABAQUS / CalculiX decks: abaqus_line, or, once the whole-model
+// second-order conversion has marked the model (Panel44 in yellow), a hexahedron with its 12
+// mid-side nodes (C3D20) or a wedge with its 9 (C3D15) in the solvers' node order, at most 15
+// node numbers a line, a continued line ending in ",".
+std::vector<std::string> abaqus_lines(std::int32_t e);
 
 // Marc connectivity: slot index, unit and nodes; fixed columns (no separator, the integer
 // width makes the columns) or each field followed by ",".

@@ -41,7 +41,7 @@ void save_elem_ansys(CardSink& out, std::int32_t set, int line) {
 void save_elem_abaqus(CardSink& out, std::int32_t set) {
   walk_set_elements(out, set, 200, [&](std::int32_t e) {
     out_card_elem = elem_rec[static_cast<std::size_t>(e)].label;
-    out.write_line(abaqus_line(e));
+    for (const std::string& line : abaqus_lines(e)) out.write_line(line);
   });
 }
 

@@ -7,10 +7,6 @@
 namespace rv {
 
 namespace TForm2 {
-void Set_Elem_Copy_shell_solid(int i, bool) { pending::not_built(i, "TForm2.Set_Elem_Copy_shell_solid"); }
-void Set_Elem_Copy_solid_shell(int i) { pending::not_built(i, "TForm2.Set_Elem_Copy_solid_shell"); }
-void Set_Elem_Copy_solid_solid(int i) { pending::not_built(i, "TForm2.Set_Elem_Copy_solid_solid"); }
-void Set_Elem_Shell_Merge(int i) { pending::not_built(i, "TForm2.Set_Elem_Shell_Merge"); }
 void Check_kakudo(int i) { pending::not_built(i, "TForm2.Check_kakudo"); }
 void Set_R_Cover(int i) { pending::not_built(i, "TForm2.Set_R_Cover"); }
 void Set_ec_bunkatu(int i) { pending::not_built(i, "TForm2.Set_ec_bunkatu"); }
@@ -29,15 +25,12 @@ void Set_fin(int i) { pending::not_built(i, "TForm2.Set_fin"); }
 }  // namespace TForm2
 
 namespace TForm3 {
-void set_poason(int i) { pending::not_built(i, "TForm3.set_poason"); }
-void set_elemcopy_nodeshell(int i) { pending::not_built(i, "TForm3.set_elemcopy_nodeshell"); }
 void set_kaku_cover(int i) { pending::not_built(i, "TForm3.set_kaku_cover"); }
 }  // namespace TForm3
 
 namespace TForm4 {
 void Set_NEset_to(int i, int) { pending::not_built(i, "TForm4.Set_NEset_to"); }
 void Set_NEset_from(int i, int) { pending::not_built(i, "TForm4.Set_NEset_from"); }
-void niji_sakusei(int i, bool) { pending::not_built(i, "TForm4.niji_sakusei"); }
 void set_pipe(int i) { pending::not_built(i, "TForm4.set_pipe"); }
 }  // namespace TForm4
 

@@ -5,6 +5,7 @@
 // mode (`rodaruvur OUTPUT SCRIPT LOG`), which saves OUTPUT through the deck writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -118,6 +119,65 @@ TEST_F(PeerDecksTest, MeshioReadsANastranDeck) {
                                        "nodesel,all", "output_node,nastran", "elemsel,all", "output_elem,quad4",
                                        "output,\"ENDDATA\"", "end"}));
   EXPECT_EQ(meshio_summary("strip.nas", "nastran"), std::string("8 3 quad\n") + kStripPoints);
+}
+
+// A beam of four unit hexahedra along x, nodes i + 5 j + 10 k + 1.
+std::vector<std::string> hex_beam() {
+  std::vector<std::string> s;
+  for (int k = 0; k <= 1; ++k)
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= 4; ++i)
+        s.push_back("node," + std::to_string(1 + i + 5 * j + 10 * k) + "," + std::to_string(i) + "," + std::to_string(j) + "," +
+                    std::to_string(k));
+  for (int i = 0; i < 4; ++i) {
+    const int a = 1 + i;
+    s.push_back("elem," + std::to_string(a) + "," + std::to_string(a + 1) + "," + std::to_string(a + 6) + "," + std::to_string(a + 5) +
+                "," + std::to_string(a + 10) + "," + std::to_string(a + 11) + "," + std::to_string(a + 16) + "," + std::to_string(a + 15));
+  }
+  return s;
+}
+
+TEST_F(PeerDecksTest, CalculixSolvesTwentyNodeHexahedraOfTheSecondOrderCommand) {
+  std::vector<std::string> script = {"solver,calculix,beam20.inp"};
+  script = with(script, hex_beam());
+  save_deck("beam20.inp", with(script, {
+      "2次",
+      "output,\"*NODE, NSET=NALL\"", "nodesel,all", "output_node,calc",
+      "output,\"*ELEMENT, TYPE=C3D20, ELSET=EALL\"", "elemsel,all", "output_elem,calc",
+      "output,\"*MATERIAL, NAME=STEEL\"", "output,\"*ELASTIC\"", "output,\"210000., 0.3\"",
+      "output,\"*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\"",
+      "output,\"*BOUNDARY\"", "output,\"1, 1, 3\"", "output,\"6, 1, 3\"", "output,\"11, 1, 3\"", "output,\"16, 1, 3\"",
+      "output,\"*STEP\"", "output,\"*STATIC\"", "output,\"*CLOAD\"", "output,\"5, 3, -1.\"", "output,\"20, 3, -1.\"",
+      "output,\"*NODE FILE\"", "output,\"U\"", "output,\"*END STEP\"",
+      "end"}));
+  // 20 corners and one mid-side node per edge (16 along x, 20 across); each element on two
+  // lines, the first ending in a comma.
+  const std::string deck = read_file(folder_ / "beam20.inp");
+  const std::size_t nodes = deck.find("*NODE"), elements = deck.find("*ELEMENT"), material = deck.find("*MATERIAL");
+  ASSERT_TRUE(nodes != std::string::npos && elements != std::string::npos && material != std::string::npos) << deck;
+  const auto lines_between = [&](std::size_t from, std::size_t to) {
+    return std::count(deck.begin() + static_cast<std::ptrdiff_t>(from), deck.begin() + static_cast<std::ptrdiff_t>(to), '\n') - 1;
+  };
+  EXPECT_EQ(lines_between(nodes, elements), 56) << deck;
+  EXPECT_EQ(lines_between(elements, material), 8) << deck;
+  expect_solved("beam20");
+}
+
+TEST_F(PeerDecksTest, CalculixSolvesSixNodeTrianglesOfTheConversion) {
+  save_deck("tri6.inp", {
+      "solver,calculix,tri6.inp",
+      "node,1,0,0,0", "node,2,1,0,0", "node,3,2,0,0", "node,4,0,1,0", "node,5,1,1,0", "node,6,2,1,0",
+      "elem,1,2,5,5", "elem,1,5,4,4", "elem,2,3,6,6", "elem,2,6,5,5",
+      "elemsel,all", "要素コピー,shellshell123456,,sall",
+      "output,\"*NODE, NSET=NALL\"", "nodesel,all", "output_node,calc",
+      "output,\"*ELEMENT, TYPE=CPS6, ELSET=EALL\"", "elemsel,all", "output_elem,calc",
+      "output,\"*MATERIAL, NAME=STEEL\"", "output,\"*ELASTIC\"", "output,\"210000., 0.3\"",
+      "output,\"*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\"", "output,\"0.1\"",
+      "output,\"*BOUNDARY\"", "output,\"1, 1, 2\"", "output,\"4, 1, 2\"",
+      "output,\"*STEP\"", "output,\"*STATIC\"", "output,\"*CLOAD\"", "output,\"3, 1, 1.\"", "output,\"6, 1, 1.\"",
+      "output,\"*NODE FILE\"", "output,\"U\"", "output,\"*END STEP\"",
+      "end"});
+  expect_solved("tri6");
 }
 
 }  // namespace
