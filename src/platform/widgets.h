@@ -216,10 +216,13 @@ class Form : public Widget {
   WindowSize Width{*this, &WidgetState::Width};
   WindowSize Height{*this, &WidgetState::Height};
 
-  // Showing a window opens it again after a Close.
+  // Showing a window opens it again after a Close; a hidden window that appears runs its
+  // OnShow, as the toolkit does.
   void Show() {
+    const bool was_visible = Visible;
     Visible = true;
     closed_ = false;
+    if (!was_visible && OnShow) OnShow();
   }
 
   // Widgets of this window (the form itself excluded), in construction order.
@@ -244,6 +247,7 @@ class Form : public Widget {
   std::function<void()> OnCreate;
   std::function<void(bool& can_close)> OnCloseQuery;
   std::function<void()> OnClose;
+  std::function<void()> OnShow;
   // The window's size changed (the user or the program resized it).
   std::function<void()> OnResize;
   // A resize to the proposed outer width and height is about to happen; the slot may change

@@ -8,6 +8,7 @@
 
 #include "decks/solver_code.h"
 #include "import/import_entry.h"
+#include "mesh/shell_presence.h"
 #include "platform/encoding.h"
 #include "results/abaqus_result.h"
 #include "results/contour_range.h"
@@ -133,6 +134,7 @@ void n_atai_set(int jj) {
   if (jj == 11) {
     if (element_mode) Define_Max_Min_ee();
     else Define_Max_Min_nn();
+    TForm3::shell_check();
     Edit4.Color = platform::clWhite;
   } else {
     Edit4.Color = platform::rgb(220, 220, 220);

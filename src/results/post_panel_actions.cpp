@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "decks/solver_code.h"
 #include "interpreter/waits.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "results/contour_bands.h"
@@ -15,7 +17,9 @@
 #include "results/contour_range.h"
 #include "results/contour_settings.h"
 #include "results/display_values.h"
+#include "results/fixed_fields.h"
 #include "results/post_panel.h"
+#include "results/result_state.h"
 #include "results/result_steps.h"
 #include "selection/selection_list_window.h"
 #include "selection/selection_model.h"
@@ -128,10 +132,46 @@ void item_changed() {
   bunpu_on(false);
 }
 
+// The boxes and labels that turn grey while a step is read from the file.
+std::vector<platform::Widget*> step_loading_widgets() {
+  return {&Edit1, &Edit2, &Edit3, &Edit4, &heni_e, &Panel5, &Label1, &Label2, &Label3, &Label4, &Label5,
+          &Label9, &Label10, &Label11, &Label12, &post_koumoku_combo};
+}
+
 void Panel5Click() {
+  std::int32_t j = 0;
+  const bool reads = data_iter.front() == 0 && results::parse_int(Iter.Text, j) && j != iter_before;
+  if (reads) {
+    for (platform::Widget* w : step_loading_widgets()) w->Font.Color = platform::rgb(155, 155, 155);
+    TForm4::WaitTime(-0.1);
+    platform::ProcessMessages();
+  }
   apply_chosen_step();
   Iterb_on(true);
   Henkei(false);
+  if (reads)
+    for (platform::Widget* w : {static_cast<platform::Widget*>(&Edit1), static_cast<platform::Widget*>(&Edit2),
+                                static_cast<platform::Widget*>(&Edit3), static_cast<platform::Widget*>(&heni_e),
+                                static_cast<platform::Widget*>(&post_koumoku_combo)})
+      w->Font.Color = platform::clBlack;
+}
+
+// Shown: the magnification and rank boxes are taken up and the result's parameter menu
+// entry is offered; without the step panel the window ends at its last panel shown.
+void FormShow() {
+  heni_e.Text = general_real_text(res_deform_scale);
+  double rank = 0;
+  if (parse_box_number(Edit4.Text, rank) && rank == std::trunc(rank)) res_rank_shown = static_cast<int>(rank);
+  TForm1::p_param.Enabled = true;
+  TForm1::p_param.Checked = true;
+  if (!BPanel4.Visible) Form.Width = Bpanel2.Visible ? Bpanel2.Left + Bpanel2.Width + 2 : Bpanel3.Left + Bpanel3.Width + 2;
+}
+
+void FormClose() {
+  TForm1::jiku_h.Enabled = true;
+  TForm1::smooz.Hide();
+  TForm1::p_param.Enabled = false;
+  TForm1::p_param.Checked = false;
 }
 
 void FormCreate() {
@@ -160,7 +200,8 @@ void FormCreate() {
 
 void wire_post_panel() {
   Form.OnCreate = FormCreate;
-  Form.OnClose = [] { TForm1::smooz.Hide(); };
+  Form.OnShow = FormShow;
+  Form.OnClose = FormClose;
   b_button.OnClick = [](platform::Widget&) { b_buttonClick(); };
   post_koumoku_combo.OnChange = [](platform::Widget&) { item_changed(); };
   ura_omo_combo.OnChange = [](platform::Widget&) {

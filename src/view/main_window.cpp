@@ -334,6 +334,8 @@ Button BitBtn15{Form, "BitBtn15", {.Caption = ">", .Left = 120, .Top = 23, .Widt
 Button BitBtn21{Form, "BitBtn21", {.Caption = "<", .Left = 100, .Top = 45, .Width = 20, .Height = 21}, &KI_panel_2};
 Button BitBtn22{Form, "BitBtn22", {.Caption = ">", .Left = 120, .Top = 45, .Width = 20, .Height = 21}, &KI_panel_2};
 MenuItem para_nomi{Form, "para_nomi", {.Caption = "  パラメータ　ウィンドウ(のみ)"}, &hyouji_k};
+MenuItem jiku_h{Form, "jiku_h", {.Caption = "円筒座標軸  形状設定パネル&"}, &hyouji_k};
+MenuItem p_param{Form, "p_param", {.Caption = "　パラメータ　【ポスト処理時】"}, &hyouji_k};
 MenuItem Exit1{Form, "Exit1", {.Caption = "　RodarUvur 終了"}, &File1};
 // Settings entries: redraw interval, saving the settings, fixed script, font size, the
 // parameter window's mode and the process bar's mode.

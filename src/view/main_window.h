@@ -235,6 +235,8 @@ extern platform::Button BitBtn16;         // move step: previous
 extern platform::Button BitBtn22;         // rotation step: next
 extern platform::Button BitBtn21;         // rotation step: previous
 extern platform::MenuItem para_nomi;      // parameter window only: no table on the view
+extern platform::MenuItem jiku_h;         // the cylindrical-axis panel; enabled again when the post panel closes
+extern platform::MenuItem p_param;        // parameters of a result: usable while the post panel is shown
 extern platform::MenuItem Exit1;          // ends the program
 // Redraw interval of runs: the checked entry is the interval.
 extern platform::MenuItem kankaku, K5, K10, K20, K30, K40, K50, K100, K200, K500, K1000, K2000;

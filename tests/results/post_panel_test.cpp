@@ -3,11 +3,14 @@
 // drawing.
 #include <gtest/gtest.h>
 
+#include "platform/application.h"
 #include "results/contour_settings.h"
 #include "results/post_panel.h"
 #include "results/result_state.h"
+#include "shell/model_tables.h"
 #include "shell/ui_flags.h"
 #include "selection/selection_model.h"
+#include "view/main_window.h"
 #include "view/view_neighbours.h"
 #include "view/view_test_support.h"
 
@@ -106,6 +109,96 @@ TEST_F(PostPanel, AStepChosenButNotSetAsksForTheSetButtonFirst) {
   EXPECT_EQ(platform::dialog_log().back().text, "Please Click Set Button at Right Side");
   TForm11::Iterb_on(true);
   EXPECT_TRUE(TForm11::iter_ok());
+}
+
+// Values filled for drawing colour the layer box by the shown elements: white without shells,
+// light red with shells, light green when a solid comes before the first shell.
+TEST_F(PostPanel, TheLayerBoxShowsWhetherTheShownElementsIncludeShells) {
+  const platform::TColor white = platform::clWhite, red = platform::rgb(255, 210, 210),
+                         green = platform::rgb(210, 255, 210);
+  struct Case {
+    const char* elements;  // per element in index order: s shell, S quadratic shell, b solid, t tetra, h hidden shell
+    platform::TColor colour;
+  };
+  const Case cases[] = {{"b", white}, {"s", red}, {"S", red}, {"bs", green}, {"sb", red},
+                        {"tS", green}, {"bh", white}, {"", white}};
+  for (const Case& c : cases) {
+    reset_program();
+    allocate(100, 600);
+    cube_nodes(1, 0);
+    for (const char* k = c.elements; *k; ++k) {
+      std::int32_t e = 0;
+      switch (*k) {
+        case 'b': e = element(8, {1, 2, 3, 4, 5, 6, 7, 8}); break;
+        case 't': e = element(4, {1, 2, 3, 5}, -1); break;
+        case 'S': e = element(4, {1, 2, 3, 4, 5, 6, 7, 8}, 1, -1); break;
+        default: e = element(4, {1, 2, 3, 4}); break;
+      }
+      elem_flag.at(e, 1) = *k == 'h' ? 0 : 1;
+    }
+    index_labels();
+    TForm11::Form.Show();
+    TForm11::ura_omo_combo.Color = platform::rgb(1, 2, 3);
+    TForm11::post_koumoku_combo.Text = "SX";
+    ASSERT_TRUE(TForm11::post_koumoku_combo.Change()) << c.elements;
+    EXPECT_EQ(TForm11::ura_omo_combo.Color, c.colour) << c.elements;
+  }
+}
+
+// Setting a step that must be read from the file greys the panel's boxes and labels while it
+// loads; afterwards the boxes are black again and the labels follow the loaded step.
+TEST_F(PostPanel, TheBoxesAreGreyWhileAStepLoads) {
+  const platform::TColor grey = platform::rgb(155, 155, 155);
+  TForm11::Iter.Text = "3";
+  TForm11::Pset(40);
+  TForm11::iter_before = 2;
+  std::vector<platform::TColor> during;
+  platform::post_event([&] {
+    for (const platform::Widget* w : {static_cast<platform::Widget*>(&TForm11::Edit1),
+                                      static_cast<platform::Widget*>(&TForm11::Edit4),
+                                      static_cast<platform::Widget*>(&TForm11::heni_e),
+                                      static_cast<platform::Widget*>(&TForm11::Panel5),
+                                      static_cast<platform::Widget*>(&TForm11::Label5),
+                                      static_cast<platform::Widget*>(&TForm11::Label12),
+                                      static_cast<platform::Widget*>(&TForm11::post_koumoku_combo)})
+      during.push_back(w->Font.Color);
+  });
+  ASSERT_TRUE(TForm11::Panel5.Click());
+  EXPECT_EQ(during, std::vector<platform::TColor>(7, grey));
+  for (const platform::Widget* w : {static_cast<platform::Widget*>(&TForm11::Edit1),
+                                    static_cast<platform::Widget*>(&TForm11::Edit3),
+                                    static_cast<platform::Widget*>(&TForm11::heni_e),
+                                    static_cast<platform::Widget*>(&TForm11::post_koumoku_combo),
+                                    static_cast<platform::Widget*>(&TForm11::Label1)})
+    EXPECT_EQ(w->Font.Color, platform::clBlack) << w->name();
+  EXPECT_EQ(TForm11::Panel5.BevelOuter, platform::Bevel::Lowered);
+  // The step already loaded is not read again: nothing turns grey.
+  during.clear();
+  TForm11::iter_before = 3;
+  platform::post_event([&] { during.push_back(TForm11::Edit1.Font.Color); });
+  ASSERT_TRUE(TForm11::Panel5.Click());
+  platform::ProcessMessages();
+  EXPECT_EQ(during, std::vector<platform::TColor>{platform::clBlack});
+}
+
+// Showing the panel offers the result's parameter entry and takes up the magnification and
+// the rank; closing it takes the entry back, enables the cylindrical-axis entry again and
+// hides the pipe-smoothing panel.
+TEST_F(PostPanel, ShowingAndClosingSetTheMainWindowEntries) {
+  TForm1::jiku_h.Enabled = false;
+  TForm1::smooz.Show();
+  ASSERT_TRUE(TForm11::Form.Close());
+  EXPECT_FALSE(TForm1::p_param.Enabled);
+  EXPECT_FALSE(TForm1::p_param.Checked);
+  EXPECT_TRUE(TForm1::jiku_h.Enabled);
+  EXPECT_FALSE(TForm1::smooz.Visible);
+  res_deform_scale = 25;
+  TForm11::Edit4.Text = "-2";
+  TForm11::Form.Show();
+  EXPECT_TRUE(TForm1::p_param.Enabled);
+  EXPECT_TRUE(TForm1::p_param.Checked);
+  EXPECT_EQ(TForm11::heni_e.Text, "25");
+  EXPECT_EQ(res_rank_shown, -2);
 }
 
 }  // namespace
