@@ -63,6 +63,7 @@ class PixelAccess {
   }
   int width() const { return width_; }
   int height() const { return height_; }
+  void mark_written() { written_ = true; }
 
  private:
   cairo_surface_t* surface_;
@@ -380,13 +381,13 @@ void TCanvas::FillRect(const TRect& r) {
   access.fill(n.Left, n.Top, n.Right, n.Bottom, Bitmap::to_pixel(Brush.Color));
 }
 
-void TCanvas::thin_line(TPoint a, TPoint b, bool last) {
-  PixelAccess access(owner_->surface_);
-  const std::uint32_t on = Bitmap::to_pixel(Pen.Color);
-  const std::uint32_t gap = Bitmap::to_pixel(Brush.Color);
-  const std::span<const int> pattern = dash_pattern(Pen.Style);
-  const bool fill_gaps = brush_visible();
+namespace {
 
+// A width-1 line: pixels of the major axis from a to b (b itself only when `last`), the
+// minor offset i × minor / major rounded half up. `gap` paints the off pixels of a dashed
+// pattern when given.
+void thin_line_into(PixelAccess& access, TPoint a, TPoint b, bool last, std::uint32_t on, const std::uint32_t* gap,
+                    std::span<const int> pattern) {
   const long long dx = static_cast<long long>(b.x) - a.x;
   const long long dy = static_cast<long long>(b.y) - a.y;
   const bool x_major = std::llabs(dx) >= std::llabs(dy);
@@ -417,21 +418,97 @@ void TCanvas::thin_line(TPoint a, TPoint b, bool last) {
   } else if (minor0 < 0 || minor0 >= minor_extent) {
     return;
   }
+  if (i_lo > i_hi) return;
+  // Minor offset of step i: (2 i minor + major) div (2 major), kept as quotient and
+  // remainder from step to step.
+  const long long den = 2 * major_len;
+  long long offset = 0, rem = 0;
+  if (major_len > 0) {
+    const __int128 num = static_cast<__int128>(2) * i_lo * minor_len + major_len;
+    offset = static_cast<long long>(num / den);
+    rem = static_cast<long long>(num % den);
+  }
   for (long long i = i_lo; i <= i_hi; ++i) {
-    // Minor offset: i × minor / major rounded half up, exactly in integers.
-    const long long offset =
-        major_len == 0
-            ? 0
-            : static_cast<long long>((static_cast<__int128>(2) * i * minor_len + major_len) /
-                                     (2 * static_cast<__int128>(major_len)));
     const long long major = major0 + major_step * i;
     const long long minor = minor0 + minor_step * offset;
     const bool is_on = dash_on(pattern, i);
-    if (!is_on && !fill_gaps) continue;
-    const std::uint32_t pixel = is_on ? on : gap;
-    if (x_major) access.put(major, minor, pixel);
-    else access.put(minor, major, pixel);
+    if (is_on || gap) {
+      const std::uint32_t pixel = is_on ? on : *gap;
+      if (x_major) access.put(major, minor, pixel);
+      else access.put(minor, major, pixel);
+    }
+    if (major_len > 0) {
+      rem += 2 * minor_len;
+      if (rem >= den) rem -= den, ++offset;
+    }
   }
+}
+
+// Polygons that Cairo would fill are filled here directly when all their points lie on the
+// picture, with Cairo's own rule for a non-antialiased even-odd fill, so that the pixels are
+// the same: each row is sampled 127/256 of a pixel below its top; a crossing, taken in
+// 1/256 of a pixel (rounded down), ends at the pixel whose centre it passes (a crossing
+// through a centre goes to the left); spans of a row only one pixel apart are joined.
+bool fill_on_picture(PixelAccess& access, std::span<const TPoint> points, std::uint32_t pixel) {
+  constexpr std::size_t kMost = 16;
+  const std::size_t n = points.size();
+  if (n < 3 || n > kMost) return false;
+  int top = points[0].y, bottom = points[0].y;
+  for (const TPoint& p : points) {
+    if (p.x < 0 || p.y < 0 || p.x > access.width() || p.y > access.height()) return false;
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  const int width = access.width();
+  for (int y = top; y < bottom; ++y) {
+    long long xs[kMost];
+    std::size_t count = 0;
+    const long long sample = 256LL * y + 127;
+    for (std::size_t k = 0; k < n; ++k) {
+      const TPoint& a = points[k];
+      const TPoint& b = points[(k + 1) % n];
+      if (a.y == b.y || y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) continue;
+      long long dy = b.y - a.y;
+      long long num = 256LL * a.x * dy + (sample - 256LL * a.y) * (b.x - a.x);
+      if (dy < 0) dy = -dy, num = -num;
+      long long x = num / dy;
+      if (num % dy != 0 && num < 0) --x;  // rounded down
+      // Insertion into the sorted crossings.
+      std::size_t at = count++;
+      for (; at > 0 && xs[at - 1] > x; --at) xs[at] = xs[at - 1];
+      xs[at] = x;
+    }
+    auto pixel_of = [](long long x) {
+      const long long t = x + 127;
+      return t >= 0 ? t / 256 : -((-t + 255) / 256);
+    };
+    std::uint32_t* row = access.row(y);
+    long long start = 0;
+    bool open = false, inside = false;
+    for (std::size_t k = 0; k < count; ++k) {
+      const long long end = pixel_of(xs[k]);
+      inside = !inside;
+      if (inside) {
+        if (!open) start = end, open = true;
+        continue;
+      }
+      if (k + 1 < count && pixel_of(xs[k + 1]) <= end + 1) continue;
+      const long long l = std::max<long long>(start, 0), r = std::min<long long>(end, width);
+      if (l < r) std::fill(row + l, row + r, pixel);
+      open = false;
+    }
+  }
+  access.mark_written();
+  return true;
+}
+
+}  // namespace
+
+void TCanvas::thin_line(TPoint a, TPoint b, bool last) {
+  PixelAccess access(owner_->surface_);
+  const std::uint32_t gap = Bitmap::to_pixel(Brush.Color);
+  thin_line_into(access, a, b, last, Bitmap::to_pixel(Pen.Color), brush_visible() ? &gap : nullptr,
+                 dash_pattern(Pen.Style));
 }
 
 void TCanvas::wide_lines(std::span<const TPoint> points, bool closed) {
@@ -460,8 +537,12 @@ void TCanvas::outline(std::span<const TPoint> points, bool closed) {
     wide_lines(points, closed);
     return;
   }
-  for (std::size_t k = 0; k + 1 < points.size(); ++k) thin_line(points[k], points[k + 1], false);
-  if (closed) thin_line(points.back(), points.front(), false);
+  PixelAccess access(owner_->surface_);
+  const std::uint32_t on = Bitmap::to_pixel(Pen.Color), gap = Bitmap::to_pixel(Brush.Color);
+  const std::uint32_t* gaps = brush_visible() ? &gap : nullptr;
+  const std::span<const int> pattern = dash_pattern(Pen.Style);
+  for (std::size_t k = 0; k + 1 < points.size(); ++k) thin_line_into(access, points[k], points[k + 1], false, on, gaps, pattern);
+  if (closed) thin_line_into(access, points.back(), points.front(), false, on, gaps, pattern);
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -474,7 +555,12 @@ void TCanvas::Polyline(std::span<const TPoint> points) { outline(points, false);
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
   if (points.empty()) return;
+  bool filled = false;
   if (brush_visible() && points.size() >= 3) {
+    PixelAccess access(owner_->surface_);
+    filled = fill_on_picture(access, points, Bitmap::to_pixel(Brush.Color));
+  }
+  if (!filled && brush_visible() && points.size() >= 3) {
     std::vector<DPoint> poly;
     poly.reserve(points.size());
     for (const TPoint& p : points) poly.push_back({double(p.x), double(p.y)});

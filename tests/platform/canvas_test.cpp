@@ -1,7 +1,9 @@
 #include "platform/canvas.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <set>
@@ -271,6 +273,50 @@ TEST(Canvas, SelfCrossingPolygonUsesTheEvenOddRule) {
   b.Canvas.Polygon(star);
   EXPECT_EQ(b.Canvas.Pixels(20, 22), clWhite);
   EXPECT_EQ(b.Canvas.Pixels(20, 6), clRed);
+}
+
+// Polygons lying on the picture are filled without Cairo, pixel for pixel as Cairo fills
+// them (the sampling, the crossings through pixel centres, the joined spans of a row): many
+// polygons of 3 to 9 points, large and small, self-crossing ones included, drawn both ways.
+TEST(Canvas, PolygonsOnThePictureFillAsCairoFillsThem) {
+  constexpr int W = 90, H = 60;
+  std::srand(7);
+  for (int round = 0; round < 1500; ++round) {
+    std::vector<TPoint> points(static_cast<std::size_t>(3 + std::rand() % 7));
+    const int spread = round % 3 == 0 ? W : round % 3 == 1 ? 12 : 4;
+    const int cx = std::rand() % (W + 1), cy = std::rand() % (H + 1);
+    for (TPoint& p : points)
+      p = {std::clamp(cx + std::rand() % (spread + 1) - spread / 2, 0, W),
+           std::clamp(cy + std::rand() % (spread + 1) - spread / 2, 0, H)};
+    Bitmap ours(W, H);
+    ours.Canvas.Pen.Style = TPenStyle::psClear;
+    ours.Canvas.Brush.Color = clBlack;
+    ours.Canvas.Polygon(points);
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (std::size_t k = 1; k < points.size(); ++k) cairo_line_to(cr, points[k].x, points[k].y);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int differ = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const bool cairo_black = data[y * stride + 4 * x] == 0;
+        differ += cairo_black != (ours.Canvas.Pixels(x, y) == clBlack);
+      }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    ASSERT_EQ(differ, 0) << "polygon " << round;
+  }
 }
 
 TEST(Canvas, EllipseStaysInsideItsBox) {
