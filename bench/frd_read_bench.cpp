@@ -91,7 +91,25 @@ void BM_ReadSameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond);
 
+// The program keeps its staging tables between reads (as it keeps the result tables): a
+// read after the first touches no new memory.
 void BM_ReadFrd(benchmark::State& state) {
+  const fs::path path = frd_file();
+  allocate_once();
+  const std::string program_path = "Z:" + path.string();
+  static results::FrdRead read;
+  for (auto _ : state) {
+    results::FrdError error;
+    if (!results::read_frd_file(program_path, read, error)) state.SkipWithError(error.english.c_str());
+    benchmark::DoNotOptimize(read.node_count);
+    state.SetBytesProcessed(state.bytes_processed() + static_cast<std::int64_t>(fs::file_size(path)));
+  }
+}
+BENCHMARK(BM_ReadFrd)->Unit(benchmark::kMillisecond);
+
+// The first read of a program run: its staging tables are new memory, whose first touch the
+// system pays for page by page.
+void BM_ReadFrdIntoNewMemory(benchmark::State& state) {
   const fs::path path = frd_file();
   allocate_once();
   const std::string program_path = "Z:" + path.string();
@@ -103,6 +121,6 @@ void BM_ReadFrd(benchmark::State& state) {
     state.SetBytesProcessed(state.bytes_processed() + static_cast<std::int64_t>(fs::file_size(path)));
   }
 }
-BENCHMARK(BM_ReadFrd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFrdIntoNewMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -191,6 +191,9 @@ bool check_room(const FrdRead& r, std::int32_t n) {
   return false;
 }
 
+// The staging of reads: kept with its memory between reads, as the result tables are, so
+// that reading a result of the same size again (another step, the next run) touches no new
+// memory.
 FrdRead& staged() {
   static FrdRead read;
   return read;
@@ -225,7 +228,7 @@ bool Read_Result_CalculiX_frd(int iter_target) {
     q.labels = node_index_of_label.size();
     q.node_count = node_count;
     q.rows = node_count;
-    FrdValues values;
+    FrdValues& values = staged().values;
     results::FrdError error;
     TForm1::ProgressBar1.Show();
     const bool ok = results::read_frd_step(path_data_file, q, values, error);
@@ -295,7 +298,6 @@ bool Read_Result_CalculiX() {
   TForm3::change_elem_set(0, 1);
   if (elem_count >= 1) TForm5::rv_group_to_real_msh();
   TForm3::neset_visible();
-  r = FrdRead{};
   return true;
 }
 

@@ -12,18 +12,28 @@
 
 namespace rv::results {
 
-void FrdValues::size_for(std::int32_t rows) {
-  const auto n = static_cast<std::size_t>(rows) + 1;
-  disp.reset();
-  temp.reset();
-  stress.reset();
-  mask.assign(n, 0);
+void FrdValues::size_for(std::int32_t rows) { mask.assign(static_cast<std::size_t>(rows) + 1, 0); }
+
+// Not filled: the mask says which entries hold values.
+void FrdValues::make_room(int per_row, FrdValueTable& kind) {
+  if (kind.rows >= mask.size()) return;
+  kind.v = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(per_row) * mask.size());
+  kind.rows = mask.size();
 }
 
-// Not filled: the mask says which entries hold values, and a table of a million rows is
-// then touched once, by the values themselves.
-void FrdValues::make_room(int per_row, std::unique_ptr<double[]>& kind) {
-  if (!kind) kind = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(per_row) * mask.size());
+void FrdRead::restart() {
+  node_label.clear();
+  node_xyz.clear();
+  node_count = largest_label = 0;
+  elements.clear();
+  element_nodes.clear();
+  element_block_read = false;
+  steps.clear();
+  step_count = 0;
+  marker_seen = any_temp = any_stress = any_disp = split_shell = false;
+  nan_lines = 0;
+  values.mask.clear();
+  slot_of_label.clear();
 }
 
 namespace {
@@ -117,6 +127,38 @@ class FrdParser {
     return fail(in_.line_number(), "", std::string("The file ends inside the ") + what_en,
                 std::string("ファイルが") + what_ja + "の途中で終わっています");
   }
+  // A value field of the solver's own form, "-1.23456E-03" (12 characters: sign or blank, a
+  // digit, the point, five digits, the exponent), read directly: the six digits make a whole
+  // number and one multiplication or division by an exact power of ten rounds correctly, as
+  // the general conversion does. Any other text goes the general way.
+  static bool solver_form(const char* f, double& v) {
+    auto digit = [](char c) { return static_cast<unsigned>(c - '0') <= 9u; };
+    if ((f[0] != ' ' && f[0] != '-') || !digit(f[1]) || f[2] != '.' || f[8] != 'E' ||
+        (f[9] != '+' && f[9] != '-') || !digit(f[10]) || !digit(f[11]))
+      return false;
+    std::uint32_t m = static_cast<std::uint32_t>(f[1] - '0');
+    for (int k = 3; k < 8; ++k) {
+      if (!digit(f[k])) return false;
+      m = m * 10 + static_cast<std::uint32_t>(f[k] - '0');
+    }
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int e = (f[10] - '0') * 10 + (f[11] - '0');
+    const int scale = (f[9] == '-' ? -e : e) - 5;
+    double x = static_cast<double>(m);
+    if (m != 0) {
+      if (scale > 22 || scale < -22) return false;
+      x = scale >= 0 ? x * kPow10[scale] : x / kPow10[-scale];
+    }
+    v = f[0] == '-' ? -x : x;
+    return true;
+  }
+  // Value field k (1-based) of a data or node line: columns 12k + 2 to 12k + 13.
+  bool value_field(std::string_view l, std::size_t k, double& v) {
+    const std::size_t first = 12 * k + 1;
+    if (l.size() >= first + 12 && solver_form(l.data() + first, v)) return true;
+    return real_at(l, first + 1, first + 12, v);
+  }
   bool real_at(std::string_view l, std::size_t a, std::size_t b, double& v) {
     const std::string_view f = cols(l, a, b);
     return parse_real(f, v) || not_a_number(f);
@@ -165,7 +207,7 @@ class FrdParser {
       std::int32_t label = 0;
       if (!int_at(line_, 7, 13, label)) return false;
       std::array<double, 3> p{};
-      if (!real_at(line_, 14, 25, p[0]) || !real_at(line_, 26, 37, p[1]) || !real_at(line_, 38, 49, p[2])) return false;
+      if (!value_field(line_, 1, p[0]) || !value_field(line_, 2, p[1]) || !value_field(line_, 3, p[2])) return false;
       const std::int64_t slot = static_cast<std::int64_t>(r.node_label.size());
       const bool label_ok = label >= 1 && label < cap_node_label;
       if (!label_ok || slot > last_slot) {
@@ -190,16 +232,16 @@ class FrdParser {
                   "節点ブロックが終了レコードで終わっていません");
     r.node_count = static_cast<std::int32_t>(r.node_label.size() - 1);
     // The number-to-slot table of this file's nodes; a number given twice is refused.
-    slot_of_label_.assign(static_cast<std::size_t>(r.largest_label) + 1, 0);
+    r.slot_of_label.assign(static_cast<std::size_t>(r.largest_label) + 1, 0);
     for (std::int32_t s = 1; s <= r.node_count; ++s) {
-      std::int32_t& entry = slot_of_label_[static_cast<std::size_t>(r.node_label[s])];
+      std::int32_t& entry = r.slot_of_label[static_cast<std::size_t>(r.node_label[s])];
       if (entry != 0)
         return fail(0, std::to_string(r.node_label[s]), "Node " + std::to_string(r.node_label[s]) + " is given twice",
                     "節点 " + std::to_string(r.node_label[s]) + " が二度定義されています");
       entry = s;
     }
-    row_of_label_ = slot_of_label_.data();
-    labels_ = slot_of_label_.size();
+    row_of_label_ = r.slot_of_label.data();
+    labels_ = r.slot_of_label.size();
     node_count_ = r.node_count;
     values_->size_for(r.node_count);
     return true;
@@ -362,7 +404,7 @@ class FrdParser {
       double field[6];
       const std::int32_t fields = kind == BlockKind::Temperature ? 1 : kind == BlockKind::Displacement ? c - 1 : c;
       for (std::int32_t k = 1; k <= fields; ++k)
-        if (!real_at(line_, static_cast<std::size_t>(12 * k + 2), static_cast<std::size_t>(12 * k + 13), field[k - 1])) return false;
+        if (!value_field(line_, static_cast<std::size_t>(k), field[k - 1])) return false;
       switch (kind) {
         case BlockKind::Displacement:
           for (std::int32_t k = 0; k < fields; ++k) {
@@ -401,7 +443,6 @@ class FrdParser {
   FrdRead dummy_;
   FrdValues* values_ = nullptr;
   const FrdStepRequest* request_ = nullptr;
-  std::vector<std::int32_t> slot_of_label_;
   std::string first_record_;  // the element's first connectivity record, for a message
   std::array<std::int32_t, 20> nodes_{};  // node numbers of the element being read
   const std::int32_t* row_of_label_ = nullptr;
@@ -415,7 +456,7 @@ class FrdParser {
 }  // namespace
 
 bool read_frd_file(const std::string& path, FrdRead& read, FrdError& error) {
-  read = FrdRead{};
+  read.restart();
   FrdParser parser(path, error);
   if (!parser.open()) return false;
   parser.start_values(read.values);

@@ -35,17 +35,27 @@ struct FrdStepStart {
   std::uint64_t offset = 0;
 };
 
+// One kind's values, `per_row` a row; made when the first value of that kind is read and
+// kept, with the room it has, for the next read.
+struct FrdValueTable {
+  std::unique_ptr<double[]> v;
+  std::size_t rows = 0;  // rows the table has room for
+  double& operator[](std::size_t i) { return v[i]; }
+  double operator[](std::size_t i) const { return v[i]; }
+};
+
 // Values of the result blocks, by node row (the model's node slot), rows 1 .. rows.
 // mask bit 0..2: UX..UZ, bit 3: temperature, bit 4..9: stress components 1..6 were written.
-// A kind's table is made when its first value is read (empty while the file has none).
-// Entries whose mask bit is clear hold no value.
+// Entries whose mask bit is clear hold no value (the tables are not cleared: a table of a
+// million rows is touched once, by the values themselves, and its memory serves the next
+// read as well).
 struct FrdValues {
-  std::unique_ptr<double[]> disp;    // 3 per row
-  std::unique_ptr<double[]> temp;    // 1 per row
-  std::unique_ptr<double[]> stress;  // 6 per row
+  FrdValueTable disp;    // 3 per row
+  FrdValueTable temp;    // 1 per row
+  FrdValueTable stress;  // 6 per row
   std::vector<std::uint16_t> mask;
   void size_for(std::int32_t rows);
-  void make_room(int per_row, std::unique_ptr<double[]>& kind);
+  void make_room(int per_row, FrdValueTable& kind);
 };
 
 struct FrdRead {
@@ -69,6 +79,10 @@ struct FrdRead {
   bool split_shell = false;  // a 20-node record (an expanded shell) was read
   std::int64_t nan_lines = 0;  // data lines whose values were "NaN" (not taken)
   FrdValues values;
+  std::vector<std::int32_t> slot_of_label;  // node number -> slot of this file's nodes
+  // Empties the read for the next one; the tables keep their memory, so reading a file of
+  // the same size again touches no new memory.
+  void restart();
 };
 
 // What made a read fail: the line (0 when none), the text found there, and the message in
@@ -80,7 +94,8 @@ struct FrdError {
 };
 
 // The full read: nodes, elements and every step; the values of the last step stay in
-// read.values (rows are the file's node slots). False with *error on a refusal.
+// read.values (rows are the file's node slots). False with *error on a refusal. `read` is
+// restarted first; a caller that keeps it between reads saves the memory work.
 bool read_frd_file(const std::string& path, FrdRead& read, FrdError& error);
 
 // Reads only step `step` (>= 1) from its stored start, with data rows found through
