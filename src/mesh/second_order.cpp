@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interpreter/command_routines.h"
@@ -253,28 +254,28 @@ void TForm4::niji_sakusei(int i, bool force) {
     return;
   }
   mesh::refresh_node_index();
+  // Two passes over the elements: the first finds the edges (and so the room needed), the
+  // second, after the nodes are made, looks each edge up again for its node number.
+  enum Kind : std::uint8_t { kNone, kTet, kWedge, kHex };
+  std::vector<std::uint8_t> kinds(static_cast<std::size_t>(std::max(elem_count, 0)) + 1, kNone);
+  auto edges_of = [](std::uint8_t kind) -> std::pair<const Edge*, std::size_t> {
+    if (kind == kTet) return {kTetWholeModel.data(), kTetWholeModel.size()};
+    if (kind == kWedge) return {kWedgeEdges.data(), kWedgeEdges.size()};
+    if (kind == kHex) return {kHexEdges.data(), kHexEdges.size()};
+    return {nullptr, 0};
+  };
   mesh::EdgeTable table(static_cast<std::size_t>(std::max(elem_count, 0)) * 3 + 16);
-  std::vector<Planned> plan;
-  std::vector<std::int32_t> tets;
   bool any_tet = false, any_wedge = false, any_hex = false;
   for (std::int32_t e = 1; e <= elem_count; ++e) {
     for (std::size_t c = 1; c <= 12; ++c) res_elem_stress.at(static_cast<std::size_t>(e), c) = 0;
-    const Edge* first_edge = nullptr;
-    std::size_t edges = 0;
-    if (tetrahedron(e) && corners_exist(e, 4) && elem_conn_width >= 10) {
-      first_edge = kTetWholeModel.data(), edges = kTetWholeModel.size(), any_tet = true;
-      tets.push_back(e);
-    } else if (wedge(e) && corners_exist(e, 8)) {
-      first_edge = kWedgeEdges.data(), edges = kWedgeEdges.size(), any_wedge = true;
-    } else if (hexahedron(e) && corners_exist(e, 8)) {
-      first_edge = kHexEdges.data(), edges = kHexEdges.size(), any_hex = true;
-    }
-    for (std::size_t k = 0; k < edges; ++k) {
-      const Edge& edge = first_edge[k];
-      plan.push_back({e, &edge, table.index_of(slot(e, edge.a), slot(e, edge.b))});
-    }
+    std::uint8_t& kind = kinds[static_cast<std::size_t>(e)];
+    if (tetrahedron(e) && corners_exist(e, 4) && elem_conn_width >= 10) kind = kTet, any_tet = true;
+    else if (wedge(e) && corners_exist(e, 8)) kind = kWedge, any_wedge = true;
+    else if (hexahedron(e) && corners_exist(e, 8)) kind = kHex, any_hex = true;
+    const auto [edges, count] = edges_of(kind);
+    for (std::size_t k = 0; k < count; ++k) table.index_of(slot(e, edges[k].a), slot(e, edges[k].b));
   }
-  if (plan.empty()) {
+  if (!any_tet && !any_wedge && !any_hex) {
     TForm1::Panel44.Hide();
     return;
   }
@@ -282,28 +283,29 @@ void TForm4::niji_sakusei(int i, bool force) {
   if (!room_for(i, first, table.size(), true)) return;
   deselect_nodes();
   mesh::append_midside_nodes(table, first, false);
-  for (const Planned& p : plan) {
-    const auto label = static_cast<std::int32_t>(first + p.index);
-    const bool tet_edge = p.edge >= kTetWholeModel.data() && p.edge < kTetWholeModel.data() + kTetWholeModel.size();
-    if (tet_edge)
-      elem_conn.at(p.element, static_cast<std::size_t>(p.edge->to)) = label;
-    else
-      res_elem_stress.at(static_cast<std::size_t>(p.element), static_cast<std::size_t>(p.edge->to)) = label;
-  }
-  for (std::int32_t e : tets) {
-    elem_rec[e].kind = 10;
-    elem_conn.at(e, 0) = 4;
+  for (std::int32_t e = 1; e <= elem_count; ++e) {
+    const std::uint8_t kind = kinds[static_cast<std::size_t>(e)];
+    const auto [edges, count] = edges_of(kind);
+    for (std::size_t k = 0; k < count; ++k) {
+      const auto label = static_cast<std::int32_t>(first + table.index_of(slot(e, edges[k].a), slot(e, edges[k].b)));
+      if (kind == kTet) elem_conn.at(e, static_cast<std::size_t>(edges[k].to)) = label;
+      else res_elem_stress.at(static_cast<std::size_t>(e), static_cast<std::size_t>(edges[k].to)) = label;
+    }
+    if (kind == kTet) {
+      elem_rec[e].kind = 10;
+      elem_conn.at(e, 0) = 4;
+    }
   }
   if (scr_field[1].empty()) scr_field[1] = mesh::real(0.00001);
   const std::string tolerance = scr_field[1];
   merge_new_nodes(i, tolerance);
   TForm1::Panel44.Font.Color = platform::clYellow;
   if (i < 10) return;
-  std::string kinds;
-  if (any_tet) kinds += J("四面体要素");
-  if (any_wedge) kinds += J("三角柱要素");
-  if (any_hex) kinds += J("六面体要素");
-  TForm2::Write_Message(i, kinds + J("　を、２次要素に変換しました。節点マージ値=") + tolerance);
+  std::string converted;
+  if (any_tet) converted += J("四面体要素");
+  if (any_wedge) converted += J("三角柱要素");
+  if (any_hex) converted += J("六面体要素");
+  TForm2::Write_Message(i, converted + J("　を、２次要素に変換しました。節点マージ値=") + tolerance);
 }
 
 }  // namespace rv
