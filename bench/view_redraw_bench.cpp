@@ -1,6 +1,6 @@
 // Redraw of a generated model of a million quadrilateral shells (a 1000 x 1000 grid on a
-// gently curved sheet): projection, face-list build, depth sort and flat painting into the
-// back buffer, headless.
+// gently curved sheet): projection, face-list build, depth sort and flat or shaded painting
+// into the back buffer, headless.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -63,6 +63,23 @@ void BM_DrawSorted(benchmark::State& state) {
   state.counters["faces"] = face_count;
 }
 BENCHMARK(BM_DrawSorted)->Unit(benchmark::kMillisecond);
+
+// The same painting shaded (light along the depth): one brightness per face on top of the
+// flat decisions; compare with BM_DrawSorted.
+void BM_DrawShaded(benchmark::State& state) {
+  make_model();
+  TForm1::Kaiten(view_rot_x, view_rot_y, view_rot_z);
+  TForm1::byouga_byouga();
+  TForm3::Label5.Visible = false;
+  TForm3::shade_xyz.ItemIndex = 2;
+  for (auto _ : state) {
+    view_resort = true;
+    TForm1::Byouga_e(true);
+  }
+  TForm3::Label5.Visible = true;
+  state.counters["faces"] = face_count;
+}
+BENCHMARK(BM_DrawShaded)->Unit(benchmark::kMillisecond);
 
 // The whole redraw after a turn: project, rebuild, sort and paint.
 void BM_Redraw(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "selection/selection_model.h"  // sel_elem_floor, node_tolerance
 #include "selection/text_search.h"     // TForm4::bufcheck_buf
 #include "selection/node_definition.h"  // TForm4::set_node_string, TForm4::Set_setten
+#include "view/view_window.h"          // TForm7::Form7_True
 
 namespace rv::pending {
 
@@ -64,10 +65,6 @@ void koumoku_set();
 // The scaled form of the copy of the selected nodes ("sunpou", "scale"); iw the input-system kind.
 void set_node_copy_scale(int i, int iw);
 }  // namespace rv::TForm5
-
-namespace rv::TForm7 {
-void Form7_True(bool vvv);
-}  // namespace rv::TForm7
 
 namespace rv::TForm14 {
 void yusen_hozon(const std::string& buf);

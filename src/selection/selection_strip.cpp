@@ -9,6 +9,11 @@ namespace rv::TForm4 {
 platform::Form Form{"Form4", {.Caption = "Selection", .Width = 60, .Height = 600}};
 platform::Panel Teisi{Form, "Teisi", {.Caption = "停止", .Left = 4, .Top = 4, .Width = 45,
                                       .Height = 25}};
+// Display buttons: "座標" (axes shown while lowered) and "番号" (node numbers while lowered).
+platform::Panel v_zahyou{Form, "v_zahyou", {.Caption = "座標", .BevelOuter = platform::Bevel::Raised, .Left = 4,
+                                            .Top = 500, .Width = 24, .Height = 19}};
+platform::Panel v_bangou{Form, "v_bangou", {.Caption = "番号", .BevelOuter = platform::Bevel::Raised, .Left = 30,
+                                            .Top = 500, .Width = 24, .Height = 19}};
 platform::Edit Edit1{Form, "Edit1", {.Text = "0.01", .Enabled = false, .Left = 4, .Top = 540,
                                      .Width = 50, .Height = 21}};
 platform::Label e_scale{Form, "e_scale", {.Caption = "Scale", .Left = 4, .Top = 562, .Width = 50,

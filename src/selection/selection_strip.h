@@ -11,7 +11,9 @@ extern platform::Form Form;
 extern platform::Panel Teisi;    // "停止": user stop
 extern platform::Edit Edit1;     // selection tolerance
 extern platform::Edit Edit2;     // coordinate divisor of written node cards
-extern platform::Label e_scale;  // caption of Edit2; red while the temp mark is set
+extern platform::Label e_scale;
+extern platform::Panel v_zahyou;  // "座標": axes shown while lowered
+extern platform::Panel v_bangou;  // "番号": node numbers instead of marks while lowered  // caption of Edit2; red while the temp mark is set
 
 // The six filter columns. Other windows address their controls by these names, irregular
 // capitalisation included: criterion list, lower, upper and step edits, the two value lists

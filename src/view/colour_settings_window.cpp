@@ -14,6 +14,7 @@ ListBox color_ListBox{Form, "color_ListBox", {.Left = 8, .Top = 110, .Width = 12
                                              .Items = {"色設定", "イエロー", "オレンジ", "ダークグレー", "グレー", "ライトグレー", "ベージュ", "モカ",
                                                        "ブルー", "ライトブルー", "パープル", "グリーン", "モスグリーン", "ワインレッド", "レッド"}}};
 Edit Edit5{Form, "Edit5", {.Text = "0.4", .Left = 140, .Top = 56, .Width = 60, .Height = 21}};
+TrackBar con_bar{Form, "con_bar", {.Left = 140, .Top = 80, .Width = 100, .Height = 20, .Position = 50, .Min = 0, .Max = 100}};
 Label Label5{Form, "Label5", {.Caption = "シェーディングなし", .Visible = false, .Left = 210, .Top = 8, .Width = 120, .Height = 16}};
 
 }  // namespace rv::TForm3

@@ -13,6 +13,7 @@ extern platform::ComboBox shade_xyz;         // light axis "X", "Y", "Z", "な�
 extern platform::ComboBox shell_uColor_combo;  // "同色" / "別の色": colour of shell backs
 extern platform::ListBox color_ListBox;      // the themes; item 0 the user's own colours
 extern platform::Edit Edit5;                 // brightness of shell backs
+extern platform::TrackBar con_bar;           // contrast of the shading, 0 to 100
 extern platform::Label Label5;               // "シェーディングなし": shown while painting flat
 
 }  // namespace rv::TForm3

@@ -10,7 +10,5 @@ void Byouga_Frame_c();
 // The nodes: the model is projected again without a new scale; the window shows the axis
 // marker and a mark at each shown node (region nodes in the even view modes, red when shown).
 void Byouga_nmaru_c();
-// The axis marker at the model origin in the axis colours, drawn on the window.
-void Byouga_Jiku_0c();
 
 }  // namespace rv::TForm1

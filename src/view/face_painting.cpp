@@ -273,7 +273,11 @@ int effective_mode() {
   return m;
 }
 
-void report_selection(bool found) {
+}  // namespace
+
+namespace {
+
+void write_selection_status(bool found) {
   if (StatusBar1.Panels.empty()) return;
   if (found) {
     StatusBar1.Panels[0].Text = " ";
@@ -287,10 +291,17 @@ void report_selection(bool found) {
 
 }  // namespace
 
-void Byouga_axis_entry(std::int32_t e) {
+void report_face_selection(bool found) {
+  write_selection_status(found);
+  show_back_buffer();
+}
+
+void Byouga_axis_entry(std::int32_t e) { Byouga_axis_entry(e, TForm5::zen_set(-10)); }
+
+void Byouga_axis_entry(std::int32_t e, bool filled_heads) {
   if (face_axis_count < 1) return;
   Painter painter(false);
-  painter.paint_axis_entry(e, TForm5::zen_set(-10));
+  painter.paint_axis_entry(e, filled_heads);
 }
 
 void Byouga_em(bool doushoku) {
@@ -321,8 +332,7 @@ void Byouga_em(bool doushoku) {
   }
   canvas.Pen.Color = platform::clBlack;
   canvas.Pen.Width = 1;
-  report_selection(painter.found);
-  show_back_buffer();
+  report_face_selection(painter.found);
 }
 
 }  // namespace rv::TForm1

@@ -40,7 +40,12 @@ namespace rv::TForm1 {
 // Paints faces and axis-frame entries in the order of face_order; doushoku: shell faces seen
 // from the back take the front colour.
 void Byouga_em(bool doushoku);
-// Draws axis-frame entry e of the face list (after face_count) as the painters do.
+// Draws axis-frame entry e of the face list (after face_count) as the painters do, with
+// filled arrowheads when the axis dialog asks for them, or as `filled_heads` says.
 void Byouga_axis_entry(std::int32_t e);
+void Byouga_axis_entry(std::int32_t e, bool filled_heads);
+// After a face painting: the status text (or the no-selection message) and the copy of the
+// back buffer to the window.
+void report_face_selection(bool found);
 
 }  // namespace rv::TForm1

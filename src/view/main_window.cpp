@@ -1,5 +1,8 @@
 #include "view/main_window.h"
 
+#include "view/axes.h"
+#include "view/view_window.h"
+
 #include "decks/save_flows.h"
 #include "import/import_entry.h"
 #include "results/result_reading.h"
@@ -207,6 +210,15 @@ MenuItem nbyougam{Form, "nbyougam", {.Caption = "節点を描画"}, &midouset};
 MenuItem fbyougam{Form, "fbyougam", {.Caption = "枠を描画", .Checked = true}, &midouset};
 MenuItem jyouhou_h{Form, "jyouhou_h", {.Caption = "　節点・要素情報表示ウィンドウ "}, &hyouji};
 MenuItem Displacement_OF{Form, "Displacement_OF", {.Caption = "変位を未考慮&"}, &hyouji};
+MenuItem shoumen_v{Form, "shoumen_v", {.Caption = "正面表示"}, &hyouji};
+MenuItem sokumen_v{Form, "sokumen_v", {.Caption = "側面表示"}, &hyouji};
+MenuItem jyoumen_v{Form, "jyoumen_v", {.Caption = "上面表示"}, &hyouji};
+MenuItem AutoFocus1{Form, "AutoFocus1", {.Caption = "Auto_Focus Auto_Size"}, &hyouji};
+MenuItem AutoSize1{Form, "AutoSize1", {.Caption = "Auto_Size"}, &hyouji};
+MenuItem h_zahyou_0{Form, "h_zahyou_0", {.Caption = "座標軸の表示"}, &hyouji};
+MenuItem h_zahyou_1{Form, "h_zahyou_1", {.Caption = " なし", .Checked = true}, &h_zahyou_0};
+MenuItem h_zahyou_2{Form, "h_zahyou_2", {.Caption = " 全体座標"}, &h_zahyou_0};
+MenuItem h_zahyou_3{Form, "h_zahyou_3", {.Caption = " 全体座標＆円筒座標"}, &h_zahyou_0};
 Panel face_p{Form, "face_p", {.Visible = false, .Left = 820, .Top = 130, .Width = 176, .Height = 26}};
 ComboBox face_label{Form, "face_label", {.Left = 2, .Top = 2, .Width = 60, .Height = 22}, &face_p};
 Panel mesh_h{Form, "mesh_h", {.Visible = false, .Left = 820, .Top = 160, .Width = 176, .Height = 26}};
@@ -310,6 +322,14 @@ Panel b_teisi_2{Form, "b_teisi_2", {.Caption = "計　算　中　　計　算�
                                    .Color = platform::rgb(255, 220, 220), .Visible = false, .Left = 100, .Top = 30, .Width = 400, .Height = 21}};
 Panel out_panel{Form, "out_panel", {.Visible = false, .Left = 310, .Top = 73, .Width = 200, .Height = 26}};
 Panel t_Panel{Form, "t_Panel", {.Visible = false, .Left = 700, .Top = 200, .Width = 120, .Height = 60}};
+Panel tr1{Form, "tr1", {.Caption = "登録1", .Left = 2, .Top = 2, .Width = 38, .Height = 18}, &t_Panel};
+Panel tr2{Form, "tr2", {.Caption = "登録2", .Left = 40, .Top = 2, .Width = 38, .Height = 18}, &t_Panel};
+Panel tr3{Form, "tr3", {.Caption = "登録3", .Left = 78, .Top = 2, .Width = 38, .Height = 18}, &t_Panel};
+Panel tr4{Form, "tr4", {.Caption = "登録4", .Left = 2, .Top = 20, .Width = 38, .Height = 18}, &t_Panel};
+Panel tr5{Form, "tr5", {.Caption = "登録5", .Left = 40, .Top = 20, .Width = 38, .Height = 18}, &t_Panel};
+Panel tr6{Form, "tr6", {.Caption = "登録6", .Left = 78, .Top = 20, .Width = 38, .Height = 18}, &t_Panel};
+Panel zah_set_hozon{Form, "zah_set_hozon", {.Caption = "保存", .Left = 2, .Top = 40, .Width = 56, .Height = 18}, &t_Panel};
+Panel zah_set_end{Form, "zah_set_end", {.Caption = "終　了", .Left = 60, .Top = 40, .Width = 56, .Height = 18}, &t_Panel};
 Panel sansho_para_panel{Form, "sansho_para_panel", {.Visible = false, .Left = 880, .Top = 200, .Width = 110, .Height = 200}};
 Panel qb_panel{Form, "qb_panel", {.Visible = false, .Left = 1, .Top = 400, .Width = 300, .Height = 60}};
 Panel smooz{Form, "smooz", {.Caption = "パイプ部スムージングなし", .Visible = false, .Left = 110, .Top = 1, .Width = 150, .Height = 21}};
@@ -568,6 +588,8 @@ bool wire_main_window() {
   wire_menu_settings();
   wire_area_volume_panel();
   wire_layout_dialog();
+  wire_axis_display();
+  wire_view_registration();
   import::wire_read_menus();
   results::wire_result_reading();
   openfoam::wire_openfoam_panel();

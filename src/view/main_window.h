@@ -195,6 +195,10 @@ extern platform::MenuItem nbyougam;       // the nodes
 extern platform::MenuItem fbyougam;       // the frame
 extern platform::MenuItem jyouhou_h;      // node and element information window
 extern platform::MenuItem Displacement_OF;  // "変位未考慮"
+// Standard views and view fitting from the menu.
+extern platform::MenuItem shoumen_v, sokumen_v, jyoumen_v, AutoFocus1, AutoSize1;
+// Axis display mode: "なし", "全体座標のみ", "全体座標＆円筒座標" (one checked).
+extern platform::MenuItem h_zahyou_0, h_zahyou_1, h_zahyou_2, h_zahyou_3;
 extern platform::Panel face_p;          // face-number row
 extern platform::ComboBox face_label;   // solver face numbering; red font: flat painting
 extern platform::Panel mesh_h;          // mesh row
@@ -217,6 +221,9 @@ extern platform::Button BitBtn_chuo;  // centre
 extern platform::Panel b_teisi_2;     // banner shown during runs
 extern platform::Panel out_panel;          // output-card row
 extern platform::Panel t_Panel;            // registered-view buttons
+extern platform::Panel tr1, tr2, tr3, tr4, tr5, tr6;  // register the current view as view n
+extern platform::Panel zah_set_hozon;      // saves the settings (registered views) now
+extern platform::Panel zah_set_end;        // "終　了": hides the panel
 extern platform::Panel sansho_para_panel;  // parameter comparison at the right edge
 extern platform::Panel qb_panel;           // companion-data panel
 extern platform::Panel smooz;              // "パイプ部スムージングなし"

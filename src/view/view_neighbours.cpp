@@ -18,7 +18,6 @@ ViewBox view_fname_box{30, 3500, 100, 20, 0, 0};
 ViewBox view_maxmin_box{300, 70, 100, 20, 0, 0};
 ViewBox view_legend_box{40, 60, 60, 240, 0, 0};
 int res_rank_shown = 0;
-bool sel_axis_frame_down = false;
 std::vector<std::string> sel_elem_list_lines;
 
 void reset_view_neighbours() {
@@ -32,17 +31,12 @@ void reset_view_neighbours() {
   view_maxmin_box = {300, 70, 100, 20, 0, 0};
   view_legend_box = {40, 60, 60, 240, 0, 0};
   res_rank_shown = 0;
-  sel_axis_frame_down = false;
   sel_elem_list_lines.clear();
 }
 
 }  // namespace rv
 
 namespace rv::TForm1 {
-void Jiku_shokika_0() {}
-void Byouga_Jiku() {}
-void Byouga_Jiku_0() {}
-void Byouga_Frame() {}
 void Byouga_nmaru_t(int) {}
 void Para_out() {}
 void Para_outm(bool) {}
@@ -53,22 +47,8 @@ void Macro_panel_size_set() {}
 namespace rv::TForm4 {
 void Panel_56_set() {}
 void nyuuryoku_color() {}
-
-void Byouga_em_x(bool doushoku) { TForm1::Byouga_em(doushoku); }
-void Byouga_em_z(bool doushoku) { TForm1::Byouga_em(doushoku); }
 }  // namespace rv::TForm4
 
-namespace rv::TForm3 {
-void Byouga_em_y(bool doushoku) { TForm1::Byouga_em(doushoku); }
-}  // namespace rv::TForm3
-
-namespace rv::TForm7 {
-void Panel_reset() {}
-void kaiten_Idou() {
-  TForm1::byouga_byouga();
-  TForm1::kakudai_Idou();
-}
-}  // namespace rv::TForm7
 
 namespace rv::TForm8 {
 void Edit_set() {}

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "view/axes.h"
+#include "view/shaded_painting.h"
+#include "view/view_window.h"
+
 namespace rv {
 
 // Selection: the strip item last applied. The element index floor and the coincidence
@@ -33,9 +37,6 @@ extern ViewBox view_fname_box, view_maxmin_box, view_legend_box;
 // Rank of the extreme value marked on the view (0: none).
 extern int res_rank_shown;
 
-// Selection strip: the frame button "座標" lowered (axis frame drawn and sorted with faces).
-extern bool sel_axis_frame_down;
-
 // Selected-items window: the lines of its element list.
 extern std::vector<std::string> sel_elem_list_lines;
 
@@ -44,10 +45,6 @@ void reset_view_neighbours();
 }  // namespace rv
 
 namespace rv::TForm1 {
-void Jiku_shokika_0();         // rebuilds the axis frame points
-void Byouga_Jiku();            // draws the coordinate axes
-void Byouga_Jiku_0();
-void Byouga_Frame();           // the frame picture
 void Byouga_nmaru_t(int k);    // node and element labels
 void Para_out();               // the parameter table
 // The parameter table drawn in its box on the window, highlighted when the flag is true.
@@ -59,19 +56,8 @@ void Macro_panel_size_set();  // sizes the launch panel from the window
 namespace rv::TForm4 {
 void Panel_56_set();
 void nyuuryoku_color();
-// Shaded painters: flat painting until shading is built.
-void Byouga_em_x(bool doushoku);
-void Byouga_em_z(bool doushoku);
 }  // namespace rv::TForm4
 
-namespace rv::TForm3 {
-void Byouga_em_y(bool doushoku);
-}  // namespace rv::TForm3
-
-namespace rv::TForm7 {
-void Panel_reset();
-void kaiten_Idou();  // rebuilds the face list and redraws with the current angles
-}  // namespace rv::TForm7
 
 namespace rv::TForm8 {
 void Edit_set();  // the capture window's fields and rectangle from view_capture_rect

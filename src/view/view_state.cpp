@@ -19,6 +19,9 @@ int view_elem_attr = 1;
 std::array<std::uint32_t, 7> view_face_color{
     0, platform::rgb(0, 80, 215), platform::rgb(80, 155, 0), platform::rgb(255, 80, 0),
     platform::rgb(255, 0, 255), platform::rgb(80, 80, 80), platform::rgb(0, 0, 105)};
+constexpr std::array<std::array<int, 3>, 7> kFaceRgb{
+    {{0, 0, 0}, {0, 80, 215}, {80, 155, 0}, {255, 80, 0}, {255, 0, 255}, {80, 80, 80}, {0, 0, 105}}};
+std::array<std::array<int, 3>, 7> view_face_rgb = kFaceRgb;
 
 std::int32_t face_count = 0;
 std::int32_t face_count_all = 0;
@@ -56,6 +59,7 @@ void reset_view_state() {
   view_face_color = {0, platform::rgb(0, 80, 215), platform::rgb(80, 155, 0),
                      platform::rgb(255, 80, 0), platform::rgb(255, 0, 255),
                      platform::rgb(80, 80, 80), platform::rgb(0, 0, 105)};
+  view_face_rgb = kFaceRgb;
   face_count = face_count_all = face_axis_count = 0;
   node_bar_count = face_build_count = 0;
   sel_region_elem_count = 0;

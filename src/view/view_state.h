@@ -31,6 +31,8 @@ extern int view_shade_filter;  // -1 plain colours, 0 colours by attribute value
 extern int view_elem_attr;     // 1 property, 2 material, 3 type
 // Colours of solid face numbers 1 to 6 (entry 0 unused).
 extern std::array<std::uint32_t, 7> view_face_color;
+// The same colours as red, green, blue rows (row 0 unused), scaled by the shaded painters.
+extern std::array<std::array<int, 3>, 7> view_face_rgb;
 
 // ---- face list ----
 extern std::int32_t face_count;       // faces to draw, entries 1 .. face_count
