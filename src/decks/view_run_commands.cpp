@@ -26,6 +26,8 @@
 #include "view/view_fitting.h"
 #include "view/view_pictures.h"
 #include "view/view_state.h"
+#include "view/element_colouring.h"
+#include "view/view_window.h"
 
 namespace rv {
 
@@ -93,12 +95,19 @@ bool draw_selection(int i) {
     return true;
   }
   const std::string word = lower(item(2));
-  if (begins(word, "rea")) TForm1::e_zokusei_mat.ItemIndex = 0;
-  if (begins(word, "mat")) TForm1::e_zokusei_mat.ItemIndex = 1;
-  if (begins(word, "typ")) TForm1::e_zokusei_mat.ItemIndex = 2;
+  int attribute = -1;
+  if (begins(word, "rea")) attribute = 0;
+  if (begins(word, "mat")) attribute = 1;
+  if (begins(word, "typ")) attribute = 2;
+  if (attribute >= 0) {
+    TForm1::e_zokusei_mat.ItemIndex = attribute;
+    TForm1::e_zokusei_mat.Text = TForm1::e_zokusei_mat.Items[static_cast<std::size_t>(attribute)];
+  }
   if (view_mode == 11 || view_mode == 12) {
     TForm1::men_make_mac(2);
-    TForm1::Byouga_e(true);
+    // A run keeps the buttons busy; the command colours by the attribute all the same.
+    if (attribute >= 0) TForm1::apply_attribute_box();
+    else TForm1::Byouga_e(true);
     return true;
   }
   if (TForm2::macrok6.Checked) return true;
@@ -199,6 +208,7 @@ void TForm2::Set_version(int i) {
     if (ui_english) message += " Setting of Form Button has finished";
     else message = J(" ボタン設定を完了しました");
   }
+  TForm7::apply_version_captions();
   Write_Message(i, message);
 }
 

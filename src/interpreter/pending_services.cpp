@@ -29,8 +29,6 @@ void not_built(int i, const char* routine) {
 
 }  // namespace pending
 
-// The node pictures are supplied by their subsystem; a run without them draws nothing.
-void TForm1::Byouga_nmaru() {}
 // The redraw interval checked in the main window's menu by design.
 void TForm1::kekka_hyouji() {}
 void TForm1::Write_combo_jyousuu(int) {}

@@ -13,6 +13,7 @@
 #include "selection/selection_model.h"  // sel_elem_floor, node_tolerance
 #include "selection/text_search.h"     // TForm4::bufcheck_buf
 #include "selection/node_definition.h"  // TForm4::set_node_string, TForm4::Set_setten
+#include "view/node_pictures.h"        // TForm1::Byouga_nmaru
 #include "view/view_window.h"          // TForm7::Form7_True
 
 namespace rv::pending {
@@ -36,7 +37,6 @@ extern int view_mode;                              // 1: nodes, 12: element disp
 namespace rv::TForm1 {
 // Model view: the drawing a later subsystem supplies; here they draw nothing.
 void Kaiten(double xj, double yj, double zj);
-void Byouga_nmaru();
 void show_en();
 void Define_EPmax();
 void Form1_resize_je();

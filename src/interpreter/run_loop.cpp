@@ -1,5 +1,7 @@
 #include "interpreter/run_loop.h"
 
+#include "view/constraint_markers.h"
+
 #include <algorithm>
 #include <array>
 
@@ -132,6 +134,7 @@ int RunLoop::run() {
 bool RunLoop::start() {
   TForm7::Form7_True(false);
   TForm4::Form4_True(0);
+  TForm4::kousoku_on(true);
   done = false;
   scr_goto_label = "aa";
   N = TForm1::Get_kankaku();

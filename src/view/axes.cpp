@@ -100,7 +100,7 @@ void letters(double L, double g) {
 void fill_axis_frame(double L) {
   view_axis_divisions = 128;
   const int D = view_axis_divisions;
-  view_axis_points.assign(static_cast<std::size_t>(D) + 7, {});
+  view_axis_points.resize(static_cast<std::size_t>(D) + 7);
   auto put = [](std::size_t row, int line, const std::array<double, 6>& p) {
     auto& r = view_axis_points[row];
     r[static_cast<std::size_t>(line)] = p[0];
@@ -119,6 +119,12 @@ void fill_axis_frame(double L) {
     for (int q = 0; q < 4; ++q)
       put(static_cast<std::size_t>(D + 3 + q), line, view_triad_points[static_cast<std::size_t>(11 + 4 * line + q)]);
   }
+  // On the screen with the current view, as the projection puts the model's nodes.
+  for (auto& row : view_axis_points)
+    for (std::size_t line = 0; line < 3; ++line) {
+      const auto p = view_point(row[line], row[3 + line], row[6 + line]);
+      row[9 + line] = p[0], row[12 + line] = p[1], row[15 + line] = p[2];
+    }
 }
 
 // The turn of a numbered system applied to a local point, plus its origin.
@@ -250,7 +256,7 @@ void draw_frame_lines(platform::TCanvas& c) {
   }
 }
 
-platform::TPoint marker_point(double x, double y, double z) {
+std::array<double, 3> view_point(double x, double y, double z) {
   const auto& cc = view_turn_centre;
   const double u = -(x - view_focus_x) * view_scale + view_offset_x - cc[0];
   const double v = -(y - view_focus_y) * view_scale + view_offset_y - cc[1];
@@ -259,7 +265,13 @@ platform::TPoint marker_point(double x, double y, double z) {
   const double p = v * std::cos(a) + w * std::sin(a);
   const double q = -v * std::sin(a) + w * std::cos(a);
   const double r = u * std::cos(b) - q * std::sin(b);
-  return {whole(r * std::cos(c) - p * std::sin(c) + cc[0]), whole(r * std::sin(c) + p * std::cos(c) + cc[1])};
+  return {r * std::cos(c) - p * std::sin(c) + cc[0], r * std::sin(c) + p * std::cos(c) + cc[1],
+          u * std::sin(b) + q * std::cos(b)};
+}
+
+platform::TPoint marker_point(double x, double y, double z) {
+  const auto p = view_point(x, y, z);
+  return {whole(p[0]), whole(p[1])};
 }
 
 void reset_axes() {

@@ -27,7 +27,9 @@ struct AxisButtonState {
 };
 extern AxisButtonState sel_axis_frame_down;
 
-// A model point on the screen with the current view, in whole pixels.
+// A model point with the current view: screen x, screen y and depth (as the projection puts
+// the nodes), and the same in whole screen pixels.
+std::array<double, 3> view_point(double x, double y, double z);
 platform::TPoint marker_point(double x, double y, double z);
 // The lines of the selection frame (from line 13 when view_frame_state is negative) in
 // black, each in four pieces between its projected ends.

@@ -52,7 +52,7 @@ void show_nodes_of_shown_elements() {
   for (std::int32_t e = 1; e <= elem_count; ++e) {
     if (!elem_flag.at(e, 1)) continue;
     for (int s = 1; s <= 10; ++s) {
-      const std::int32_t n = node_slot(std::llabs(elem_conn.at(e, s)));
+      const std::int32_t n = mesh::node_slot(std::llabs(elem_conn.at(e, s)));
       if (n >= 1) node_flag.at(n, 1) = 1;
     }
   }

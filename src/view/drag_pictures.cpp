@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <string>
 
+#include "selection/selection_strip.h"
 #include "shell/model_tables.h"
 #include "view/axes.h"
 #include "view/main_window.h"
@@ -52,15 +54,28 @@ void Byouga_nmaru_c() {
   Kaiten_no_Scale(view_rot_x, view_rot_y, view_rot_z);
   clear_window();
   Byouga_Jiku_0c();
+  const bool numbers = TForm4::v_bangou.BevelOuter == platform::Bevel::Lowered;
   const bool region_modes = std::abs(view_mode) % 2 == 0;
+  auto label = [](std::int32_t i, platform::TColor back) {
+    window().Brush.Color = back;
+    window().Font.Color = back == platform::clWhite ? platform::clBlack : platform::clWhite;
+    const TPoint p = node_point(i);
+    window().TextOut(p.x, p.y, std::to_string(node_label[static_cast<std::size_t>(i)]));
+  };
   for (std::int32_t i = 1; i <= node_count; ++i) {
     const bool shown = node_flag.at(i, 1) != 0;
     if (region_modes) {
-      if (sel_region.at(i, 1)) mark(node_point(i), shown ? platform::clRed : platform::clBlack);
+      if (!sel_region.at(i, 1)) continue;
+      const platform::TColor colour = shown ? platform::clRed : platform::clBlack;
+      if (numbers) label(i, colour);
+      else mark(node_point(i), colour);
     } else if (shown) {
-      mark(node_point(i), platform::clBlack);
+      if (numbers) label(i, platform::clWhite);
+      else mark(node_point(i), platform::clBlack);
     }
   }
+  window().Font.Color = platform::clBlack;
+  window().Brush.Color = platform::clWhite;
 }
 
 }  // namespace rv::TForm1

@@ -1,6 +1,9 @@
 #include "view/main_window.h"
 
 #include "view/axes.h"
+#include "view/constraint_markers.h"
+#include "view/element_colouring.h"
+#include "view/image_capture_window.h"
 #include "view/view_window.h"
 
 #include "decks/save_flows.h"
@@ -215,6 +218,7 @@ MenuItem sokumen_v{Form, "sokumen_v", {.Caption = "側面表示"}, &hyouji};
 MenuItem jyoumen_v{Form, "jyoumen_v", {.Caption = "上面表示"}, &hyouji};
 MenuItem AutoFocus1{Form, "AutoFocus1", {.Caption = "Auto_Focus Auto_Size"}, &hyouji};
 MenuItem AutoSize1{Form, "AutoSize1", {.Caption = "Auto_Size"}, &hyouji};
+MenuItem gcopy{Form, "gcopy", {.Caption = "画像のコピー 保存 &"}, &hyouji};
 MenuItem h_zahyou_0{Form, "h_zahyou_0", {.Caption = "座標軸の表示"}, &hyouji};
 MenuItem h_zahyou_1{Form, "h_zahyou_1", {.Caption = " なし", .Checked = true}, &h_zahyou_0};
 MenuItem h_zahyou_2{Form, "h_zahyou_2", {.Caption = " 全体座標"}, &h_zahyou_0};
@@ -223,7 +227,11 @@ Panel face_p{Form, "face_p", {.Visible = false, .Left = 820, .Top = 130, .Width 
 ComboBox face_label{Form, "face_label", {.Left = 2, .Top = 2, .Width = 60, .Height = 22}, &face_p};
 Panel mesh_h{Form, "mesh_h", {.Visible = false, .Left = 820, .Top = 160, .Width = 176, .Height = 26}};
 Panel mesh_but{Form, "mesh_but", {.Caption = "描画", .Left = 2, .Top = 2, .Width = 40, .Height = 22}, &mesh_h};
-ComboBox e_zokusei_mat{Form, "e_zokusei_mat", {.Text = "プロパティ", .Left = 2, .Top = 2, .Width = 70, .Height = 22, .ItemIndex = 0, .Items = {"プロパティ", "マテリアル", "タイプ"}}, &i_Panel};
+ComboBox e_zokusei_mat{Form, "e_zokusei_mat", {.Text = "要素属性", .Left = 2, .Top = 2, .Width = 70, .Height = 22, .ItemIndex = 0, .Items = {"要素属性", "材料番号", "要素タイプ", "*", "メッシュ境界", "要素節点共有", "*", "*"}}, &i_Panel};
+Panel i_Panel_3{Form, "i_Panel_3", {.Caption = "描画", .Color = rgb(210, 210, 255), .Font = {.Color = clBlue}, .Left = 74, .Top = 2, .Width = 36, .Height = 22}, &i_Panel};
+ComboBox elf_real{Form, "elf_real", {.Left = 112, .Top = 2, .Width = 60, .Height = 22}, &i_Panel};
+Panel me_all{Form, "me_all", {.Caption = "全て", .Left = 2, .Top = 2, .Width = 30, .Height = 20}, &face_p};
+ComboBox solid_check{Form, "solid_check", {.Text = "ソリッド進行方向", .Left = 2, .Top = 2, .Width = 110, .Height = 22, .ItemIndex = 0, .Items = {"ソリッド進行方向", "ソリッド底面", "ソリッド上面"}}, &mesh_h};
 Panel me1{Form, "me1", {.Caption = "1", .Color = platform::rgb(0, 80, 215), .Left = 64, .Top = 2, .Width = 18, .Height = 22}, &face_p};
 Panel me2{Form, "me2", {.Caption = "2", .Color = platform::rgb(80, 155, 0), .Left = 82, .Top = 2, .Width = 18, .Height = 22}, &face_p};
 Panel me3{Form, "me3", {.Caption = "3", .Color = platform::rgb(255, 80, 0), .Left = 100, .Top = 2, .Width = 18, .Height = 22}, &face_p};
@@ -590,6 +598,9 @@ bool wire_main_window() {
   wire_layout_dialog();
   wire_axis_display();
   wire_view_registration();
+  wire_markers();
+  wire_element_colouring();
+  gcopy.OnClick = [](platform::Widget&) { gcopyClick(); };
   import::wire_read_menus();
   results::wire_result_reading();
   openfoam::wire_openfoam_panel();

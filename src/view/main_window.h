@@ -196,6 +196,7 @@ extern platform::MenuItem fbyougam;       // the frame
 extern platform::MenuItem jyouhou_h;      // node and element information window
 extern platform::MenuItem Displacement_OF;  // "変位未考慮"
 // Standard views and view fitting from the menu.
+extern platform::MenuItem gcopy;  // "画像のコピー 保存 &": the image capture window
 extern platform::MenuItem shoumen_v, sokumen_v, jyoumen_v, AutoFocus1, AutoSize1;
 // Axis display mode: "なし", "全体座標のみ", "全体座標＆円筒座標" (one checked).
 extern platform::MenuItem h_zahyou_0, h_zahyou_1, h_zahyou_2, h_zahyou_3;
@@ -205,6 +206,10 @@ extern platform::Panel mesh_h;          // mesh row
 extern platform::Panel mesh_but;        // "描画": face-number mesh display while lowered
 extern platform::Panel Panel30;
 extern platform::ComboBox e_zokusei_mat;  // attribute shown by colour
+extern platform::Panel i_Panel_3;         // "描画": faces coloured by the attribute
+extern platform::ComboBox elf_real;       // the attribute values in use
+extern platform::Panel me_all;            // "全て": every solid face by its number
+extern platform::ComboBox solid_check;    // solid direction marks: direction, bottom, top
 extern platform::Panel me1;             // colours of solid face numbers 1 to 6
 extern platform::Panel me2;
 extern platform::Panel me3;

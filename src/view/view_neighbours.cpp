@@ -37,7 +37,6 @@ void reset_view_neighbours() {
 }  // namespace rv
 
 namespace rv::TForm1 {
-void Byouga_nmaru_t(int) {}
 void Para_out() {}
 void Para_outm(bool) {}
 void Para_click(int, int) {}
@@ -46,10 +45,6 @@ void Macro_panel_size_set() {}
 
 namespace rv::TForm4 {
 void Panel_56_set() {}
-void nyuuryoku_color() {}
 }  // namespace rv::TForm4
 
 
-namespace rv::TForm8 {
-void Edit_set() {}
-}  // namespace rv::TForm8

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "view/axes.h"
+#include "view/constraint_markers.h"
+#include "view/image_capture_window.h"
+#include "view/node_pictures.h"
 #include "view/shaded_painting.h"
 #include "view/view_window.h"
 
@@ -45,7 +48,6 @@ void reset_view_neighbours();
 }  // namespace rv
 
 namespace rv::TForm1 {
-void Byouga_nmaru_t(int k);    // node and element labels
 void Para_out();               // the parameter table
 // The parameter table drawn in its box on the window, highlighted when the flag is true.
 void Para_outm(bool lred);
@@ -55,10 +57,6 @@ void Macro_panel_size_set();  // sizes the launch panel from the window
 
 namespace rv::TForm4 {
 void Panel_56_set();
-void nyuuryoku_color();
 }  // namespace rv::TForm4
 
 
-namespace rv::TForm8 {
-void Edit_set();  // the capture window's fields and rectangle from view_capture_rect
-}  // namespace rv::TForm8

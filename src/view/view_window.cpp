@@ -53,7 +53,7 @@ namespace rv::TForm7 {
 
 using namespace platform;
 
-Form Form{"Form7", {.Caption = "表示関連", .Width = 330, .Height = 300}};
+platform::Form Form{"Form7", {.Caption = "表示関連", .Width = 330, .Height = 300}};
 Button BitBtn1{Form, "BitBtn1", {.Caption = "▲", .Left = 4, .Top = 20, .Width = 30, .Height = 20}};
 Button BitBtn2{Form, "BitBtn2", {.Caption = "▲", .Left = 38, .Top = 20, .Width = 30, .Height = 20}};
 Button BitBtn3{Form, "BitBtn3", {.Caption = "▲", .Left = 72, .Top = 20, .Width = 30, .Height = 20}};

@@ -7,6 +7,7 @@
 
 #include "decks/view_run_commands.h"
 #include "interpreter/expression.h"
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "script_window/script_window.h"
 #include "shell/colour_set.h"
@@ -15,6 +16,7 @@
 #include "shell/model_tables.h"
 #include "shell/settings_values.h"
 #include "shell/ui_flags.h"
+#include "shell/work_folder.h"
 #include "view/drawing.h"
 #include "view/face_list.h"
 #include "view/main_window.h"

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "mesh/coordinate_systems.h"
+#include "platform/image_io.h"
 #include "shell/colour_set.h"
 #include "view/axes.h"
 #include "view/colour_settings_window.h"
 #include "view/drawing.h"
+#include "shell/settings_values.h"
 #include "view/face_list.h"
+#include "view/face_painting.h"
 #include "view/main_window.h"
 #include "view/projection.h"
 #include "view/shaded_painting.h"
@@ -129,6 +132,7 @@ TEST_F(ShadedTest, AFaceFacingTheLightIsBrighter) {
 
 TEST_F(ShadedTest, ABackFaceTakesTheBackColourUnlessBothSidesAreAlike) {
   flat_and_tilted_shells();
+  view_rot_y = 180;
   TForm1::Kaiten(0, 180, 0);  // both shells now show their backs
   TForm1::byouga_byouga();
   TForm1::Byouga_e(true);
@@ -145,8 +149,9 @@ class AxesTest : public ViewTest {
     sel_axis_frame_down = true;  // the strip's axis button lowered
     view_scale = 20;
     view_focus_x = view_focus_y = 0;
-    view_offset_x = 400;
-    view_offset_y = 300;
+    // The origin near the lower right: model x runs left and y up on the screen.
+    view_offset_x = 700;
+    view_offset_y = 500;
   }
 
   static TColor screen(double x, double y, double z) {
@@ -171,11 +176,15 @@ TEST_F(AxesTest, ArrowTipsLieWhereTheProjectionPutsThem) {
 }
 
 TEST_F(AxesTest, AnEmptyModelGetsAMarkerSizedFromTheWindow) {
+  view_offset_x = TForm1::BakBMP.Width() - 50;
   TForm1::Kaiten(0, 0, 0);
   TForm1::Byouga_Frame();
-  const double L = std::min<double>(TForm1::Form.Height, 0.9 * (TForm1::Form.Width - 100)) / view_scale;
-  EXPECT_EQ(screen(L, 0, 0), platform::clBlue);
-  EXPECT_EQ(screen(0, L, 0), view_axis_color[2]);
+  // As long on the screen as the window allows: the x tip lies that many pixels left.
+  const double pixels = std::min<double>(TForm1::Form.Height, 0.9 * (TForm1::Form.Width - 100));
+  ASSERT_LT(pixels, view_offset_x);
+  EXPECT_EQ(screen(pixels / view_scale, 0, 0), platform::clBlue);
+  EXPECT_EQ(TForm1::WindowBMP.Canvas.Pixels(static_cast<int>(view_offset_x - pixels) - 3, static_cast<int>(view_offset_y)),
+            platform::clWhite);
 }
 
 TEST_F(AxesTest, NegativeModelsGetAxesOfSevenTenthsOfTheirExtent) {
@@ -210,17 +219,20 @@ TEST_F(AxesTest, NumberedSystemsShowInTheThirdMode) {
   element(4, {1, 2, 3, 4});
   index_labels();
   scr_csys_count = 1;
-  scr_csys_table[1] = InputSystem{11, {30, 0, 0}, {0, 0, 0}};
+  scr_csys_table[1] = InputSystem{11, {-15, 5, 0}, {0, 0, 0}};
   view_csys_first = view_csys_last = 1;
+  view_scale = 10;
+  TForm1::Kaiten(0, 0, 0);
+  TForm1::byouga_byouga();
   TForm3::zahyou_set(3);
   EXPECT_TRUE(TForm1::h_zahyou_3.Checked);
   EXPECT_EQ(scr_csys.kind, 11);
-  // The triad of the numbered system: its x arrow of length 12 from (30, 0, 0).
-  EXPECT_EQ(screen(42, 0, 0), view_axis_color[1]);
+  // The triad of the numbered system: its x arrow of length 12 from (-15, 5, 0).
+  EXPECT_EQ(screen(-3, 5, 0), view_axis_color[1]);
   // The arc ends in full blue at 270 degrees: a point inside the last band piece.
   const double r = (view_axis_marker[1][0] + view_axis_marker[2][0]) / 2;
   const double t = 33.5 * 3 * std::acos(-1.0) / 68;
-  EXPECT_EQ(screen(30 + r * std::cos(t), r * std::sin(t), 0), platform::rgb(14, 14, 255));
+  EXPECT_EQ(screen(-15 + r * std::cos(t), 5 + r * std::sin(t), 0), platform::rgb(14, 14, 255));
   // Mode 3 without numbered systems falls back to the global axes.
   scr_csys_count = 0;
   TForm3::zahyou_set(3);

@@ -65,22 +65,23 @@ TEST_F(Navigation, BusyOrCaptureWindowStopsTheTurn) {
   ui_busy = 0;
 
   TForm8::Form.Show();
-  view_capture_rect = {10, 10, 15, 14, 5, 4};
-  drag(100, 100, 300, 100);  // away from both corners: nothing turns, nothing moves
+  // (Within the part of the view a rectangle may cover: from y = 29 down.)
+  view_capture_rect = {10, 40, 15, 44, 5, 4};
+  drag(100, 130, 300, 130);  // away from both corners: nothing turns, nothing moves
   EXPECT_DOUBLE_EQ(view_rot_y, 0.0);
   EXPECT_EQ(view_capture_rect[0], 10);
 
   // Both corners within 9 pixels of the press: the second one is held and follows.
-  drag(12, 12, 42, 22);
+  drag(12, 42, 42, 52);
   EXPECT_EQ(view_capture_rect[0], 10);
   EXPECT_EQ(view_capture_rect[2], 45);
-  EXPECT_EQ(view_capture_rect[3], 24);
+  EXPECT_EQ(view_capture_rect[3], 54);
   EXPECT_EQ(view_capture_rect[4], 35);
   EXPECT_EQ(view_capture_corner, 0);
 
   // After a nudge (corner state 3) the next press grabs nothing.
   view_capture_corner = 3;
-  drag(10, 10, 60, 60);
+  drag(10, 40, 60, 90);
   EXPECT_EQ(view_capture_rect[0], 10);
   EXPECT_EQ(view_capture_corner, 0);
 }
