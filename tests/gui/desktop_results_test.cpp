@@ -38,7 +38,8 @@ bool reddish(TColor c) {
   const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
   return r >= g + 40 && r >= b + 40;
 }
-bool pure_red(TColor c) { return c == rv::platform::clRed; }
+// The selection red of the view's faces, shaded by their turn to the light.
+bool selection_red(TColor c) { return (c & 0xFFFF00) == 0 && (c & 0xFF) >= 80; }
 
 Bitmap load(const fs::path& path) {
   Bitmap picture;
@@ -82,8 +83,8 @@ TEST_F(DesktopResults, DoubleClickOnAFinishedSlotReadsItsResult) {
   EXPECT_EQ(pixels(before, 25, 550, 440, 585, reddish), 0);
   EXPECT_GT(pixels(after, 25, 550, 440, 585, reddish), 20);
   // The post panel's strip covers the top of the view, where the model was drawn red.
-  EXPECT_GT(pixels(before, 150, 45, 500, 80, pure_red), 6000);
-  EXPECT_LT(pixels(after, 150, 45, 500, 80, pure_red), 3000);
+  EXPECT_GT(pixels(before, 150, 45, 500, 80, selection_red), 6000);
+  EXPECT_LT(pixels(after, 150, 45, 500, 80, selection_red), 3000);
   if (HasFailure()) {
     std::error_code ec;
     fs::copy_file(read, fs::temp_directory_path() / "rv-desktop-result.png", fs::copy_options::overwrite_existing, ec);
