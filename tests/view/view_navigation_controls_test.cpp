@@ -114,7 +114,8 @@ class Boxes : public Controls {
     view_rot_step = 0.01;
   }
   static void post_mode() {
-    TForm11::Form.Show();
+    TForm11::Form.Show();  // takes the rank box up: no extreme is marked until a test says so
+    res_rank_shown = 0;
     TForm4::e_scale.Font.Color = platform::clBlack;
     res_contour_shown = true;
   }
