@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/widget_edges.h"
 #include "shell/capacities.h"
+#include "shell/control_lock.h"
 #include "shell/information_window.h"
 #include "shell/neighbour_services.h"
 #include "shell/settings_file.h"
@@ -196,6 +197,10 @@ void Capa_StartClick() {
   TForm18::start_macro(false);
   if (Teisi.Font.Color == platform::clRed) {
     TForm18::menu_ok(true);
+    // The menus hidden while the tables were made come back with the others.
+    File1.Show();
+    settei.Show();
+    hyouji.Visible = hyouji_visible(true);
   } else {
     TForm18::menu_ok(false);
     File1.Show();

@@ -1,5 +1,7 @@
 #include "shell/neighbour_services.h"
 
+#include <algorithm>
+
 #include "shell/control_lock.h"
 #include "view/main_window.h"
 
@@ -20,5 +22,15 @@ void TForm1::Emac_reset() {
   }
 }
 void TForm1::kcolor_set() {}
+
+// The design list keeps the choice (the settings file stores it); the launch panel that
+// draws the design is not built yet.
+void TForm1::set_design(int n) {
+  platform::Widget* list = Form.find("design_combo");
+  if (list == nullptr || n < 1) return;
+  const int last = static_cast<int>(list->Items.size());
+  list->ItemIndex = (last > 0 ? std::min(n, last) : n) - 1;
+  if (list->ItemIndex < last) list->Text = list->Items[static_cast<std::size_t>(list->ItemIndex)];
+}
 
 }  // namespace rv

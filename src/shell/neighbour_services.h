@@ -8,5 +8,7 @@ void kidou_jikkou(); // runs the start-up script of the selected launch entry
 void kidou_jikkou_j(int j);  // runs launch entry j
 void Emac_reset();   // raises all 30 launch buttons
 void kcolor_set();   // colours of the launch panel and its buttons
+// Launch-panel design n (1 to 5) chosen in the main window's design list.
+void set_design(int n);
 }  // namespace rv::TForm1
 

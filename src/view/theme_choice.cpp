@@ -1,23 +1,12 @@
 #include "view/theme_choice.h"
 
-#include "shell/colour_set.h"
-#include "shell/window_colours.h"
+#include "view/colour_dialog.h"
 #include "view/colour_settings_window.h"
 #include "view/main_window.h"
 
 namespace rv {
 
 namespace {
-
-// Applies theme t (0: the user's own colours, reset to their built-in values) and shows it in
-// both lists.
-void apply_theme(int t) {
-  if (t < 0 || t > kThemes) return;
-  ui_color_theme = t;
-  TForm1::show_theme(t);
-  if (t == 0) TForm1::shoki_color_rgb_no_all();
-  TForm3::c_set();
-}
 
 // The entry a list's text names: the exact name, else the longest name the text begins with
 // (a name typed in front of the shown one).
@@ -40,13 +29,14 @@ int entry_of(const platform::Widget& list) {
 void wire_theme_choice() {
   TForm1::ComboBox4.OnChange = [](platform::Widget&) { TForm1::ComboBox4Click(); };
   TForm3::color_ListBox.OnClick = [](platform::Widget&) { TForm3::color_ListBoxClick(); };
+  TForm3::wire_colour_dialog();
 }
 
 }  // namespace rv
 
 namespace rv::TForm1 {
 void ComboBox4Click() {
-  apply_theme(entry_of(ComboBox4));
+  TForm3::apply_theme(entry_of(ComboBox4));
 }
 }  // namespace rv::TForm1
 

@@ -2,7 +2,7 @@
 #pragma once
 
 namespace rv {
-// Wires the two theme lists.
+// Wires the two theme lists and the rest of the colour dialog.
 void wire_theme_choice();
 }  // namespace rv
 

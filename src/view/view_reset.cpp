@@ -1,5 +1,6 @@
 #include "view/view_reset.h"
 
+#include "view/colour_dialog.h"
 #include "view/face_painting.h"
 #include "view/model_counts.h"
 #include "view/view_layout.h"
@@ -12,6 +13,7 @@ void reset_view() {
   reset_view_state();
   reset_view_neighbours();
   reset_model_counts();
+  reset_colour_dialog();
   view_attr_rank.clear();
   TForm4::akarusa = 1.0;
   TForm1::Form1_resize_je();

@@ -73,6 +73,10 @@ TEST_P(ScaleButton, AppliesOnlyADigitFrom1To6) {
     EXPECT_EQ(Capa_set_panel.Font.Color, platform::clBlack);
     EXPECT_EQ(node_xyz.rows(), 200001u);
     EXPECT_TRUE(Read.Visible);  // menus on after a completed allocation
+    EXPECT_TRUE(File1.Visible) << "the data-input menu is back";
+    EXPECT_TRUE(settei.Visible);
+    EXPECT_TRUE(hyouji.Visible);
+    EXPECT_EQ(File1.Caption, "データ入力　　");
   } else {
     EXPECT_EQ(cap_face, before);
     EXPECT_EQ(Capa_set_panel.Font.Color, platform::clBlue);
