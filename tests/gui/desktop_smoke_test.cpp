@@ -1,4 +1,6 @@
 // Starts the real program on a virtual X display and checks a screenshot of its windows.
+#include <fstream>
+
 #include "desktop_support.h"
 
 namespace rv::desktop_test {
@@ -38,6 +40,17 @@ TEST_F(DesktopSmoke, MainWindowIsDrawn) {
   for (const auto& [colour, n] : colour_counts(picture, 0, 20))
     if (dark(colour)) text_pixels += n;
   EXPECT_GT(text_pixels, 100);
+}
+
+// After the scale choice the data-input menu is there again: its exit entry ends the program.
+TEST_F(DesktopSmoke, TheDataInputMenuComesBackAfterTheScaleChoice) {
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  const fs::path actions = home_ / "actions.txt";
+  std::ofstream(actions) << "click Form1 Capa_Start\n"
+                         << "click Form1 Exit1\n";
+  // No screenshot: the exit entry must end the program by itself.
+  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
 }
 
 }  // namespace
