@@ -14,7 +14,9 @@
 #include "shell/settings_values.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
+#include "shell/work_folder.h"
 #include "view/main_window.h"
+#include "view/view_navigation.h"
 #include "view/view_neighbours.h"
 
 namespace rv::TForm2 {
@@ -153,6 +155,13 @@ void font_size_set(int size) {
 void font_size_set_b(int size) {
   if (size < 9 || size > 14) return;
   font_size_set(size);
+  kakudai_Idou();
+  // Settings that are saved only on request: offer the save once per new size.
+  if (ui_user_mode < 0 && size != ui_font_size_applied) {
+    Panel51.Top = BitBtn_hida.Top + 100;
+    Panel51.Show();
+    Panel50.BevelOuter = platform::Bevel::Raised;
+  }
   ui_font_size_applied = size;
 }
 

@@ -104,6 +104,11 @@ void V_info_show() {
   iw::Form.Top = std::min(static_cast<int>(iw::Form.Top), s.Height - 300);
 }
 
+void V_infoClick() {
+  V_info_show();
+  TForm13::Edit24.Text = path_work + "START_A\\START_1.kva";
+}
+
 void Version_information_StartClick() {
   V_info_show();
   TForm13::Edit24.Text = path_work + "START_A\\START_1.kva";

@@ -11,6 +11,7 @@
 #include "results/result_reading.h"
 #include "runs/openfoam_runs.h"
 #include "script_window/script_window_frame.h"
+#include "shell/axis_marker_dialog.h"
 #include "shell/ui_flags.h"
 #include "view/area_volume_panel.h"
 #include "view/layout_dialog.h"
@@ -71,6 +72,7 @@ MenuItem osens{Form, "osens", {.Caption = "　温度センサー"}, &hyouji_k};
 MenuItem macro_h{Form, "macro_h", {.Caption = "　スクリプト表示 "}, &hyouji_k};
 MenuItem Version_info{Form, "Version_info", {.Caption = "HELP/例題　"}, &MainMenu1};
 MenuItem Script_Demo{Form, "Script_Demo", {.Caption = "Script Demo"}, &Version_info};
+MenuItem V_info{Form, "V_info", {.Caption = "バージョン情報/スクリプト情報  "}, &Version_info};
 MenuItem Version_information_Start{Form, "Version_information_Start", {.Caption = "バージョン情報"}, &MainMenu1};
 Button BitBtn1{Form, "BitBtn1", {.Caption = "-", .Left = 820, .Top = 4, .Width = 25, .Height = 20}};
 Button BitBtn2{Form, "BitBtn2", {.Caption = "+", .Left = 848, .Top = 4, .Width = 25, .Height = 20}};
@@ -342,6 +344,8 @@ Panel sansho_para_panel{Form, "sansho_para_panel", {.Visible = false, .Left = 88
 Panel qb_panel{Form, "qb_panel", {.Visible = false, .Left = 1, .Top = 400, .Width = 300, .Height = 60}};
 Panel smooz{Form, "smooz", {.Caption = "パイプ部スムージングなし", .Visible = false, .Left = 110, .Top = 1, .Width = 150, .Height = 21}};
 Panel Panel51{Form, "Panel51", {.Visible = false, .Left = 700, .Top = 30, .Width = 250, .Height = 50}};
+Panel Panel50{Form, "Panel50", {.Caption = "設定保存", .Left = 10, .Top = 13, .Width = 110, .Height = 24}, &Panel51};
+Panel Panel53{Form, "Panel53", {.Caption = "終了", .Left = 130, .Top = 13, .Width = 110, .Height = 24}, &Panel51};
 Panel kinkyuu_panel_R1{Form, "kinkyuu_panel_R1", {.Caption = "■", .Visible = false, .Left = 970, .Top = 1, .Width = 24, .Height = 22}};
 ComboBox kakudai_combo{Form, "kakudai_combo", {.Text = "1.08", .Left = 38, .Top = 1, .Width = 60, .Height = 21, .ItemIndex = 2,
                                                .Items = {"1.02", "1.04", "1.08", "1.16", "1.32", "1.64"}}, &KI_panel_2};
@@ -601,6 +605,7 @@ bool wire_main_window() {
   wire_markers();
   wire_element_colouring();
   gcopy.OnClick = [](platform::Widget&) { gcopyClick(); };
+  jiku_h.OnClick = [](platform::Widget&) { TForm5::show_dialog(); };
   import::wire_read_menus();
   results::wire_result_reading();
   openfoam::wire_openfoam_panel();

@@ -5,8 +5,10 @@
 #include "script_window/script_window_style.h"
 #include "shell/redraw_interval.h"
 #include "shell/settings_file.h"
+#include "shell/work_folder.h"
 #include "view/information_displays.h"
 #include "view/main_window.h"
+#include "view/view_layout.h"
 
 namespace rv {
 
@@ -43,6 +45,9 @@ void wire_menu_settings() {
   TForm1::FIX1.OnClick = [](Widget&) { TForm1::FIX1.Checked = !TForm1::FIX1.Checked; };
   TForm1::Version_information_Start.OnClick = [](Widget&) { TForm1::Version_information_StartClick(); };
   TForm1::StatusBar1.OnClick = [](Widget&) { TForm4::s_set(TForm1::spanel_1.Checked ? 3 : 1); };
+  TForm1::Panel50.OnClick = [](Widget&) { TForm1::Panel50Click(); };
+  TForm1::Panel53.OnClick = [](Widget&) { TForm1::Panel51.Hide(); };
+  TForm1::V_info.OnClick = [](Widget&) { TForm1::V_infoClick(); };
 }
 
 }  // namespace rv
@@ -61,25 +66,41 @@ void ipanel_3_up() {
 
 void N38Click() { Wsetfile_F2(); }
 
+void Panel50Click() {
+  if (ui_user_mode < 0) Wsetfile_F2();
+  Panel50.BevelOuter = platform::Bevel::Lowered;
+}
+
 }  // namespace rv::TForm1
 
 namespace rv::TForm4 {
+
+namespace {
+
+// Shows or hides the process bar; the main window is laid out again when it changed.
+void show_process_bar(bool shown) {
+  if (TForm1::StatusBar3.Visible == shown) return;
+  TForm1::StatusBar3.Visible = shown;
+  TForm1::Form1_resize_je();
+}
+
+}  // namespace
 
 void s_set(int k) {
   if (k < 1 || k > 3) return;
   TForm1::spanel_1.Checked = k == 1;
   TForm1::spanel_2.Checked = k == 2;
   TForm1::spanel_3.Checked = k == 3;
-  TForm1::StatusBar3.Visible = k == 1;
+  show_process_bar(k == 1);
 }
 
 void statusbar3_top_set() {
-  if (TForm1::spanel_3.Checked) TForm1::StatusBar3.Visible = true;
-  if (TForm1::spanel_2.Checked) TForm1::StatusBar3.Visible = false;
+  if (TForm1::spanel_3.Checked) show_process_bar(true);
+  if (TForm1::spanel_2.Checked) show_process_bar(false);
 }
 
 void statusbar3_end_set() {
-  if (TForm1::spanel_2.Checked || TForm1::spanel_3.Checked) TForm1::StatusBar3.Visible = false;
+  if (TForm1::spanel_2.Checked || TForm1::spanel_3.Checked) show_process_bar(false);
 }
 
 }  // namespace rv::TForm4

@@ -11,6 +11,8 @@ namespace rv::TForm1 {
 void ipanel_3_up();
 // The settings menu's "現在の状態を保存&": writes the settings now.
 void N38Click();
+// The font-size notice's "設定保存": saves when the settings are saved on request.
+void Panel50Click();
 }  // namespace rv::TForm1
 
 namespace rv::TForm4 {

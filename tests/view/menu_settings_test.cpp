@@ -1,6 +1,7 @@
 // The main window's settings entries: which entries are ticked and enabled after each choice.
 #include "view/menu_settings.h"
 
+#include "platform/paths.h"
 #include "script_window/script_window.h"
 #include "selection/selection_strip.h"
 #include "shell/capacities.h"
@@ -95,6 +96,38 @@ TEST_F(MenuSettings, SaveNowIsEnabledOnlyWhenTheExitDoesNotSave) {
     Readfile_F2();
     EXPECT_EQ(N38.Enabled, c.enabled) << "user mode " << c.user_mode;
   }
+}
+
+TEST_F(MenuSettings, FontSizeNoticeOffersTheSaveOncePerNewSizeWhenSavingIsOnRequest) {
+  ui_user_mode = -1;
+  path_settings = "C:\\notice_V15J1.ini";
+  ASSERT_TRUE(fsize_12.Click());
+  ASSERT_TRUE(Panel51.Visible);
+  EXPECT_EQ(Panel51.Top, BitBtn_hida.Top + 100);
+  EXPECT_EQ(Panel50.BevelOuter, platform::Bevel::Raised);
+  ASSERT_TRUE(Panel53.Click());
+  EXPECT_FALSE(Panel51.Visible);
+  ASSERT_TRUE(fsize_12.Click());
+  EXPECT_FALSE(Panel51.Visible) << "the same size again";
+  ASSERT_TRUE(fsize_13.Click());
+  ASSERT_TRUE(Panel51.Visible);
+  ASSERT_TRUE(Panel50.Click());
+  EXPECT_EQ(Panel50.BevelOuter, platform::Bevel::Lowered);
+  const auto saved = platform::host_path(path_settings);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(std::filesystem::exists(*saved)) << "saved on request";
+
+  Panel51.Hide();
+  ui_user_mode = 1;  // saved at exit: no notice
+  ASSERT_TRUE(fsize_9.Click());
+  EXPECT_FALSE(Panel51.Visible);
+}
+
+TEST_F(MenuSettings, VersionEntryShowsTheInformationWindowWithTheFirstPriorityScript) {
+  ASSERT_TRUE(V_info.Click());
+  EXPECT_TRUE(TForm13::Form.Visible);
+  EXPECT_EQ(TForm13::Edit24.Text, path_work + "START_A\\START_1.kva");
+  EXPECT_TRUE(TForm13::Panel4.Visible) << "the solver-output block stays";
 }
 
 TEST_F(MenuSettings, FixedScriptToggles) {

@@ -1,0 +1,100 @@
+// The axis and marker dialog as a user meets it: opened from the display menu, arrow and marker
+// sizes typed and set, the head style and the mode list.
+#include "shell/axis_marker_dialog.h"
+
+#include "script_window/script_slots.h"
+#include "shell/layout_settings.h"
+#include "shell/settings_values.h"
+#include "view/main_window.h"
+#include "view/view_test_support.h"
+
+namespace rv::view_test {
+namespace {
+
+using namespace TForm5;
+
+class AxisMarkerDialog : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    ASSERT_TRUE(TForm1::jiku_h.Click());
+  }
+  static void type(platform::Edit& field, const std::string& text) {
+    field.Text = text;
+    field.Change();
+  }
+};
+
+TEST_F(AxisMarkerDialog, MenuEntryOpensTheDialogCheckedUntilItCloses) {
+  EXPECT_TRUE(Form.Visible);
+  EXPECT_TRUE(TForm1::jiku_h.Checked);
+  EXPECT_FALSE(Zen_PrePo_combo.Enabled);
+  type(Edit6, "20");
+  EXPECT_EQ(Panel5.BevelOuter, platform::Bevel::Raised) << "a change is not applied yet";
+  ASSERT_TRUE(Panel4.Click());
+  EXPECT_FALSE(Form.Visible);
+  EXPECT_FALSE(TForm1::jiku_h.Checked);
+}
+
+TEST_F(AxisMarkerDialog, MarkerSizesAreClampedAndShown) {
+  struct Case {
+    const char *width, *angle;
+    int stored_width, stored_angle;
+    const char *shown_width, *shown_angle;
+  };
+  const Case cases[] = {
+      {"3", "20", 5, 20, "5", "20"},      // the angle may go below the label's 30
+      {"80", "200", 50, 120, "50", "120"},
+      {"abc", "10", 50, 15, "50", "15"},  // not a whole number: the stored width stays
+      {"", "-5", 50, 15, "50", "15"},
+  };
+  for (const Case& c : cases) {
+    type(Edit6, c.width);
+    type(Edit7, c.angle);
+    ASSERT_TRUE(Panel5.Click());
+    EXPECT_EQ(TForm2::ivb[3], c.stored_width) << c.width;
+    EXPECT_EQ(TForm2::ivb[4], c.stored_angle) << c.angle;
+    EXPECT_EQ(Edit6.Text, c.shown_width);
+    EXPECT_EQ(Edit7.Text, c.shown_angle);
+  }
+}
+
+TEST_F(AxisMarkerDialog, ArrowLengthGivesTheAxisSizes) {
+  scr_launch_current = 4;
+  type(Edit1, "20");
+  type(Edit5, "45");
+  ASSERT_TRUE(Panel5.Click());
+  const double rows[5] = {20, 7.5, 10, 4, 45};
+  for (int r = 0; r < 5; ++r) {
+    EXPECT_DOUBLE_EQ(view_axis_marker[r][0], rows[r]) << r;
+    EXPECT_DOUBLE_EQ(view_axis_marker[r][4], rows[r]) << "kept for launch entry 4, row " << r;
+  }
+  for (const char* text : {"0", "-4", "x"}) {
+    type(Edit1, text);
+    ASSERT_TRUE(Panel5.Click());
+    EXPECT_DOUBLE_EQ(view_axis_marker[0][0], 20) << text;
+  }
+}
+
+TEST_F(AxisMarkerDialog, HeadStyleAndModeList) {
+  ASSERT_TRUE(Radio_yaji_sen.Click());
+  EXPECT_EQ(Blue_panel.Left, 101);
+  EXPECT_EQ(zen_set(-10), 0) << "outlined heads";
+  ASSERT_TRUE(radio_yaji_ume.Click());
+  EXPECT_EQ(zen_set(-10), 1);
+  Zen_PrePo_combo.Enabled = true;
+  for (int entry : {1, 2}) {
+    Zen_PrePo_combo.ItemIndex = entry;
+    ASSERT_TRUE(Zen_PrePo_combo.Click());
+    EXPECT_EQ(Zen_PrePo_combo.ItemIndex, 0);
+    EXPECT_EQ(Zen_PrePo_combo.Text, "全般");
+  }
+  // The X-axis colouring: red shows the red samples.
+  xjiku_combo.ItemIndex = 1;
+  ASSERT_TRUE(xjiku_combo.Click());
+  EXPECT_TRUE(Red_panel.Visible);
+  EXPECT_FALSE(Blue_panel.Visible);
+}
+
+}  // namespace
+}  // namespace rv::view_test
