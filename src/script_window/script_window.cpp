@@ -180,6 +180,9 @@ MenuItem m_saku{Form, "m_saku", {.Caption = "登録ファイルを１つ削除",
 MenuItem m_sakua{Form, "m_sakua", {.Caption = "登録ファイルを全て削除", .Enabled = false}, &macrok0};
 MenuItem henshuu{Form, "henshuu", {.Caption = "編集  "}, &MainMenu1};
 MenuItem trans_form1{Form, "trans_form1", {.Caption = "現在のスクリプトを第２エディタに"}, &henshuu};
+MenuItem translate_eng{Form, "translate_eng", {.Caption = "英語に変換 "}, &henshuu};
+MenuItem S_shuryou{Form, "S_shuryou", {.Caption = "スクリプトウィンドウを閉じる"}, &N2};
+MenuItem shuryou{Form, "shuryou", {.Caption = "RodarUvur 終了   "}, &N2};
 MenuItem Draw{Form, "Draw", {.Caption = "スクリプト実行 "}, &MainMenu1};
 MenuItem Trace_draw{Form, "Trace_draw", {.Caption = "スクリプト実行&"}, &Draw};
 MenuItem num_quit{Form, "num_quit", {.Caption = " Quit_"}, &Draw};
@@ -200,6 +203,12 @@ MenuItem Fsize_11{Form, "Fsize_11", {.Caption = "11&"}, &Font1};
 MenuItem Fsize_12{Form, "Fsize_12", {.Caption = "12&"}, &Font1};
 MenuItem Fsize_13{Form, "Fsize_13", {.Caption = "13&"}, &Font1};
 MenuItem Fsize_14{Form, "Fsize_14", {.Caption = "14&"}, &Font1};
+MenuItem Versioninfo{Form, "Versioninfo", {.Caption = "バージョン情報"}, &Font2};
+
+Panel Panel3{Form, "Panel3", {.Visible = false, .Left = 200, .Top = 120, .Width = 300, .Height = 30}};
+ProgressBar AutoIndent_Bar{Form, "AutoIndent_Bar", {.Left = 4, .Top = 6, .Width = 170, .Height = 18}, &Panel3};
+Edit Edit13{Form, "Edit13", {.ReadOnly = true, .Left = 178, .Top = 4, .Width = 56, .Height = 21}, &Panel3};
+Edit Edit14{Form, "Edit14", {.ReadOnly = true, .Left = 238, .Top = 4, .Width = 58, .Height = 21}, &Panel3};
 
 namespace {
 // The handlers are wired once, after the widgets above exist; resets keep them.

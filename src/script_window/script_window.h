@@ -112,6 +112,9 @@ extern platform::MenuItem m_saku;          // remove the current slot
 extern platform::MenuItem m_sakua;         // remove all slots
 extern platform::MenuItem henshuu;         // edit menu
 extern platform::MenuItem trans_form1;     // the current script into the main window's editor panel
+extern platform::MenuItem translate_eng;   // rewrite the script with English command words
+extern platform::MenuItem S_shuryou;       // close the script window
+extern platform::MenuItem shuryou;         // close the main window, ending the program
 extern platform::MenuItem Draw;            // run menu
 extern platform::MenuItem Trace_draw;      // run
 extern platform::MenuItem num_quit;
@@ -132,5 +135,11 @@ extern platform::MenuItem Fsize_11;
 extern platform::MenuItem Fsize_12;
 extern platform::MenuItem Fsize_13;
 extern platform::MenuItem Fsize_14;
+extern platform::MenuItem Versioninfo;     // version information
+// Progress panel of numbering and indenting: bar, current line, last line.
+extern platform::Panel Panel3;
+extern platform::ProgressBar AutoIndent_Bar;
+extern platform::Edit Edit13;
+extern platform::Edit Edit14;
 
 }  // namespace rv::TForm2

@@ -3,6 +3,8 @@
 #include "interpreter/run_state.h"
 #include "platform/widgets.h"
 #include "script_window/editor_panel.h"
+#include "script_window/english_rewrite.h"
+#include "script_window/line_numbers.h"
 #include "script_window/pick_panel.h"
 #include "script_window/run_navigation.h"
 #include "script_window/script_files.h"
@@ -74,6 +76,14 @@ void wire_frame_controls() {
   }
   on_click(Pick_button, Pick_buttonClick);
   on_click(trans_form1, trans_form1Click);
+  on_click(translate_eng, translate_engClick);
+  on_click(Pre, PreClick);
+  on_click(Post, PostClick);
+  on_click(S_shuryou, S_shuryouClick);
+  on_click(shuryou, shuryouClick);
+  on_click(Versioninfo, VersioninfoClick);
+  on_click(ghyouji, ghyoujiClick);
+  on_click(hihyouji, hihyoujiClick);
   // The editor panel's save button writes the panel back to its file.
   TForm1::BitBtn3.OnClick = [](Widget&) { TForm1::Save_macro_2(); };
 }

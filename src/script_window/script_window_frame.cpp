@@ -1,4 +1,5 @@
 #include "script_window/script_window_frame.h"
+#include "script_window/line_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,6 +177,8 @@ void apply_english_captions() {
       {&style_p, "Show DetaiL"}, {&Font1, "Font Size"}, {&Style_Radio, "Style"}, {&Style_Set_M, "Set"},
       {&CLOSE_STYLE, "Close"}, {&Label_List_haba, "List Panel width"}, {&Label_M_Height, "Script Window Height"},
       {&label_Font_Size_X, "Font Size"}, {&henshuu, "Cpoy/Paste  "}, {&trans_form1, "Transport to 2nd Editor"},
+      {&translate_eng, "Translate to English"}, {&S_shuryou, "Close Script Window"}, {&shuryou, "Exit RodarUvur"},
+      {&Versioninfo, "Version infomation"},
   };
   for (const auto& [w, text] : captions) w->Caption = text;
   List_Shori_File.Items = {"Used Script"};
@@ -249,6 +252,7 @@ void FormCreate() {
   quit_2kt.Text = "1";
   reset_script_window_style();
   Combo_refine();
+  num_hyouji(false);
   F2_Resize(0);
 }
 
