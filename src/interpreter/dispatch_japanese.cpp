@@ -79,13 +79,13 @@ bool tests_1_to_12(int i, const Tests& t) {
 }
 
 bool node_words(int i, const Tests& t, int& result) {
-  if (t.is("節点選択")) { node_selection_group(i, 1, true); return true; }
+  if (t.is("節点選択") || t.word.lw == "nodesel") { node_selection_group(i, 1, true); return true; }
   if (t.is("節点番号")) { TForm2::set_node_num(i); return true; }
   if (t.is("節点")) { TForm2::Set_setten(i); return true; }
   if (t.is("節点移動")) { result = TForm2::set_node_movem(i); return true; }
   if (t.is("節点削除")) { TForm2::Set_Node_Del(i); return true; }
   if (t.is("節点番号圧縮")) { TForm2::Set_Ncompress(i); return true; }
-  if (t.is("節点コピー") || t.is("節点のコピー")) { node_copy_group(i, true); return true; }
+  if (t.is("節点コピー") || t.is("節点のコピー") || t.word.lw == "nodecopy") { node_copy_group(i, true); return true; }
   if (t.is("節点の補間") || t.is("節点補間")) { TForm2::Set_Node_Fill(i); return true; }
   if (t.is("節点マージ") || t.is("重複節点削除")) { TForm2::Set_Node_Merge(i); return true; }
   return false;

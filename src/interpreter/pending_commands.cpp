@@ -29,14 +29,11 @@ void set_kaku_cover(int i) { pending::not_built(i, "TForm3.set_kaku_cover"); }
 }  // namespace TForm3
 
 namespace TForm4 {
-void Set_NEset_to(int i, int) { pending::not_built(i, "TForm4.Set_NEset_to"); }
-void Set_NEset_from(int i, int) { pending::not_built(i, "TForm4.Set_NEset_from"); }
 void set_pipe(int i) { pending::not_built(i, "TForm4.set_pipe"); }
 }  // namespace TForm4
 
 namespace TForm5 {
 void set_koumoku(int i) { pending::not_built(i, "TForm5.set_koumoku"); }
-void Set_NEset_from_2(int i, int) { pending::not_built(i, "TForm5.Set_NEset_from_2"); }
 void Make_CNT_HEAT(int i, const std::string&) { pending::not_built(i, "TForm5.Make_CNT_HEAT"); }
 }  // namespace TForm5
 

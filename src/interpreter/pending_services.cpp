@@ -41,7 +41,6 @@ int TForm4::Define_Post_Name_k_mfile(int, const std::string&) { return 0; }
 void TForm4::Trace_Memo_4(bool) { pending::not_built(0, "TForm4.Trace_Memo_4"); }
 
 void TForm5::koumoku_set() {}
-void TForm5::set_node_copy_scale(int i, int) { pending::not_built(i, "TForm5.set_node_copy_scale"); }
 
 void TForm14::yusen_hozon(const std::string&) {}
 void TForm18::form18_idou() {}

@@ -62,8 +62,6 @@ void Trace_Memo_4(bool flag);
 
 namespace rv::TForm5 {
 void koumoku_set();
-// The scaled form of the copy of the selected nodes ("sunpou", "scale"); iw the input-system kind.
-void set_node_copy_scale(int i, int iw);
 }  // namespace rv::TForm5
 
 namespace rv::TForm14 {

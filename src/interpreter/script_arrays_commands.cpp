@@ -7,7 +7,6 @@
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
 #include "interpreter/name_checks.h"
-#include "interpreter/pending_services.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/script_arrays.h"
@@ -15,6 +14,7 @@
 #include "interpreter/script_variables.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
+#include "selection/node_arrays.h"
 #include "shell/number_text.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
@@ -243,7 +243,8 @@ void TForm2::Set_Hairetu(int i) {
   if (dame_name(i)) return;
   const std::string lowered = words::lower(scr_field[1]);
   if (words::ends(lowered, "[nsel]") || words::ends(lowered, "[-nsel]")) {
-    pending::not_built(i, words::ends(lowered, "[nsel]") ? "TForm4.nsel_to_Hairetu" : "TForm4.Hairetu_to_nsel");
+    const std::string hai = scr_field[1].substr(0, scr_field[1].find('['));
+    words::ends(lowered, "[nsel]") ? TForm4::nsel_to_Hairetu(i, hai) : TForm4::Hairetu_to_nsel(i, hai);
     return;
   }
   const ElementRef ref = read_element(i, scr_field[1]);

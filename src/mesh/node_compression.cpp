@@ -102,9 +102,19 @@ bool range_free(int i, std::int64_t first, std::int64_t last) {
   return false;
 }
 
-// Rewrites every filled connectivity slot that names a renumbered node (old_labels[k]) with
-// its new number (new_labels[k]).
-void follow_in_elements(const std::vector<std::int32_t>& old_labels, const std::vector<std::int32_t>& new_labels) {
+// Hands the first or last new number to the script variable named in cell `cell`.
+void hand_over(int i, int cell, int number, std::int64_t value, std::string& report) {
+  const std::string name = scr_field[cell];
+  if (name.empty()) return;
+  scr_field[1] = name;
+  scr_field[2] = num(value);
+  TForm2::Set_hensuu(-std::abs(i));
+  report += (mesh::en() ? std::string(" Temporary-") : J(" 変数-")) + num(number) + " " + name + "=" + num(value);
+}
+
+}  // namespace
+
+void mesh::follow_in_elements(const std::vector<std::int32_t>& old_labels, const std::vector<std::int32_t>& new_labels) {
   std::vector<std::pair<std::int32_t, std::int32_t>> map;
   map.reserve(old_labels.size());
   for (std::size_t k = 0; k < old_labels.size(); ++k) map.emplace_back(old_labels[k], new_labels[k]);
@@ -118,18 +128,6 @@ void follow_in_elements(const std::vector<std::int32_t>& old_labels, const std::
       if (it != map.end() && it->first == label) elem_conn.at(e, c) = it->second;
     }
 }
-
-// Hands the first or last new number to the script variable named in cell `cell`.
-void hand_over(int i, int cell, int number, std::int64_t value, std::string& report) {
-  const std::string name = scr_field[cell];
-  if (name.empty()) return;
-  scr_field[1] = name;
-  scr_field[2] = num(value);
-  TForm2::Set_hensuu(-std::abs(i));
-  report += (mesh::en() ? std::string(" Temporary-") : J(" 変数-")) + num(number) + " " + name + "=" + num(value);
-}
-
-}  // namespace
 
 void TForm2::Set_Ncompress(int i) {
   if (out_set_count >= 1) {
@@ -158,7 +156,7 @@ void TForm2::Set_Ncompress(int i) {
     old_labels.push_back(node_label[ordered[k]]);
     new_labels.push_back(static_cast<std::int32_t>(first + static_cast<std::int64_t>(k)));
   }
-  follow_in_elements(old_labels, new_labels);
+  mesh::follow_in_elements(old_labels, new_labels);
   for (std::size_t k = 0; k < ordered.size(); ++k) node_label[ordered[k]] = new_labels[k];
   mesh::rebuild_node_index(old_labels);
   std::string variables;

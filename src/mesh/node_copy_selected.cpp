@@ -26,6 +26,7 @@
 #include "mesh/node_lines.h"
 #include "mesh/node_table.h"
 #include "mesh/progress.h"
+#include "selection/node_scaling.h"
 #include "selection/selection_model.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"

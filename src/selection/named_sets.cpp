@@ -13,6 +13,7 @@
 #include "selection/selection_model.h"
 #include "selection/selection_strip.h"
 #include "shell/model_tables.h"
+#include "view/main_window.h"
 
 namespace rv {
 
@@ -127,6 +128,7 @@ void selection::reset_named_sets() {
   set_count = 0;
   face_set_count = 0;
   TForm4::set_max = {};
+  TForm1::NodeElem_setp.Visible = false;
 }
 
 bool selection::temp_at_either_end(const std::string& name) {

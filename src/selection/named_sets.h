@@ -46,7 +46,7 @@ namespace rv::selection {
 std::string move_element_sets(std::int32_t first, std::int32_t last,
                               const std::function<std::int32_t(std::int32_t)>& new_index);
 
-// Run start and program reset: no named set, no face set, set_max 0.
+// Run start and program reset: no named set, no face set, set_max 0, the set panel hidden.
 void reset_named_sets();
 
 // True for a set name that begins or ends with "temp" (any case).
