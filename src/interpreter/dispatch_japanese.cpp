@@ -130,7 +130,8 @@ bool tests_13_to_23(int i, const Tests& t, int& result) {
     return false;
   }
   if (t.p("変数")) { TForm2::Set_hensuu(i); return true; }                            // 20
-  if (t.p("節点") || t.is("重複節点削除")) return node_words(i, t, result);            // 21
+  if (t.p("節点") || t.is("重複節点削除") || t.word.lw == "nodesel" || t.word.lw == "nodecopy")  // 21
+    return node_words(i, t, result);
   if (t.p("要素") || words::begins(t.word.lw, "elem")) return element_words(i, t);   // 22
   if (t.p("ソリ") && (t.is("ソリッド要素削除") || t.is("ソリッド要素マージ"))) {       // 23
     TForm2::Set_Elem_Shell_Merge(i);

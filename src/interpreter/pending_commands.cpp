@@ -37,13 +37,6 @@ void set_koumoku(int i) { pending::not_built(i, "TForm5.set_koumoku"); }
 void Make_CNT_HEAT(int i, const std::string&) { pending::not_built(i, "TForm5.Make_CNT_HEAT"); }
 }  // namespace TForm5
 
-namespace TForm6 {
-std::string set_nodecopy_head(int i) {
-  pending::not_built(i, "TForm6.set_nodecopy_head");
-  return {};
-}
-}  // namespace TForm6
-
 namespace TForm17 {
 void Set_Combo_zu(int i) { pending::not_built(i, "TForm17.Set_Combo_zu"); }
 }  // namespace TForm17

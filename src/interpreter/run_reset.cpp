@@ -14,6 +14,7 @@
 #include "interpreter/solver_sweep.h"
 #include "interpreter/words.h"
 #include "mesh/mesh_reset.h"
+#include "selection/selection_list_window.h"
 #include "selection/selection_model.h"
 #include "selection/strip_region.h"
 #include "platform/application.h"
@@ -93,6 +94,7 @@ void TForm2::Trace_Shokica(bool set_combo) {
   start_run_script_values();
   reset_mesh_state();
   selection::start_selection_run();
+  TForm6::start_run();
   // Every run starts with the whole model as the evaluation region.
   TForm4::E_Check(0);
   // Every run sets the window captions and lays the main window out again.
@@ -101,6 +103,7 @@ void TForm2::Trace_Shokica(bool set_combo) {
 }
 
 void TForm2::Trace_Shokica_prepost() {
+  TForm6::start_prepost_run();
   clear_memo_to_vlist(0, 1000, 1, 1);
   scr_quit_count[0] = 0;
   scr_provisional = TForm2::quit_combo.ItemIndex == 1;

@@ -271,7 +271,11 @@ MenuItem Read_nas{Form, "Read_nas", {.Caption = "デ-タ読込 NASTRAN(.NAS .OUT
 MenuItem Read_Marc{Form, "Read_Marc", {.Caption = "デ-タ読込 MARC (.dat .t19)"}, &read_nisa_nas};
 MenuItem Read_univ{Form, "Read_univ", {.Caption = "デ-タ読込 Ideas UniversalFile (.unv)"}, &read_nisa_nas};
 Panel NodeElem_setp{Form, "NodeElem_setp", {.Visible = false, .Left = 820, .Top = 190, .Width = 176, .Height = 26}};
-ComboBox Combo_NE{Form, "Combo_NE", {.Left = 2, .Top = 2, .Width = 150, .Height = 22}, &NodeElem_setp};
+ComboBox Combo_NE{Form, "Combo_NE", {.Left = 2, .Top = 2, .Width = 118, .Height = 22}, &NodeElem_setp};
+Panel NE_set_byouga_but_blue{Form, "NE_set_byouga_but_blue", {.Caption = "描画", .Color = platform::rgb(200, 200, 255), .Font = {.Color = platform::clBlue},
+                                                               .Left = 122, .Top = 2, .Width = 26, .Height = 22}, &NodeElem_setp};
+Panel NE_set_byouga_but_Red{Form, "NE_set_byouga_but_Red", {.Caption = "描画", .Color = platform::rgb(255, 200, 200), .Font = {.Color = platform::clRed},
+                                                             .Left = 149, .Top = 2, .Width = 26, .Height = 22}, &NodeElem_setp};
 Panel men_setp{Form, "men_setp", {.Visible = false, .Left = 820, .Top = 220, .Width = 330, .Height = 26}};
 ComboBox Combo_men{Form, "Combo_men", {.Left = 2, .Top = 2, .Width = 150, .Height = 22}, &men_setp};
 ComboBox combo_me{Form, "combo_me", {.Text = "面", .Left = 154, .Top = 2, .Width = 66, .Height = 22, .ItemIndex = 0,

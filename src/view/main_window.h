@@ -341,6 +341,7 @@ extern platform::MenuItem Read_Marc;     // reads a Marc deck
 extern platform::MenuItem Read_univ;     // reads an I-DEAS universal file
 extern platform::Panel NodeElem_setp;    // named node and element sets
 extern platform::ComboBox Combo_NE;      // their names
+extern platform::Panel NE_set_byouga_but_blue, NE_set_byouga_but_Red;  // draw the chosen set in blue, red
 extern platform::Panel men_setp;         // face sets
 extern platform::ComboBox Combo_men;     // their names
 extern platform::ComboBox combo_me;      // what a face set shows: faces, elements, nodes, "*" nothing
