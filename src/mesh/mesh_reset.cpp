@@ -1,6 +1,7 @@
 #include "mesh/mesh_reset.h"
 
 #include "mesh/coordinate_systems.h"
+#include "mesh/cover_settings.h"
 #include "mesh/element_attributes.h"
 #include "mesh/element_copy_order.h"
 #include "mesh/node_table.h"
@@ -11,6 +12,7 @@ void reset_mesh_state() {
   reset_input_systems();
   reset_element_attributes();
   reset_element_copy_order();
+  reset_cover_settings();
   mesh::forget_node_index();
 }
 

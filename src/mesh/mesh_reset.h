@@ -1,6 +1,6 @@
 // Start values of the state the mesh commands keep between lines: the input coordinate
 // system with its numbered definitions and fill switches, the element defaults, the node
-// order of element copies.
+// order of element copies, the cover division settings.
 #pragma once
 
 namespace rv {
