@@ -8,10 +8,6 @@ namespace rv {
 
 namespace TForm2 {
 void Check_kakudo(int i) { pending::not_built(i, "TForm2.Check_kakudo"); }
-void Set_R_Cover(int i) { pending::not_built(i, "TForm2.Set_R_Cover"); }
-void Set_ec_bunkatu(int i) { pending::not_built(i, "TForm2.Set_ec_bunkatu"); }
-void Set_men(int i) { pending::not_built(i, "TForm2.Set_men"); }
-void Set_men_mk(int i) { pending::not_built(i, "TForm2.Set_men_mk"); }
 
 
 void Define_item_text_f18(int i) { pending::not_built(i, "TForm2.Define_item_text_f18"); }
@@ -23,10 +19,6 @@ void torikomi(int i) { pending::not_built(i, "TForm2.torikomi"); }
 void Define_fin_kabe() { pending::not_built(pending::dispatch_line, "TForm2.Define_fin_kabe"); }
 void Set_fin(int i) { pending::not_built(i, "TForm2.Set_fin"); }
 }  // namespace TForm2
-
-namespace TForm3 {
-void set_kaku_cover(int i) { pending::not_built(i, "TForm3.set_kaku_cover"); }
-}  // namespace TForm3
 
 namespace TForm4 {
 void set_pipe(int i) { pending::not_built(i, "TForm4.set_pipe"); }

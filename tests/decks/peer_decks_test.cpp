@@ -180,5 +180,36 @@ TEST_F(PeerDecksTest, CalculixSolvesSixNodeTrianglesOfTheConversion) {
   expect_solved("tri6");
 }
 
+// A pipe of shells closed at both ends by full-circle R covers and a node merge: CalculiX
+// solves it under inner pressure, which it can only do when the surface hangs together.
+TEST_F(PeerDecksTest, CalculixSolvesAPipeClosedByTwoCovers) {
+  std::vector<std::string> s{"solver,calculix,pipe.inp", "cylindrical,0,0,0,0,0,0"};
+  for (int j = 0; j < 3; ++j)
+    for (int k = 0; k < 24; ++k)
+      s.push_back("node," + std::to_string(1 + 100 * j + k) + ",10," + std::to_string(k <= 12 ? 15 * k : 15 * k - 360) + "," +
+                  std::to_string(10 * j));
+  for (int j = 0; j < 2; ++j)
+    for (int k = 0; k < 24; ++k) {
+      const int a = 1 + 100 * j + k, b = 1 + 100 * j + (k + 1) % 24;
+      s.push_back("elem," + std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(b + 100) + "," + std::to_string(a + 100));
+    }
+  s = with(s, {"nodesel,n,n,1,24", "rcover,-3,,,,360", "nodesel,n,n,201,224", "rcover,3,,,,360", "nodesel,all", "nodemerge",
+               "output,\"*NODE, NSET=NALL\"", "nodesel,all", "output_node,calc",
+               "output,\"*ELEMENT, TYPE=S4, ELSET=EALL\"", "elemsel,all", "output_elem,calc",
+               "output,\"*MATERIAL, NAME=STEEL\"", "output,\"*ELASTIC\"", "output,\"210000., 0.3\"",
+               "output,\"*SHELL SECTION, ELSET=EALL, MATERIAL=STEEL\"", "output,\"0.5\"",
+               "output,\"*BOUNDARY\"", "output,\"1, 1, 6\"", "output,\"7, 1, 6\"", "output,\"13, 1, 6\"",
+               "output,\"*STEP\"", "output,\"*STATIC\"", "output,\"*DLOAD\"", "output,\"EALL, P, 1.\"",
+               "output,\"*NODE FILE\"", "output,\"U\"", "output,\"*END STEP\"", "end"});
+  save_deck("pipe.inp", s);
+  const std::string deck = read_file(folder_ / "pipe.inp");
+  const std::size_t nodes = deck.find("*NODE"), elements = deck.find("*ELEMENT"), material = deck.find("*MATERIAL");
+  ASSERT_TRUE(nodes != std::string::npos && elements != std::string::npos && material != std::string::npos) << deck;
+  // 72 pipe nodes and 129 more per cover; 48 pipe shells and 140 per cover.
+  EXPECT_EQ(std::count(deck.begin() + static_cast<std::ptrdiff_t>(nodes), deck.begin() + static_cast<std::ptrdiff_t>(elements), '\n') - 1, 72 + 2 * 129);
+  EXPECT_EQ(std::count(deck.begin() + static_cast<std::ptrdiff_t>(elements), deck.begin() + static_cast<std::ptrdiff_t>(material), '\n') - 1, 48 + 2 * 140);
+  expect_solved("pipe");
+}
+
 }  // namespace
 }  // namespace rv
