@@ -17,6 +17,18 @@ void Auto_Num(int first);
 void ghyoujiClick();
 void hihyoujiClick();
 
+// Shows field number |k| in the field-number markers: k > 0 from the field view row under
+// the editor, k < 0 from the input row.
+void e_check_c(int k);
+// A click on the line box selects the line it names.
+void Edit_NumClick();
+// True when the block words balance and no line holds the reserved join marker.
+bool Auto_Indent_check();
+// Indents the script by its loop and IF blocks.
+void Auto_Indent();
+// Menu "オートインデント".
+void a_indentClick();
+
 // A CP932 line as the numbering leaves it: line n numbered (an old prefix replaced), or the
 // prefix taken away.
 std::string numbered_line(int n, const std::string& cp932);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interpreter/waits.h"
+#include "script_window/command_fields.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_services.h"
 
@@ -42,6 +43,7 @@ void Pick_buttonClick() {
   if (k >= 0) {
     script_combo.ItemIndex = k;
     script_combo.Text = script_combo.Items[static_cast<std::size_t>(k)];
+    Text_Box_set();
   }
   Pick_button.Font.Color = text;
   Pick_button.Color = colour;

@@ -1,5 +1,7 @@
 #include "script_window/run_navigation.h"
 
+#include "script_window/command_picker.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -235,7 +237,10 @@ void memo_macroMouseDown() {
   const int line = caret_line();
   if (line < 0) return;
   Edit_Num.Text = std::to_string(line);
+  ken_b1.Font.Color = ken_b2.Font.Color = platform::clBlack;
   Memo_pick(line);
+  // The write button comes back for a command the picker knows.
+  if (!ui_busy && !memo_macro.ReadOnly && Input_Check(platform::utf8_to_cp932(script_combo.Text))) Button1.Show();
 }
 
 void reset_run_navigation() {

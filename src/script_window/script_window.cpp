@@ -78,6 +78,60 @@ ComboBox script_combo{Form, "script_combo", {.Left = 3, .Top = 26, .Width = 120,
     "ファイル名変更", "パラメータファイル名", "要素角度チェック", "エラー表示", "", "ボタン名", "アイテム", "描画",
     " ", "!"}}};
 
+// Input fields, group markers, ELF boxes and the dots of the guide sentence.
+Edit Edit1{Form, "Edit1", {.Color = clWhite, .Left = 123, .Top = 26, .Width = 40, .Height = 21}};
+Edit Edit2{Form, "Edit2", {.Color = clWhite, .Left = 163, .Top = 26, .Width = 40, .Height = 21}};
+Edit Edit3{Form, "Edit3", {.Color = clWhite, .Left = 203, .Top = 26, .Width = 40, .Height = 21}};
+Edit Edit4{Form, "Edit4", {.Color = clWhite, .Left = 243, .Top = 26, .Width = 40, .Height = 21}};
+Edit Edit5{Form, "Edit5", {.Color = clWhite, .Left = 283, .Top = 26, .Width = 40, .Height = 21}};
+Edit Edit6{Form, "Edit6", {.Color = clWhite, .Left = 323, .Top = 26, .Width = 40, .Height = 21}};
+Edit Edit7{Form, "Edit7", {.Color = clWhite, .Left = 363, .Top = 26, .Width = 40, .Height = 21}};
+Edit Edit8{Form, "Edit8", {.Color = clWhite, .Left = 403, .Top = 26, .Width = 40, .Height = 21}};
+Edit Edit9{Form, "Edit9", {.Color = clWhite, .Left = 443, .Top = 26, .Width = 40, .Height = 21}};
+Edit Edit10{Form, "Edit10", {.Color = clWhite, .Left = 483, .Top = 26, .Width = 40, .Height = 21}};
+Edit Edit11{Form, "Edit11", {.Color = clWhite, .Left = 523, .Top = 26, .Width = 40, .Height = 21}};
+Edit Edit12{Form, "Edit12", {.Color = clWhite, .Left = 563, .Top = 26, .Width = 40, .Height = 21}};
+Panel ej3{Form, "ej3", {.Caption = "3", .Color = rgb(255, 205, 205), .Visible = false, .Left = 3, .Top = 26,
+                          .Width = 12, .Height = 21}};
+Panel ej6{Form, "ej6", {.Caption = "6", .Color = rgb(255, 205, 205), .Visible = false, .Left = 3, .Top = 26,
+                          .Width = 12, .Height = 21}};
+Panel ej9{Form, "ej9", {.Caption = "9", .Color = rgb(255, 205, 205), .Visible = false, .Left = 3, .Top = 26,
+                          .Width = 12, .Height = 21}};
+ComboBox ELF_Real_1{Form, "ELF_Real_1", {.Visible = false, .Left = 123, .Top = 26, .Width = 56, .Height = 21,
+                                         .Items = {"ECO", "ECM", "ECT", "*", "EMB", "EML", "EMM", "EMR", "EMS", "EMT", "*", "ESS", "ESH", "ESN", "EWL", "EWV", "EQL", "ESC", "*", "MAB", "MAR", "MAS", "MAT", "*", "MBB", "MBR", "*", "MCF", "MCL", "MCM", "MCO", "MCR", "MCT", "*", "MJN", "MJV", "MJW", "MJR", "*", "MMB", "MMM", "MMP", "MMR", "MMS", "MMT", "*", "MQL", "*", "MSS", "MSN", "MSH", "*", "MWN", "MWL", "MWV", "MWR", "*", "NMP"}}};
+ComboBox ELF_REAL_2{Form, "ELF_REAL_2", {.Visible = false, .Left = 179, .Top = 26, .Width = 36, .Height = 21,
+                                         .Items = {"1", "2", "3", "4", "6", "8"}}};
+ComboBox ELF_REAL_3{Form, "ELF_REAL_3", {.Visible = false, .Left = 215, .Top = 26, .Width = 36, .Height = 21,
+                                         .Items = {" ", "R", "K", "T"}}};
+Label Label1{Form, "Label1", {.Caption = "●", .Font = {.Color = clRed}, .Visible = false, .Left = 20,
+                             .Top = 564, .Width = 12, .Height = 14}};
+Label Label2{Form, "Label2", {.Caption = "●", .Font = {.Color = clRed}, .Visible = false, .Left = 70,
+                             .Top = 564, .Width = 12, .Height = 14}};
+Label Label3{Form, "Label3", {.Caption = "●", .Font = {.Color = clRed}, .Visible = false, .Left = 150,
+                             .Top = 564, .Width = 12, .Height = 14}};
+Label Label4{Form, "Label4", {.Caption = "●", .Font = {.Color = clRed}, .Visible = false, .Left = 220,
+                             .Top = 564, .Width = 12, .Height = 14}};
+Label Label5{Form, "Label5", {.Caption = "●", .Font = {.Color = clRed}, .Visible = false, .Left = 300,
+                             .Top = 564, .Width = 12, .Height = 14}};
+Label Label6{Form, "Label6", {.Caption = "●", .Font = {.Color = clRed}, .Visible = false, .Left = 375,
+                             .Top = 564, .Width = 12, .Height = 14}};
+Label Label7{Form, "Label7", {.Caption = "●", .Font = {.Color = clRed}, .Visible = false, .Left = 424,
+                             .Top = 564, .Width = 12, .Height = 14}};
+Label Label8{Form, "Label8", {.Caption = "●", .Font = {.Color = clRed}, .Visible = false, .Left = 465,
+                             .Top = 564, .Width = 12, .Height = 14}};
+Panel edit_bnum{Form, "edit_bnum", {.Visible = false, .Left = 880, .Top = 2, .Width = 12, .Height = 22}};
+Panel Edit_check_NK{Form, "Edit_check_NK", {.Visible = false, .Left = 3, .Top = 26, .Width = 12, .Height = 21}};
+
+// Search and replace.
+ComboBox kensaku_combo_2{Form, "kensaku_combo_2", {.Text = "検索", .Left = 494, .Top = 2, .Width = 100, .Height = 21,
+                                                   .Items = {" ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " ",
+                                                             " ", " "}}};
+Panel ken_b2{Form, "ken_b2", {.Caption = "検索↓", .Left = 596, .Top = 2, .Width = 48, .Height = 22}};
+Panel ken_b1{Form, "ken_b1", {.Caption = "検索↑", .Left = 644, .Top = 2, .Width = 48, .Height = 22}};
+Edit Edit_Tikan{Form, "Edit_Tikan", {.Text = "置換", .Color = clWhite, .Left = 697, .Top = 2, .Width = 80, .Height = 21}};
+Panel Replace_b{Form, "Replace_b", {.Caption = "置換", .Visible = false, .Left = 779, .Top = 2, .Width = 40,
+                                    .Height = 22}};
+
 // Field view row under the editor.
 Edit ec0{Form, "ec0", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
 Edit ec1{Form, "ec1", {.Color = clWhite, .ReadOnly = true, .Left = 3, .Top = 300, .Width = 40, .Height = 21}};
@@ -181,6 +235,10 @@ MenuItem m_sakua{Form, "m_sakua", {.Caption = "登録ファイルを全て削除
 MenuItem henshuu{Form, "henshuu", {.Caption = "編集  "}, &MainMenu1};
 MenuItem trans_form1{Form, "trans_form1", {.Caption = "現在のスクリプトを第２エディタに"}, &henshuu};
 MenuItem translate_eng{Form, "translate_eng", {.Caption = "英語に変換 "}, &henshuu};
+MenuItem Copy1{Form, "Copy1", {.Caption = "コピー"}, &henshuu};
+MenuItem paste1{Form, "paste1", {.Caption = "ペースト"}, &henshuu};
+MenuItem sel_all{Form, "sel_all", {.Caption = "全てを選択"}, &henshuu};
+MenuItem a_indent{Form, "a_indent", {.Caption = "オートインデント"}, &henshuu};
 MenuItem S_shuryou{Form, "S_shuryou", {.Caption = "スクリプトウィンドウを閉じる"}, &N2};
 MenuItem shuryou{Form, "shuryou", {.Caption = "RodarUvur 終了   "}, &N2};
 MenuItem Draw{Form, "Draw", {.Caption = "スクリプト実行 "}, &MainMenu1};

@@ -44,6 +44,42 @@ extern platform::RadioGroup keikoku_Radio;  // warn before running an unsaved sc
 extern platform::StatusBar StatusBar1;
 // Command box of the input row (its list: the command words of the picker).
 extern platform::ComboBox script_combo;
+// Input fields 1 to 12 of the input row, the group markers between them, the three parts of
+// an ELF material code (shown instead of field 1) and the red dots under the guide sentence.
+extern platform::Edit Edit1;
+extern platform::Edit Edit2;
+extern platform::Edit Edit3;
+extern platform::Edit Edit4;
+extern platform::Edit Edit5;
+extern platform::Edit Edit6;
+extern platform::Edit Edit7;
+extern platform::Edit Edit8;
+extern platform::Edit Edit9;
+extern platform::Edit Edit10;
+extern platform::Edit Edit11;
+extern platform::Edit Edit12;
+extern platform::Panel ej3;
+extern platform::Panel ej6;
+extern platform::Panel ej9;
+extern platform::ComboBox ELF_Real_1;
+extern platform::ComboBox ELF_REAL_2;
+extern platform::ComboBox ELF_REAL_3;
+extern platform::Label Label1;
+extern platform::Label Label2;
+extern platform::Label Label3;
+extern platform::Label Label4;
+extern platform::Label Label5;
+extern platform::Label Label6;
+extern platform::Label Label7;
+extern platform::Label Label8;
+extern platform::Panel edit_bnum;          // field-number marker of the tool row
+extern platform::Panel Edit_check_NK;      // field-number marker of the guide
+// Search and replace in the tool row.
+extern platform::ComboBox kensaku_combo_2;  // search word and its history
+extern platform::Panel ken_b2;             // "検索↓"
+extern platform::Panel ken_b1;             // "検索↑"
+extern platform::Edit Edit_Tikan;          // replacement text
+extern platform::Panel Replace_b;          // "置換": replaces every occurrence
 // Field view row under the editor: the command word and items 1 to 12 of the current line,
 // and the group marks over its gaps.
 extern platform::Edit ec0;
@@ -113,6 +149,10 @@ extern platform::MenuItem m_sakua;         // remove all slots
 extern platform::MenuItem henshuu;         // edit menu
 extern platform::MenuItem trans_form1;     // the current script into the main window's editor panel
 extern platform::MenuItem translate_eng;   // rewrite the script with English command words
+extern platform::MenuItem Copy1;
+extern platform::MenuItem paste1;
+extern platform::MenuItem sel_all;
+extern platform::MenuItem a_indent;        // indents the script by its blocks
 extern platform::MenuItem S_shuryou;       // close the script window
 extern platform::MenuItem shuryou;         // close the main window, ending the program
 extern platform::MenuItem Draw;            // run menu

@@ -5,6 +5,9 @@
 #include "script_window/editor_panel.h"
 #include "script_window/english_rewrite.h"
 #include "script_window/line_numbers.h"
+#include "script_window/search_replace.h"
+#include "script_window/command_fields.h"
+#include "script_window/command_picker.h"
 #include "script_window/pick_panel.h"
 #include "script_window/run_navigation.h"
 #include "script_window/script_files.h"
@@ -59,6 +62,33 @@ void kinkyuu_panel_4Click() {
   TForm1::Button_Draw();
 }
 
+// Search and replace, the Edit menu and the line box.
+void wire_search_controls() {
+  on_click(ken_b2, ken_b2Click);
+  on_click(ken_b1, ken_b1Click);
+  Edit_Tikan.OnChange = Edit_Tikan.OnClick = [](Widget&) { tikan_visible(); };
+  on_click(Replace_b, Replace_bClick);
+  on_click(Copy1, Copy1Click);
+  on_click(paste1, paste1Click);
+  on_click(sel_all, sel_allClick);
+  on_click(a_indent, a_indentClick);
+  on_click(Edit_Num, Edit_NumClick);
+  platform::Edit* row[] = {&ec1, &ec2, &ec3, &ec4, &ec5, &ec6, &ec7, &ec8, &ec9, &ec10, &ec11, &ec12};
+  for (int k = 0; k < 12; ++k) row[k]->OnClick = [k](Widget&) { e_check_c(k + 1); };
+}
+
+// The command box, the input fields, the write and clear buttons, the editor's double click.
+void wire_input_row() {
+  script_combo.OnChange = [](Widget&) { script_comboChange(); };
+  on_click(script_combo, script_comboClick);
+  on_click(Button1, Button1Click);
+  on_click(cbutton, cbuttonClick);
+  memo_macro.OnDblClick = [](Widget&) { memo_macroDblClick(); };
+  platform::Edit* fields[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6,
+                              &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
+  for (int k = 0; k < 12; ++k) fields[k]->OnClick = [k](Widget&) { EditClick(k + 1); };
+}
+
 // The window surface (splitters), the style menu and panel, the font-size menu, the pick panel.
 void wire_frame_controls() {
   Form.OnMouseDown = [](Widget&, platform::MouseButton, platform::ShiftState, int x, int y) { FormMouseDown(x, y); };
@@ -84,6 +114,8 @@ void wire_frame_controls() {
   on_click(Versioninfo, VersioninfoClick);
   on_click(ghyouji, ghyoujiClick);
   on_click(hihyouji, hihyoujiClick);
+  wire_search_controls();
+  wire_input_row();
   // The editor panel's save button writes the panel back to its file.
   TForm1::BitBtn3.OnClick = [](Widget&) { TForm1::Save_macro_2(); };
 }

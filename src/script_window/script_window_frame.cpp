@@ -1,5 +1,8 @@
 #include "script_window/script_window_frame.h"
 #include "script_window/line_numbers.h"
+#include "script_window/search_replace.h"
+#include "script_window/command_fields.h"
+#include "script_window/command_picker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +125,25 @@ void place_run_mode_buttons() {
   tan_r6.Left = W - tan_r6.Width - 3;
 }
 
+// The search and replace controls after the line box; the replace box and button go when
+// the row has no room for them.
+void place_search_controls() {
+  const int FW = Form.Width;
+  kensaku_combo_2.Width = std::clamp(round_even((FW - 840) / 16.0) + 90, 90, 145);
+  kensaku_combo_2.Left = right(Edit_Num) + 2;
+  ken_b2.Left = right(kensaku_combo_2) + 2;
+  ken_b1.Left = right(ken_b2);
+  Edit_Tikan.Left = right(ken_b1) + 5;
+  Replace_b.Left = right(Edit_Tikan) + 2;
+  if (right(Edit_Tikan) + 2 > Button1.Left) {
+    Edit_Tikan.Hide();
+    Replace_b.Hide();
+  } else if (!ui_busy) {
+    Edit_Tikan.Show();
+  }
+  edit_bnum.Left = Button1.Left - edit_bnum.Width - 1;
+}
+
 void place_tool_row(int CW) {
   const int FW = Form.Width;
   const int G = std::clamp(round_even((FW - 840) / 12.0) + 70, 70, 140);
@@ -142,6 +164,7 @@ void place_tool_row(int CW) {
   quit_combo.Width = Sakusei_Start.Left - 2 - quit_combo.Left;
   teisi.Left = right(Edit_Num) + 6;
   Button1.Left = CW - Button1.Width;
+  place_search_controls();
   cbutton.Left = Button1.Left - cbutton.Width - 2;
   kinkyuu_panel_4.Left = client_width() - 28;
 }
@@ -178,10 +201,14 @@ void apply_english_captions() {
       {&CLOSE_STYLE, "Close"}, {&Label_List_haba, "List Panel width"}, {&Label_M_Height, "Script Window Height"},
       {&label_Font_Size_X, "Font Size"}, {&henshuu, "Cpoy/Paste  "}, {&trans_form1, "Transport to 2nd Editor"},
       {&translate_eng, "Translate to English"}, {&S_shuryou, "Close Script Window"}, {&shuryou, "Exit RodarUvur"},
-      {&Versioninfo, "Version infomation"},
+      {&Versioninfo, "Version infomation"}, {&ken_b2, "Search Down"}, {&ken_b1, "Search UP"},
+      {&Replace_b, "Replace"}, {&Copy1, "Copy "}, {&paste1, "Paste "}, {&sel_all, "Sellct ALL"},
+      {&a_indent, "Auto Indent"},
   };
   for (const auto& [w, text] : captions) w->Caption = text;
   List_Shori_File.Items = {"Used Script"};
+  kensaku_combo_2.Text = "Search";
+  Edit_Tikan.Text = "Replace";
   List_file.Items = {"Script"};
   quit_combo.Items = {"Exec. Until the End", "Stop at Quit"};
   quit_combo.Text = quit_combo.Items[0];
@@ -253,7 +280,10 @@ void FormCreate() {
   reset_script_window_style();
   Combo_refine();
   num_hyouji(false);
+  Check_write(0);
   F2_Resize(0);
+  Text_Set(std::string(12, '1'), "");
+  Text_Box_set();
 }
 
 void show_window() {
@@ -296,6 +326,7 @@ void FormResize() {
   Form.Width = width;
   Form.Height = height;
   F2_Resize(0);
+  Text_Box_set();
 }
 
 void F2_Resize(int nup) {
@@ -350,6 +381,7 @@ void reset_script_window() {
   reset_script_window_style();
   reset_script_slots();
   reset_editor_panel();
+  reset_search_replace();
 }
 
 }  // namespace rv::TForm2

@@ -1,0 +1,82 @@
+// Search, replace and line numbers in the script window as a user drives them on the
+// desktop (English mode, whose placeholders "Search" and "Replace" stay behind typed text).
+#include <fstream>
+
+#include "desktop_support.h"
+
+namespace rv::desktop_test {
+namespace {
+
+using DesktopSearch = DesktopTest;
+
+constexpr int kScriptLeft = 1005;
+constexpr int kMenuBar = 20;
+
+int dark_in(const Bitmap& p, int left, int top, int right, int bottom) {
+  int n = 0;
+  for (int y = top; y < bottom && y < p.Height(); ++y)
+    for (int x = left; x < right && x < p.Width(); ++x) n += dark(p.Canvas.Pixels(x, y) & 0xFFFFFF) ? 1 : 0;
+  return n;
+}
+
+TEST_F(DesktopSearch, SearchReplaceAndLineNumbersInTheScriptWindow) {
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  const fs::path ini = home_ / "data" / "rodaruvur" / "c" / "VEVUDUVID" / "RodarUvur" / "RodarUvur_32H.ini";
+  std::string text = read_text(ini);
+  const std::size_t at = text.find("\r\nJapanese\r\n");
+  ASSERT_NE(at, std::string::npos) << ini;
+  text.replace(at, 12, "\r\nEnglish\r\n");
+  std::ofstream(ini, std::ios::binary) << text;
+
+  const fs::path script = home_ / "two.kva";
+  std::ofstream(script, std::ios::binary)
+      << "node,1,0,0,0\r\n! elemSearch one\r\nnode,2,10,0,0\r\n! elemSearch two\r\nend\r\n";
+  const fs::path actions = home_ / "actions.txt";
+  std::ofstream(actions) << "click Form1 Capa_Start\n"
+                         << "click Form1 macro_h\n"
+                         << "move Form1 0 0\n"
+                         << "move Form2 " << kScriptLeft << " 0\n"
+                         << "file " << script.string() << "\n"
+                         << "click Form2 open_btn\n"
+                         << "snapshot " << (home_ / "before.png").string() << "\n"
+                         << "type Form2 kensaku_combo_2 elem\n"
+                         << "click Form2 ken_b2\n"
+                         << "snapshot " << (home_ / "found.png").string() << "\n"
+                         << "type Form2 Edit_Tikan zz\n"
+                         << "answer yes\n"
+                         << "click Form2 Replace_b\n"
+                         << "click Form2 ghyouji\n"
+                         << "snapshot " << (home_ / "numbered.png").string() << "\n"
+                         << "click Form2 hihyouji\n"
+                         << "click Form2 SaveBtn\n"
+                         << "screenshot " << (home_ / "plain.png").string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+
+  // Every occurrence replaced, the numbers gone again in the saved file.
+  const std::string saved = read_text(script);
+  EXPECT_EQ(saved.rfind("node,1,0,0,0\r\n! zzReplace one\r\nnode,2,10,0,0\r\n! zzReplace two\r\nend\r\n", 0), 0u)
+      << saved;
+
+  const auto load = [&](const char* name) {
+    Bitmap p;
+    std::string error;
+    const auto program = rv::platform::program_path(home_ / name);
+    EXPECT_TRUE(program && rv::platform::load_png(*program, p, &error)) << name << ": " << error;
+    return p;
+  };
+  const Bitmap before = load("before.png"), found = load("found.png");
+  const Bitmap numbered = load("numbered.png"), plain = load("plain.png");
+  ASSERT_GT(found.Height(), 600);
+  // The status bar tells where the word was found.
+  const int bar_top = found.Height() - 30;
+  EXPECT_GT(dark_in(found, kScriptLeft, bar_top, kScriptLeft + 400, found.Height()),
+            dark_in(before, kScriptLeft, bar_top, kScriptLeft + 400, before.Height()) + 40);
+  // The numbered editor shows more text on its first lines than the plain one.
+  const int editor_top = kMenuBar + 48;
+  EXPECT_GT(dark_in(numbered, kScriptLeft + 3, editor_top, kScriptLeft + 300, editor_top + 90),
+            dark_in(plain, kScriptLeft + 3, editor_top, kScriptLeft + 300, editor_top + 90) + 100);
+}
+
+}  // namespace
+}  // namespace rv::desktop_test
