@@ -18,6 +18,8 @@
 #include "script_window/pick_panel.h"
 #include "script_window/run_navigation.h"
 #include "script_window/script_files.h"
+#include "script_window/script_slots.h"
+#include "shell/file_names.h"
 #include "script_window/script_window.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
@@ -284,6 +286,27 @@ void EditClick(int k) { Check_write(k); }
 void memo_macroDblClick() {
   memo_to_textbox();
   edit_white();
+}
+
+void Edit1DblClick() {
+  Button1.Hide();
+  if (platform::utf8_to_cp932(script_combo.Text) != J("ファイル入力")) {
+    Text_Box_set();
+    return;
+  }
+  const std::optional<std::string> chosen = choose_script_file();
+  if (!chosen) return;
+  const std::string& first = scr_slot_path[1];
+  const std::string folder = Dname_path_ya(*chosen), first_folder = Dname_path_ya(first);
+  const std::string name = chosen->substr(folder.size()), first_name = first.substr(first_folder.size());
+  if (words::lower(folder) == words::lower(first_folder) && words::lower(name) != words::lower(first_name)) {
+    Edit1.Text = platform::cp932_to_utf8(name);
+    return;
+  }
+  const auto u = [](const std::string& s) { return platform::cp932_to_utf8(s); };
+  platform::message_box(ui_english ? "Sellected file is not acceptable  (1)=" + u(first_folder) + " " + u(first) +
+                                         "   (2)=" + u(folder) + " " + u(*chosen)
+                                   : "フォルダー　または　ファイル　が不適切です (1)=" + u(first) + "   (2)=" + u(*chosen));
 }
 
 void cbuttonClick() {

@@ -28,5 +28,8 @@ void Button1Click();
 void EditClick(int k);
 void memo_macroDblClick();
 void cbuttonClick();
+// Double click on field 1: for the file-input command, a file beside the script of slot 1
+// chosen in the open dialog; other commands lay the row out again.
+void Edit1DblClick();
 
 }  // namespace rv::TForm2

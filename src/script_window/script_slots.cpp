@@ -15,6 +15,7 @@
 #include "shell/file_names.h"
 #include "shell/information_window.h"
 #include "shell/ui_flags.h"
+#include "selection/selection_strip.h"
 #include "view/main_window.h"
 
 namespace rv {
@@ -122,19 +123,43 @@ void refresh_slot_list(int k) {
   F2_Resize(0);
 }
 
-void touroku_macro(int k) {
-  if (k < 1 || k > 6) return;
+std::optional<std::string> choose_script_file() {
   platform::FileDialogRequest request{.title = ui_english ? "Read Script" : "スクリプト登録",
                                       .initial_dir = platform::dir_exists(path_script_folder) ? path_script_folder : "",
                                       .initial_name = path_script,
                                       .filters = {"Kivun DATA files (*.kva)|*.KVA"}};
+  return platform::open_file_dialog(request);
+}
+
+void Edit_max_set() {
+  struct Column {
+    platform::ComboBox& box;
+    platform::Edit& min;
+    platform::Edit& max;
+  };
+  const Column columns[] = {{TForm4::ComboBox_1, TForm4::Edit_min_1, TForm4::Edit_max_1},
+                            {TForm4::ComboBox_2, TForm4::Edit_min_2, TForm4::Edit_max_2},
+                            {TForm4::ComboBox_3, TForm4::edit_min_3, TForm4::edit_max_3},
+                            {TForm4::ComboBox_4, TForm4::Edit_min_4, TForm4::Edit_max_4},
+                            {TForm4::ComboBox_5, TForm4::Edit_min_5, TForm4::Edit_max_5}};
+  for (const Column& c : columns) {
+    const std::string text = platform::utf8_to_cp932(c.box.Text);
+    if (!text.starts_with(platform::sjis("節点番")) && !text.starts_with(platform::sjis("要素番"))) continue;
+    c.min.Text = "0";
+    c.max.Text = "0";
+  }
+}
+
+void touroku_macro(int k) {
+  if (k < 1 || k > 6) return;
   const bool keep = may_replace_editor();
-  const std::optional<std::string> chosen = keep ? platform::open_file_dialog(request) : std::nullopt;
+  const std::optional<std::string> chosen = keep ? choose_script_file() : std::nullopt;
   if (chosen) {
     register_slot(k, *chosen);
     path_script = *chosen;
     Read_macrof();
     SaveBtn.Enabled = true;
+    Edit_max_set();
     for (int j = 1; j <= 6; ++j) switch_item(j).Checked = false;
     switch_item(k).Checked = true;
     scr_slot = k;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace rv {
@@ -20,6 +21,11 @@ namespace rv::TForm2 {
 
 // Register a file chosen in the open dialog in slot k.
 void touroku_macro(int k);
+// The selection strip's columns that select by node or element number get the range 0 to 0,
+// so that a newly registered script starts from unnarrowed columns.
+void Edit_max_set();
+// The open dialog of script files, as registering prepares it.
+std::optional<std::string> choose_script_file();
 // Make slot k current and load its file.
 void Kirikae_macro(int k);
 // Remove slot k; remove all slots without loading anything.

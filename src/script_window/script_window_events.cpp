@@ -87,6 +87,7 @@ void wire_input_row() {
   platform::Edit* fields[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6,
                               &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
   for (int k = 0; k < 12; ++k) fields[k]->OnClick = [k](Widget&) { EditClick(k + 1); };
+  Edit1.OnDblClick = [](Widget&) { Edit1DblClick(); };
 }
 
 // The window surface (splitters), the style menu and panel, the font-size menu, the pick panel.

@@ -7,6 +7,7 @@
 #include "platform/widget_edges.h"
 #include "script_window/command_fields.h"
 #include "script_window/run_navigation.h"
+#include "selection/selection_strip.h"
 #include "script_window_test_support.h"
 
 namespace rv {
@@ -195,6 +196,31 @@ TEST_F(CommandPicker, ShortcutsAndKnownWords) {
     EXPECT_TRUE(TForm2::Input_Check(platform::sjis(w))) << w;
   for (const char* w : {"Node_copy", "Output", "なにか", "loop6", ""})
     EXPECT_FALSE(TForm2::Input_Check(platform::sjis(w))) << w;
+}
+
+TEST_F(CommandPicker, TheFileInputFieldTakesAFileBesideTheFirstScript) {
+  write_script("C:\\scripts\\a.kva", {"node,1,0,0,0", "end"});
+  TForm4::ComboBox_1.Text = "節点番号で選択";
+  TForm4::Edit_min_1.Text = "5";
+  TForm4::Edit_max_1.Text = "9";
+  TForm4::ComboBox_2.Text = "X座標で選択";
+  TForm4::Edit_min_2.Text = "5";
+  open_in_slot(1, "C:\\scripts\\a.kva");
+  // Registering a script opens the strip's number columns.
+  EXPECT_EQ(TForm4::Edit_min_1.Text, "0");
+  EXPECT_EQ(TForm4::Edit_max_1.Text, "0");
+  EXPECT_EQ(TForm4::Edit_min_2.Text, "5");
+
+  choose("ファイル入力");
+  platform::queue_file_answer("C:\\scripts\\sub.kva");
+  ASSERT_TRUE(TForm2::Edit1.DblClick());
+  EXPECT_EQ(TForm2::Edit1.Text, "sub.kva");
+  for (const char* refused : {"C:\\other\\sub.kva", "C:\\scripts\\A.kva"}) {
+    platform::queue_file_answer(refused);
+    ASSERT_TRUE(TForm2::Edit1.DblClick());
+    EXPECT_EQ(TForm2::Edit1.Text, "sub.kva") << refused;
+    EXPECT_NE(last_dialog().find("フォルダー　または　ファイル　が不適切です"), std::string::npos) << refused;
+  }
 }
 
 }  // namespace
