@@ -67,6 +67,7 @@ void wire_search_controls() {
   on_click(ken_b2, ken_b2Click);
   on_click(ken_b1, ken_b1Click);
   Edit_Tikan.OnChange = Edit_Tikan.OnClick = [](Widget&) { tikan_visible(); };
+  kensaku_combo_2.OnChange = [](Widget&) {};  // a typed word waits for a search button
   on_click(Replace_b, Replace_bClick);
   on_click(Copy1, Copy1Click);
   on_click(paste1, paste1Click);

@@ -68,10 +68,10 @@ TEST_F(DesktopSearch, SearchReplaceAndLineNumbersInTheScriptWindow) {
   const Bitmap before = load("before.png"), found = load("found.png");
   const Bitmap numbered = load("numbered.png"), plain = load("plain.png");
   ASSERT_GT(found.Height(), 600);
-  // The status bar tells where the word was found.
-  const int bar_top = found.Height() - 30;
-  EXPECT_GT(dark_in(found, kScriptLeft, bar_top, kScriptLeft + 400, found.Height()),
-            dark_in(before, kScriptLeft, bar_top, kScriptLeft + 400, before.Height()) + 40);
+  // The status bar along the window's bottom tells where the word was found.
+  const int bar_top = 540, bar_bottom = 680;
+  EXPECT_GT(dark_in(found, kScriptLeft, bar_top, kScriptLeft + 400, bar_bottom),
+            dark_in(before, kScriptLeft, bar_top, kScriptLeft + 400, bar_bottom) + 40);
   // The numbered editor shows more text on its first lines than the plain one.
   const int editor_top = kMenuBar + 48;
   EXPECT_GT(dark_in(numbered, kScriptLeft + 3, editor_top, kScriptLeft + 300, editor_top + 90),
