@@ -18,6 +18,7 @@
 #include "interpreter/waits.h"
 #include "interpreter/words.h"
 #include "params/output_item_text.h"
+#include "params/parameter_file.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"

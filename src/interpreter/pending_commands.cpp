@@ -25,7 +25,6 @@ void set_pipe(int i) { pending::not_built(i, "TForm4.set_pipe"); }
 }  // namespace TForm4
 
 namespace TForm5 {
-void set_koumoku(int i) { pending::not_built(i, "TForm5.set_koumoku"); }
 void Make_CNT_HEAT(int i, const std::string&) { pending::not_built(i, "TForm5.Make_CNT_HEAT"); }
 }  // namespace TForm5
 

@@ -31,7 +31,6 @@ void not_built(int i, const char* routine) {
 
 // The redraw interval checked in the main window's menu by design.
 void TForm1::kekka_hyouji() {}
-void TForm1::Write_combo_jyousuu(int) {}
 void TForm1::show_info_scrip() {}
 
 void TForm4::Form4_True(int) {}
@@ -40,7 +39,6 @@ int TForm4::Define_Post_Name_k_mfile(int, const std::string&) { return 0; }
 
 void TForm4::Trace_Memo_4(bool) { pending::not_built(0, "TForm4.Trace_Memo_4"); }
 
-void TForm5::koumoku_set() {}
 
 void TForm14::yusen_hozon(const std::string&) {}
 void TForm18::form18_idou() {}

@@ -46,8 +46,6 @@ void pal_visi(int k);
 void pane_set();
 // Parameter display after a run.
 void kekka_hyouji();
-// The parameter file beside deck k (parameter studies); nothing is written until they exist.
-void Write_combo_jyousuu(int k);
 void show_info_scrip();
 }  // namespace rv::TForm1
 
@@ -59,10 +57,6 @@ int Define_Post_Name_k_mfile(int i, const std::string& mfile);
 // The run loop of the slot-6 pre/post script (routine-processing strip).
 void Trace_Memo_4(bool flag);
 }  // namespace rv::TForm4
-
-namespace rv::TForm5 {
-void koumoku_set();
-}  // namespace rv::TForm5
 
 namespace rv::TForm14 {
 void yusen_hozon(const std::string& buf);

@@ -5,6 +5,7 @@
 #include "script_window/script_files.h"
 #include "script_window/script_slots.h"
 #include "interpreter/pending_services.h"
+#include "params/item_tabs.h"
 #include "interpreter/run_loop.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_reset.h"

@@ -12,5 +12,8 @@ extern platform::Button Button4;  // provisional build
 extern platform::Button Button1;  // build
 extern platform::Button Button8;  // set values
 extern platform::Panel renzoku;   // continuous run
+extern platform::Edit Edit12;     // base name of the decks of a series (white: not in use)
+extern platform::Edit Edit13;     // folder of the decks of a series
+extern platform::TabControl koumoku;  // item tabs: "ALL" and one per item of the table
 
 }  // namespace rv::TForm17

@@ -20,6 +20,8 @@
 #include "launchers/priority_monitor.h"
 #include "interpreter/script_variables.h"
 #include "params/param_picture_window.h"
+#include "params/item_tabs.h"
+#include "params/param_study_state.h"
 #include "params/param_window.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -96,6 +98,8 @@ void reset_program() {
   reset_decks();
   reset_card_checks();
   reset_parameter_commands();
+  reset_param_study_state();
+  reset_item_tabs();
   reset_solver_sweep();
   reset_card_context();
   reset_script_values();

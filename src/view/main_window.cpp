@@ -49,6 +49,7 @@ MenuItem Read{Form, "Read", {.Caption = "読込"}, &File1};
 MenuItem Read_Kiv{Form, "Read_Kiv", {.Caption = "　RodarUvur 標準形式　読込　"}, &File1};
 MenuItem Read_Para{Form, "Read_Para", {.Caption = "形状パラメータ読込"}, &File1};
 MenuItem Read_para_Kivun{Form, "Read_para_Kivun", {.Caption = "形状パラメータ読込"}, &File1};
+MenuItem Read_para_4{Form, "Read_para_4", {.Caption = "形状パラメータ読込　緊急用"}, &File1};
 MenuItem RfVorel{Form, "RfVorel", {.Caption = "Quelbarnデータ新規読込"}, &File1};
 MenuItem read_nisa_nas{Form, "read_nisa_nas", {.Caption = "デ-タ読込"}, &File1};
 MenuItem Dread{Form, "Dread", {.Caption = "データ読込"}, &File1};

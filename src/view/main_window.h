@@ -29,6 +29,7 @@ extern platform::MenuItem Read;
 extern platform::MenuItem Read_Kiv;
 extern platform::MenuItem Read_Para;
 extern platform::MenuItem Read_para_Kivun;
+extern platform::MenuItem Read_para_4;     // emergency read of a parameter file
 extern platform::MenuItem RfVorel;
 extern platform::MenuItem read_nisa_nas;
 extern platform::MenuItem Dread;
