@@ -263,11 +263,14 @@ void TForm1::Write_combo_jyousuu_M(const std::string& path, bool positive) {
 void TForm1::Write_combo_jyousuu(int k) {
   if (k < 1 || k >= static_cast<int>(out_file_name.size())) return;
   const std::string& deck = out_file_name[static_cast<std::size_t>(k)];
-  if (deck.size() < 4) return;
-  const std::string base = deck.substr(0, deck.size() - 4);
-  // Only a plain file-name string names a file beside the deck.
+  if (deck.size() <= 2) return;
+  // The deck path without its extension (a deck without one keeps its whole name).
+  const std::string file = deck.substr(TForm2::Dname_path_ya(deck).size());
+  const bool extension = file.size() >= 4 && file[file.size() - 4] == '.';
+  const std::string base = extension ? deck.substr(0, deck.size() - 4) : deck;
+  // Only a plain file-name string names a file beside the deck, and never the deck itself.
   const std::string named = base + (is_bare_file_suffix(param_file_path) ? param_file_path : std::string());
-  Write_combo_jyousuu_M(named, true);
+  if (named != deck) Write_combo_jyousuu_M(named, true);
   show_named_file(params::parameter_file_short_name(named));
   Write_combo_jyousuu_M(base + "_Pam.txt", false);
   if (TForm17::Edit12.Color != platform::clWhite) {

@@ -86,8 +86,10 @@ TEST_F(OutputPathsTest, FurtherDecksGoBesideOutput) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(bytes_of(jobs_ / "out.inp"), "first\r\nagain\r\n");
   EXPECT_EQ(bytes_of(jobs_ / "run_b.inp"), "second\r\n");
-  const std::set<std::string> expected = {"jobs/deep/out.inp", "jobs/deep/run_b.inp", "jobs/deep/log.txt",
-                                          "scripts/two.kva"};
+  // Each deck has its parameter files beside it.
+  const std::set<std::string> expected = {"jobs/deep/out.inp", "jobs/deep/out", "jobs/deep/out_Pam.txt",
+                                          "jobs/deep/run_b.inp", "jobs/deep/run_b", "jobs/deep/run_b_Pam.txt",
+                                          "jobs/deep/log.txt", "scripts/two.kva"};
   for (const std::string& f : files_outside_data()) EXPECT_TRUE(expected.count(f) || f.ends_with("_temp.jpg")) << f;
 
   r = run({(jobs_ / "case_run_a.inp").string(), script.string(), (jobs_ / "log.txt").string()});
@@ -113,8 +115,9 @@ TEST_F(OutputPathsTest, TheDeckPictureStaysBesideADeckWithoutExtension) {
   ProgramRun r = run({(jobs_ / "model").string(), script.string(), (jobs_ / "log.txt").string()});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_TRUE(fs::exists(jobs_ / "model_temp.jpg"));
-  const std::set<std::string> expected = {"jobs/deep/model", "jobs/deep/model_temp.jpg", "jobs/deep/log.txt",
-                                          "scripts/square.kva"};
+  // The named parameter file would be the deck itself: only the full one is written.
+  const std::set<std::string> expected = {"jobs/deep/model", "jobs/deep/model_temp.jpg", "jobs/deep/model_Pam.txt",
+                                          "jobs/deep/log.txt", "scripts/square.kva"};
   EXPECT_EQ(files_outside_data(), expected);
 }
 
