@@ -12,12 +12,15 @@
 #include "interpreter/parameter_commands.h"
 #include "import/frontistr_control.h"
 #include "interpreter/pending_services.h"
+#include "params/param_push.h"
 #include "interpreter/run_entry.h"
 #include "interpreter/run_state.h"
+#include "interpreter/script_parameters.h"
 #include "interpreter/script_variables.h"
 #include "interpreter/waits.h"
 #include "interpreter/words.h"
 #include "params/output_item_text.h"
+#include "params/param_panel.h"
 #include "params/parameter_file.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -127,14 +130,18 @@ void finish_save_flow() {
   scr_save_run = 0;
 }
 
-// Re-runs the current script with the save flag set. Its parameters are dropped first, as
-// for a run from the Start button: the script defines them again.
+// Re-runs the current script with the save flag set. A script with a parameter table keeps
+// the table's values (the values built last); otherwise its parameters are dropped first, as
+// for a run from the Start button, and the script defines them again.
 void rerun_script() {
   scr_save_run = 1;
   scr_provisional = 0;
   ui_stop = 0;
   scr_error_stop = 0;
-  if (!TForm2::tandoku_post.Checked) drop_script_parameters();
+  if (!TForm2::tandoku_post.Checked) {
+    if (param_table_rows > 0) TForm1::Combo_jyousuu_Shoki(false);
+    else drop_script_parameters();
+  }
   TForm2::Macro_jikkou();
 }
 

@@ -1,11 +1,18 @@
 // State of the heat-exchanger edition shared with the rest of the program.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace rv {
 
 extern std::int32_t hx_data_loaded;  // 1 while the model comes from the companion design data
+
+// Values of the fin and companion data that the parameter title line states: base node label
+// of the fin block, numbering base of the fin command, title and section values, fin number,
+// the two companion-data counts and the companion mesh's node count.
+extern double hx_title_v0, hx_fin_elem_base, hx_fin_no, hx_count_1, hx_count_2, hx_node_base;
+extern std::array<double, 8> hx_title_values, hx_section_values;
 
 void reset_hx_state();
 

@@ -20,6 +20,7 @@
 #include "import/universal_file_reader.h"
 #include "import/mesh_import_entry.h"
 #include "interpreter/pending_services.h"
+#include "params/param_push.h"
 #include "interpreter/run_reset.h"
 #include "interpreter/script_variables.h"
 #include "interpreter/words.h"

@@ -29,9 +29,6 @@ void not_built(int i, const char* routine) {
 
 }  // namespace pending
 
-// The redraw interval checked in the main window's menu by design.
-void TForm1::kekka_hyouji() {}
-void TForm1::show_info_scrip() {}
 
 void TForm4::Form4_True(int) {}
 // No routine-processing button is registered until the launchers exist.

@@ -44,9 +44,6 @@ void Form1_resize_je();
 void Button_Draw();
 void pal_visi(int k);
 void pane_set();
-// Parameter display after a run.
-void kekka_hyouji();
-void show_info_scrip();
 }  // namespace rv::TForm1
 
 namespace rv::TForm4 {

@@ -5,6 +5,7 @@
 #include "script_window/script_files.h"
 #include "script_window/script_slots.h"
 #include "interpreter/pending_services.h"
+#include "params/param_push.h"
 #include "params/item_tabs.h"
 #include "interpreter/run_loop.h"
 #include "interpreter/run_messages.h"
@@ -125,6 +126,7 @@ void TForm2::Sakusei_StartClick() {
   scr_save_run = 0;
   scr_provisional = quit_combo.ItemIndex == 1;
   if (scr_provisional) set_karix();
+  clear_param_history();
   Macro_jikkou_0();
   TForm1::show_info_scrip();
   TForm4::statusbar3_end_set();

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "decks/decks_reset.h"
+#include "params/param_comparison.h"
 #include "interpreter/card_templates.h"
 #include "interpreter/output_records.h"
 #include "interpreter/parameter_commands.h"
@@ -90,6 +91,7 @@ void TForm2::Trace_Shokica(bool set_combo) {
   run_model::clear_for_run();
   reset_card_checks();
   reset_parameter_commands();
+  TForm3::sansho_clear();
   start_solver_sweep_run();
   start_run_script_values();
   reset_mesh_state();

@@ -1,5 +1,7 @@
 #include "params/output_item_text.h"
 
+#include "params/param_title_line.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -15,7 +17,6 @@ namespace rv {
 
 std::string out_title;
 std::string path_data_name;
-std::string param_title_line;
 
 namespace {
 
@@ -35,7 +36,7 @@ std::string replace_title_keywords(std::string text) {
     if (t6 == "mtitle") {
       text.replace(p, 6, quoted(out_title));
     } else if (t6 == "rv_tit") {
-      text.replace(p, 6, quoted(param_title_line));
+      text.replace(p, 6, quoted(TForm1::Title_quelbarn()));
     } else if (t6 == "data_n" && p + 9 <= text.size() && lower(text.substr(p, 9)) == "data_name") {
       text.replace(p, 9, quoted(path_data_name));
     }

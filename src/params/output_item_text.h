@@ -8,7 +8,6 @@ namespace rv {
 
 extern std::string out_title;       // the deck title that "mtitle" stands for
 extern std::string path_data_name;  // name of the current model data file ("data_name")
-extern std::string param_title_line;  // the parameter title line ("rv_tit")
 
 }  // namespace rv
 

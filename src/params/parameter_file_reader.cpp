@@ -15,6 +15,7 @@
 #include "interpreter/script_parameters.h"
 #include "interpreter/script_variables.h"
 #include "interpreter/words.h"
+#include "params/param_comparison.h"
 #include "params/param_study_state.h"
 #include "params/param_window.h"
 #include "params/parameter_file.h"
@@ -131,6 +132,7 @@ class ParameterFileReader {
     TForm13::Edit29.Text = platform::cp932_to_utf8(params::parameter_file_short_name(path_));
     TForm13::Edit29.Color = platform::rgb(220, 255, 220);
     TForm13::Edit29.Show();
+    TForm1::hikaku_panel.Caption = TForm13::Edit29.Text;
   }
 
   bool header() {

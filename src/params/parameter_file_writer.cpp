@@ -14,6 +14,7 @@
 #include "interpreter/script_parameters.h"
 #include "interpreter/script_variables.h"
 #include "interpreter/words.h"
+#include "params/param_comparison.h"
 #include "params/param_study_state.h"
 #include "params/param_window.h"
 #include "params/parameter_file.h"
@@ -237,6 +238,7 @@ void report_write_failure(const std::string& error) {
 // The short name of the named file shown in the information window.
 void show_named_file(const std::string& short_name) {
   TForm13::Edit29.Text = platform::cp932_to_utf8(short_name);
+  TForm1::hikaku_panel.Caption = TForm13::Edit29.Text;
   TForm13::Edit29.Color = platform::rgb(255, 210, 255);
   TForm13::Edit29.Show();
   TForm13::Para_Edit_E.Width = std::max(0, TForm13::Edit29.Left - TForm13::Para_Edit_E.Left);

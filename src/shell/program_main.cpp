@@ -21,6 +21,7 @@
 #include "interpreter/script_variables.h"
 #include "params/param_picture_window.h"
 #include "params/item_tabs.h"
+#include "params/param_push.h"
 #include "params/param_study_state.h"
 #include "params/param_window.h"
 #include "platform/application.h"
@@ -100,6 +101,7 @@ void reset_program() {
   reset_parameter_commands();
   reset_param_study_state();
   reset_item_tabs();
+  clear_param_history();
   reset_solver_sweep();
   reset_card_context();
   reset_script_values();

@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include "params/param_events.h"
+
 #include <cstdlib>
 
 #include "interpreter/command_line.h"
@@ -78,6 +80,7 @@ void wire_shell_handlers() {
   TForm1::Form.OnCreate = TForm1::FormCreate;
   TForm13::wire_information_window();
   wire_stop_buttons();
+  params::wire_parameter_controls();
   wire_batch_panel();
   wire_exit_cleanup();
   TForm1::Capa_Start.OnClick = [](platform::Widget&) { TForm1::Capa_StartClick(); };

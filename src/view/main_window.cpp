@@ -1,5 +1,8 @@
 #include "view/main_window.h"
 
+#include "params/param_comparison.h"
+#include "params/repeat_counts.h"
+
 #include "view/axes.h"
 #include "view/constraint_markers.h"
 #include "view/element_colouring.h"
@@ -71,6 +74,7 @@ MenuItem menu_komma{Form, "menu_komma", {.Caption = "'"}, &settei};
 MenuItem hyouji_k{Form, "hyouji_k", {.Caption = "表示項目 "}, &MainMenu1};
 MenuItem osens{Form, "osens", {.Caption = "　温度センサー"}, &hyouji_k};
 MenuItem macro_h{Form, "macro_h", {.Caption = "　スクリプト表示 "}, &hyouji_k};
+MenuItem k_set{Form, "k_set", {.Caption = "繰返し設定"}, &hyouji_k};
 MenuItem Version_info{Form, "Version_info", {.Caption = "HELP/例題　"}, &MainMenu1};
 MenuItem Script_Demo{Form, "Script_Demo", {.Caption = "Script Demo"}, &Version_info};
 MenuItem V_info{Form, "V_info", {.Caption = "バージョン情報/スクリプト情報  "}, &Version_info};
@@ -346,6 +350,21 @@ Panel tr6{Form, "tr6", {.Caption = "登録6", .Left = 78, .Top = 20, .Width = 38
 Panel zah_set_hozon{Form, "zah_set_hozon", {.Caption = "保存", .Left = 2, .Top = 40, .Width = 56, .Height = 18}, &t_Panel};
 Panel zah_set_end{Form, "zah_set_end", {.Caption = "終　了", .Left = 60, .Top = 40, .Width = 56, .Height = 18}, &t_Panel};
 Panel sansho_para_panel{Form, "sansho_para_panel", {.Visible = false, .Left = 880, .Top = 200, .Width = 110, .Height = 200}};
+ComboBox hikaku_combo{Form, "hikaku_combo", {.Text = "パラメータ確認", .Color = platform::clWhite, .Left = 2, .Top = 2, .Width = 50, .Height = 21,
+                                             .Items = {"パラメータ_1", "パラメータ_2", "パラメータ_3", "パラメータ_4"}}, &sansho_para_panel};
+ListBox list_renzoku{Form, "list_renzoku", {.Visible = false, .Left = 1, .Top = 400, .Width = 300, .Height = 100}};
+Panel sansho_set{Form, "sansho_set", {.Caption = "比較", .Left = 54, .Top = 2, .Width = 55, .Height = 21}, &sansho_para_panel};
+Panel hikaku_panel{Form, "hikaku_panel", {.Left = 2, .Top = 50, .Width = 106, .Height = 14}, &sansho_para_panel};
+Edit ha01{Form, "ha01", {.Color = platform::clWhite, .Left = 2, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
+Edit ha02{Form, "ha02", {.Color = platform::clWhite, .Left = 32, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
+Edit ha03{Form, "ha03", {.Color = platform::clWhite, .Left = 62, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
+Edit ha04{Form, "ha04", {.Color = platform::clWhite, .Left = 92, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
+Edit ha05{Form, "ha05", {.Color = platform::clWhite, .Left = 122, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
+Edit ha06{Form, "ha06", {.Color = platform::clWhite, .Left = 152, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
+Edit ha07{Form, "ha07", {.Color = platform::clWhite, .Left = 182, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
+Edit ha08{Form, "ha08", {.Color = platform::clWhite, .Left = 212, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
+Edit ha09{Form, "ha09", {.Color = platform::clWhite, .Left = 242, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
+Edit ha10{Form, "ha10", {.Color = platform::clWhite, .Left = 272, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
 Panel qb_panel{Form, "qb_panel", {.Visible = false, .Left = 1, .Top = 400, .Width = 300, .Height = 60}};
 Panel smooz{Form, "smooz", {.Caption = "パイプ部スムージングなし", .Visible = false, .Left = 110, .Top = 1, .Width = 150, .Height = 21}};
 Panel Panel51{Form, "Panel51", {.Visible = false, .Left = 700, .Top = 30, .Width = 250, .Height = 50}};

@@ -1,0 +1,188 @@
+#include "params/param_panel.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "interpreter/expression.h"
+#include "interpreter/parameter_commands.h"
+#include "interpreter/script_parameters.h"
+#include "interpreter/script_variables.h"
+#include "params/output_item_text.h"
+#include "params/param_comparison.h"
+#include "params/param_study_state.h"
+#include "params/param_window.h"
+#include "platform/encoding.h"
+#include "selection/selection_model.h"
+#include "shell/number_text.h"
+#include "shell/capacities.h"
+#include "shell/settings_values.h"
+#include "shell/text_checks.h"
+#include "shell/ui_flags.h"
+#include "view/main_window.h"
+#include "view/panel_layout.h"
+
+namespace rv {
+
+namespace {
+
+bool named(int r, int c) {
+  const std::string& n = param_table_name[r][c];
+  return !n.empty() && n != " ";
+}
+
+// The slot among parameters 1..count whose name equals `name` (the last such), 0 for none.
+std::int32_t parameter_slot(const std::string& name, std::int32_t count) {
+  for (std::int32_t j = count; j >= 1; --j)
+    if (same_name(param_name[j], name)) return j;
+  return 0;
+}
+
+void copy_heat_exchanger_value(const std::string& name, double value) {
+  if (name == "sui_atu_qqb") hx_title_v5 = value;
+  if (name == "shoki_ondo_qb") hx_ref_temp = value;
+  if (name == "HEAT_S") hx_heat_solver = hx_heat_solver_ref = value;
+}
+
+bool series_running() { return TForm1::kpanel2.Font.Color != platform::clBlack; }
+
+}  // namespace
+
+std::int32_t TForm5::jk_to_i(int j, int k) {
+  if (j < 1 || j > kParamTableRows || k < 1 || k > kParamTablePositions) return 0;
+  return parameter_slot(param_table_name[j][k], param_count);
+}
+
+const std::array<platform::Edit*, 11>& TForm1::value_boxes() {
+  static const std::array<platform::Edit*, 11> boxes = {
+      nullptr, &Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10};
+  return boxes;
+}
+
+void TForm1::Combo_jyousuu_Shoki(bool) {
+  for (int k = 1; k <= param_table_rows; ++k)
+    for (int c = 1; c <= kParamTablePositions; ++c)
+      if (named(k, c)) param_table_value[k][c] = TForm2::Buf_To_Float(0, param_table_name[k][c]);
+  for (std::int32_t j = 1; j <= param_count; ++j) param_def_at[j].line = 0;
+  param_count = 0;
+  std::string title;
+  for (int k = 1; k <= param_table_rows; ++k) {
+    bool first = true;
+    for (int c = 1; c <= kParamTablePositions; ++c) {
+      if (!named(k, c)) continue;
+      const std::string& name = param_table_name[k][c];
+      std::int32_t j = parameter_slot(name, param_count);
+      if (j == 0 && param_count < cap_param) j = ++param_count;
+      if (j == 0) continue;
+      param_changed[j] = param_table_flag[k][c];
+      param_name[j] = name;
+      param_value[j] = param_table_value[k][c];
+      param_def_at[j].line = 0;
+      param_in_table[j] = 1;
+      title += first ? "(" : ",";
+      title += general_real_text(param_value[j]);
+      first = false;
+      copy_heat_exchanger_value(name, param_value[j]);
+    }
+    if (!first) title += ") ";
+  }
+  param_names_changed();
+  out_title = " Kivun " + title;
+}
+
+void params::show_columns(const std::string& mask) {
+  const auto& boxes = TForm1::value_boxes();
+  const auto& edits = TForm3::comparison_edits();
+  for (int c = 1; c <= kParamTablePositions; ++c) {
+    const bool shown = static_cast<std::size_t>(c) <= mask.size() && mask[static_cast<std::size_t>(c - 1)] == '1';
+    boxes[static_cast<std::size_t>(c)]->Visible = shown;
+    edits[static_cast<std::size_t>(c)]->Visible = shown;
+  }
+}
+
+void TForm1::Combo_set2(int i) {
+  if (para_combo.Items.size() <= 1 || series_running()) return;
+  for (platform::Button* b : {&Button1, &Button4, &Button8, &TForm17::Button1, &TForm17::Button4, &TForm17::Button8})
+    b->Show();
+  const bool row = i >= 1 && i <= param_table_rows;
+  params::show_columns(row ? param_table_name[i][0] : std::string());
+  if (row && sansho_para_panel.Visible && TForm3::itarget >= 0) TForm3::para_henka_check(0, i);
+  if (i >= 0 && i < static_cast<int>(para_combo.Items.size())) {
+    para_combo.ItemIndex = i;
+    para_combo.Text = para_combo.Items[static_cast<std::size_t>(i)];
+  }
+  const auto& boxes = value_boxes();
+  for (int c = 1; c <= kParamTablePositions && row; ++c)
+    if (boxes[static_cast<std::size_t>(c)]->Visible)
+      boxes[static_cast<std::size_t>(c)]->Text = general_real_text(TForm2::Buf_To_Float(0, param_table_name[i][c]));
+  edit_button_location();
+  TForm3::para_style_x();
+}
+
+void TForm1::Combo_set() {
+  if (para_combo.Items.size() >= 2) Combo_set2(para_combo.ItemIndex);
+}
+
+void TForm1::para_comboClick() { Combo_set(); }
+
+void TForm1::panel26_set() {
+  const bool with_view = para_tomo.Checked, only = para_nomi.Checked;
+  Panel26.BevelOuter = with_view || only ? platform::Bevel::Lowered : platform::Bevel::Raised;
+  Panel26.Font.Color = with_view ? platform::rgb(0, 0, 200) : only ? platform::clWhite : platform::clBlack;
+}
+
+void TForm1::para_w_set() {
+  const bool shown_mode = para_tomo.Checked || para_nomi.Checked;
+  if (para_combo.Items.size() >= 1 && var_count >= 1 && !b_teisi_2.Visible && shown_mode) TForm17::Form.Show();
+  for (platform::Button* b : {&TForm17::Button1, &TForm17::Button4, &TForm17::Button8}) b->Show();
+  Combo_set2(std::max(para_combo.ItemIndex, 1));
+}
+
+namespace {
+void tick_mode(platform::MenuItem& chosen) {
+  for (platform::MenuItem* m : {&TForm1::para_tomo, &TForm1::para_nomi, &TForm1::para_nashi}) m->Checked = m == &chosen;
+}
+}  // namespace
+
+void TForm1::para_tomoClick() {
+  tick_mode(para_tomo);
+  panel26_set();
+  para_w_set();
+}
+
+void TForm1::para_nomiClick() {
+  tick_mode(para_nomi);
+  panel26_set();
+  para_w_set();
+}
+
+void TForm1::para_nashiClick() {
+  tick_mode(para_nashi);
+  TForm17::Form.Hide();
+  panel26_set();
+}
+
+void TForm1::Panel26Click() {
+  if (ui_busy || para_combo.Items.empty()) return;
+  para_nashi.Checked = false;
+  if (TForm17::Form.Visible && !para_tomo.Checked) {
+    tick_mode(para_tomo);
+  } else {
+    tick_mode(para_nomi);
+  }
+  para_w_set();
+  TForm17::Form.Show();
+  panel26_set();
+}
+
+void TForm1::EditkClick() {
+  const std::string text = platform::utf8_to_cp932(Editk.Text);
+  if (!TForm2::Floatcheck(text)) return;
+  node_tolerance = std::strtod(text.c_str(), nullptr);
+  Editk.Color = platform::rgb(225, 245, 255);
+}
+
+void TForm1::para_jyouhouClick() {
+  if (StatusBar3.Panels.size() >= 2) StatusBar3.Panels[1].Text = "** " + para_jyouhou.Text + " **";
+}
+
+}  // namespace rv
