@@ -282,15 +282,7 @@ std::optional<std::string> private_file_problem(std::string_view path) {
 }
 
 bool write_text_file(std::string_view path, const std::vector<std::string>& lines, std::string* error) {
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 2;
-  std::string bytes;
-  bytes.reserve(size);
-  for (const std::string& line : lines) {
-    bytes += line;
-    bytes += "\r\n";
-  }
-  return write_atomically(path, bytes, error);
+  return write_atomically(path, crlf_lines(lines), error);
 }
 
 // ---- whole files ----

@@ -12,6 +12,7 @@
 #include "platform/encoding.h"
 #include "results/abaqus_result.h"
 #include "results/contour_range.h"
+#include "results/elf_values.h"
 #include "results/marc_result.h"
 #include "results/nei_static_result.h"
 #include "results/nisa_static_result.h"
@@ -37,6 +38,7 @@ Registered routine_of(int k) {
     case 2: case 3: case 12: case 56: case 57: return {TForm11::Nisa_Heat_set, false};
     case 11: return {TForm11::NEi_Static_set, false};
     case 20: return {TForm11::Marc_set, true};
+    case 25: return {TForm11::Elf_Mag_set, false};
     case 30: return {TForm11::Abaqus_set, true};
     case 40: case 41: case 55: return {TForm11::CalculiX_set, true};
     case 70: return {TForm11::foam_set, false};

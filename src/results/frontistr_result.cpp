@@ -18,6 +18,7 @@
 #include "platform/line_stream.h"
 #include "results/calculix_result.h"
 #include "results/fixed_fields.h"
+#include "results/listing_reader.h"
 #include "results/result_reading.h"
 #include "shell/capacities.h"
 #include "shell/file_names.h"
@@ -122,10 +123,7 @@ class UcdReader {
     return have_;
   }
   bool fail(std::int64_t line, std::string_view value, const std::string& en, const std::string& ja) {
-    const std::string file = platform::cp932_to_utf8(path_);
-    const std::string shown = platform::cp932_to_utf8(std::string(value));
-    english = en + " (file " + file + (line > 0 ? ", line " + std::to_string(line) + ": \"" + shown + "\"" : "") + ")";
-    japanese = ja + "（ファイル " + file + (line > 0 ? " " + std::to_string(line) + "行目: \"" + shown + "\"" : "") + "）";
+    results::describe_refusal(path_, line, value, en, ja, english, japanese);
     return false;
   }
   bool truncated() { return fail(in_.line_number(), "", "The file ends before its sections do", "ファイルが途中で終わっています"); }

@@ -39,11 +39,16 @@ bool ListingReader::read_to_end() {
 
 bool ListingReader::fail_at(std::int64_t line, std::string_view value, const std::string& en, const std::string& ja) {
   if (!english.empty()) return false;  // the first failure is the one reported
-  const std::string file = platform::cp932_to_utf8(path_);
+  describe_refusal(path_, line, value, en, ja, english, japanese);
+  return false;
+}
+
+void describe_refusal(const std::string& path, std::int64_t line, std::string_view value, const std::string& en,
+                      const std::string& ja, std::string& english, std::string& japanese) {
+  const std::string file = platform::cp932_to_utf8(path);
   const std::string shown = platform::cp932_to_utf8(std::string(value));
   english = en + " (file " + file + (line > 0 ? ", line " + std::to_string(line) + ": \"" + shown + "\"" : "") + ")";
   japanese = ja + "（ファイル " + file + (line > 0 ? " " + std::to_string(line) + "行目: \"" + shown + "\"" : "") + "）";
-  return false;
 }
 
 bool ListingReader::past_table(std::string_view value, const std::string& what_en, const std::string& what_ja, std::int64_t limit) {

@@ -11,6 +11,11 @@
 
 namespace rv::results {
 
+// The refusal of a result file in both languages: the reason, the file and, for a line past 0,
+// the line number and the value that could not be taken.
+void describe_refusal(const std::string& path, std::int64_t line, std::string_view value, const std::string& en,
+                      const std::string& ja, std::string& english, std::string& japanese);
+
 class ListingReader {
  public:
   explicit ListingReader(std::string path) : path_(std::move(path)) {}

@@ -11,6 +11,7 @@
 #include "platform/line_stream.h"
 #include "results/calculix_result.h"
 #include "results/fixed_fields.h"
+#include "results/listing_reader.h"
 #include "results/post_panel.h"
 #include "results/result_reading.h"
 #include "results/result_state.h"
@@ -75,12 +76,7 @@ class MarcParser {
   }
 
   bool fail(std::int64_t line, std::string_view value, const std::string& en, const std::string& ja) {
-    const std::string file = platform::cp932_to_utf8(path_);
-    const std::string shown = platform::cp932_to_utf8(std::string(value));
-    const std::string where_en = line > 0 ? ", line " + std::to_string(line) + ": \"" + shown + "\"" : "";
-    const std::string where_ja = line > 0 ? " " + std::to_string(line) + "行目: \"" + shown + "\"" : "";
-    r_.english = en + " (file " + file + where_en + ")";
-    r_.japanese = ja + "（ファイル " + file + where_ja + "）";
+    results::describe_refusal(path_, line, value, en, ja, r_.english, r_.japanese);
     return false;
   }
   bool fail_here(std::string_view value, const std::string& en, const std::string& ja) {

@@ -14,6 +14,8 @@
 #include "platform/line_stream.h"
 #include "results/calculix_result.h"
 #include "results/fixed_fields.h"
+#include "results/listing_reader.h"
+#include "results/nei_echo_element.h"
 #include "results/result_reading.h"
 #include "results/result_state.h"
 #include "selection/element_kinds.h"
@@ -86,10 +88,7 @@ class NeiHeatParser {
 
  private:
   bool fail(std::int64_t line, std::string_view value, const std::string& en, const std::string& ja) {
-    const std::string file = platform::cp932_to_utf8(path_);
-    const std::string shown = platform::cp932_to_utf8(std::string(value));
-    english = en + " (file " + file + (line > 0 ? ", line " + std::to_string(line) + ": \"" + shown + "\"" : "") + ")";
-    japanese = ja + "（ファイル " + file + (line > 0 ? " " + std::to_string(line) + "行目: \"" + shown + "\"" : "") + "）";
+    results::describe_refusal(path_, line, value, en, ja, english, japanese);
     return false;
   }
   bool fail_here(std::string_view value, const std::string& en, const std::string& ja) { return fail(line_no_, value, en, ja); }
@@ -187,27 +186,8 @@ class NeiHeatParser {
     Element e{};
     e.type = 1;
     if (!whole(l, 1, 9, e.label) || !whole(l, 19, 22, e.property)) return false;
-    if (!node_at(l, 26, 35, e.nodes[0]) || !node_at(l, 39, 48, e.nodes[1])) return false;
-    if (digit_at(l, 61) && !node_at(l, 52, 61, e.nodes[2])) return false;
-    if (digit_at(l, 74)) {
-      if (!node_at(l, 65, 74, e.nodes[3])) return false;
-    } else {
-      e.nodes[3] = e.nodes[2];
-    }
-    if (l.size() > 99 && digit_at(l, 87) && digit_at(l, 100)) {
-      if (l.size() < 110) {
-        e.type = 2;
-        if (!node_at(l, 78, 87, e.nodes[5]) || !node_at(l, 91, 100, e.nodes[6])) return false;
-        e.nodes[4] = e.nodes[3];
-        e.nodes[7] = e.nodes[6];
-        e.nodes[3] = e.nodes[2];
-      } else if (l.size() > 124 && digit_at(l, 126)) {
-        e.type = 2;
-        if (!node_at(l, 78, 87, e.nodes[4]) || !node_at(l, 91, 100, e.nodes[5]) || !node_at(l, 104, 113, e.nodes[6]) ||
-            !node_at(l, 117, 126, e.nodes[7]))
-          return false;
-      }
-    }
+    const auto read_node = [this](std::string_view f, std::size_t a, std::size_t b, std::int32_t& n) { return node_at(f, a, b, n); };
+    if (!results::read_echo_element_nodes(l, e.nodes, e.type, read_node, digit_at)) return false;
     for (std::int32_t n : e.nodes)
       if (const std::int32_t s = slot_of(n)) nodes[static_cast<std::size_t>(s - 1)].shown = true;
     elements.push_back(e);

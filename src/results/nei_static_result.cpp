@@ -18,6 +18,7 @@
 #include "platform/line_stream.h"
 #include "results/calculix_result.h"
 #include "results/fixed_fields.h"
+#include "results/nei_echo_element.h"
 #include "results/listing_reader.h"
 #include "results/post_panel.h"
 #include "results/result_reading.h"
@@ -323,27 +324,8 @@ class NeiStaticParser : public results::ListingReader {
     if (static_cast<std::int64_t>(elements.size()) >= cap_count - 1) return past_table(cols(l, 2, 9), "Number of elements", "要素総数", cap_count);
     EchoElement e;
     if (!whole(l, 2, 9, e.label) || !whole(l, 19, 22, e.property)) return false;
-    if (!node_at(l, 26, 35, e.nodes[0]) || !node_at(l, 39, 48, e.nodes[1])) return false;
-    if (digit_at(l, 61) && !node_at(l, 52, 61, e.nodes[2])) return false;
-    if (digit_at(l, 74)) {
-      if (!node_at(l, 65, 74, e.nodes[3])) return false;
-    } else {
-      e.nodes[3] = e.nodes[2];
-    }
-    if (l.size() > 99 && digit_at(l, 87) && digit_at(l, 100)) {
-      if (l.size() < 110) {
-        e.type = 2;
-        if (!node_at(l, 78, 87, e.nodes[5]) || !node_at(l, 91, 100, e.nodes[6])) return false;
-        e.nodes[4] = e.nodes[3];
-        e.nodes[7] = e.nodes[6];
-        e.nodes[3] = e.nodes[2];
-      } else if (l.size() > 124 && digit_at(l, 126)) {
-        e.type = 2;
-        if (!node_at(l, 78, 87, e.nodes[4]) || !node_at(l, 91, 100, e.nodes[5]) || !node_at(l, 104, 113, e.nodes[6]) ||
-            !node_at(l, 117, 126, e.nodes[7]))
-          return false;
-      }
-    }
+    const auto read_node = [this](std::string_view f, std::size_t a, std::size_t b, std::int32_t& n) { return node_at(f, a, b, n); };
+    if (!results::read_echo_element_nodes(l, e.nodes, e.type, read_node, digit_at)) return false;
     if (tetrahedra_) e.property = -std::abs(e.property);
     elements.push_back(e);
     return true;

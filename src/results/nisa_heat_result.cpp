@@ -13,6 +13,7 @@
 #include "platform/line_stream.h"
 #include "results/calculix_result.h"
 #include "results/fixed_fields.h"
+#include "results/listing_reader.h"
 #include "results/result_reading.h"
 #include "selection/element_kinds.h"
 #include "selection/selection_model.h"
@@ -74,11 +75,7 @@ class NisaHeatParser {
   enum class Stage { BeforeNodes, Nodes, Elements, AfterElements, Temperatures };
 
   bool fail(std::string_view value, const std::string& en, const std::string& ja) {
-    const std::string file = platform::cp932_to_utf8(path_);
-    const std::int64_t line = in_.line_number();
-    const std::string shown = platform::cp932_to_utf8(std::string(value));
-    english = en + " (file " + file + (line > 0 ? ", line " + std::to_string(line) + ": \"" + shown + "\"" : "") + ")";
-    japanese = ja + "（ファイル " + file + (line > 0 ? " " + std::to_string(line) + "行目: \"" + shown + "\"" : "") + "）";
+    results::describe_refusal(path_, in_.line_number(), value, en, ja, english, japanese);
     return false;
   }
   bool whole(std::string_view l, std::size_t a, std::size_t b, std::int32_t& v) {

@@ -6,6 +6,7 @@
 #include "decks/command_line_run.h"
 #include "decks/solver_code.h"
 #include "heat_exchanger/hx_state.h"
+#include "import/elf_files.h"
 #include "interpreter/run_reset.h"
 #include "launchers/prepost_strip.h"
 #include "platform/dialogs.h"
@@ -68,6 +69,7 @@ const char* data_type_text(int k) {
     case 1: case 2: case 3: return "NISA";
     case 11: case 12: return "NEi Nastran";
     case 20: return "Marc";
+    case 25: return "ELF";
     case 30: return "Abaqus";
     case 40: case 41: return "CalculiX";
     case 55: case 56: case 57: case 58: return "FrontISTR";
@@ -77,7 +79,20 @@ const char* data_type_text(int k) {
 }
 
 // Kinds whose reader this program has.
-bool has_reader(int k) { return k == 1 || k == 2 || k == 3 || k == 11 || k == 12 || k == 20 || k == 30 || k == 40 || frontistr(k) || k == 70; }
+bool has_reader(int k) {
+  return k == 1 || k == 2 || k == 3 || k == 11 || k == 12 || k == 20 || k == 25 || k == 30 || k == 40 || frontistr(k) || k == 70;
+}
+
+// An ELF result rebuilds its model from the ".mag" file, the scale of the ".meg" and the run
+// time of the ".mao" beside it.
+bool read_elf_result() {
+  results::prepare_result_model();
+  const import::DeckReadResult read = import::read_elf_mag_file(path_data_file);
+  if (read.completed) return true;
+  // The reader has shown its report; it is kept as the reason of the refusal.
+  res_last_error_english = res_last_error_japanese = read.message;
+  return false;
+}
 
 bool read_by_kind(int k) {
   if (k == 1) return TForm1::Read_Result_Nisa_Static();
@@ -86,6 +101,7 @@ bool read_by_kind(int k) {
   if (k == 11) return TForm1::Read_result_NEi_Static(-1);
   if (k == 12) return TForm1::Read_Result_NEi_Heat();
   if (k == 20) return TForm1::Read_Result_Marc(-1);
+  if (k == 25) return read_elf_result();
   if (k == 30) return TForm1::Read_Result_Abaqus();
   if (k == 40) return TForm3::Read_Result_CalculiX();
   if (k == 70) return TForm6::Read_result_Openfoam();
@@ -110,7 +126,9 @@ void post_setup(int kind) {
   TForm13::Data_path.Text = platform::cp932_to_utf8(path_data_file);
   Define_EPmax();
   const std::string file = platform::cp932_to_utf8(TForm2::Aname_A(path_data_file));
-  set_status(StatusBar1, 1, ui_english ? "Data File  " + file : "デ-タファイル 　" + file);
+  const std::string japanese = kind == 25 ? "デ-タ　" + file + "  計算時間" + TForm13::Total_Time.Text
+                                          : "デ-タファイル 　" + file;
+  set_status(StatusBar1, 1, ui_english ? "Data File  " + file : japanese);
   Output_1.Enabled = false;
   const bool elements = kind == 20 || kind == 30 || TForm11::Node_Elem.Enabled;
   TForm11::Node_Elem.Text = elements ? (ui_english ? "Elem" : "要素") : (ui_english ? "Node" : "節点");

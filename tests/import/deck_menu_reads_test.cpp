@@ -120,7 +120,8 @@ TEST_F(DeckMenuReads, AResultFileChosenInTheReadDialogGoesToTheResultReader) {
   TForm1::readELF_MEG.Click();
   EXPECT_EQ(path_data_file, mag);
   bool said_read = false;
-  for (const auto& d : platform::dialog_log()) said_read = said_read || d.text.find("Elf 結果ファイルを読みました") != std::string::npos;
+  for (const auto& d : platform::dialog_log())
+    said_read = said_read || d.text == "Reading Result has finished" || d.text.find("Elf 結果ファイルを読みました") != std::string::npos;
   EXPECT_EQ(said_read, res_last_error_english.empty() && res_last_error_japanese.empty());
 }
 

@@ -3,9 +3,15 @@
 // time of the ".mao" log.
 #include <gtest/gtest.h>
 
+#include "decks/solver_code.h"
 #include "import/elf_files.h"
 #include "import/import_test_support.h"
+#include "results/display_values.h"
+#include "results/post_panel.h"
+#include "results/result_reading.h"
+#include "results/result_state.h"
 #include "shell/information_window.h"
+#include "view/main_window.h"
 
 namespace rv {
 namespace {
@@ -125,6 +131,35 @@ TEST_F(ElfFiles, MagMeshScaleVectorsAndRunTime) {
   EXPECT_EQ(elem_count, 0);
   ASSERT_FALSE(platform::dialog_log().empty());
   EXPECT_EQ(platform::dialog_log().back().text.find("Wrong Input data of ElF MEG File."), 0u);
+}
+
+// The result reader opens an ELF result as a post-processing model: the vectors for the
+// contours, the data type and, in Japanese, the run time of the log in the status bar.
+TEST_F(ElfFiles, MagIsReadAsAResultWithItsRunTime) {
+  deck("coil.mao", {std::string(21, ' ') + "TIME" + std::string(8, ' ') + "10:00:00",
+                 std::string(21, ' ') + "TIME" + std::string(8, ' ') + "10:02:05"});
+  const std::string mag = deck("coil.mag", {"BOOK  MAG", mag_node("MGR1", 1, 0, 0, 0), mag_node("MGR1", 2, 0.001, 0, 0),
+                                         mag_node("MGR1", 3, 0, 0.001, 0), "MMB4 1 0 2 1 2 3 3", mag_vector(3, 0, 4, 0), "BOOK  END"});
+  ui_english = false;
+  ASSERT_TRUE(results::read_result_file(mag)) << res_last_error_english;
+  EXPECT_EQ(std::lround(res_kind), 25);
+  EXPECT_EQ(TForm13::Data_Type.Text, "ELF");
+  ASSERT_EQ(node_count, 3);
+  ASSERT_EQ(elem_count, 1);
+  EXPECT_DOUBLE_EQ(res_node_vec.at(3, 2), 4.0);
+  EXPECT_TRUE(TForm11::Form.Visible);
+  EXPECT_EQ(TForm1::StatusBar1.Panels.at(1).Text, "デ-タ　coil.mag  計算時間 2分5秒");
+
+  // The panel's items give a component or the magnitude of the field.
+  res_node_vec.at(2, 1) = 3;
+  const std::pair<const char*, std::array<double, 2>> items[] = {
+      {"空間磁場TY", {0, 4}}, {"空間磁場TX", {3, 0}}, {"空間磁場T", {3, 4}}, {"空間磁場ベクトル", {3, 4}}, {"Field-Vector", {3, 4}}};
+  for (const auto& [item, values] : items) {
+    TForm11::post_koumoku_combo.Text = item;
+    TForm11::n_atai_set(11);
+    EXPECT_FLOAT_EQ(res_value[2], static_cast<float>(values[0])) << item;
+    EXPECT_FLOAT_EQ(res_value[3], static_cast<float>(values[1])) << item;
+  }
 }
 
 TEST_F(ElfFiles, MagVectorOfAMissingNodeIsReported) {

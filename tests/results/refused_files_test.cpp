@@ -118,7 +118,7 @@ TEST_F(RefusedFilesTest, MissingDeckMissingFileAndKindWithoutReader) {
     bool write;
     const char* words;
   } cases[] = {{"lonely.frd", true, "Input Data File"}, {"nothere.frd", false, "Does not Exist"},
-               {"job.mag", true, "cannot be read"}, {"job.dat", true, "no node and element definitions of an ABAQUS run"},
+               {"job.xyz", true, "cannot be read"}, {"job.dat", true, "no node and element definitions of an ABAQUS run"},
                {"job.t19", true, "no node block of a Marc result"}};
   for (const Case& c : cases) {
     if (c.write) write_file(work_ / c.file, text_);
