@@ -23,6 +23,8 @@
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/run_end_view.h"
+#include "view/view_layout.h"
+#include "view/view_window.h"
 
 namespace rv {
 
@@ -169,9 +171,16 @@ int TForm2::Macro_jikkou() {
     }
   }
   // Run end: in the light theme the main window's controls come back.
-  if (TForm1::kpanel2.Font.Color == platform::clBlack) TForm1::pal_visi(1);
+  const bool light = TForm1::kpanel2.Font.Color == platform::clBlack;
+  if (light) TForm1::pal_visi(1);
   Trace_end();
   ui_busy = 0;
+  if (light) {
+    // The view window and the selection strip, greyed while the script ran, take input again.
+    TForm1::Form1_resize_je();
+    TForm7::Form7_True(true);
+    TForm4::Form4_True(1);
+  }
   // The log of a command-line run stays open for the save that follows the run; the
   // command-line mode closes it when it ends.
   return lines;

@@ -34,7 +34,7 @@ std::array<double, 31> view_pan_step_by_launch{};
 std::array<std::int32_t, 2> view_drag_origin{};
 double view_rot_x_start = 0, view_rot_y_start = 0, view_rot_z_start = 0;
 std::uint8_t view_turn_drag = 0;
-std::array<std::int32_t, 6> view_capture_rect{};
+std::array<std::int32_t, 6> view_capture_rect{120, 80, 520, 370, 400, 290};
 std::int32_t view_capture_corner = 0;
 std::array<std::int32_t, 2> view_capture_grab{};
 
@@ -49,7 +49,7 @@ void reset_view_navigation() {
   view_drag_origin.fill(0);
   view_rot_x_start = view_rot_y_start = view_rot_z_start = 0;
   view_turn_drag = 0;
-  view_capture_rect.fill(0);
+  view_capture_rect = {120, 80, 520, 370, 400, 290};
   view_capture_corner = 0;
   view_capture_grab.fill(0);
 }

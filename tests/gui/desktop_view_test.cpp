@@ -1,9 +1,12 @@
 // The model view as users meet it on the desktop: the example run shows the plate fitted to
-// the view, the zoom, move and centre buttons change the picture as they should, a turn drag
+// the view, the zoom, move and centre buttons change the picture as they should, the view
+// window turns the model and the capture window saves part of the view, a turn drag
 // shows a picture while the mouse moves, and the pointer over the menu bar leaves the window
 // where it is. The main window stands 100 pixels below the screen top, as a window manager
 // would put it.
+#include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "desktop_support.h"
 
@@ -170,6 +173,31 @@ TEST_F(DesktopView, ThePointerOverTheMenuBarLeavesTheWindowWhereItIs) {
       if (dark(p.Canvas.Pixels(x, y))) ++text;
   EXPECT_GT(text, 100);
   EXPECT_LT(p.Height(), kMainTop + 700);
+}
+
+TEST_F(DesktopView, TheViewWindowTurnsTheModelAndTheCaptureWindowSavesAJpeg) {
+  // Ten steps of 2 degrees about the vertical axis turn the plate away: it narrows on the
+  // screen by cos 20 degrees. The view window stands clear of the view. The capture window then
+  // saves its rectangle of the view (400 by 290 at the start) as a JPEG that reads back.
+  std::string turns;
+  for (int k = 0; k < 10; ++k) turns += "click Form7 BitBtn2\n";
+  const std::string jpeg = shot("cut.jpg");
+  run_example("snapshot " + shot("before.png") + "\nshow Form7\nmove Form7 1300 500\n" + turns + "snapshot " +
+              shot("turned.png") + "\nclick Form1 gcopy\nfile " + jpeg + "\nclick Form8 Jpeg2\nscreenshot " +
+              shot("end.png") + "\n");
+  const Box before = model_box(picture("before.png"), kView);
+  const Box turned = model_box(picture("turned.png"), kView);
+  ASSERT_GT(before.pixels, 20000);
+  EXPECT_NEAR(turned.width(), before.width() * std::cos(20 * std::numbers::pi / 180), 6) << "the turn narrows the plate";
+  EXPECT_NEAR(turned.cy(), before.cy(), 3);
+
+  Bitmap cut;
+  std::string error;
+  const auto program = rv::platform::program_path(jpeg);
+  ASSERT_TRUE(program && rv::platform::load_jpeg(*program, cut, &error)) << error;
+  EXPECT_EQ(cut.Width(), 400);
+  EXPECT_EQ(cut.Height(), 290);
+  EXPECT_GT(model_box(cut, {0, 0, 400, 290}).pixels, 5000) << "the plate's faces are in the saved picture";
 }
 
 }  // namespace
