@@ -27,6 +27,7 @@
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
+#include "view/panel_layout.h"
 #include "view/view_layout.h"
 #include "view/view_neighbours.h"
 

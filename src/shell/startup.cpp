@@ -26,6 +26,7 @@
 #include "shell/user_batches.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
+#include "view/panel_layout.h"
 #include "runs/batch_panel.h"
 #include "runs/exit_cleanup.h"
 #include "view/view_layout.h"
@@ -223,6 +224,7 @@ void start_macro(bool first) {
   for (platform::Widget* w : {static_cast<platform::Widget*>(&i_Panel), static_cast<platform::Widget*>(&elf_panel),
                               static_cast<platform::Widget*>(&Iro_panel), static_cast<platform::Widget*>(&kyoyou_panel)})
     w->Show();
+  TForm4::Panel_56_set();
   if (macro_h.Checked) TForm2::Form.Show();
   TForm13::Panel16.Show();
   TForm13::Panel4.Show();

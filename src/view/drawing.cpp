@@ -23,6 +23,7 @@
 #include "view/face_painting.h"
 #include "view/main_window.h"
 #include "view/model_counts.h"
+#include "view/panel_layout.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
 

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "decks/solver_code.h"
+#include "mesh/coordinate_systems.h"
+#include "results/post_panel.h"
 #include "view/main_window.h"
+#include "view/view_layout.h"
+#include "view/view_state.h"
 
 namespace rv::TForm1 {
 
@@ -48,3 +53,167 @@ void edit_button_location() {
 }
 
 }  // namespace rv::TForm1
+
+namespace rv::TForm4 {
+
+namespace {
+
+using namespace TForm1;
+
+int right_of(const platform::Widget& w) { return w.Left + w.Width; }
+int bottom_of(const platform::Widget& w) { return w.Top + w.Height; }
+// Puts the right edge of w at x, or its bottom at y.
+void end_at(platform::Widget& w, int x) { w.Left = x - w.Width; }
+void stand_on(platform::Widget& w, int y) { w.Top = y - w.Height; }
+// A control of the main window that its part of the program may not have built yet.
+platform::Widget* maybe(const char* name) { return Form.find(name); }
+
+// The cylindrical-axis panel: the number row only on windows more than 700 high.
+void axis_panel(int H) {
+  if (H > 700) {
+    zahyou_suu_panel.Show();
+    zahyou_suu_panel.Top = bottom_of(entou_small);
+    edit36.Top = zahyou_suu_panel.Top;
+    edit36.Height = zahyou_suu_panel.Height;
+    edit36.Left = right_of(zahyou_suu_panel);
+    zent_hyouji.Top = bottom_of(zahyou_suu_panel);
+  } else {
+    zahyou_suu_panel.Hide();
+    zent_hyouji.Top = bottom_of(entou_small);
+    edit36.Left = right_of(Entou_Large);
+    edit36.Top = Entou_Large.Top;
+    edit36.Height = entou_small.Top - edit36.Top;
+  }
+  Editk.Left = right_of(Panel70) + 1;
+  Editk.Width = right_of(ent_hyouji) - Editk.Left;
+  edit36.Width = j_Panel_2.Width - edit36.Left;
+  ent_hyouji.Top = zent_hyouji.Top;
+  j_Panel_2.Height = bottom_of(zent_hyouji);
+  j_panel.Height = j_Panel_2.Height + 2 * j_Panel_2.Top;
+}
+
+void face_set_and_output_rows() {
+  Combo_men.Width = 80;
+  surface_red.Left = right_of(Combo_men) + 2;
+  surface_blue.Left = right_of(surface_red);
+  men_setp.Width = right_of(surface_blue) + 3;
+  int end = out_panel.Width - 3;
+  for (const char* name : {"out_BT_Blue", "Out_BT_Red"})
+    if (platform::Widget* b = maybe(name)) {
+      end_at(*b, end);
+      end = b->Left;
+    }
+  if (Combo_OUT.parent() == &out_panel) Combo_OUT.Width = end - 2 - Combo_OUT.Left;
+}
+
+void single_buttons(int W) {
+  end_at(nyuryoku_but, W - 2);
+  end_at(Panel40, nyuryoku_but.Left);
+  BitBtn2.Left = W - (Panel40.Width + nyuryoku_but.Width + 2 * BitBtn2.Width - 26);
+  end_at(BitBtn1, BitBtn2.Left);
+  end_at(Panel44, BitBtn1.Left - 10);
+  Panel44.Top = BitBtn1.Top;
+}
+
+void tool_strip_row() {
+  end_at(i_Panel, Panel_UP.Left - 7);
+  end_at(elf_panel, i_Panel.Left);
+  if (platform::Widget* b = maybe("i_Panel_3")) end_at(*b, i_Panel.Width - 3);
+  end_at(Iro_panel, elf_panel.Left - 6);
+  out_panel.Left = Iro_panel.Left;
+  out_panel.Width = right_of(BitBtn_migi) - out_panel.Left;
+}
+
+// The set, face and mesh rows, once a face list was built in this run.
+void model_rows() {
+  if (sel_region_elem_count < 0) return;
+  end_at(NodeElem_setp, Iro_panel.Left - 6);
+  end_at(face_p, (NodeElem_setp.Visible ? NodeElem_setp.Left : Iro_panel.Left) - 6);
+  end_at(mesh_h, face_p.Left - 6);
+  int leftmost = Iro_panel.Left;
+  for (const platform::Widget* w : {&NodeElem_setp, &face_p, &mesh_h})
+    if (w->Visible) leftmost = std::min(leftmost, w->Left);
+  end_at(men_setp, leftmost - 6);
+}
+
+void side_column(int W) {
+  kyoyou_panel.Left = W - j_panel.Width - 3;
+  stand_on(kyoyou_panel, bottom_of(Macro_Panel));
+  j_panel.Left = kyoyou_panel.Left;
+  stand_on(j_panel, kyoyou_panel.Top - 1);
+  KI_panel_1.Left = j_panel.Left;
+  kpanel.Left = j_panel.Left;
+  if (scr_csys_count == 0) {
+    j_panel.Hide();
+    stand_on(KI_panel_1, kyoyou_panel.Top - 1);
+    if (taiseki_1.Visible) stand_on(kpanel, Macro_Panel.Top - 1);
+  } else {
+    j_panel.Show();
+    stand_on(KI_panel_1, j_panel.Top - 1);
+    if (taiseki_1.Visible) kpanel.Top = KI_panel_1.Top;
+  }
+  if (!taiseki_1.Visible) {
+    stand_on(kpanel, KI_panel_1.Top - 1);
+    kpanel.Left = j_panel.Left;
+  } else {
+    end_at(kpanel, j_panel.Left - 1);
+  }
+}
+
+void companion_panels() {
+  platform::Widget* first = maybe("torikomi");
+  if (!first) return;
+  end_at(*first, out_panel.Left - 6);
+  stand_on(*first, i_Panel.Top - 1);
+  if (platform::Widget* second = maybe("torikomi_2")) {
+    end_at(*second, first->Left - 6);
+    second->Top = first->Top;
+  }
+}
+
+void batch_row() {
+  stand_on(Batch_Panel, Macro_Panel.Top - 2);
+  Batch_Panel2.Top = Batch_Panel.Top;
+  const bool calculix_deck = rsol_cal.Checked && Output_2.Enabled && res_kind > 39.9 && res_kind < 40.5;
+  Combo_static.Visible = calculix_deck;
+  if (!calculix_deck) return;
+  Combo_static.Width = 100;
+  end_at(Combo_static, right_of(Macro_Panel));
+  stand_on(Combo_static, bottom_of(Batch_Panel));
+}
+
+void volume_panel() {
+  taiseki_1.Left = std::max(KI_panel_1.Left, j_panel.Left);
+  if (KI_panel_1.Visible && j_panel.Visible) stand_on(taiseki_1, std::min(KI_panel_1.Top, j_panel.Top) - 1);
+  else if (KI_panel_1.Visible) stand_on(taiseki_1, KI_panel_1.Top - 1);
+  else stand_on(taiseki_1, j_panel.Top - 1);
+}
+
+void mesh_row() {
+  if (res_kind == 25 && TForm11::Form.Visible) {
+    mesh_h.Show();
+    return;
+  }
+  mesh_h.Hide();
+  const int needed = 1070 + (NodeElem_setp.Visible ? 150 : 0) - (res_kind == 25 ? 65 : 0);
+  if (face_p.Visible && Form.Width > needed) mesh_h.Show();
+}
+
+}  // namespace
+
+void Panel_56_set() {
+  const int W = client_width();
+  axis_panel(Form.Height);
+  face_set_and_output_rows();
+  Batch_Panel.Left = Macro_Panel.Left;
+  single_buttons(W);
+  tool_strip_row();
+  model_rows();
+  side_column(W);
+  companion_panels();
+  batch_row();
+  volume_panel();
+  mesh_row();
+}
+
+}  // namespace rv::TForm4

@@ -1,4 +1,5 @@
-// The place of the main window's top input row, computed from the window's size.
+// The places of the main window's top input row and of its tool panels, computed from the
+// window's size and from each other.
 #pragma once
 
 namespace rv::TForm1 {
@@ -7,3 +8,11 @@ namespace rv::TForm1 {
 void edit_button_location();
 
 }  // namespace rv::TForm1
+
+namespace rv::TForm4 {
+
+// The tool panels along the right and lower edges: launch and batch panels, view controls,
+// coordinate systems, tolerance, sets, faces, mesh, element attributes, output cards, theme.
+void Panel_56_set();
+
+}  // namespace rv::TForm4

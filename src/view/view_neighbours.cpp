@@ -44,7 +44,6 @@ void Macro_panel_size_set() {}
 }  // namespace rv::TForm1
 
 namespace rv::TForm4 {
-void Panel_56_set() {}
 }  // namespace rv::TForm4
 
 

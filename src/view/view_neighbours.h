@@ -56,7 +56,6 @@ void Macro_panel_size_set();  // sizes the launch panel from the window
 }  // namespace rv::TForm1
 
 namespace rv::TForm4 {
-void Panel_56_set();
 }  // namespace rv::TForm4
 
 

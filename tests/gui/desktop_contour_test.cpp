@@ -59,6 +59,9 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
                          << "move Form11 1010 700\n"
                          << "click Form11 BitBtn16\n"
                          << "click Form11 b_button\n"
+                         // The batch panel stands on the launch panel, over the legend's lower
+                         // half: the user clears it away.
+                         << "click Form1 B_shokyo\n"
                          << "screenshot " << shot.string() << "\n";
   ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");

@@ -40,17 +40,24 @@ TEST_F(DesktopEnglish, TheStartUpFileChoosesEnglishAndTheStepCombosShowTheirValu
   const auto program = rv::platform::program_path(shot);
   ASSERT_TRUE(program && rv::platform::load_png(*program, p, &error)) << error;
 
-  // The view-step panel (left 520, top 29) in its English size: 112 wide, the combos from 56
-  // inside its inner panel, 51 wide with their 20-pixel list buttons. Each shows its value
-  // ("1.08", "4.0", "1.0") left of its button, its first digit included.
-  const int combo_left = 520 + 2 + 56, text_right = combo_left + 51 - 20;
+  // The view-step panel in its English size, 112 x 71, stands at the right edge on the
+  // tolerance panel (24 high), which ends level with the launch panel's bottom (408 + 200):
+  // left 1000 - 112 - 3, top 608 - 24 - 1 - 71. The combos start 56 inside its inner panel,
+  // 51 wide with their 20-pixel list buttons. Each shows its value ("1.08", "4.0", "1.0") left
+  // of its button, its first digit included.
+  const int panel_left = 1000 - 112 - 3, panel_top = 608 - 24 - 1 - 71;
+  const int combo_left = panel_left + 2 + 56, text_right = combo_left + 51 - 20;
   for (int row = 0; row < 3; ++row) {
-    const int top = kMenuBar + 29 + 2 + 1 + 21 * row;
+    const int top = kMenuBar + panel_top + 2 + 1 + 21 * row;
     EXPECT_GT(text_pixels(p, combo_left + 2, top + 3, text_right, top + 18), 8) << "combo " << row;
     EXPECT_GT(text_pixels(p, combo_left + 2, top + 3, combo_left + 8, top + 18), 3) << "combo " << row;
   }
   // English captions in the top row: "Parameter" on the allocation panel at its left end.
   EXPECT_GT(text_pixels(p, 2, kMenuBar + 3, 96, kMenuBar + 20), 30);
+  if (HasFailure()) {
+    std::error_code ec;
+    fs::copy_file(shot, fs::temp_directory_path() / "rv-desktop-english.png", fs::copy_options::overwrite_existing, ec);
+  }
 }
 
 }  // namespace

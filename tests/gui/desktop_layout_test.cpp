@@ -86,7 +86,9 @@ TEST_F(DesktopLayout, AResizedWindowShowsAViewOfItsSizeAndTheStatusBarAtItsBotto
   for (int y : {kMenuBar + 200, kMenuBar + 300})
     for (int x : {1100, 1300, 1395})
       EXPECT_EQ(picture.Canvas.Pixels(x, y) & 0xFFFFFF, rv::platform::clWhite) << x << "," << y;
-  EXPECT_EQ(picture.Canvas.Pixels(1300, client_bottom - 2 * 22 - 3) & 0xFFFFFF, rv::platform::clWhite);
+  // Low down the view-step and tolerance panels stand at the right edge, on the launch
+  // panel's bottom line; left of them the view reaches down to the status bars.
+  EXPECT_EQ(picture.Canvas.Pixels(1200, client_bottom - 2 * 22 - 3) & 0xFFFFFF, rv::platform::clWhite);
   // The status bar fills the last 22 rows across the whole width: no view white there.
   for (int y = client_bottom - 22; y < client_bottom; y += 3)
     for (int x : {10, 700, 1390})

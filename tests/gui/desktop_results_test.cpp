@@ -78,10 +78,11 @@ TEST_F(DesktopResults, DoubleClickOnAFinishedSlotReadsItsResult) {
   ASSERT_TRUE(fs::exists(home_ / "first_beam.frd")) << "the start button ran ccx";
 
   // The slot's texts turn the colour of a slot whose result was read (red on the finished
-  // slot's aqua, in the batch panel at the bottom left), and the post-processing panel opens.
+  // slot's aqua, in the batch panel, which stands on the launch panel at the bottom left: its
+  // first slot row lies between rows 335 and 365), and the post-processing panel opens.
   const Bitmap before = load(solved), after = load(read);
-  EXPECT_EQ(pixels(before, 25, 550, 440, 585, reddish), 0);
-  EXPECT_GT(pixels(after, 25, 550, 440, 585, reddish), 20);
+  EXPECT_EQ(pixels(before, 25, 335, 440, 365, reddish), 0);
+  EXPECT_GT(pixels(after, 25, 335, 440, 365, reddish), 20);
   // The post panel's strip covers the top of the view, where the model was drawn red.
   EXPECT_GT(pixels(before, 150, 45, 500, 80, selection_red), 6000);
   EXPECT_LT(pixels(after, 150, 45, 500, 80, selection_red), 3000);

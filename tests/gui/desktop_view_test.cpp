@@ -149,10 +149,11 @@ int marker_pixels(const Bitmap& picture, const Area& a) {
 
 TEST_F(DesktopView, ATurnDragShowsTheAxisMarkerWhileTheMouseMoves) {
   // A press on the view and a move with the button held: the quick picture of the frame
-  // (axis marker and frame lines) replaces the painted faces until the release.
+  // (axis marker and frame lines) replaces the painted faces until the release. The press is
+  // right of the batch panel, which stands on the launch panel at the left.
   const std::string y = std::to_string(kMenuBar + 300);
   run_example("snapshot " + shot("before.png") + "\n" +
-              "press Form1 300 " + y + "\npointer Form1 340 " + y + "\npointer Form1 380 " + y + "\n" +
+              "press Form1 700 " + y + "\npointer Form1 740 " + y + "\npointer Form1 780 " + y + "\n" +
               "screenshot " + shot("drag.png") + "\n");
   EXPECT_GT(model_box(picture("before.png"), kView).pixels, 20000);
   EXPECT_EQ(marker_pixels(picture("before.png"), kView), 0);

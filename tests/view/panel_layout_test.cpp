@@ -1,7 +1,13 @@
-// The main window's top input row follows the window's size as the user resizes it.
+// The main window's tool panels and top input row follow the window's size as the user
+// resizes it.
 #include "view/panel_layout.h"
 
+#include "decks/solver_code.h"
+#include "mesh/coordinate_systems.h"
+#include "results/post_panel.h"
 #include "view/main_window.h"
+#include "view/view_layout.h"
+#include "view/view_state.h"
 #include "view_test_support.h"
 
 namespace rv::view_test {
@@ -10,6 +16,7 @@ namespace {
 using namespace TForm1;
 
 int right_of(const platform::Widget& w) { return w.Left + w.Width; }
+int bottom_of(const platform::Widget& w) { return w.Top + w.Height; }
 
 class PanelLayout : public ViewTest {
  protected:
@@ -49,6 +56,71 @@ TEST_F(PanelLayout, TopInputRowSizesTheValueEditsByTheWindowWidth) {
   for (platform::Edit* e : {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10}) e->Hide();
   window(1000, 700);
   EXPECT_EQ(Button8.Left, right_of(Edit1) + 30);
+}
+
+TEST_F(PanelLayout, AxisPanelShowsItsNumberRowOnlyAboveSevenHundred) {
+  scr_csys_count = 1;
+  window(1200, 700);
+  EXPECT_FALSE(zahyou_suu_panel.Visible);
+  EXPECT_EQ(zent_hyouji.Top, bottom_of(entou_small));
+  EXPECT_EQ(edit36.Left, right_of(Entou_Large));
+  window(1200, 701);
+  EXPECT_TRUE(zahyou_suu_panel.Visible);
+  EXPECT_EQ(zahyou_suu_panel.Top, bottom_of(entou_small));
+  EXPECT_EQ(zent_hyouji.Top, bottom_of(zahyou_suu_panel));
+  EXPECT_EQ(ent_hyouji.Top, zent_hyouji.Top);
+  EXPECT_EQ(j_panel.Height, bottom_of(zent_hyouji) + 2 * j_Panel_2.Top);
+}
+
+TEST_F(PanelLayout, SideColumnStandsOnTheLaunchPanel) {
+  struct Case {
+    int systems;
+    bool volume_panel;
+  };
+  int height = 760;  // a new height each time, so that each case is a resize
+  for (const Case c : {Case{0, false}, Case{0, true}, Case{2, false}, Case{2, true}}) {
+    scr_csys_count = c.systems;
+    taiseki_1.Visible = c.volume_panel;
+    window(1200, ++height);
+    const std::string at = std::to_string(c.systems) + (c.volume_panel ? " volume" : "");
+    EXPECT_EQ(kyoyou_panel.Left, client_width() - j_panel.Width - 3) << at;
+    EXPECT_EQ(bottom_of(kyoyou_panel), bottom_of(Macro_Panel)) << at;
+    EXPECT_EQ(j_panel.Visible, c.systems > 0) << at;
+    const int below_controls = c.systems > 0 ? j_panel.Top : kyoyou_panel.Top;
+    EXPECT_EQ(bottom_of(KI_panel_1), below_controls - 1) << at;
+    if (c.volume_panel) {
+      EXPECT_EQ(right_of(kpanel), j_panel.Left - 1) << at;
+      EXPECT_EQ(bottom_of(taiseki_1), (c.systems > 0 ? std::min(KI_panel_1.Top, j_panel.Top) : KI_panel_1.Top) - 1) << at;
+    } else {
+      EXPECT_EQ(bottom_of(kpanel), KI_panel_1.Top - 1) << at;
+      EXPECT_EQ(kpanel.Left, j_panel.Left) << at;
+    }
+  }
+  EXPECT_EQ(bottom_of(Batch_Panel), Macro_Panel.Top - 2);
+  EXPECT_EQ(Batch_Panel.Left, Macro_Panel.Left);
+}
+
+TEST_F(PanelLayout, MeshRowNeedsRoomBesideTheFacePanel) {
+  struct Case {
+    bool sets_row;
+    double kind;
+    int width;
+    bool shown;
+  };
+  const Case cases[] = {
+      {false, 40.2, 1070, false}, {false, 40.2, 1071, true}, {true, 40.2, 1220, false},
+      {true, 40.2, 1221, true},   {false, 25, 1005, false},  {false, 25, 1006, true},
+  };
+  for (const Case& c : cases) {
+    face_p.Show();
+    NodeElem_setp.Visible = c.sets_row;
+    res_kind = c.kind;
+    window(c.width, 700);
+    EXPECT_EQ(mesh_h.Visible, c.shown) << c.sets_row << " " << c.kind << " " << c.width;
+  }
+  face_p.Hide();
+  window(1400, 700);
+  EXPECT_FALSE(mesh_h.Visible) << "no face row";
 }
 
 }  // namespace

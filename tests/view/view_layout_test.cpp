@@ -100,8 +100,12 @@ TEST_F(Layout, EdgesOfAThousandBySevenHundredWindow) {
   EXPECT_EQ(out_panel.Top, 73);
   EXPECT_EQ(Macro_Panel.Left, 1);
   EXPECT_EQ(Macro_Panel.Top, 653 - 22 - 200 - 22 - 1);
-  EXPECT_EQ(j_panel.Left, 886);
-  EXPECT_EQ(j_panel.Top, 408 + 200 - 82);  // bottoms of the launch and coordinate panels align
+  // The tool-panel layout ends the resize: the tolerance panel ends level with the launch
+  // panel at the right edge, the coordinate panel stands on it.
+  EXPECT_EQ(kyoyou_panel.Left, 1000 - 112 - 3);
+  EXPECT_EQ(kyoyou_panel.Top + kyoyou_panel.Height, 408 + 200);
+  EXPECT_EQ(j_panel.Left, kyoyou_panel.Left);
+  EXPECT_EQ(j_panel.Top + j_panel.Height, kyoyou_panel.Top - 1);
   EXPECT_EQ(Edit11.Left, 2);
   EXPECT_EQ(Edit11.Width, 994);
   EXPECT_EQ(t_Panel.Left, 756);
@@ -122,17 +126,19 @@ TEST_F(Layout, EdgesOfAThousandBySevenHundredWindow) {
 }
 
 TEST_F(Layout, MessageFieldSitsAboveTheHighestOfTheRightPanels) {
-  window(1000, 700);
-  KI_panel_1.Top = 100;  // placed by the tool strip; the layout reads it
-  window(1000, 700);
-  EXPECT_EQ(Edit11.Top, 100 - Edit11.Height - 2);
-  Batch_Panel.Show();
-  Batch_Panel.Top = 50;
-  window(1000, 700);
-  EXPECT_EQ(Edit11.Top, 50 - Edit11.Height - 2);
+  // The right panels are where the tool-panel layout of the resize before put them.
   Batch_Panel.Hide();
   window(1000, 700);
-  EXPECT_EQ(Edit11.Top, 100 - Edit11.Height - 2);
+  window(1000, 700);
+  EXPECT_EQ(Edit11.Top, std::min(j_panel.Top, KI_panel_1.Top) - Edit11.Height - 2);
+  Batch_Panel.Show();
+  window(1000, 700);
+  window(1000, 700);
+  ASSERT_LT(Batch_Panel.Top, KI_panel_1.Top);
+  EXPECT_EQ(Edit11.Top, Batch_Panel.Top - Edit11.Height - 2);
+  Batch_Panel.Hide();
+  window(1000, 700);
+  EXPECT_EQ(Edit11.Top, std::min(j_panel.Top, KI_panel_1.Top) - Edit11.Height - 2);
   EXPECT_EQ(qb_panel.Left, Macro_Panel.Left);
   EXPECT_EQ(qb_panel.Top, Macro_Panel.Top - qb_panel.Height - 1);
 }
@@ -149,13 +155,14 @@ TEST_F(Layout, EnglishZoomButtonsAtTheRightAndNoStopMoveInTheDemonstration) {
   window(1000, 700);
   EXPECT_EQ(Teisi.Top, 1);
   EXPECT_EQ(Teisi.Left, 100 + 250 + 20);  // beside the 250-pixel bar, not moved for the demonstration
-  EXPECT_EQ(BitBtn1.Left, 1000 - 39 - 130);
-  EXPECT_EQ(BitBtn2.Left, BitBtn1.Left + 39);
+  // The tool-panel layout puts the zoom buttons left of the marker and input buttons.
+  EXPECT_EQ(BitBtn2.Left, 1000 - (Panel40.Width + nyuryoku_but.Width + 2 * 39 - 26));
+  EXPECT_EQ(BitBtn1.Left, BitBtn2.Left - 39);
   for (const platform::Widget* w : std::initializer_list<const platform::Widget*>{&Button1, &Button4, &Button8, &Teisi}) EXPECT_EQ(w->Height, 21) << w->name();
-  // The coordinate panel stays where the tool strip put it.
+  // The coordinate panel goes back over the tolerance panel at the right edge.
   j_panel.Left = 3;
   window(1000, 700);
-  EXPECT_EQ(j_panel.Left, 3);
+  EXPECT_EQ(j_panel.Left, 1000 - 112 - 3);
 }
 
 TEST_F(Layout, NarrowWindowHidesTheViewMenu) {
