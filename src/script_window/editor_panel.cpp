@@ -13,7 +13,9 @@
 #include "script_window/script_window.h"
 #include "script_window/script_window_style.h"
 #include "shell/ui_flags.h"
+#include "shell/work_folder.h"
 #include "view/main_window.h"
+#include "view/view_window.h"
 
 namespace rv {
 
@@ -173,3 +175,29 @@ void trans_form1Click() {
 void reset_editor_panel() { path_editor_file.clear(); }
 
 }  // namespace rv::TForm2
+
+namespace rv::TForm1 {
+
+void Read_s_set() {
+  if (!platform::file_exists(path_startup_ini) || !load_panel(path_startup_ini)) return;
+  path_editor_file = path_startup_ini;
+  read_mac_2.Enabled = false;
+  StatusBar4.Panels.at(0).Text = platform::cp932_to_utf8(path_startup_ini);
+}
+
+}  // namespace rv::TForm1
+
+namespace rv::TForm4 {
+
+void List_renzoku_show(bool show) {
+  for (platform::Widget* w : {static_cast<platform::Widget*>(&TForm1::Memo_macro_2),
+                              static_cast<platform::Widget*>(&TForm1::read_mac_2),
+                              static_cast<platform::Widget*>(&TForm1::BitBtn3)})
+    w->Visible = !show;
+  if (show) return;
+  TForm1::e_panel.Color = TForm7::Form.Color;
+  TForm1::Button5.Enabled = true;
+  TForm1::StatusBar4.Panels.at(0).Text.clear();
+}
+
+}  // namespace rv::TForm4

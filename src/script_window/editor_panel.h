@@ -38,3 +38,14 @@ void trans_form1Click();
 void reset_editor_panel();
 
 }  // namespace rv::TForm2
+
+namespace rv::TForm1 {
+// The start-up file, when it exists, into the editor panel as the panel's file.
+void Read_s_set();
+}  // namespace rv::TForm1
+
+namespace rv::TForm4 {
+// True shows the continuous-run list in the editor panel in place of the editor (the list
+// itself is not built yet); false shows the editor again.
+void List_renzoku_show(bool show);
+}  // namespace rv::TForm4

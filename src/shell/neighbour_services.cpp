@@ -33,4 +33,15 @@ void TForm1::set_design(int n) {
   if (list->ItemIndex < last) list->Text = list->Items[static_cast<std::size_t>(list->ItemIndex)];
 }
 
+// The launch panel that shows and hides itself is not built yet; its button keeps its place.
+void TForm1::macro_panel_hyouji(int k) {
+  if (k == -1) {
+    BitBtn_KHYOUJI_1.Width = 29;
+    BitBtn_KHYOUJI_1.Height = 22;
+  }
+  const platform::Widget& below = Batch_Panel.Visible ? static_cast<platform::Widget&>(Batch_Panel) : Macro_Panel;
+  BitBtn_KHYOUJI_1.Left = below.Left;
+  BitBtn_KHYOUJI_1.Top = below.Top - BitBtn_KHYOUJI_1.Height - 1;
+}
+
 }  // namespace rv

@@ -10,5 +10,8 @@ void Emac_reset();   // raises all 30 launch buttons
 void kcolor_set();   // colours of the launch panel and its buttons
 // Launch-panel design n (1 to 5) chosen in the main window's design list.
 void set_design(int n);
+// Places the launch panel's show/hide button above the batch panel when that is shown, else
+// above the launch panel; -1 first gives the button its design size.
+void macro_panel_hyouji(int k);
 }  // namespace rv::TForm1
 

@@ -11,6 +11,7 @@
 #include "script_window/script_window_frame.h"
 #include "shell/colour_set.h"
 #include "shell/layout_settings.h"
+#include "selection/selection_strip.h"
 #include "shell/model_tables.h"
 #include "shell/neighbour_services.h"
 #include "shell/settings_controls.h"
@@ -23,6 +24,8 @@
 #include "view/drawing.h"
 #include "view/layout_dialog.h"
 #include "view/main_window.h"
+#include "view/menu_settings.h"
+#include "view/view_state.h"
 #include "view/view_neighbours.h"
 #include "view/view_window.h"
 
@@ -450,3 +453,35 @@ void reset_colour_dialog() {
 }
 
 }  // namespace rv
+
+namespace rv::TForm1 {
+
+void color_pClick() {
+  Macro_Panel.Show();
+  TForm3::design_combo.ItemIndex = design_combo.ItemIndex;
+  TForm3::design_color.ItemIndex = design_color.ItemIndex;
+  TForm3::Design_panel.Font.Color = Design_panel.Font.Color;
+  const std::size_t elems = std::min<std::size_t>(std::max(elem_count, 0), elem_flag.rows() - 1);
+  for (std::size_t e = 1; e <= elems; ++e) elem_flag.at(e, 1) = 1;
+  view_shade_mode = -1;
+  view_shade_filter = -1;
+  TForm4::Form.Show();
+  TForm7::Form.Show();
+  if (!TForm11::Form.Visible) {
+    TForm11::Form.Enabled = false;
+    TForm11::Form.Show();
+  }
+  view_mode = 11;
+  TForm7::kaiten_Idou();
+  TForm3::shut.BevelOuter = platform::Bevel::Raised;
+  TForm3::shut.Color = TForm7::Form.Color;
+  TForm3::shut.Font.Color = platform::clBlack;
+  TForm3::Form.Color = TForm3::p_pa1.Color;
+  TForm3::Form.Top = Form.Top + 100;
+  TForm3::Form.Left = Form.Left + Form.Width - TForm3::Form.Width - 200;
+  TForm3::Form.Show();
+  color_p.Checked = true;
+  ipanel_3_up();
+}
+
+}  // namespace rv::TForm1

@@ -57,6 +57,12 @@ void wire_colour_dialog();
 
 }  // namespace rv::TForm3
 
+namespace rv::TForm1 {
+// The display menu's "カラーパレット&": the whole model as faces, then the dialog beside the
+// main window.
+void color_pClick();
+}  // namespace rv::TForm1
+
 namespace rv {
 // Start state of the dialog's selection, base and guard.
 void reset_colour_dialog();

@@ -6,7 +6,7 @@ namespace rv::TForm3 {
 
 using namespace platform;
 
-platform::Form Form{"Form3", {.Caption = "カラー設定", .Visible = false, .Width = 580, .Height = 380}};
+platform::Form Form{"Form3", {.Caption = "カラー設定", .Visible = false, .Width = 572, .Height = 380}};
 
 Panel Thema_panel{Form, "Thema_panel", {.Left = 4, .Top = 4, .Width = 124, .Height = 330}};
 Label RGB{Form, "RGB", {.Caption = "テーマ　　　　", .Left = 4, .Top = 4, .Width = 110, .Height = 16}, &Thema_panel};

@@ -18,6 +18,12 @@
 #include "shell/ui_flags.h"
 #include "view/area_volume_panel.h"
 #include "view/layout_dialog.h"
+#include "view/colour_dialog.h"
+#include "view/launch_panel_motion.h"
+#include "view/output_card_list.h"
+#include "view/range_box.h"
+#include "view/startup_file_editor.h"
+#include "view/strip_columns.h"
 #include "view/menu_settings.h"
 #include "view/theme_choice.h"
 #include "view/view_layout.h"
@@ -612,6 +618,27 @@ Panel capa_set_panel_4{Form, "capa_set_panel_4", {.Left = 512, .Top = 26, .Width
 ComboBox men_set_combo{Form, "men_set_combo", {.Text = "4", .Left = 8, .Top = 14, .Width = 54, .Height = 21, .ItemIndex = 3, .Items = {"1", "2", "3", "4", "5", "6"}}, &capa_set_panel_4};
 Button Capa_Start{Form, "Capa_Start", {.Caption = "Start", .Left = 8, .Top = 40, .Width = 54, .Height = 20}, &capa_set_panel_4};
 
+// The colour dialog's menu entry, the launch panel's show/hide button, the editor panel's close
+// button, the hidden column-count entries of the selection strip and the range box.
+MenuItem color_p{Form, "color_p", {.Caption = "カラーパレット&"}, &hyouji_k};
+MenuItem FsetPre{Form, "FsetPre", {.Caption = " 要素・節点選択 パネル数   プリ", .Visible = false}, &settei};
+MenuItem Pane_1{Form, "Pane_1", {.Caption = "&_1"}, &FsetPre};
+MenuItem Pane_2{Form, "Pane_2", {.Caption = "&_2"}, &FsetPre};
+MenuItem Pane_3{Form, "Pane_3", {.Caption = "&_3", .Checked = true}, &FsetPre};
+MenuItem Pane_4{Form, "Pane_4", {.Caption = "&_4"}, &FsetPre};
+MenuItem Pane_5{Form, "Pane_5", {.Caption = "&_5"}, &FsetPre};
+MenuItem pane_6{Form, "pane_6", {.Caption = "&_6"}, &FsetPre};
+Button BitBtn_KHYOUJI_1{Form, "BitBtn_KHYOUJI_1", {.Caption = "▼", .Left = 1, .Top = 380, .Width = 29, .Height = 22}};
+Button Button5{Form, "Button5", {.Caption = "閉じる", .Left = 502, .Top = 4, .Width = 50, .Height = 22}, &e_panel};
+Panel nryk_hyojyo{Form, "nryk_hyojyo", {.Caption = "入力補助", .Visible = false, .Left = 240, .Top = 73, .Width = 64, .Height = 26}};
+Panel Edit_box{Form, "Edit_box", {.Visible = false, .Left = 304, .Top = 73, .Width = 460, .Height = 26}};
+Panel Panel55{Form, "Panel55", {.Caption = "消去", .Left = 3, .Top = 2, .Width = 36, .Height = 22}, &Edit_box};
+Edit Edit_min_D{Form, "Edit_min_D", {.Left = 41, .Top = 2, .Width = 200, .Height = 22}, &Edit_box};
+Edit edit_max_d{Form, "edit_max_d", {.Left = 241, .Top = 2, .Width = 200, .Height = 22}, &Edit_box};
+Edit Edit_mid_d{Form, "Edit_mid_d", {.Visible = false, .Left = 341, .Top = 2, .Width = 100, .Height = 22}, &Edit_box};
+Panel f4_edit_set{Form, "f4_edit_set", {.Caption = "設定", .Left = 444, .Top = 2, .Width = 36, .Height = 22}, &Edit_box};
+Panel Panel75{Form, "Panel75", {.Caption = "左右・中央に移動可", .Visible = false, .Left = 150, .Top = 0, .Width = 160, .Height = 26}, &Edit_box};
+
 }  // namespace rv::TForm1
 
 namespace rv::TForm1 {
@@ -650,6 +677,13 @@ bool wire_main_window() {
     }
     Form.Close();
   };
+  color_p.OnClick = [](platform::Widget&) { color_pClick(); };
+  scrip_sets.OnClick = [](platform::Widget&) { scrip_setsClick(); };
+  BitBtn_KHYOUJI_1.OnClick = [](platform::Widget&) { BitBtn_KHYOUJI_1Click(); };
+  Button5.OnClick = [](platform::Widget&) { e_panel.Hide(); };
+  wire_strip_columns();
+  wire_range_box();
+  wire_output_card_list();
   return true;
 }
 const bool kWired = wire_main_window();

@@ -365,4 +365,10 @@ extern platform::ComboBox vtk_combo, vtk_tcombo;
 extern platform::StatusBar StatusBar4; // panel 0: the panel's file
 extern platform::MenuItem macro_h2;    // the editor panel is shown
 
+// The colour dialog's entry, the launch panel's show/hide button and the editor panel's close
+// button.
+extern platform::MenuItem color_p;
+extern platform::Button BitBtn_KHYOUJI_1;
+extern platform::Button Button5;
+
 }  // namespace rv::TForm1

@@ -148,7 +148,9 @@ void side_column(int W) {
     stand_on(KI_panel_1, kyoyou_panel.Top - 1);
     if (taiseki_1.Visible) stand_on(kpanel, Macro_Panel.Top - 1);
   } else {
-    j_panel.Show();
+    // Beside the post-processing panel the coordinate-system panel stays hidden, as the
+    // coordinate-system commands and the run's end keep it.
+    j_panel.Visible = !TForm11::Form.Visible;
     stand_on(KI_panel_1, j_panel.Top - 1);
     if (taiseki_1.Visible) kpanel.Top = KI_panel_1.Top;
   }

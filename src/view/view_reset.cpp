@@ -2,6 +2,7 @@
 
 #include "view/colour_dialog.h"
 #include "view/face_painting.h"
+#include "view/range_box.h"
 #include "view/model_counts.h"
 #include "view/view_layout.h"
 #include "view/view_neighbours.h"
@@ -14,6 +15,7 @@ void reset_view() {
   reset_view_neighbours();
   reset_model_counts();
   reset_colour_dialog();
+  reset_range_box();
   view_attr_rank.clear();
   TForm4::akarusa = 1.0;
   TForm1::Form1_resize_je();
