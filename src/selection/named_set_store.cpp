@@ -22,6 +22,7 @@
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 #include "view/main_window.h"
+#include "view/panel_layout.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
 
