@@ -7,7 +7,6 @@
 namespace rv {
 
 namespace TForm2 {
-void Check_kakudo(int i) { pending::not_built(i, "TForm2.Check_kakudo"); }
 
 
 void Define_item_text_f18(int i) { pending::not_built(i, "TForm2.Define_item_text_f18"); }

@@ -17,6 +17,7 @@
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
+#include "mesh/element_shape_check.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "script_window/script_window.h"
@@ -135,6 +136,7 @@ bool RunLoop::start() {
   TForm7::Form7_True(false);
   TForm4::Form4_True(0);
   TForm4::kousoku_on(true);
+  elem_check_failed = 0;
   done = false;
   scr_goto_label = "aa";
   N = TForm1::Get_kankaku();

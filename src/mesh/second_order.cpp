@@ -7,14 +7,18 @@
 #include <utility>
 #include <vector>
 
+#include "decks/command_line_run.h"
 #include "interpreter/command_routines.h"
 #include "interpreter/model_queries.h"
 #include "interpreter/run_messages.h"
+#include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
 #include "mesh/mesh_text.h"
 #include "mesh/midside_nodes.h"
 #include "mesh/node_table.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 #include "view/main_window.h"
@@ -102,18 +106,29 @@ const char* form_name(Form f, bool english) {
   return "";
 }
 
+// Line index of the thermal-stress deck writer's direct call: its capacity stop is shown in a
+// message box (a quadratic shell or triangle conversion only outside a command-line run).
+constexpr int kDeckWriterLine = -10;
+
 // Room for `count` new nodes numbered from `first`; the refusal of the form otherwise.
 bool room_for(int i, std::int64_t first, std::int64_t count, bool exceeded_texts) {
   const bool labels = count > 0 && first + count - 1 >= static_cast<std::int64_t>(cap_node_label) - 1;
   if (!labels && mesh::node_room(count)) return true;
   const std::string cap = num(labels ? cap_node_label : cap_count);
+  std::pair<std::string, std::string> text;
   if (labels) {
-    say(i, "ERROR Exceed Node number Max  " + cap,
-        J("エラー　節点番号が上限 ") + cap + J(exceeded_texts ? " を超えました" : " オーバー。　起動設定で拡張が必要です。"));
+    text = {"ERROR Exceed Node number Max  " + cap,
+            J("エラー　節点番号が上限 ") + cap + J(exceeded_texts ? " を超えました" : " オーバー。　起動設定で拡張が必要です。")};
   } else if (exceeded_texts) {
-    say(i, "ERROR Exceed number of Nodes Limitation  " + cap, J("エラー　節点数が上限 ") + cap + J(" を超えました"));
+    text = {"ERROR Exceed number of Nodes Limitation  " + cap, J("エラー　節点数が上限 ") + cap + J(" を超えました")};
   } else {
-    say(i, "ERROR Exceed Number of Nodes Limitation  " + cap, J("エラー　節点数が上限 ") + cap + J(" オーバー。　起動設定で拡張が必要です。"));
+    text = {"ERROR Exceed Number of Nodes Limitation  " + cap, J("エラー　節点数が上限 ") + cap + J(" オーバー。　起動設定で拡張が必要です。")};
+  }
+  say(i, text.first, text.second);
+  if (i == kDeckWriterLine) {
+    scr_error_stop = 1;
+    if (exceeded_texts || !command_line_run())
+      platform::message_box(platform::cp932_to_utf8(mesh::en() ? text.first : text.second));
   }
   return false;
 }

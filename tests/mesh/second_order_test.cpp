@@ -10,7 +10,9 @@
 #include <map>
 #include <set>
 
+#include "mesh/second_order.h"
 #include "mesh_test_support.h"
+#include "platform/dialogs.h"
 #include "peer_process.h"
 
 namespace rv {
@@ -121,6 +123,26 @@ TEST_F(SecondOrderTest, ElementsOfAnotherKindRefuseTheConversion) {
   expect_refused("要素コピー,shellshell12345678,,sall", "is not a four-node shell");
   expect_refused("要素コピー,shellshell12345678,,all", "Please set 3rd item to sall");
   EXPECT_EQ(elem_conn.at(1, 5), 5);  // the hexahedron's top is kept
+}
+
+// The thermal-stress deck writer calls the conversion itself (line index -10): a capacity
+// stop then shows its text in a message box and stops the run, with nothing made.
+TEST_F(SecondOrderTest, TheDeckWritersCallShowsItsCapacityStopInAMessageBox) {
+  lines({"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0", "elem,1,2,3,4", "elemsel,all"});
+  cap_node_label = 7;  // four mid-side nodes from number 5 would need number 8
+  platform::clear_dialog_queue();
+  const std::size_t boxes = platform::dialog_log().size();
+  TForm2::Define_buf2x(1, "");
+  for (const auto& [c, text] : {std::pair{1, "shellshell123412345678"}, {2, "0.1"}, {3, "sall"}, {4, "Calculix"}})
+    scr_field[c] = text;
+  TForm3::Set_Elem_Copy_shell_shell_2(-10);
+  EXPECT_TRUE(error_shown());
+  ASSERT_EQ(platform::dialog_log().size(), boxes + 1);
+  EXPECT_EQ(platform::dialog_log().back().text, "ERROR Exceed Node number Max  7");
+  EXPECT_EQ(node_count, 4);
+  EXPECT_EQ(elem_conn.at(1, 5), 0);
+  cap_node_label = 100000;
+  clear_error();
 }
 
 TEST_F(SecondOrderTest, WholeModelHexahedraKeepTheirMidsideNodesOncePerRun) {

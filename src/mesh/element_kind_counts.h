@@ -1,0 +1,28 @@
+// Model-wide judgements of the element kinds: whether the model holds only solids or only
+// shells, whether its elements have mixed node counts, and whether it has reached the table
+// capacities while a deck is read.
+#pragma once
+
+namespace rv::TForm3 {
+
+// Set by solid_only_check: 1 when the model's elements (bars aside) are all solids, or all
+// shells; 0 otherwise.
+extern int solid_only;
+extern int shell_only;
+
+// Sets solid_only and shell_only from every element with its third and fourth node.
+void solid_only_check();
+
+// True when the elements do not all have the same node count (also for an empty model).
+bool konzai();
+
+}  // namespace rv::TForm3
+
+namespace rv::TForm2 {
+
+// True, with a message (a message box only in the desktop) and scr_error_stop set, when the
+// last node numbers reach the highest node number the tables hold, or the node or element
+// count comes within 401 of the table capacity. Always false below 10 nodes.
+bool Exceed_limitation();
+
+}  // namespace rv::TForm2
