@@ -12,14 +12,12 @@
 #include "platform/encoding.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "view/colour_dialog.h"
 #include "view/model_counts.h"
 
 namespace rv {
 
 namespace TForm3 {
-
-int solid_only = 0;
-int shell_only = 0;
 
 namespace {
 
@@ -46,8 +44,8 @@ void solid_only_check() {
     if (!filled(e, 3) || !filled(e, 4)) continue;
     (solid(e) ? solids : shells) = true;
   }
-  solid_only = solids && !shells ? 1 : 0;
-  shell_only = shells && !solids ? 1 : 0;
+  solid_only = solids && !shells;
+  shell_only = shells && !solids;
 }
 
 bool konzai() {

@@ -5,12 +5,8 @@
 
 namespace rv::TForm3 {
 
-// Set by solid_only_check: 1 when the model's elements (bars aside) are all solids, or all
-// shells; 0 otherwise.
-extern int solid_only;
-extern int shell_only;
-
-// Sets solid_only and shell_only from every element with its third and fourth node.
+// Sets solid_only and shell_only (view/colour_dialog.h) from every element with its third and
+// fourth node: true when those elements are all solids, or all shells.
 void solid_only_check();
 
 // True when the elements do not all have the same node count (also for an empty model).

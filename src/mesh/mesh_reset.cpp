@@ -4,7 +4,6 @@
 #include "mesh/cover_settings.h"
 #include "mesh/element_attributes.h"
 #include "mesh/element_copy_order.h"
-#include "mesh/element_kind_counts.h"
 #include "mesh/element_shape_check.h"
 #include "mesh/node_table.h"
 
@@ -17,8 +16,6 @@ void reset_mesh_state() {
   reset_cover_settings();
   mesh::forget_node_index();
   elem_check_failed = 0;
-  TForm3::solid_only = 0;
-  TForm3::shell_only = 0;
 }
 
 }  // namespace rv

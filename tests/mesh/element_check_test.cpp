@@ -3,7 +3,12 @@
 // their faces marked, the report-only mode, the selection strip's form, and the handedness
 // and family forms.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <numbers>
+
+#include "app/program_run.h"
 
 #include "mesh/element_shape_check.h"
 #include "mesh_test_support.h"
@@ -185,6 +190,35 @@ TEST_F(ElementCheckTest, HandednessAndFamilyForms) {
   line("要素チェック,shell");
   EXPECT_TRUE(error_shown());
   EXPECT_NE(last_message().find("エラー 要素タイプ混在"), std::string::npos) << last_message();
+}
+
+// The command in a command-line run: the error mode ends the run with exit code 1 and the
+// report in the log; the report-only mode lets the script run to its end.
+TEST(ElementCheckProgramRun, ErrorModeEndsTheRunAndReportOnlyGoesOn) {
+  for (const bool report_only : {false, true}) {
+    SCOPED_TRACE(report_only ? "report only" : "error mode");
+    char home[] = "/tmp/rv-check-XXXXXX";
+    ASSERT_NE(mkdtemp(home), nullptr);
+    const std::filesystem::path dir = home;
+    const std::map<std::string, std::string> env{{"HOME", home}, {"XDG_DATA_HOME", home}, {"XDG_RUNTIME_DIR", home}};
+    {
+      std::ofstream script(dir / "check.kva", std::ios::binary);
+      for (const std::string l : {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0", "node,5,4,2,0",
+                                  "node,6,0,4,0", "node,7,1,2,0", "elem,1,2,3,4", "elem,1,5,6,7", "elemsel,all",
+                                  report_only ? "要素チェック,30,0,3" : "要素チェック,30,0", "solver,calculix,out.dat", "output,\"x\"", "end"})
+        script << platform::sjis(l) << "\r\n";
+    }
+    const rv_test::ProgramRun r =
+        rv_test::run_program({(dir / "out.dat").string(), (dir / "check.kva").string(), (dir / "log.txt").string()}, env);
+    std::ifstream in(dir / "log.txt", std::ios::binary);
+    const std::string log = platform::cp932_to_utf8(std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_EQ(r.exit_code, report_only ? 0 : 1) << log << r.err;
+    EXPECT_NE(log.find(std::string(report_only ? "" : "エラー  ") + " 選択要素【調査対象】=2 角度不適格=0　長さ不適格=0　不適格合計=1"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("終了です") != std::string::npos, report_only) << log;
+    std::filesystem::remove_all(dir);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "mesh/element_kind_counts.h"
 #include "mesh_test_support.h"
 #include "platform/dialogs.h"
+#include "view/colour_dialog.h"
 
 namespace rv {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(ElementKindCountsTest, SolidOnlyShellOnlyAndMixedNodeCounts) {
     const char* what;
     std::vector<std::string> rows;
     int tetra_property;  // property of element 1 when not 0
-    int solid_only, shell_only;
+    bool solid_only, shell_only;
     bool mixed;
   };
   const Case cases[] = {
@@ -41,7 +42,7 @@ TEST_F(ElementKindCountsTest, SolidOnlyShellOnlyAndMixedNodeCounts) {
     SCOPED_TRACE(k.what);
     model(k.rows);
     if (k.tetra_property) elem_rec[1].property = k.tetra_property;
-    TForm3::solid_only = TForm3::shell_only = 7;
+    TForm3::solid_only = TForm3::shell_only = true;
     TForm3::solid_only_check();
     EXPECT_EQ(TForm3::solid_only, k.solid_only);
     EXPECT_EQ(TForm3::shell_only, k.shell_only);
@@ -50,7 +51,7 @@ TEST_F(ElementKindCountsTest, SolidOnlyShellOnlyAndMixedNodeCounts) {
   model({"elem,1,2,3,4", "elem,1,2,3,4,5,6,7,8"});
   elem_rec[2].type = -1;  // an eight-node shell row
   TForm3::solid_only_check();
-  EXPECT_EQ(TForm3::shell_only, 1);
+  EXPECT_TRUE(TForm3::shell_only);
 }
 
 TEST_F(ElementKindCountsTest, CapacityCheckOfTheReaders) {

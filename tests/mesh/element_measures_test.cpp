@@ -2,6 +2,7 @@
 // solid's node order, each checked against a volume or area computed another way.
 #include <cmath>
 
+#include "import/face_numbering.h"
 #include "mesh/element_measures.h"
 #include "selection/selection_model.h"
 #include "view/main_window.h"
@@ -158,6 +159,30 @@ TEST_F(ElementMeasuresTest, HandednessSelectionCombinesWithTheMode) {
   }
   EXPECT_EQ(TForm1::StatusBar3.Panels[0].Text, " 右回転を抽出");
   EXPECT_NE(TForm1::StatusBar3.Panels[1].Text.find(" 選択要素数=2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rv
+
+namespace rv {
+namespace {
+
+// A frustum: a unit square at the bottom, a 2 x 2 square on top at height 1. Faces of a solid
+// are numbered by the face numbering chosen for the display: the program's own order, or
+// ABAQUS, where face 2 is the top.
+TEST_F(ElementMeasuresTest, SolidFaceAreasFollowTheChosenFaceNumbering) {
+  nodes({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}});
+  element({1, 2, 3, 4, 5, 6, 7, 8});
+  EXPECT_NEAR(TForm3::solid_shell_menseki_all(1, 2, 1, 1), 1, 1e-12) << "bottom";
+  EXPECT_NEAR(TForm3::solid_shell_menseki_all(1, 2, 2, 1), 1.5, 1e-12) << "the side (1, 2, 6, 5)";
+  EXPECT_NEAR(TForm3::solid_shell_menseki_all(1, 2, 6, 1), 4, 1e-12) << "top";
+  EXPECT_EQ(TForm3::solid_shell_menseki_all(1, 2, 7, 1), 0) << "no seventh face";
+  TForm1::face_label.Text = "ABAQUS";
+  TForm5::face_no_set();
+  EXPECT_NEAR(TForm3::solid_shell_menseki_all(1, 2, 2, 1), 4, 1e-12) << "ABAQUS face 2 is the top";
+  EXPECT_NEAR(TForm3::solid_shell_menseki_all(1, 2, 1, 1), 1, 1e-12);
+  EXPECT_NEAR(TForm3::solid_shell_menseki_all(1, 2, 3, 1), 1.5, 1e-12) << "ABAQUS face 3 is (1, 2, 6, 5)";
+  EXPECT_FALSE(error_shown()) << last_message();
 }
 
 }  // namespace
