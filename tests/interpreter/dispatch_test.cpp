@@ -37,7 +37,7 @@ class DispatchTest : public InterpreterTest {
 // subsystem that builds one of these routines moves its line to the routine's own tests.
 TEST_F(DispatchTest, BothLanguagesReachTheSameRoutineInEitherMode) {
   const std::vector<std::string> lines = read_fixture_lines("interpreter/mixed_words.kva");
-  ASSERT_GT(lines.size(), 4u);  // the fixture was read
+  ASSERT_GT(lines.size(), 2u);  // the fixture was read
   for (std::size_t k = 1; k < lines.size(); ++k) {
     const std::size_t bang = lines[k].find(" ! ");
     const std::string statement = lines[k].substr(0, bang);
