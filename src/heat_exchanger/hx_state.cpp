@@ -1,5 +1,10 @@
 #include "heat_exchanger/hx_state.h"
 
+#include "heat_exchanger/companion_tables.h"
+#include "heat_exchanger/fin_block.h"
+#include "heat_exchanger/model_halves.h"
+#include "heat_exchanger/import_panel.h"
+
 namespace rv {
 
 std::int32_t hx_data_loaded = 0;
@@ -12,6 +17,10 @@ void reset_hx_state() {
   hx_title_v0 = hx_fin_elem_base = hx_fin_no = hx_count_1 = hx_count_2 = hx_node_base = 0;
   hx_title_values = {};
   hx_section_values = {};
+  reset_companion_tables();
+  reset_fin_block_state();
+  reset_model_halves();
+  reset_import_panel();
 }
 
 }  // namespace rv

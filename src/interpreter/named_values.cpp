@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "decks/output_list.h"
+#include "heat_exchanger/companion_names.h"
 #include "interpreter/coordinate_queries.h"
 #include "interpreter/expression.h"
 #include "interpreter/model_queries.h"
@@ -152,11 +153,11 @@ double model_value(int i, int query, int k) {
 
 }  // namespace
 
-bool is_named_value(std::string_view lower) { return named_values().contains(lower); }
+bool is_named_value(std::string_view lower) { return named_values().contains(lower) || hx::is_companion_name(lower); }
 
 std::optional<double> named_value(int i, std::string_view lower) {
   const auto it = named_values().find(lower);
-  if (it == named_values().end()) return std::nullopt;
+  if (it == named_values().end()) return hx::companion_value(i, lower);
   const NamedValue& v = it->second;
   switch (v.source) {
     case Source::NTempj: return static_cast<double>(scr_n_tempj);

@@ -220,6 +220,7 @@ void start_macro(bool first) {
   }
   Macro_Panel.Show();
   Capa_set_panel.Hide();
+  ui_edition_hx = ui_edition_hx_startup;
   kidou_jikkou();
   for (platform::Widget* w : {static_cast<platform::Widget*>(&i_Panel), static_cast<platform::Widget*>(&elf_panel),
                               static_cast<platform::Widget*>(&Iro_panel), static_cast<platform::Widget*>(&kyoyou_panel)})

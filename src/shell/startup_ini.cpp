@@ -92,6 +92,7 @@ void read_setting_line(const std::string& t, int line_number, const LanguageChec
       if (starts_with(t, key.key)) read_preset_value(t, line_number, key, state);
   }
   if (t == "task_num_max=2") state.task_state = 2;
+  if (t == "rastovin") state.edition_hx = true;
   if (t.size() <= 4) read_user_mode(t, state);
   const std::size_t dash = t.find('-', 3);
   if (dash != std::string::npos && dash <= 7) state.window_size = t;

@@ -37,6 +37,7 @@ struct StartupIniState {
   bool parametric = false;       // the file offers presets
   std::array<int, 6> taken{};    // values taken per preset field (field k at [k - 1])
   bool presets_ticked = false;   // at least one preset value was taken
+  bool edition_hx = false;       // a "rastovin" line turns the heat-exchanger edition on
   std::vector<StartupIniProblem> problems;
 };
 

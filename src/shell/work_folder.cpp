@@ -124,6 +124,7 @@ void read_and_apply_startup_ini(int& start_mode) {
                                            TForm1::men_set_combo.ItemIndex)];
   }
   if (state.presets_ticked) TForm1::scrip_sets.Checked = true;
+  ui_edition_hx_startup = state.edition_hx ? 1 : 0;
   if (state.parametric && std::all_of(state.taken.begin(), state.taken.begin() + 3,
                                       [](int n) { return n >= 1; })) {
     TForm1::Capa_set_panel.Show();

@@ -97,6 +97,17 @@ TEST_F(Startup, BadLinesAreReportedOrIgnoredAndTheStartGoesOn) {
   EXPECT_EQ(cap_count, 500000);
 }
 
+// The heat-exchanger edition is off unless the start-up file has the line "rastovin"; the
+// switch is set once the capacities and the model scale are settled.
+TEST_F(Startup, TheRastovinLineTurnsTheEditionOn) {
+  for (const bool asked : {false, true}) {
+    start_fresh();
+    write_bytes(ini(), std::string("2\r\n") + (asked ? " Rastovin ! edition\r\n" : "") + "end\r\n");
+    ASSERT_EQ(program_main(run_headless_message_loop), 0);
+    EXPECT_EQ(ui_edition_hx, asked ? 1 : 0);
+  }
+}
+
 TEST_F(Startup, WorkFolderOnAnUnmappedDriveStaysOnC) {
   write_bytes(ini(), "d:\\vevuduvid\r\n");
   ASSERT_EQ(program_main(run_headless_message_loop), 0);

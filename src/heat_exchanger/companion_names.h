@@ -1,0 +1,16 @@
+// Built-in names of the expression evaluator that read the companion design data: names
+// ending in "_quelbarn", "qread", "r_a_s_t_o_v_i_n" and "upipe_xy_qb[j][k]".
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace rv::hx {
+
+// True when `lower` (lower case) is a companion name.
+bool is_companion_name(std::string_view lower);
+// Its value for script line i; 0 while no companion data are loaded ("r_a_s_t_o_v_i_n" gives
+// the edition switch whatever the data).
+std::optional<double> companion_value(int i, std::string_view lower);
+
+}  // namespace rv::hx

@@ -1,0 +1,95 @@
+#include "heat_exchanger/companion_tables.h"
+
+#include <algorithm>
+
+#include "heat_exchanger/hx_state.h"
+
+namespace rv {
+
+std::array<std::array<double, hx::kLineColumns>, hx::kLines + 1> hx_head_values{};
+std::array<std::int32_t, hx::kLines + 1> hx_line_kind{};
+double hx_calc_version = 0;
+std::int32_t hx_calc_count = 0;
+std::int32_t hx_skip_rows = 0, hx_skip_cols = 0, hx_wall_grid_rows = 0, hx_wall_grid_cols = 0;
+std::array<std::array<std::int32_t, 6>, 10> hx_wall_rows{};
+double hx_wall_origin_1 = 0, hx_wall_origin_2 = 0, hx_wall_factor = 0, hx_wall_value_1 = 0, hx_wall_value_2 = 0;
+std::int32_t hx_wall_index_1 = 0, hx_wall_index_2 = 0;
+std::array<std::array<hx::Pass, 5>, hx::kPasses + 1> hx_pass{};
+std::array<std::int32_t, 4> hx_pipe_codes{};
+std::array<std::array<double, 5>, hx::kFilmRows + 1> hx_film_rows{};
+std::array<std::array<double, hx::kTempCols + 1>, hx::kTempRows + 1> hx_temp_rows{};
+std::int32_t hx_elem_lines = 0;
+float hx_mesh_factor = 0, hx_mesh_c38 = 0;
+double hx_mesh_c48 = 0, hx_ref_kelvin = 0, hx_mesh_c68 = 0;
+std::vector<std::array<float, 3>> hx_point_rows(hx::kPoints + 1);
+std::vector<std::uint8_t> hx_point_flags(hx::kPoints + 1);
+std::vector<std::array<std::int32_t, 4>> hx_quad_rows(hx::kQuads + 1);
+std::vector<std::array<double, 3>> hx_quad_values(hx::kQuads + 1);
+std::int32_t hx_quad_count = 0;
+double hx_flow_1 = 0, hx_flow_eff_1 = 0, hx_water_temp_1 = 0, hx_flow_2 = 0, hx_flow_eff_2 = 0, hx_water_temp_2 = 0,
+       hx_heat_input = 0;
+std::string hx_design_note;
+
+namespace {
+
+std::vector<hx::WallRecord> wall_grid(static_cast<std::size_t>(hx::kGridRows + 1) * (hx::kGridCols + 1));
+std::vector<hx::WallRecord> side_blocks(static_cast<std::size_t>(2) * (hx::kSideGroups + 1) * (hx::kSideLines + 1));
+
+}  // namespace
+
+double hx::sv(std::int64_t k) {
+  if (k < 0) return 0;
+  const std::int64_t row = 2 + k / kLineColumns;
+  if (row > kLines) return 0;
+  return hx_head_values[static_cast<std::size_t>(row)][static_cast<std::size_t>(k % kLineColumns)];
+}
+
+hx::WallRecord& hx_wall_grid(int i, int j) {
+  return wall_grid[static_cast<std::size_t>(i) * (hx::kGridCols + 1) + static_cast<std::size_t>(j)];
+}
+
+hx::WallRecord& hx_side_blocks(int r, int a, int b) {
+  const std::size_t block = static_cast<std::size_t>(r - 8) * (hx::kSideGroups + 1) + static_cast<std::size_t>(a);
+  return side_blocks[block * (hx::kSideLines + 1) + static_cast<std::size_t>(b)];
+}
+
+double hx_exch_length() { return hx_head_values[25][0]; }
+double hx_fin_count() { return hx_head_values[25][1]; }
+double hx_fin_thickness() { return hx_head_values[25][2]; }
+double hx_data_version() { return hx_head_values[1][2]; }
+
+void clear_companion_tables() {
+  hx_head_values = {};
+  hx_line_kind = {};
+  hx_calc_version = 0;
+  hx_calc_count = 0;
+  hx_skip_rows = hx_skip_cols = hx_wall_grid_rows = hx_wall_grid_cols = 0;
+  hx_wall_rows = {};
+  hx_wall_origin_1 = hx_wall_origin_2 = hx_wall_factor = hx_wall_value_1 = hx_wall_value_2 = 0;
+  hx_wall_index_1 = hx_wall_index_2 = 0;
+  hx_pass = {};
+  hx_pipe_codes = {};
+  hx_film_rows = {};
+  hx_temp_rows = {};
+  hx_elem_lines = 0;
+  hx_mesh_factor = hx_mesh_c38 = 0;
+  hx_mesh_c48 = hx_ref_kelvin = hx_mesh_c68 = 0;
+  std::fill(hx_point_rows.begin(), hx_point_rows.end(), std::array<float, 3>{});
+  std::fill(hx_point_flags.begin(), hx_point_flags.end(), std::uint8_t{0});
+  std::fill(hx_quad_rows.begin(), hx_quad_rows.end(), std::array<std::int32_t, 4>{});
+  std::fill(hx_quad_values.begin(), hx_quad_values.end(), std::array<double, 3>{});
+  hx_quad_count = 0;
+  std::fill(wall_grid.begin(), wall_grid.end(), hx::WallRecord{});
+  std::fill(side_blocks.begin(), side_blocks.end(), hx::WallRecord{});
+  hx_flow_1 = hx_flow_eff_1 = hx_water_temp_1 = hx_flow_2 = hx_flow_eff_2 = hx_water_temp_2 = hx_heat_input = 0;
+  hx_node_base = hx_count_1 = hx_count_2 = 0;
+  hx_section_values = {};
+  hx_title_values = {};
+}
+
+void reset_companion_tables() {
+  clear_companion_tables();
+  hx_design_note.clear();
+}
+
+}  // namespace rv

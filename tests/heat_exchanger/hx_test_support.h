@@ -1,0 +1,41 @@
+// Shared set-up of the heat-exchanger tests: the edition switched on, model tables of a small
+// capacity, a generated design read through the reader, and scripts run as a whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "heat_exchanger/companion_tables.h"
+#include "heat_exchanger/hx_state.h"
+#include "heat_exchanger/qui_reader.h"
+#include "interpreter/interpreter_test_support.h"
+#include "mesh/node_table.h"
+#include "platform/files.h"
+#include "qui_fixture.h"
+#include "shell/ui_flags.h"
+
+namespace rv {
+
+class HxTest : public AllocatedTablesTest {
+ protected:
+  void SetUp() override {
+    AllocatedTablesTest::SetUp();
+    allocate_tables(60000, 200000, 100);
+    ui_edition_hx = 1;
+    ASSERT_TRUE(platform::make_dir("C:\\designs"));
+  }
+  // Reads the design as C:\designs\d.qui; it must load.
+  static void load(const qui_test::QuiDesign& d) {
+    ASSERT_TRUE(platform::write_text_file("C:\\designs\\d.qui", d.lines()));
+    TForm1::Read_Qb_data("C:\\designs\\d.qui", false);
+    ASSERT_EQ(hx_data_loaded, 1);
+  }
+  static std::array<double, 3> at(int label) {
+    const std::int32_t s = mesh::node_slot_refreshed(label);
+    EXPECT_NE(s, 0) << "node " << label;
+    return s ? mesh::node_position(s) : std::array<double, 3>{};
+  }
+  static bool error_shown() { return scr_error_stop != 0; }
+};
+
+}  // namespace rv
