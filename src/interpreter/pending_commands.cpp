@@ -14,14 +14,7 @@ void Define_button_f18(int i) { pending::not_built(i, "TForm2.Define_button_f18"
 
 
 
-void torikomi(int i) { pending::not_built(i, "TForm2.torikomi"); }
-void Define_fin_kabe() { pending::not_built(pending::dispatch_line, "TForm2.Define_fin_kabe"); }
-void Set_fin(int i) { pending::not_built(i, "TForm2.Set_fin"); }
 }  // namespace TForm2
-
-namespace TForm4 {
-void set_pipe(int i) { pending::not_built(i, "TForm4.set_pipe"); }
-}  // namespace TForm4
 
 namespace TForm5 {
 void Make_CNT_HEAT(int i, const std::string&) { pending::not_built(i, "TForm5.Make_CNT_HEAT"); }

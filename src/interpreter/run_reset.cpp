@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "decks/decks_reset.h"
+#include "heat_exchanger/fin_block.h"
 #include "params/param_comparison.h"
 #include "interpreter/card_templates.h"
 #include "interpreter/output_records.h"
@@ -95,6 +96,7 @@ void TForm2::Trace_Shokica(bool set_combo) {
   start_solver_sweep_run();
   start_run_script_values();
   reset_mesh_state();
+  clear_fin_wall_table();
   selection::start_selection_run();
   TForm6::start_run();
   // Every run starts with the whole model as the evaluation region.
