@@ -1,6 +1,9 @@
 #include "interpreter/pending_services.h"
 
 #include "decks/deck_writers.h"
+#include "heat_exchanger/import_panel.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
 
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
@@ -36,6 +39,13 @@ int TForm4::Define_Post_Name_k_mfile(int, const std::string&) { return 0; }
 
 void TForm4::Trace_Memo_4(bool) { pending::not_built(0, "TForm4.Trace_Memo_4"); }
 
+
+// The join of two exchanger halves in one body is not built yet: the placement is refused and
+// the current half stays as it was.
+bool TForm4::Buffa_out_ittai(bool, int) {
+  platform::message_box(platform::cp932_to_utf8(words::J("一体結合（取込パネル「一体」）は、まだ作られていません。「分離」を選んで下さい")));
+  return false;
+}
 
 void TForm14::yusen_hozon(const std::string&) {}
 void TForm18::form18_idou() {}

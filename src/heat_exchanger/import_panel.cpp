@@ -1,0 +1,273 @@
+#include "heat_exchanger/import_panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "heat_exchanger/companion_tables.h"
+#include "heat_exchanger/hx_state.h"
+#include "heat_exchanger/model_halves.h"
+#include "interpreter/expression.h"
+#include "interpreter/run_messages.h"
+#include "interpreter/run_state.h"
+#include "interpreter/script_parameters.h"
+#include "interpreter/script_variables.h"
+#include "interpreter/statement_fields.h"
+#include "mesh/node_table.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "selection/element_kinds.h"
+#include "shell/file_names.h"
+#include "shell/model_tables.h"
+#include "shell/number_text.h"
+#include "shell/ui_flags.h"
+
+namespace rv {
+
+ImportPanelState hx_import_panel;
+
+namespace {
+
+constexpr std::int32_t kPanelLimit = 500000;  // the panel's model limit
+
+std::string J(const char* utf8) { return platform::sjis(utf8); }
+std::string real(double v) { return general_real_text(v); }
+void show_message(const std::string& text) { platform::message_box(platform::cp932_to_utf8(text)); }
+
+// A script value that need not exist: variable, then parameter, else 0.
+double script_value(const char* name) {
+  if (const std::int32_t k = find_variable(name)) return var_value[static_cast<std::size_t>(k)];
+  if (const std::int32_t k = find_parameter(name)) return param_value[static_cast<std::size_t>(k)];
+  return 0;
+}
+
+struct Span {
+  std::optional<double> lo, hi;
+  void add(double v) {
+    lo = lo ? std::min(*lo, v) : v;
+    hi = hi ? std::max(*hi, v) : v;
+  }
+  bool empty() const { return !lo; }
+};
+
+// The flanges of a body: the lowest and highest y of its nodes below the fin start number,
+// and the x extent of the nodes within 4 of each.
+struct Flanges {
+  Span y, supply, exhaust;
+};
+
+template <typename Nodes>
+Flanges flanges_of(const Nodes& nodes, double fin_start) {
+  Flanges f;
+  nodes([&](std::int32_t label, double, double y) {
+    if (label < fin_start) f.y.add(y);
+  });
+  if (f.y.empty()) return f;
+  nodes([&](std::int32_t label, double x, double y) {
+    if (label >= fin_start) return;
+    if (std::abs(y - *f.y.lo) <= 4) f.supply.add(x);
+    if (std::abs(y - *f.y.hi) <= 4) f.exhaust.add(x);
+  });
+  return f;
+}
+
+bool same(const Span& a, const Span& b) {
+  if (a.empty() || b.empty()) return a.empty() == b.empty();
+  return std::abs(*a.lo - *b.lo) <= 0.01 && std::abs(*a.hi - *b.hi) <= 0.01;
+}
+
+// Nodes 1 .. n of the model tables.
+auto model_nodes(std::int32_t n) {
+  return [n](auto visit) {
+    for (std::int32_t s = 1; s <= std::min(n, node_count); ++s) visit(node_label[s], node_xyz.at(s, 1), node_xyz.at(s, 2));
+  };
+}
+auto kept_nodes() {
+  return [](auto visit) {
+    for (std::size_t k = 0; k < hx_kept_body.label.size(); ++k)
+      visit(hx_kept_body.label[k], hx_kept_body.xyz[k][0], hx_kept_body.xyz[k][1]);
+  };
+}
+
+bool flanges_agree(const Flanges& f) {
+  if (same(f.supply, f.exhaust)) return true;
+  show_message(J("給排気フランジ幅を同一設定にして下さい。【　下から2・3番目　右から3番目です　】"));
+  return false;
+}
+
+bool starts_with_one(const std::string& path) {
+  const std::string name = TForm2::Aname_A(path);
+  return name.rfind("1", 0) == 0 || name.rfind(J("１"), 0) == 0 || name.rfind(J("一"), 0) == 0;
+}
+
+// The separate-bodies combination: the kept body placed beside the current one.
+bool place_separately(bool migi) {
+  const std::int32_t n = static_cast<std::int32_t>(hx_ref_values[0][1]), m = static_cast<std::int32_t>(hx_ref_values[0][2]);
+  const Flanges cur = flanges_of(model_nodes(n), hx_ref_values[0][3]);
+  if (!flanges_agree(cur)) return false;
+  const Flanges kept = flanges_of(kept_nodes(), hx_ref_values[1][3]);
+  if (cur.y.empty() || kept.y.empty() || std::abs(*cur.y.lo - *kept.y.lo) > 0.01 || std::abs(*cur.y.hi - *kept.y.hi) > 0.01) {
+    show_message(J("熱交高さを、取込データと同一設定にして下さい。【　上から2番目　左から１番目　右から１番目です　】 下部高さ＝") +
+                 real(kept.y.lo.value_or(0)) + J("　高さ＝") + real(kept.y.hi.value_or(0)) + J(" 現在の熱交下部高さ=") +
+                 real(cur.y.lo.value_or(0)) + J(" 熱交高さ=") + real(cur.y.hi.value_or(0)));
+    return false;
+  }
+  if (std::abs(hx_ref_values[1][5] - hx_fin_count()) > 0.01) {
+    show_message(J("フィン枚数を、取込データと同一設定にして下さい。【　Quelbarnでの設定です　】　バッファのフィン枚数=") +
+                 real(hx_ref_values[1][5]) + J(" 現在のフィン枚数=") + real(hx_fin_count()));
+    return false;
+  }
+  if (std::abs(hx_ref_values[1][4] - hx_exch_length()) > 0.01) {
+    show_message(J("熱交長さを、取込データと同一設定にして下さい。【　Quelbarnでの設定です　】　バッファの熱交長さ=") +
+                 real(hx_ref_values[1][4]) + J(" 現在の熱交長さ=") + real(hx_exch_length()));
+    return false;
+  }
+  const std::int32_t ni = hx_kept_body.nodes(), mi = hx_kept_body.elems();
+  if (static_cast<std::int64_t>(n) + ni > mesh::last_node_slot() || static_cast<std::int64_t>(m) + mi > mesh::last_elem_slot()) {
+    show_message(J("エラー　節点数オーバーでデータを保持できません"));
+    return false;
+  }
+  std::int32_t largest = 0;
+  for (std::int32_t s = 1; s <= n; ++s) largest = std::max(largest, std::abs(node_label[s]));
+  const std::int64_t base = (static_cast<std::int64_t>(largest) + 999) / 1000 * 1000;
+  const std::int64_t highest_label = base + *std::max_element(hx_kept_body.label.begin(), hx_kept_body.label.end());
+  if (!mesh::label_in_range(highest_label)) {
+    show_message(J("エラー　節点番号が上限を超えます　") + std::to_string(highest_label));
+    return false;
+  }
+  Span cur_high_kept;
+  for (std::size_t k = 0; k < hx_kept_body.label.size(); ++k)
+    if (std::abs(hx_kept_body.xyz[k][1] - *cur.y.hi) <= 4) cur_high_kept.add(hx_kept_body.xyz[k][0]);
+  Span cur_x;
+  for (std::int32_t s = 1; s <= n; ++s)
+    if (std::abs(node_xyz.at(s, 2) - *cur.y.lo) <= 4) cur_x.add(node_xyz.at(s, 1));
+  const double shift = cur_high_kept.empty() || cur_x.empty() ? 0.0
+                       : migi                                   ? *cur_x.lo - *cur_high_kept.hi
+                                                                : *cur_x.hi - *cur_high_kept.lo;
+  for (std::int32_t w = 1; w <= ni; ++w) {
+    const auto k = static_cast<std::size_t>(w - 1);
+    const std::int32_t s = n + w;
+    node_label[s] = static_cast<std::int32_t>(hx_kept_body.label[k] + base);
+    node_xyz.at(s, 1) = hx_kept_body.xyz[k][0] + shift;
+    node_xyz.at(s, 2) = hx_kept_body.xyz[k][1];
+    node_xyz.at(s, 3) = hx_kept_body.xyz[k][2];
+    res_node_vec.at(s, 4) = hx_kept_body.value4[k];
+  }
+  for (std::int32_t w = 1; w <= mi; ++w) {
+    const auto k = static_cast<std::size_t>(w - 1);
+    const std::int32_t e = m + w;
+    for (std::size_t c = 1; c < elem_conn.width(); ++c) {
+      const std::int32_t v = c <= 8 ? hx_kept_body.conn[k][c - 1] : 0;
+      elem_conn.at(e, c) = v < 1 ? 0 : static_cast<std::int32_t>(v + base);
+    }
+    elem_rec[e] = hx_kept_body.rec[k];
+  }
+  node_count = n + ni;
+  elem_count = m + mi;
+  mesh::refresh_node_index();
+  for (std::int32_t e = 1; e <= elem_count; ++e) elem_rec[e].label = e;
+  TForm4::define_elem_0();
+  return true;
+}
+
+}  // namespace
+
+void reset_import_panel() { hx_import_panel = ImportPanelState{}; }
+
+void TForm2::torikomi(int i) {
+  const std::int32_t a = Buf_to_Int(i, scr_field[1]);
+  const std::int32_t b = Buf_to_Int(i, scr_field[3]);
+  if (std::max(node_count, elem_count) >= kPanelLimit) {
+    Write_Message(i, J("エラー　適応上限を超えています　要素・節点数　上限は") + std::to_string(kPanelLimit) + J("　以内です"));
+  } else {
+    hx_import_panel.wide = TForm2::Aname_A(scr_slot_path[0]).rfind("12", 0) == 0;
+    hx_ref_values[0][6] = b;
+    const bool usable = hx_data_loaded == 1 && hx_head_values[20][0] < 9 && a > 0;
+    if (usable && !hx_import_panel.wide) {
+      hx_import_panel.shown = true;
+      hx_import_panel.enabled = false;
+    } else if (usable) {
+      for (const char* name : {"dhaba", "UER", "ttx2"}) Buf_To_Float(i, name);
+      if (scr_error_stop) return;
+      hx_ref_values[0][3] = hx_title_v0;
+      hx_ref_values[0][4] = hx_exch_length();
+      hx_ref_values[0][5] = std::nearbyint(hx_fin_count());
+      if (!TForm4::elem_node_keep()) {
+        Write_Message(i, J("エラー　節点数オーバーでデータを保持できません"));
+      } else {
+        hx_import_panel.shown = hx_import_panel.enabled = true;
+        Write_Message(i, J(" 取込パネル表示　節点数=") + std::to_string(node_count) + J("  要素数= ") +
+                             std::to_string(elem_count) + J("  フィン開始番号= ") + real(hx_title_v0) +
+                             J(" フィン枚数とＢ節点の差=") + std::to_string(b));
+        if (hx_import_panel.kept && hx_import_panel.placement != 0) TForm1::Buffa_Out(hx_import_panel.placement == 1, 0);
+      }
+    }
+    if (hx_data_loaded != 1 && scr_field[1] == "1")
+      Write_Message(i, J("　--Quelbarnデータを読んでいないため　取込パネルは表示されません--　"));
+  }
+  if (hx_import_panel.kept) hx_import_panel.shown = hx_import_panel.enabled = true;
+}
+
+bool hx::keep_body(bool tick) {
+  if (node_count < 1 || elem_count < 1) return false;
+  if (!tick) {
+    TForm4::elem_node_info(-2);
+    hx_kept_body.clear();
+    for (int k : {1, 2, 3, 4, 5, 7}) hx_ref_values[1][static_cast<std::size_t>(k)] = 0;
+    hx_import_panel.kept = false;
+    hx_import_panel.placement = 0;
+    hx_import_panel.kept_file.clear();
+    return true;
+  }
+  TForm4::elem_to_node();
+  if (starts_with_one(scr_slot_path[1]) && !flanges_agree(flanges_of(model_nodes(node_count), hx_title_v0))) return false;
+  hx_kept_body = copy_of_model();
+  for (ElemRecord& r : hx_kept_body.rec)
+    if (r.property == 1) r.property = 2;
+  const int lower = static_cast<int>(std::nearbyint(hx_head_values[2][0])), upper = static_cast<int>(std::nearbyint(hx_head_values[3][0]));
+  for (int r = 1; r <= 19; ++r)
+    hx_kept_pipe_values[static_cast<std::size_t>(r)] = r <= lower ? hx_head_values[2][3] : r <= lower + upper ? hx_head_values[3][3] : hx_head_values[40][3];
+  hx_kept_ddou_t = script_value("ddou_t");
+  TForm4::elem_node_info(2);
+  hx_ref_values[1][1] = hx_kept_body.nodes();
+  hx_ref_values[1][2] = hx_kept_body.elems();
+  hx_ref_values[1][4] = hx_exch_length();  // the length travels with the kept body
+  hx_import_panel.kept = true;
+  return true;
+}
+
+bool hx::press_placement(bool right) {
+  const int button = right ? 1 : 2;
+  if (!hx_import_panel.kept || !TForm4::buffa_check(true)) return false;
+  if (hx_import_panel.placement == button) {
+    hx_import_panel.placement = 0;
+    TForm4::elem_node_modoshi();
+    return true;
+  }
+  if (hx_import_panel.placement != 0) return false;  // the other placement is active
+  if (!TForm1::Buffa_Out(right, 0)) {
+    TForm4::elem_node_modoshi();
+    return false;
+  }
+  hx_import_panel.placement = button;
+  return true;
+}
+
+bool TForm1::Buffa_Out(bool migi, int i) {
+  if (hx_combine_text.rfind(J("一体"), 0) == 0) return TForm4::Buffa_out_ittai(migi, i);
+  return place_separately(migi);
+}
+
+std::string TForm5::keikoku_nenshou_ryouiki() {
+  const double e = std::abs(hx_head_values[77][0]), g = std::abs(hx_head_values[77][4]);
+  const double c = std::max(0.0, script_value("dd_z1_shoki")), h = std::max(0.0, script_value("dd_z2_shoki"));
+  double d1 = std::abs(e - c), d2 = std::abs(g - h);
+  if (c <= 0.01) d1 -= 2;
+  if (h <= 0.01) d2 -= 2;
+  if (d1 < 4 && d2 < 4) return {};
+  return J("Quelbarn計算の（非）燃焼域（前後）は") + real(e) + " " + real(g) + J("ですが") + J("Rastovin の設定領域は ") +
+         real(c) + " " + real(h) + J(" です　本設定で良いですか？");
+}
+
+}  // namespace rv
