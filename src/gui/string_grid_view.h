@@ -1,5 +1,5 @@
-// A string grid: Cells[col][row] in a table whose first row and column are fixed, with the
-// desktop's default cell size.
+// A string grid: Cells[col][row] in a table with the grid's fixed rows and columns, cell size
+// and current cell.
 #pragma once
 
 #include <FL/Fl_Table_Row.H>
@@ -27,6 +27,8 @@ class StringGridView : public Fl_Table_Row {
   platform::Widget& grid_;
   std::vector<std::vector<std::string>> shown_;
   int cols_ = -1, rows_ = -1;
+  int col_width_ = -1, row_height_ = -1;
+  int current_col_ = -1, current_row_ = -1;
 };
 
 }  // namespace rv::gui

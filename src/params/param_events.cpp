@@ -48,6 +48,7 @@ void wire_parameter_controls() {
   // Parameter files from the menus.
   on_click(TForm1::Read_para_4, TForm1::Read_para_4Click);
   on_click(TForm1::out_kinkyuu, TForm1::out_kinkyuuClick);
+  wire_parameter_window();
 }
 
 }  // namespace rv::params

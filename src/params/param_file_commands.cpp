@@ -34,6 +34,7 @@ namespace rv {
 
 namespace TForm17 {
 std::array<int, 7> kai{};
+std::string kihon_name;
 }  // namespace TForm17
 
 namespace {
@@ -72,7 +73,10 @@ int params::first_colliding_step(int choice, int jm, const std::vector<std::arra
 }
 
 void TForm5::define_dname_12(int jm, const std::array<double, 6>& a) {
-  const std::string base = platform::utf8_to_cp932(TForm17::Edit13.Text) + "\\" + platform::utf8_to_cp932(TForm17::Edit12.Text);
+  const std::string base =
+      !TForm17::kihon_name.empty()
+          ? TForm17::kihon_name
+          : platform::utf8_to_cp932(TForm17::Edit13.Text) + "\\" + platform::utf8_to_cp932(TForm17::Edit12.Text);
   const std::string part = params::series_name_part(param_name_choice, jm, a, TForm17::kai[0]);
   const std::string& stem1 = run_deck_stem[1];
   const std::string cut = base.substr(0, base.size() - std::min(base.size(), stem1.size()));

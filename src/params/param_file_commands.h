@@ -9,6 +9,9 @@
 namespace rv::TForm17 {
 // [0]: step number within the current pattern of a series; [1]: first level count.
 extern std::array<int, 7> kai;
+// Folder and base name of the decks of the running series ("" outside a series: the fields
+// Edit13 and Edit12 are taken).
+extern std::string kihon_name;
 }  // namespace rv::TForm17
 
 namespace rv::params {

@@ -1,5 +1,7 @@
 #include "params/param_study_state.h"
 
+#include "params/param_file_commands.h"
+
 namespace rv {
 
 ParamCells<double> param_table_basic;
@@ -20,6 +22,8 @@ void reset_param_study_state() {
   param_file_version = 0;
   param_name_choice = -1;
   param_read_mode = ParamReadMode::Normal;
+  TForm17::kai.fill(0);
+  TForm17::kihon_name.clear();
 }
 
 }  // namespace rv

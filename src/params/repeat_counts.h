@@ -36,7 +36,6 @@ void Set_Click();
 namespace rv::TForm1 {
 
 extern platform::MenuItem k_set;        // "繰返し設定": repeat settings shown
-extern platform::ListBox list_renzoku;  // decks of a pre-check series
 
 // "繰返し設定": shows or hides the repeat settings.
 void k_setClick();

@@ -118,6 +118,13 @@ bool fire(Widget& w, const std::function<void(Widget&)>& slot) {
 }  // namespace
 
 bool Widget::Click() { return fire(*this, OnClick); }
+
+void move_grid_cell(Widget& grid, int col, int row) {
+  if (grid.Col == col && grid.Row == row) return;
+  grid.Col = col;
+  grid.Row = row;
+  if (grid.OnClick) grid.OnClick(grid);
+}
 bool Widget::DblClick() { return fire(*this, OnDblClick); }
 bool Widget::Change() { return fire(*this, OnChange); }
 

@@ -91,6 +91,9 @@ struct WidgetState {
                                                // a line break counting two
   int ColCount = 0, RowCount = 0;              // StringGrid
   std::vector<std::vector<std::string>> Cells; // StringGrid, Cells[col][row]
+  int Col = 0, Row = 0;                        // StringGrid: the current cell (move_grid_cell)
+  int DefaultColWidth = 64, DefaultRowHeight = 24;  // StringGrid
+  int FixedCols = 0, FixedRows = 0;            // StringGrid: leading columns and rows drawn fixed
   int Position = 0, Min = 0, Max = 100;        // TrackBar, ProgressBar, ScrollBar
   std::vector<StatusPanel> Panels;             // StatusBar
   int TabIndex = -1;                           // TabControl
@@ -267,6 +270,10 @@ class Form : public Widget {
   bool created_ = false;
   bool closed_ = false;
 };
+
+// Moves a grid's current cell as the toolkit does: to another cell it runs the grid's click
+// handler, as a user's click would; to the cell it already has it runs nothing.
+void move_grid_cell(Widget& grid, int col, int row);
 
 // Every form in construction order.
 const std::vector<Form*>& all_forms();

@@ -190,14 +190,22 @@ void Read_s_set() {
 namespace rv::TForm4 {
 
 void List_renzoku_show(bool show) {
+  TForm1::list_renzoku.Visible = show;
   for (platform::Widget* w : {static_cast<platform::Widget*>(&TForm1::Memo_macro_2),
                               static_cast<platform::Widget*>(&TForm1::read_mac_2),
-                              static_cast<platform::Widget*>(&TForm1::BitBtn3)})
+                              static_cast<platform::Widget*>(&TForm1::BitBtn3),
+                              static_cast<platform::Widget*>(&TForm1::BitBtn8)})
     w->Visible = !show;
-  if (show) return;
+  TForm1::StatusBar4.Panels.at(0).Text.clear();
+  TForm1::Edit44.Visible = show;
+  if (show) {
+    TForm1::list_renzoku.Height = TForm1::e_panel.Height - TForm1::StatusBar4.Height - 32;
+    TForm1::macro_h2.Checked = false;
+    TForm1::Button5.Enabled = false;
+    return;
+  }
   TForm1::e_panel.Color = TForm7::Form.Color;
   TForm1::Button5.Enabled = true;
-  TForm1::StatusBar4.Panels.at(0).Text.clear();
 }
 
 }  // namespace rv::TForm4

@@ -45,7 +45,7 @@ void Read_s_set();
 }  // namespace rv::TForm1
 
 namespace rv::TForm4 {
-// True shows the continuous-run list in the editor panel in place of the editor (the list
-// itself is not built yet); false shows the editor again.
+// True shows the list of a series' decks in the editor panel in place of the editor (and
+// disables the panel's close button); false shows the editor again.
 void List_renzoku_show(bool show);
 }  // namespace rv::TForm4

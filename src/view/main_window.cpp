@@ -92,6 +92,22 @@ Panel Panel_DN{Form, "Panel_DN", {.Caption = "▼", .Left = 898, .Top = 4, .Widt
 Panel Panel26{Form, "Panel26", {.Caption = "配列確保", .Left = 1, .Top = 1, .Width = 96, .Height = 21}};
 ProgressBar ProgressBar1{Form, "ProgressBar1", {.Visible = false, .Left = 100, .Top = 2, .Width = 300, .Height = 18}};
 Panel kpanel2{Form, "kpanel2", {.Left = 410, .Top = 30, .Width = 120, .Height = 21}};
+// The repeat strip of a series: per pattern a button, a label panel and a progress bar.
+Panel ptt_1{Form, "ptt_1", {.Caption = "1", .Left = 2, .Top = 2, .Width = 18, .Height = 14}, &kpanel2};
+Panel ptt_2{Form, "ptt_2", {.Caption = "2", .Left = 20, .Top = 2, .Width = 18, .Height = 14}, &kpanel2};
+Panel ptt_3{Form, "ptt_3", {.Caption = "3", .Left = 38, .Top = 2, .Width = 18, .Height = 14}, &kpanel2};
+Panel ptt_4{Form, "ptt_4", {.Caption = "4", .Left = 56, .Top = 2, .Width = 18, .Height = 14}, &kpanel2};
+Panel ptt_5{Form, "ptt_5", {.Caption = "5", .Left = 74, .Top = 2, .Width = 18, .Height = 14}, &kpanel2};
+Panel kr_1{Form, "kr_1", {.Left = 92, .Top = 2, .Width = 26, .Height = 14}, &kpanel2};
+Panel kr_2{Form, "kr_2", {.Left = 92, .Top = 2, .Width = 26, .Height = 14}, &kpanel2};
+Panel kr_3{Form, "kr_3", {.Left = 92, .Top = 2, .Width = 26, .Height = 14}, &kpanel2};
+Panel kr_4{Form, "kr_4", {.Left = 92, .Top = 2, .Width = 26, .Height = 14}, &kpanel2};
+Panel kr_5{Form, "kr_5", {.Left = 92, .Top = 2, .Width = 26, .Height = 14}, &kpanel2};
+ProgressBar ptBar1{Form, "ptBar1", {.Visible = false, .Left = 2, .Top = 2, .Width = 90, .Height = 14}, &kpanel2};
+ProgressBar ptBar2{Form, "ptBar2", {.Visible = false, .Left = 2, .Top = 2, .Width = 90, .Height = 14}, &kpanel2};
+ProgressBar ptBar3{Form, "ptBar3", {.Visible = false, .Left = 2, .Top = 2, .Width = 90, .Height = 14}, &kpanel2};
+ProgressBar ptBar4{Form, "ptBar4", {.Visible = false, .Left = 2, .Top = 2, .Width = 90, .Height = 14}, &kpanel2};
+ProgressBar ptBar5{Form, "ptBar5", {.Visible = false, .Left = 2, .Top = 2, .Width = 90, .Height = 14}, &kpanel2};
 Panel nyuryoku_but{Form, "nyuryoku_but", {.Caption = "入力情報", .Left = 540, .Top = 30, .Width = 60, .Height = 21}};
 Panel Macro_Panel{Form, "Macro_Panel", {.Left = 4, .Top = 300, .Width = 300, .Height = 200}};
 Panel i_Panel{Form, "i_Panel", {.Left = 310, .Top = 29, .Width = 200, .Height = 40}};
@@ -254,6 +270,7 @@ Panel me6{Form, "me6", {.Caption = "6", .Color = platform::rgb(0, 0, 105), .Left
 
 MenuItem Output_1{Form, "Output_1", {.Caption = "&前回のバッチ計算ファイルに上書保存", .Enabled = false},
                   &Output};
+MenuItem N36{Form, "N36", {.Visible = false}, &Output};  // caption: a blank per deck of the solver command (2 or 3)
 MenuItem out_kinkyuu{Form, "out_kinkyuu", {.Caption = "緊急パラメータ保存", .Enabled = false}, &Output};
 ListBox Combo_OUT{Form, "Combo_OUT", {.Visible = false, .Left = 4, .Top = 300, .Width = 200, .Height = 120}};
 RadioButton Rsol_Nis{Form, "Rsol_Nis", {.Caption = "NISA", .Left = 4, .Top = 196, .Width = 60, .Height = 18}, &sol_panel};
@@ -359,6 +376,7 @@ Panel sansho_para_panel{Form, "sansho_para_panel", {.Visible = false, .Left = 88
 ComboBox hikaku_combo{Form, "hikaku_combo", {.Text = "パラメータ確認", .Color = platform::clWhite, .Left = 2, .Top = 2, .Width = 50, .Height = 21,
                                              .Items = {"パラメータ_1", "パラメータ_2", "パラメータ_3", "パラメータ_4"}}, &sansho_para_panel};
 ListBox list_renzoku{Form, "list_renzoku", {.Visible = false, .Left = 1, .Top = 400, .Width = 300, .Height = 100}};
+Edit Edit44{Form, "Edit44", {.Visible = false, .ReadOnly = true, .Left = 310, .Top = 400, .Width = 200, .Height = 21}};
 Panel sansho_set{Form, "sansho_set", {.Caption = "比較", .Left = 54, .Top = 2, .Width = 55, .Height = 21}, &sansho_para_panel};
 Panel hikaku_panel{Form, "hikaku_panel", {.Left = 2, .Top = 50, .Width = 106, .Height = 14}, &sansho_para_panel};
 Edit ha01{Form, "ha01", {.Color = platform::clWhite, .Left = 2, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
@@ -587,6 +605,8 @@ Panel Para_red{Form, "Para_red", {.Caption = "描画", .Color = platform::rgb(25
                                   .Visible = false, .Left = 180, .Top = 2, .Width = 36, .Height = 21}, &para_Panel};
 Panel para_blue{Form, "para_blue", {.Caption = "描画", .Color = platform::rgb(210, 210, 255), .Font = {.Color = platform::clBlue},
                                     .Visible = false, .Left = 220, .Top = 2, .Width = 36, .Height = 21}, &para_Panel};
+Panel para_edit_k{Form, "para_edit_k", {.Visible = false, .Left = 2, .Top = 2, .Width = 60, .Height = 21}, &para_Panel};
+Panel para_edit_h{Form, "para_edit_h", {.Visible = false, .Left = 64, .Top = 2, .Width = 110, .Height = 21}, &para_Panel};
 
 
 // The model-scale choice of the start: in front of the panels it shares the place with.

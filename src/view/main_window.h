@@ -60,6 +60,11 @@ extern platform::Panel Panel_DN;
 extern platform::Panel Panel26;  // progress and parameter panel
 extern platform::ProgressBar ProgressBar1;
 extern platform::Panel kpanel2;  // progress of repeated runs; blue font while one runs
+extern platform::Panel ptt_1, ptt_2, ptt_3, ptt_4, ptt_5;  // pattern buttons of the repeat strip
+extern platform::Panel kr_1, kr_2, kr_3, kr_4, kr_5;       // pattern labels
+extern platform::ProgressBar ptBar1, ptBar2, ptBar3, ptBar4, ptBar5;  // step progress per pattern
+extern platform::Edit Edit44;  // total saves of a series
+extern platform::ListBox list_renzoku;  // deck names of a series
 extern platform::Panel nyuryoku_but;
 extern platform::Panel Macro_Panel;  // launch panel
 extern platform::Panel i_Panel;
@@ -278,6 +283,7 @@ extern platform::Edit para_edit;
 extern platform::Edit para_jyouhou;
 extern platform::Panel Para_red;               // its draw buttons
 extern platform::Panel para_blue;
+extern platform::Panel para_edit_k, para_edit_h;  // items and ranges of the last range drawing (hidden)
 
 
 // Batch panel rows (k = 1 to 8): name, size and time fields; on the second panel the
@@ -311,6 +317,7 @@ namespace rv::TForm1 {
 
 // Solver panel choices and the output lists that the solver command and the saves set.
 extern platform::MenuItem Output_1;     // overwrite the decks of the last save
+extern platform::MenuItem N36;         // hidden: a blank per deck of the solver command
 extern platform::MenuItem out_kinkyuu;  // emergency parameter save
 extern platform::ListBox Combo_OUT;     // one line per output set
 extern platform::RadioButton Rsol_Nis;  // solver buttons
