@@ -1,0 +1,62 @@
+// The explanation of one script command word in the page memo: the common part, the routing
+// and the entries of the entry operation and its two continuations.
+#include "help/explanation_routes.h"
+#include "help/explanation_texts.h"
+#include "help/help_window.h"
+#include "help/help_window_ops.h"
+#include "platform/encoding.h"
+#include "shell/ui_flags.h"
+
+namespace rv {
+
+namespace {
+
+// Writes the lines of an entry; a title marked kWordPlus is the word followed by the text.
+void write_entry(const std::string& name, const std::string& word_utf8) {
+  const help::ExplanationEntry* e = help::explanation_entry(name);
+  if (!e) return;
+  for (const help::TextLine& l : e->lines) {
+    const std::string text = l.text;
+    if (text.rfind(help::kWordPlus, 0) == 0)
+      THELP::memo_set(l.index, word_utf8 + text.substr(1));
+    else
+      THELP::memo_set(l.index, text);
+  }
+}
+
+void write_routed(const help::ExplanationRoute& route, help::RouteTable table, const std::string& item) {
+  if (route.kind == help::RouteKind::entry && route.table == table)
+    write_entry(route.entry, platform::cp932_to_utf8(item));
+}
+
+}  // namespace
+
+void TForm14::show_setumei_text(const std::string& item) {
+  write_routed(help::explanation_route(item), help::RouteTable::first, item);
+}
+
+void TForm14::show_setumei_text_2(const std::string& item) {
+  write_routed(help::explanation_route(item), help::RouteTable::second, item);
+}
+
+void THELP::show_setumei_text(const std::string& item) {
+  for (int k = 3; k <= 20; ++k) memo_set(k, "");
+  const std::string word = platform::cp932_to_utf8(item);
+  memo_set(0, word);
+  Form.Caption = (ui_english ? "HELP introduction of Detail of Scipt " : "HELP スクリプト命令語説明　　") + word;
+  const help::ExplanationRoute route = help::explanation_route(item);
+  switch (route.kind) {
+    case help::RouteKind::supplement: Set_byouga_help(); break;
+    case help::RouteKind::node_page: TForm14::setten_sentaku(); break;
+    case help::RouteKind::element_page: TForm14::youso_sentaku(); break;
+    case help::RouteKind::entry:
+      if (route.table == help::RouteTable::first) TForm14::show_setumei_text(item);
+      else if (route.table == help::RouteTable::second) TForm14::show_setumei_text_2(item);
+      else write_entry(route.entry, word);
+      break;
+    case help::RouteKind::none: break;
+  }
+  list_idou(item);
+}
+
+}  // namespace rv
