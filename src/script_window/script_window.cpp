@@ -262,6 +262,10 @@ MenuItem Fsize_12{Form, "Fsize_12", {.Caption = "12&"}, &Font1};
 MenuItem Fsize_13{Form, "Fsize_13", {.Caption = "13&"}, &Font1};
 MenuItem Fsize_14{Form, "Fsize_14", {.Caption = "14&"}, &Font1};
 MenuItem Versioninfo{Form, "Versioninfo", {.Caption = "バージョン情報"}, &Font2};
+MenuItem HELP1{Form, "HELP1", {.Caption = "HELP"}, &Font2};
+MenuItem HELP_REN{Form, "HELP_REN", {.Caption = "HELP連動"}, &Font2};
+MenuItem HELP_REN_ON{Form, "HELP_REN_ON", {.Caption = "ON"}, &HELP_REN};
+MenuItem HELP_REN_OF{Form, "HELP_REN_OF", {.Caption = "OFF", .Checked = true}, &HELP_REN};
 
 Panel Panel3{Form, "Panel3", {.Visible = false, .Left = 200, .Top = 120, .Width = 300, .Height = 30}};
 ProgressBar AutoIndent_Bar{Form, "AutoIndent_Bar", {.Left = 4, .Top = 6, .Width = 170, .Height = 18}, &Panel3};

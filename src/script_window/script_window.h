@@ -176,6 +176,8 @@ extern platform::MenuItem Fsize_12;
 extern platform::MenuItem Fsize_13;
 extern platform::MenuItem Fsize_14;
 extern platform::MenuItem Versioninfo;     // version information
+extern platform::MenuItem HELP1;           // opens the help window for the picker's command
+extern platform::MenuItem HELP_REN, HELP_REN_ON, HELP_REN_OF;  // link with the help window on / off
 // Progress panel of numbering and indenting: bar, current line, last line.
 extern platform::Panel Panel3;
 extern platform::ProgressBar AutoIndent_Bar;

@@ -84,6 +84,8 @@ MenuItem k_set{Form, "k_set", {.Caption = "繰返し設定"}, &hyouji_k};
 MenuItem Version_info{Form, "Version_info", {.Caption = "HELP/例題　"}, &MainMenu1};
 MenuItem Script_Demo{Form, "Script_Demo", {.Caption = "Script Demo"}, &Version_info};
 MenuItem V_info{Form, "V_info", {.Caption = "バージョン情報/スクリプト情報  "}, &Version_info};
+MenuItem SHELP{Form, "SHELP", {.Caption = "●　スクリプトHELP　"}, &Version_info};
+MenuItem HELP_EX{Form, "HELP_EX", {.Caption = "●　HELP/簡単な例題　"}, &Version_info};
 MenuItem Version_information_Start{Form, "Version_information_Start", {.Caption = "バージョン情報"}, &MainMenu1};
 Button BitBtn1{Form, "BitBtn1", {.Caption = "-", .Left = 820, .Top = 4, .Width = 25, .Height = 20}};
 Button BitBtn2{Form, "BitBtn2", {.Caption = "+", .Left = 848, .Top = 4, .Width = 25, .Height = 20}};

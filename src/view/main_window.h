@@ -242,6 +242,7 @@ extern platform::Panel Panel51;            // notice after a font-size change
 extern platform::Panel Panel50;            // the notice's "設定保存"
 extern platform::Panel Panel53;            // the notice's "終了"
 extern platform::MenuItem V_info;          // "バージョン情報/スクリプト情報"
+extern platform::MenuItem SHELP, HELP_EX;  // the help window on the script commands / the examples
 extern platform::Panel kinkyuu_panel_R1;   // emergency stop at the top right
 extern platform::ComboBox kakudai_combo;  // zoom factor
 extern platform::ComboBox idou_combo;     // move step
