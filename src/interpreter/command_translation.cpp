@@ -105,15 +105,6 @@ bool no_twin(const std::string& word) {
   return std::any_of(std::begin(kNoTwin), std::end(kNoTwin), [&](const char* w) { return word == J(w); });
 }
 
-bool is_trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
-
-std::size_t char_len(const std::string& s, std::size_t k) {
-  if (platform::is_cp932_lead(static_cast<unsigned char>(s[k])) && k + 1 < s.size() &&
-      is_trail(static_cast<unsigned char>(s[k + 1])))
-    return 2;
-  return 1;
-}
-
 // Length of the blank (ASCII blank, tab or ideographic blank) at s[k], or 0.
 std::size_t blank_at(const std::string& s, std::size_t k) {
   if (s[k] == ' ' || s[k] == '\t') return 1;
@@ -147,7 +138,7 @@ Span trimmed(const std::string& s, Span span) {
   // Trailing blanks: walk the characters and keep the end of the last non-blank one.
   std::size_t last_end = span.begin;
   for (std::size_t k = span.begin; k < span.end;) {
-    const std::size_t len = char_len(s, k);
+    const std::size_t len = platform::cp932_char_length(s, k);
     if (blank_at(s, k) == 0) last_end = k + len;
     k += len;
   }
@@ -173,7 +164,7 @@ std::vector<Span> item_spans(const std::string& line) {
       spans.push_back(trimmed(line, cur));
       cur.begin = k + 1;
     }
-    k += char_len(line, k);
+    k += platform::cp932_char_length(line, k);
   }
   cur.end = k;
   spans.push_back(trimmed(line, cur));

@@ -24,17 +24,6 @@ namespace {
 
 using words::J;
 
-bool is_trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
-
-// Byte length of the character that starts at s[k]: 2 for a lead byte followed by a trail
-// byte, 1 otherwise.
-std::size_t char_len(const std::string& s, std::size_t k) {
-  if (platform::is_cp932_lead(static_cast<unsigned char>(s[k])) && k + 1 < s.size() &&
-      is_trail(static_cast<unsigned char>(s[k + 1])))
-    return 2;
-  return 1;
-}
-
 bool is_full_width_blank(const std::string& s, std::size_t k, std::size_t len) {
   return len == 2 && static_cast<unsigned char>(s[k]) == 0x81 &&
          static_cast<unsigned char>(s[k + 1]) == 0x40;
@@ -48,7 +37,7 @@ std::string compact(const std::string& line, bool& use_p) {
   bool comment = false;  // a "!" outside quotes has been met
   for (std::size_t k = 0; k < line.size();) {
     const unsigned char b = static_cast<unsigned char>(line[k]);
-    const std::size_t len = char_len(line, k);
+    const std::size_t len = platform::cp932_char_length(line, k);
     if (b == '"') {
       ++quotes;
       out += '"';
@@ -97,7 +86,7 @@ void count_pairs(const std::string& s, int& n, int& m) {
         continue;
       }
     }
-    k += char_len(s, k);
+    k += platform::cp932_char_length(s, k);
   }
 }
 
@@ -116,7 +105,7 @@ Statement statement_part(const std::string& s) {
   int commas = 0;
   for (std::size_t k = 0; k < s.size();) {
     const char b = s[k];
-    const std::size_t len = char_len(s, k);
+    const std::size_t len = platform::cp932_char_length(s, k);
     const bool inside = quotes % 2 == 1;
     if (b == '"') {
       ++quotes;
@@ -212,7 +201,7 @@ void restore_commas() {
   for (int c = 1; c < kFieldCells; ++c) {
     std::string& cell = scr_field[c];
     for (std::size_t k = 0; k + 1 < cell.size();) {
-      const std::size_t len = char_len(cell, k);
+      const std::size_t len = platform::cp932_char_length(cell, k);
       if (len == 1 && cell[k] == '|') cell[k] = ',';
       k += len;
     }
@@ -231,7 +220,7 @@ void fix_command_word(bool quoted) {
   }
   if (w.size() < 8) return;
   std::size_t k = 0;
-  while (k < 4) k += char_len(w, k);
+  while (k < 4) k += platform::cp932_char_length(w, k);
   if (k == 4 && w.compare(4, 2, J("の")) == 0) w.erase(4, 2);
   if (w == J("定数設定")) w = J("パラメータ");
   TForm2::len_buf[0] = static_cast<std::int32_t>(w.size());

@@ -5,6 +5,7 @@
 // the two and answer the byte-level questions that CP932-aware scans need.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,18 @@ bool has_non_ascii(std::string_view bytes);
 // True when b is the first byte of a CP932 double-byte character (0x81-0x9F, 0xE0-0xFC).
 constexpr bool is_cp932_lead(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// True when b can be the second byte of a CP932 double-byte character.
+constexpr bool is_cp932_trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+// Byte length of the character that starts at text[k]: 2 for a lead byte followed by a trail
+// byte, 1 otherwise.
+constexpr std::size_t cp932_char_length(std::string_view text, std::size_t k) {
+  return is_cp932_lead(static_cast<unsigned char>(text[k])) && k + 1 < text.size() &&
+                 is_cp932_trail(static_cast<unsigned char>(text[k + 1]))
+             ? 2
+             : 1;
 }
 
 // Lower-cases A-Z only, leaving every other byte (and both bytes of a double-byte
