@@ -17,12 +17,6 @@ namespace rv::import {
 
 namespace {
 
-std::string lower(std::string_view s) {
-  std::string t(s);
-  for (char& c : t) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return t;
-}
-
 struct Refusal {
   std::string english, japanese;
 };
@@ -115,19 +109,19 @@ class Reader {
     std::string why;
     if (!words_.open(path_, &why)) throw Refusal{why, why};
     std::string_view line;
-    if (!words_.line(line) || lower(line).find("# vtk datafile") != 0)
+    if (!words_.line(line) || platform::ascii_lower(line).find("# vtk datafile") != 0)
       refuse("This is not a legacy VTK file (no \"# vtk DataFile\" line)", "VTK レガシー形式のファイルではありません");
     if (!words_.line(line)) refuse("The file ends after its first line", "ファイルが 1 行目で終わっています");
     if (!words_.line(line)) refuse("The file ends after its title", "ファイルがタイトルで終わっています");
-    const std::string format = lower(line.substr(0, std::min(line.find_first_of(" \t\r"), line.size())));
+    const std::string format = platform::ascii_lower(line.substr(0, std::min(line.find_first_of(" \t\r"), line.size())));
     if (format == "binary")
       refuse("cannot Read Binary File: only ASCII VTK files are read", "バイナリーファイルは読めません (ASCII の VTK のみ)");
     if (format != "ascii") refuse("The format line is not ASCII: " + std::string(line), "形式の行が ASCII ではありません: " + std::string(line));
-    if (lower(word("DATASET")) != "dataset" || lower(word("UNSTRUCTURED_GRID")) != "unstructured_grid")
+    if (platform::ascii_lower(word("DATASET")) != "dataset" || platform::ascii_lower(word("UNSTRUCTURED_GRID")) != "unstructured_grid")
       refuse("Only the DATASET UNSTRUCTURED_GRID is read", "DATASET UNSTRUCTURED_GRID のみ読み込めます");
     std::string_view w;
     while (words_.word(w)) {
-      const std::string key = lower(w);
+      const std::string key = platform::ascii_lower(w);
       if (key == "points") read_points();
       else if (key == "cells") read_cells();
       else if (key == "cell_types") read_cell_types();
@@ -215,7 +209,7 @@ class Reader {
     std::vector<VtkArray>& out = cells ? file_.cell_data : file_.point_data;
     std::string_view w;
     if (!words_.word(w)) return;
-    const std::string key = lower(w);
+    const std::string key = platform::ascii_lower(w);
     if (key == "field") return read_field(&out, n);
     refuse("Only FIELD arrays are read in a data section, not " + std::string(w), "データは FIELD 形式のみ読めます: " + std::string(w));
   }
@@ -226,7 +220,7 @@ class Reader {
     word("the FIELD name");
     const std::int64_t arrays = count("the FIELD array count", 1000);
     for (std::int64_t a = 0; a < arrays; ++a) {
-      const std::string name = lower(word("an array name"));
+      const std::string name = platform::ascii_lower(word("an array name"));
       const std::int64_t components = count("the components of an array", 9);
       const std::int64_t tuples = count("the tuples of an array", std::max<std::int64_t>(tuples_expected, max_points_));
       word("the type of an array");

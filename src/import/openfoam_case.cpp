@@ -35,10 +35,8 @@ namespace {
 
 using platform::sjis;
 
-std::string lower(std::string_view s) { return platform::ascii_lower(s); }
-
 bool ends_with_ci(const std::string& s, std::string_view tail) {
-  return s.size() >= tail.size() && lower(std::string_view(s).substr(s.size() - tail.size())) == tail;
+  return s.size() >= tail.size() && platform::ascii_lower(std::string_view(s).substr(s.size() - tail.size())) == tail;
 }
 
 // A folder name that is a time: a real number as the solver writes it.
@@ -59,9 +57,9 @@ bool vtk_of_case(const std::string& folder) {
   // foamToVTK names its files by time index: any converted time of the case will do.
   const auto entries = platform::list_dir(vtk);
   if (!entries) return false;
-  const std::string head = lower(name + "_");
+  const std::string head = platform::ascii_lower(name + "_");
   for (const platform::DirEntry& e : *entries) {
-    const std::string n = lower(e.name);
+    const std::string n = platform::ascii_lower(e.name);
     if (e.is_dir || !n.starts_with(head) || !n.ends_with(".vtk") || n.size() <= head.size() + 4) continue;
     const std::string_view index = std::string_view(n).substr(head.size(), n.size() - head.size() - 4);
     if (index.find_first_not_of("0123456789") == std::string_view::npos) return true;
@@ -92,7 +90,7 @@ double check_polymesh(const std::string& path) {
     const std::size_t second = path.rfind('\\', last - 1);
     if (second != std::string::npos) {
       const std::string parent = path.substr(second + 1, last - second - 1);
-      const std::string lp = lower(parent);
+      const std::string lp = platform::ascii_lower(parent);
       double t = 0;
       if (lp == "polymesh") {
         mesh_folder = path.substr(0, last + 1);
@@ -112,7 +110,7 @@ double check_polymesh(const std::string& path) {
       }
       if (second > 0) {
         const std::size_t third = path.rfind('\\', second - 1);
-        if (third != std::string::npos && lower(path.substr(third + 1, second - third - 1)) == "constant") constant_found = true;
+        if (third != std::string::npos && platform::ascii_lower(path.substr(third + 1, second - third - 1)) == "constant") constant_found = true;
       }
     }
   }
@@ -166,7 +164,7 @@ std::string check_allrun(const std::string& path) {
   if (!in.open(path)) return "***";
   std::string_view line;
   while (in.next(line)) {
-    const std::string l = lower(line);
+    const std::string l = platform::ascii_lower(line);
     if (l.find("blockmesh") != std::string::npos) return "blockmesh";
     if (l.find("fluentmeshtofoam") != std::string::npos) return "fluentmeshtofoam";
   }

@@ -19,6 +19,7 @@
 #include "mesh/second_order.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "platform/encoding.h"
 
 namespace rv {
 
@@ -27,12 +28,6 @@ namespace {
 using mesh::num;
 using mesh::say;
 using words::J;
-
-std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
-}
 
 struct Rewrite {
   bool shell = false;          // "shellshell"
@@ -101,7 +96,7 @@ void write_row(std::int32_t target, std::int32_t source, const mesh::ConnRow& ro
 }  // namespace
 
 void TForm2::Set_Elem_Copy_solid_solid(int i) {
-  const std::string f6 = lower(scr_field[6]);
+  const std::string f6 = platform::ascii_lower(scr_field[6]);
   if (f6 != "a" && f6 != "auto" && f6 != "add") {
     const std::int64_t only_when_saving = scr_field[6].empty() ? 0 : Buf_to_Int(i, scr_field[6]);
     if (scr_error_stop) return;
@@ -111,7 +106,7 @@ void TForm2::Set_Elem_Copy_solid_solid(int i) {
       return;
     }
   }
-  const std::string word = lower(scr_field[1]);
+  const std::string word = platform::ascii_lower(scr_field[1]);
   const bool shell = word.rfind("shellshell", 0) == 0;
   if ((shell && (word.size() == 16 || word.size() == 18)) || (!shell && word.size() == 21)) {
     TForm3::Set_Elem_Copy_shell_shell_2(i);
@@ -123,13 +118,13 @@ void TForm2::Set_Elem_Copy_solid_solid(int i) {
   const double real_increment = scr_field[2].empty() ? 0.0 : Buf_To_Float(i, scr_field[2]);
   if (scr_error_stop) return;
   r.increment = std::llround(real_increment);
-  r.add = lower(scr_field[5]) == "a" || real_increment != 0;
+  r.add = platform::ascii_lower(scr_field[5]) == "a" || real_increment != 0;
 
   // The sources and the form of the message.
   enum class Sources { Selected, LastN, Range } kind;
   std::vector<std::int32_t> sources;
   std::int64_t first = 0, last = 0;
-  if (lower(scr_field[3]) == "sall") {
+  if (platform::ascii_lower(scr_field[3]) == "sall") {
     kind = Sources::Selected;
     for (std::int32_t e = 1; e <= elem_count; ++e)
       if (elem_flag.at(e, 2)) sources.push_back(e);

@@ -26,6 +26,7 @@
 #include "selection/named_sets.h"
 #include "shell/model_tables.h"
 #include "shell/ui_flags.h"
+#include "platform/encoding.h"
 
 namespace rv {
 
@@ -34,18 +35,13 @@ namespace {
 using mesh::num;
 using words::J;
 
-std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
-}
 bool begins(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
 
 int attribute_of(const std::string& field1, const std::string& field3) {
   if (begins(field3, J("属性")) || begins(field3, J("要素属性"))) return 1;
   if (begins(field3, J("材料")) || begins(field3, J("要素材料"))) return 2;
   if (begins(field3, J("タイプ")) || begins(field3, J("要素タイプ"))) return 3;
-  const std::string three = field1.size() >= 5 ? lower(field1.substr(2, 3)) : "";
+  const std::string three = field1.size() >= 5 ? platform::ascii_lower(field1.substr(2, 3)) : "";
   if (three == "rea") return 1;
   if (three == "mat") return 2;
   if (three == "typ") return 3;
@@ -101,7 +97,7 @@ int delete_elements(const std::vector<std::uint8_t>& gone, bool labels) {
 
 void TForm2::Set_Elem_Shell_Merge(int i) {
   const int which = attribute_of(scr_field[1], scr_field[3]);
-  const std::string three = scr_field[1].size() >= 5 ? lower(scr_field[1].substr(2, 3)) : "";
+  const std::string three = scr_field[1].size() >= 5 ? platform::ascii_lower(scr_field[1].substr(2, 3)) : "";
   const bool word_in_field1 = three == "rea" || three == "mat" || three == "typ";
   const std::int64_t save_only = word_in_field1 || scr_field[1].empty() ? 0 : Buf_to_Int(i, scr_field[1]);
   if (scr_error_stop) return;

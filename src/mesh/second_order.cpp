@@ -49,11 +49,6 @@ constexpr std::array<Edge, 9> kWedgeEdges{
 constexpr std::array<Edge, 12> kHexEdges{{{1, 2, 1}, {2, 3, 2}, {3, 4, 3}, {4, 1, 4}, {1, 5, 5}, {2, 6, 6},
                                           {3, 7, 7}, {4, 8, 8}, {5, 6, 9}, {6, 7, 10}, {7, 8, 11}, {8, 5, 12}}};
 
-std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
-}
 bool begins(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 bool ends(const std::string& s, const char* p) {
   const std::string t(p);
@@ -154,15 +149,15 @@ struct Planned {
 }  // namespace
 
 void TForm3::Set_Elem_Copy_shell_shell_2(int i) {
-  if (lower(scr_field[3]) != "sall") {
+  if (platform::ascii_lower(scr_field[3]) != "sall") {
     say(i, "ERROR Please set 3rd item to sall", J("エラー、入力3番目は　sall　と設定願います 　シェル要素を2次要素に変換"));
     return;
   }
-  const std::string word = lower(scr_field[1]);
-  const std::string f4 = lower(scr_field[4]);
+  const std::string word = platform::ascii_lower(scr_field[1]);
+  const std::string f4 = platform::ascii_lower(scr_field[4]);
   const bool merge = !(begins(f4, "shud") || begins(f4, "manu") || (begins(f4, "no") && ends(f4, "auto")));
   bool frontistr = false;
-  for (int c = 4; c <= 6; ++c) frontistr = frontistr || begins(lower(scr_field[c]), "fro");
+  for (int c = 4; c <= 6; ++c) frontistr = frontistr || begins(platform::ascii_lower(scr_field[c]), "fro");
   Form form;
   if (word == "solidsolid123412345678910" || word == "solidsolid12345678910" || word == "solidsolid12341234567890" ||
       word == "solidsolid1234567890") {

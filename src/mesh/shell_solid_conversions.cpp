@@ -25,6 +25,7 @@
 #include "mesh/node_table.h"
 #include "mesh/shell_solid_conversions.h"
 #include "shell/model_tables.h"
+#include "platform/encoding.h"
 
 namespace rv {
 
@@ -33,12 +34,6 @@ namespace {
 using mesh::num;
 using mesh::say;
 using words::J;
-
-std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
-}
 
 constexpr std::array<std::array<int, 4>, 7> kFaces{{{0, 0, 0, 0}, {1, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 6, 5},
                                                     {2, 3, 7, 6}, {3, 4, 8, 7}, {4, 1, 5, 8}}};
@@ -62,7 +57,7 @@ enum class Sources { None, Selected, LastN, Range };
 // The sources of field 3 ("sall", -N or a range with field 4); None when they name nothing.
 Sources sources_of(int i, std::vector<std::int32_t>& out, std::int64_t& first, std::int64_t& last, bool auto_last = false) {
   out.clear();
-  if (lower(scr_field[3]) == "sall") {
+  if (platform::ascii_lower(scr_field[3]) == "sall") {
     for (std::int32_t e = 1; e <= elem_count; ++e)
       if (elem_flag.at(e, 2)) out.push_back(e);
     return Sources::Selected;
@@ -110,7 +105,7 @@ std::int32_t TForm3::elem_node_sel(std::int32_t k, int i) {
 
 void TForm2::Set_Elem_Copy_solid_shell(int i) {
   mesh::refresh_node_index();
-  const std::string word = lower(scr_field[1]);
+  const std::string word = platform::ascii_lower(scr_field[1]);
   const bool by_selection = word.size() >= 4 && word.compare(word.size() - 4, 4, "nnnn") == 0;
   std::array<int, 4> corner_slots{};
   if (!by_selection) {
@@ -125,8 +120,8 @@ void TForm2::Set_Elem_Copy_solid_shell(int i) {
   const double real_increment = scr_field[2].empty() ? 0.0 : Buf_To_Float(i, scr_field[2]);
   if (scr_error_stop) return;
   const std::int64_t increment = std::llround(real_increment);
-  const std::string f5 = lower(scr_field[5]);
-  const bool add = f5 == "a" || f5 == "add" || lower(scr_field[6]) == "add" || real_increment != 0;
+  const std::string f5 = platform::ascii_lower(scr_field[5]);
+  const bool add = f5 == "a" || f5 == "add" || platform::ascii_lower(scr_field[6]) == "add" || real_increment != 0;
   std::vector<std::int32_t> sources;
   std::int64_t first = 0, last = 0;
   const Sources kind = sources_of(i, sources, first, last);
@@ -192,11 +187,11 @@ void TForm2::Set_Elem_Copy_shell_solid(int i, bool /*rev*/) {
     say(i, "ERROR ERROR 2nd Item must be Greater than 1", J("エラー、2番目の設定値が不適切です。"));
     return;
   }
-  const std::string f4 = lower(scr_field[4]), f5 = lower(scr_field[5]), f6 = lower(scr_field[6]);
+  const std::string f4 = platform::ascii_lower(scr_field[4]), f5 = platform::ascii_lower(scr_field[5]), f6 = platform::ascii_lower(scr_field[6]);
   const bool orient = f4 == "auto" || f5 == "auto";
   const bool add = f5 == "a" || f5 == "add" || f6 == "a" || f6 == "add";
   const bool empty_allowed = !orient && !add && !scr_field[5].empty() && scr_field[5] == "-1";
-  if (lower(scr_field[3]) != "sall") {
+  if (platform::ascii_lower(scr_field[3]) != "sall") {
     const std::int64_t first = Buf_to_Int(i, scr_field[3]);
     const std::int64_t last = f4 == "auto" || scr_field[4].empty() ? first : Buf_to_Int(i, scr_field[4]);
     if (scr_error_stop) return;

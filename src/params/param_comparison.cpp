@@ -64,8 +64,6 @@ void snapshot_as_reference() {
     }
 }
 
-std::string combo_text() { return platform::utf8_to_cp932(TForm1::hikaku_combo.Text); }
-
 }  // namespace
 
 const std::array<platform::Edit*, 11>& TForm3::comparison_edits() {

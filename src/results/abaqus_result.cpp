@@ -26,16 +26,10 @@ namespace rv {
 
 namespace {
 
-std::string lower(std::string_view s) {
-  std::string t(s);
-  for (char& c : t) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return t;
-}
-
 // 1-based position of " label " in the lower-cased line (the line's end counts as a blank);
 // 0 when absent.
 std::size_t key_position(const std::string& label, std::string_view line) {
-  const std::size_t p = (lower(line) + " ").find(" " + lower(label) + " ");
+  const std::size_t p = (platform::ascii_lower(line) + " ").find(" " + platform::ascii_lower(label) + " ");
   return p == std::string::npos ? 0 : p + 1;
 }
 
@@ -58,7 +52,7 @@ int TForm4::define_u1(const std::string& label, std::string_view line) {
 }
 
 int TForm4::define_e11n(const std::string& label, std::string_view line) {
-  const std::string l = lower(label), text = lower(line);
+  const std::string l = platform::ascii_lower(label), text = platform::ascii_lower(line);
   if (l.size() < 2) return 0;
   std::size_t p = key_position(l, line);
   const std::int64_t a = p == 0 ? 1 : static_cast<std::int64_t>(p);

@@ -8,17 +8,13 @@
 #include "results/display_values.h"
 #include "results/post_panel.h"
 #include "shell/model_tables.h"
+#include "platform/encoding.h"
 
 namespace rv::TForm11 {
 
 namespace {
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return s;
-}
-
-bool node_values_chosen() { return Node_Elem.Text == "節点" || lower(Node_Elem.Text) == "node"; }
+bool node_values_chosen() { return Node_Elem.Text == "節点" || platform::ascii_lower(Node_Elem.Text) == "node"; }
 
 // Stress component c (1 .. 9) of node slot i at layer index 1.
 double component(std::int32_t i, int c) {
@@ -63,7 +59,7 @@ void CalculiX_Static_set_node() {
   if (surface == "裏" || surface == "Buttom") Layer = res_layer_top;
   if (surface == "表" || surface == "Top") Layer = res_layer_bottom;
   const std::string& item = post_koumoku_combo.Text;
-  const std::string low = lower(item);
+  const std::string low = platform::ascii_lower(item);
   const int k = last_digit(item);
   if (k > 0)
     for (std::int32_t i = 1; i <= node_count; ++i) results::put_value(i, component(i, k));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/encoding.h"
 #include "results/display_values.h"
 #include "results/post_panel.h"
 #include "shell/model_tables.h"
@@ -13,9 +14,7 @@ namespace rv::TForm11 {
 namespace {
 
 bool names_vector(const std::string& item) {
-  std::string lower = item;
-  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return lower.find("vect") != std::string::npos || item.find("ベクトル") != std::string::npos;
+  return platform::ascii_lower(item).find("vect") != std::string::npos || item.find("ベクトル") != std::string::npos;
 }
 
 // The component column an item's last two characters name; 0 for none.

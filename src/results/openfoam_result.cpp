@@ -66,8 +66,6 @@ namespace rv::TForm6 {
 
 namespace {
 
-std::string lower(std::string_view s) { return platform::ascii_lower(s); }
-
 bool real_of(std::string_view s, double& v) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return false;
@@ -84,10 +82,10 @@ std::string time_text(std::string_view line, std::size_t from, std::size_t r) {
 }
 
 void show_application(const std::string& line) {
-  const std::string l = lower(line);
+  const std::string l = platform::ascii_lower(line);
   for (const auto& a : {std::pair{"icofoam", 70.0}, {"simplefoam", 70.1}, {"pisofoam", 70.2}, {"pimplefoam", 70.3},
                         {"boundaryfoam", 70.4}, {"shallowwaterfoam", 70.5}, {"nonNewtonianIcoFoam", 70.6}}) {
-    if (l.find(lower(a.first)) == std::string::npos) continue;
+    if (l.find(platform::ascii_lower(a.first)) == std::string::npos) continue;
     TForm1::Foa_sol_panel.Caption = a.first;
     TForm1::Foa_sol_panel.Font.Color = a.second == 70.0 ? platform::rgb(0, 0, 255) : platform::rgb(255, 0, 0);
     if (a.second > 60) TForm1::Foa_sol_panel.Color = TForm1::VTK_E2.Color;
@@ -187,7 +185,7 @@ bool Read_controlDict(const std::string& data) {
   } kTimes[] = {{"starttime", 1}, {"endtime", 2}, {"deltat", 3}, {"writeinterval", 4}};
   while (in.next(line)) {
     if (line.size() < 10) continue;
-    const std::string l = lower(line);
+    const std::string l = platform::ascii_lower(line);
     const std::size_t semi = line.rfind(';');
     const std::size_t r = semi == std::string_view::npos ? line.size() : semi + 1;
     if (l.starts_with("appli") || l.starts_with("aplic")) {
@@ -219,11 +217,11 @@ bool Read_result_Openfoam() {
   const std::string data_folder = TForm2::Dname_EN_nashi(path);
   const std::string data_name = openfoam::case_name(data_folder);
   const std::string case_folder = TForm2::Dname_path_ya(data_folder);
-  const std::string name = lower(data_name);
+  const std::string name = platform::ascii_lower(data_name);
   bool vtk_file = false, found = false;
   double t = 0;
   if (name == "vtk") {
-    vtk_file = lower(path).ends_with(".vtk");
+    vtk_file = platform::ascii_lower(path).ends_with(".vtk");
     found = platform::dir_exists(case_folder + "constant");
   } else if (name == "system") {
     if (platform::file_exists(data_folder + "\\controlDict") && !Read_controlDict(data_folder + "\\controlDict")) return false;

@@ -14,15 +14,11 @@
 #include "view/projection.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
+#include "platform/encoding.h"
 
 namespace rv::TForm11 {
 
 namespace {
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return s;
-}
 
 double speed(std::int32_t i) {
   const double u = res_node_vec.at(i, 1), v = res_node_vec.at(i, 2), w = res_node_vec.at(i, 3);
@@ -39,7 +35,7 @@ platform::TPoint screen_of(double x, double y, double z) {
 
 void foam_set() {
   Layer = 1;
-  const std::string item = lower(post_koumoku_combo.Text);
+  const std::string item = platform::ascii_lower(post_koumoku_combo.Text);
   if (item.empty()) return;
   const int column = item[0] == 'u' ? 1 : item[0] == 'v' ? 2 : item[0] == 'w' ? 3 : item[0] == 'p' ? 4 : 0;
   const bool magnitude = item.starts_with("velocity") && (item.size() == 8 || item.size() > 11);

@@ -40,19 +40,14 @@ namespace rv::TForm11 {
 
 namespace {
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return s;
-}
-
-bool node_mode() { return Node_Elem.Text == "節点" || lower(Node_Elem.Text) == "node"; }
+bool node_mode() { return Node_Elem.Text == "節点" || platform::ascii_lower(Node_Elem.Text) == "node"; }
 
 bool local_axis_item(const std::string& item) {
-  return item.find("局所") != std::string::npos || lower(item).find("local") != std::string::npos;
+  return item.find("局所") != std::string::npos || platform::ascii_lower(item).find("local") != std::string::npos;
 }
 
 bool vector_item(const std::string& item) {
-  return lower(item).find("vect") != std::string::npos || item.find("ベクトル") != std::string::npos;
+  return platform::ascii_lower(item).find("vect") != std::string::npos || item.find("ベクトル") != std::string::npos;
 }
 
 // A refused item: the draw button's frame flashes dark red for half a second.

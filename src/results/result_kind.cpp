@@ -14,6 +14,7 @@
 #include "shell/file_names.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "platform/encoding.h"
 
 namespace rv {
 
@@ -21,13 +22,7 @@ namespace {
 
 using results::cols;
 
-std::string lower(std::string_view s) {
-  std::string t(s);
-  for (char& c : t) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return t;
-}
-
-std::string tail(const std::string& s, std::size_t n) { return lower(std::string_view(s).substr(s.size() >= n ? s.size() - n : 0)); }
+std::string tail(const std::string& s, std::size_t n) { return platform::ascii_lower(std::string_view(s).substr(s.size() >= n ? s.size() - n : 0)); }
 
 // The kind of a FrontISTR ".inp" result from the colour that the solver command gave the
 // FrontISTR field: black 55, pure blue 57, pure red 58, any other 56.
@@ -79,7 +74,7 @@ void TForm1::Result_type_NEi_Pro() {
     return;
   }
   int kind = 0;
-  if (path.size() >= 4 && lower(path.substr(path.size() - 4, 2)) == ".t") kind = 20;
+  if (path.size() >= 4 && platform::ascii_lower(path.substr(path.size() - 4, 2)) == ".t") kind = 20;
   platform::LineStream in;
   std::string_view line;
   if (in.open(path)) {
@@ -90,7 +85,7 @@ void TForm1::Result_type_NEi_Pro() {
       TForm1::ProgressBar1.Max = 500000;
       while (in.next(line)) {
         if (in.line_number() % 50000 == 0) TForm1::ProgressBar1.Position = static_cast<int>(in.line_number() % 500000);
-        const std::string head = lower(cols(line, 1, 5));
+        const std::string head = platform::ascii_lower(cols(line, 1, 5));
         if (head == "=end=" || head == "=beg=") { kind = 20; break; }
         if (cols(line, 48, 76) == "T E M P E R A T U R E   V E C" || cols(line, 44, 58) == "H E A T   B O U") { kind = 12; break; }
         if (cols(line, 48, 62) == "D I S P L A C E" || cols(line, 26, 40) == "S T R E S S E S" ||
@@ -135,13 +130,13 @@ std::string TForm1::define_parafile_from_result(const std::string& path) {
   if (n < 4) return path + "_Pam.txt";
   std::string name = path.substr(0, n - 4) + "_Pam.txt";
   if (n >= 9) {
-    const std::string five = lower(path.substr(n - 9, 5));
+    const std::string five = platform::ascii_lower(path.substr(n - 9, 5));
     if (five == "_neis" || five == "_neih" || five == "_nisa" || five == "_heat") name = path.substr(0, n - 9) + "_Pam.txt";
   }
   if (n >= 17) {
     const std::string t = tail(path, 17);
     const bool vis = t == ".vis_psf.0000.inp" || t == ".vis_psf.0001.inp" ||
-                     (lower(path.substr(n - 17, 9)) == ".vis_psf." && tail(path, 4) == ".inp");
+                     (platform::ascii_lower(path.substr(n - 17, 9)) == ".vis_psf." && tail(path, 4) == ".inp");
     if (vis) name = path.substr(0, n - 17) + "_Pam.txt";
   }
   return name;

@@ -1,7 +1,6 @@
 #include "script_window/editor_panel.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "interpreter/run_state.h"
 #include "interpreter/waits.h"
@@ -28,13 +27,8 @@ constexpr int kReloadFrom = 10;
 constexpr char kStartTimeLine[] = "startFrom       startTime;";
 constexpr char kLatestTimeLine[] = "startFrom       latestTime;";
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool contains_any_case(const std::string& line, const char* word) {
-  return lower(line).find(lower(word)) != std::string::npos;
+  return platform::ascii_lower(line).find(platform::ascii_lower(word)) != std::string::npos;
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -90,7 +84,7 @@ std::vector<std::string> control_dict_lines(const std::vector<std::string>& line
   *replaced = -1;
   for (int k = 0; k < static_cast<int>(out.size()); ++k) {
     std::string& line = out[k];
-    if (lower(line.substr(0, 9)) != "startfrom") continue;
+    if (platform::ascii_lower(line.substr(0, 9)) != "startfrom") continue;
     if (whole && contains_any_case(line, "latestTime")) {
       line = kStartTimeLine;
       *replaced = k;
@@ -107,7 +101,7 @@ std::vector<std::string> control_dict_lines(const std::vector<std::string>& line
 namespace rv::TForm1 {
 
 void auto_num_2() {
-  if (!e_panel.Visible || lower(path_editor_file).ends_with(".ini")) return;
+  if (!e_panel.Visible || platform::ascii_lower(path_editor_file).ends_with(".ini")) return;
   auto& lines = Memo_macro_2.Lines;
   const int last = std::min(last_line_with_text(lines), static_cast<int>(lines.size()) - 1);
   const bool shown = TForm2::line_numbers_shown();

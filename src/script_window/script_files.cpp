@@ -40,11 +40,6 @@ std::vector<std::string> characters(const std::string& utf8) {
 
 std::size_t char_count(const std::string& utf8) { return characters(utf8).size(); }
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool numbered(const std::vector<std::string>& chars) {
   return chars.size() >= 6 && chars[4] == "|" && chars[5] == " ";
 }
@@ -76,7 +71,7 @@ bool ask(const std::string& question) {
 }
 
 bool is_prepost_path(const std::string& path) {
-  const std::string p = lower(path);
+  const std::string p = platform::ascii_lower(path);
   const std::size_t L = p.size();
   if (L >= 13 && p.compare(L - 13, 13, "prepost_1.kva") == 0) return true;
   if (L >= 13 && p.compare(L - 13, 8, "prepost_") == 0) return true;
@@ -99,7 +94,7 @@ std::string free_prepost_name(const std::string& folder) {
 }
 
 void tell_prepost_saved(const std::string& path) {
-  const std::string l = lower(path);
+  const std::string l = platform::ascii_lower(path);
   const bool routine = l.size() >= 15 && (l.ends_with("post_10.kva") || l.ends_with("post_13.kva") ||
                                           l.ends_with("post_16.kva"));
   const std::string name = u(Aname_A(path));
@@ -142,12 +137,12 @@ std::vector<std::string> script_file_lines(const std::vector<std::string>& edito
   out.reserve(static_cast<std::size_t>(last) + 2);
   for (int k = 0; k <= last; ++k)
     out.push_back(k < static_cast<int>(editor.size()) ? written_line(editor[k], numbers_shown) : std::string());
-  if (last < static_cast<int>(editor.size()) && lower(editor[last]) == "end") out.emplace_back();
+  if (last < static_cast<int>(editor.size()) && platform::ascii_lower(editor[last]) == "end") out.emplace_back();
   return out;
 }
 
 void Read_macrof() {
-  if (!platform::file_exists(path_script) || lower(path_script).ends_with("qui")) {
+  if (!platform::file_exists(path_script) || platform::ascii_lower(path_script).ends_with("qui")) {
     TForm4::edit10check();
     return;
   }
@@ -238,7 +233,7 @@ void Save1Click() {
   std::optional<std::string> chosen = platform::save_file_dialog(request);
   if (!chosen) return;
   std::string name = *chosen;
-  if (!lower(name).ends_with(".kva") && Aname_A(name).find('.') == std::string::npos) name += ".kva";
+  if (!platform::ascii_lower(name).ends_with(".kva") && Aname_A(name).find('.') == std::string::npos) name += ".kva";
   if (TForm3::progra_check(name)) {
     refuse_protected_folder();
     return;

@@ -1,7 +1,6 @@
 #include "script_window/script_slots.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "interpreter/run_state.h"
 #include "platform/dialogs.h"
@@ -48,11 +47,6 @@ platform::MenuItem& switch_item(int k) {
 
 bool filled_for_list(int k) { return scr_slot_path[k].size() >= 3; }
 bool filled_for_switch(int k) { return scr_slot_path[k].size() >= 2; }
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 void set_row(int row, const std::string& text) {
   auto& items = List_file.Items;
@@ -235,7 +229,7 @@ void Renzoku_c(int m) {
   continuous_buttons(false);
   PrePost_Panel.Hide();
   if (m == -1 && macro2.Checked && scr_run_continuous) m = 3;
-  if (macro2.Checked && !lower(Aname_A(scr_slot_path[2])).starts_with("prepost")) TForm1::renzoku.Show();
+  if (macro2.Checked && !platform::ascii_lower(Aname_A(scr_slot_path[2])).starts_with("prepost")) TForm1::renzoku.Show();
   if (m == 3) {
     scr_run_continuous = 1;
     bool any = false;

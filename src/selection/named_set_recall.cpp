@@ -141,7 +141,7 @@ std::int64_t count_value(int i, int c, std::int64_t n) {
 }
 
 // The set that cell c names, its kind checked against the command's; 0 after an error.
-std::int32_t named_set(int i, int cell, int command_kind, bool mode_form, std::string& name) {
+std::int32_t named_set(int i, int cell, bool mode_form, std::string& name) {
   scr_field[cell] = TForm5::set_buf_to_buf(i, scr_field[cell]);
   name = scr_field[cell];
   if (mesh::run_stopped()) return 0;
@@ -341,7 +341,7 @@ bool mode_of(const std::string& w, std::int32_t& mode) {
 void TForm4::Set_NEset_from(int i, int kind) {
   Recall r;
   r.i = i;
-  r.s = named_set(i, 2, kind, false, r.name);
+  r.s = named_set(i, 2, false, r.name);
   if (r.s < 1) return;
   r.S = shift_value(i, 3);
   if (mesh::run_stopped()) return;
@@ -368,7 +368,7 @@ void TForm5::Set_NEset_from_2(int i, int kind) {
     return;
   }
   sel_mode = mode;
-  r.s = named_set(i, 3, kind, true, r.name);
+  r.s = named_set(i, 3, true, r.name);
   if (r.s < 1 || !kinds_agree(i, kind, r.s, r.name, true)) return;
   r.kind = set_kind[static_cast<std::size_t>(r.s)] == 2 ? 2 : 1;
   r.S = shift_value(i, 4);

@@ -111,7 +111,9 @@ TEST_F(DeckMenuReads, AResultFileChosenInTheReadDialogGoesToTheResultReader) {
     }
     EXPECT_EQ(std::lround(std::fabs(res_kind)), c.kind) << c.path;
     EXPECT_GT(node_count, 0) << c.path;
-    if (c.nodes > 0) EXPECT_EQ(node_count, c.nodes) << c.path;
+    if (c.nodes > 0) {
+      EXPECT_EQ(node_count, c.nodes) << c.path;
+    }
   }
   // An ELF result is the result reader's too; "read" is said only when it was read.
   platform::clear_dialog_log();

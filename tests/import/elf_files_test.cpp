@@ -18,11 +18,6 @@ namespace {
 
 using ElfFiles = ImportTest;
 
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 TEST_F(ElfFiles, RecordNamesGiveTypeCodes) {
   const std::pair<const char*, int> cases[] = {{"MMB8", 8}, {"MWL8", 8}, {"MCO4", -4}, {"M3GB", 0}, {"mmb8", 0}, {"XMB8", 0}, {"MM", 0}};
   for (const auto& [name, code] : cases) EXPECT_EQ(TForm5::elf_elem_type(name), code) << name;

@@ -29,7 +29,9 @@ class RCoverTest : public MeshTest {
   static void expect_cyl(int label, double r, double the, double z) {
     SCOPED_TRACE("node " + std::to_string(label));
     EXPECT_NEAR(radius(label), r, 1e-9);
-    if (r > 1e-9) EXPECT_NEAR(angle(label), the, 1e-9);
+    if (r > 1e-9) {
+      EXPECT_NEAR(angle(label), the, 1e-9);
+    }
     EXPECT_NEAR(at(label)[2], z, 1e-9);
   }
 };

@@ -37,8 +37,9 @@ class RefusedFilesTest : public ResultsTest {
     EXPECT_FALSE(results::read_result_file(prog(work_ / "bad.frd")));
     EXPECT_NE(res_last_error_english.find(words), std::string::npos) << res_last_error_english;
     EXPECT_NE(res_last_error_english.find("bad.frd"), std::string::npos) << res_last_error_english;
-    if (line > 0)
+    if (line > 0) {
       EXPECT_NE(res_last_error_english.find("line " + std::to_string(line)), std::string::npos) << res_last_error_english;
+    }
     EXPECT_FALSE(res_last_error_japanese.empty());
     EXPECT_EQ(node_count, nodes_);
     EXPECT_EQ(elem_count, elements_);

@@ -218,7 +218,9 @@ TEST_F(NodeArraysTest, ScalingTheSelectedNodes) {
     run_with_nodes(c.body);
     ASSERT_EQ(scr_error_stop, 0) << c.body.back() << ": " << command_message();
     expect_point(at(1), c.node1[0], c.node1[1], c.node1[2], c.body.back());
-    if (c.report) EXPECT_EQ(command_message(), c.report);
+    if (c.report) {
+      EXPECT_EQ(command_message(), c.report);
+    }
   }
   // A cylindrical system about z: factors 1, 2, 1 double the angle.
   run({"node,1,10,0,0", "cylinder,0,0,0", "node,2,10,30,7", "nodesel,n,n,1,2", "nodecopy,scale,0,sall,,,1,2,1"});

@@ -90,8 +90,12 @@ TEST_F(SelectionFormsScriptTest, SameMembersInBothLanguagesAndWordSets) {
     SCOPED_TRACE(en[k].front());
     ui_english = 1;
     const Members reference = run_through(en, k, e.element_step);
-    if (!e.nodes.empty()) EXPECT_EQ(reference.nodes, e.nodes);
-    if (!e.elems.empty()) EXPECT_EQ(reference.elems, e.elems);
+    if (!e.nodes.empty()) {
+      EXPECT_EQ(reference.nodes, e.nodes);
+    }
+    if (!e.elems.empty()) {
+      EXPECT_EQ(reference.elems, e.elems);
+    }
     EXPECT_EQ(reference.count, static_cast<double>(e.element_step ? reference.elems.size() : reference.nodes.size()))
         << "the next command reads the selection";
     if (k >= 10) {
