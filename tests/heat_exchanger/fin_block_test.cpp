@@ -3,16 +3,24 @@
 // solids cut by "temae", labels already in use refused, the wall edges in the script arrays,
 // oval sections placed by position and by angle, the correcting form and the U-pipe layout.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "decks/output_list.h"
+#include "decks/save_flows.h"
 #include "heat_exchanger/fin_block.h"
 #include "heat_exchanger/pipe_sections.h"
 #include "hx_test_support.h"
 #include "interpreter/expression.h"
 #include "interpreter/script_arrays.h"
+#include "peer_process.h"
+#include "platform/paths.h"
+#include "view/model_counts.h"
 #include "platform/encoding.h"
 #include "shell/model_tables.h"
 
@@ -216,6 +224,44 @@ TEST_F(FinBlockTest, FinWallEdgesReachTheScriptArrays) {
   EXPECT_DOUBLE_EQ(array_element(y1, 50), 3);
   EXPECT_DOUBLE_EQ(array_element(y2, 1), 10);
   EXPECT_EQ(find_array("kabe_x2", true), 0);  // not defined by the script, not made
+}
+
+// The fin block of a design written as a CalculiX shell deck by the deck writer: every
+// element names existing nodes, no node is left without an element, and ccx solves it with
+// the first plate held and the last one loaded.
+TEST_F(FinBlockTest, CalculixSolvesTheDeckOfAFinBlock) {
+  QuiDesign d = three_pipes(4);
+  d.pipe_codes = {0, 0, 0};  // no connection solids: shells only
+  load(d);
+  ASSERT_TRUE(platform::make_dir("C:\\decks"));
+  run({"temae=3", "フィン作成,,1001,,30,5,10,10,5,2", "solver,calculix,fins.inp",
+       "output,\"*NODE, NSET=NALL\"", "nodesel,all", "output_node,calc",
+       "output,\"*ELEMENT, TYPE=S4, ELSET=EALL\"", "elemsel,all", "output_elem,calc",
+       "output,\"*MATERIAL, NAME=STEEL\"", "output,\"*ELASTIC\"", "output,\"210000., 0.3\"",
+       "output,\"*SHELL SECTION, ELSET=EALL, MATERIAL=STEEL\"", "output,\"0.3\"",
+       "output,\"*NSET, NSET=FIX, GENERATE\"", "output,\"1001, 1096, 1\"",
+       "output,\"*BOUNDARY\"", "output,\"FIX, 1, 6\"",
+       "output,\"*STEP\"", "output,\"*STATIC\"", "output,\"*CLOAD\"", "output,\"1601, 3, -1.\"",
+       "output,\"*NODE FILE\"", "output,\"U\"", "output,\"*END STEP\"", "end"});
+  ASSERT_FALSE(error_shown()) << last_message();
+  // Every node is used and every element names nodes that exist.
+  std::set<int> used;
+  for (int e = 1; e <= elem_count; ++e)
+    for (int c = 1; c <= 4; ++c) {
+      ASSERT_NE(mesh::node_slot_refreshed(elem_conn.at(e, c)), 0) << "element " << e;
+      used.insert(elem_conn.at(e, c));
+    }
+  EXPECT_EQ(static_cast<int>(used.size()), node_count);
+  TForm1::Define_EPmax();  // the end of a run: the elements take their indexes as labels
+  out_file_name[1] = "C:\\decks\\fins.inp";
+  ASSERT_TRUE(TForm1::hozon());
+  const auto folder = platform::host_path("C:\\decks");
+  ASSERT_TRUE(folder.has_value());
+  setenv("OMP_NUM_THREADS", "1", 1);
+  const int rc = run_in(*folder, {"/usr/bin/ccx", "-i", "fins"}, *folder / "ccx.out");
+  std::ifstream said(*folder / "ccx.out");
+  EXPECT_EQ(rc, 0) << std::string(std::istreambuf_iterator<char>(said), {});
+  EXPECT_TRUE(std::filesystem::exists(*folder / "fins.frd"));
 }
 
 class PipeTest : public HxTest {
