@@ -196,27 +196,30 @@ end)";
 
 inline constexpr const char* kSolidShaft = R"(Dia_input==20                          ! diameter | 直径
 Lnaga_input==200                       ! length | 長さ
-NRH_input==16                          ! nodes on the circle (at least 16, even) | 円周の節点数（16以上　偶数）
+NRH_input==16                          ! nodes on the circle (at least 16) | 円周の節点数（16以上）
 NL_input==20
 NRR_input==2                           ! cover divisions from outline to core | 外周から中心部までの分割数
 
 change_para,"Diameter-Length",Dia_input,Lnaga_input
-change_para,"Num. of Grid  Round-Length",NRH_input,NL_input
+change_para,"Num. of Grid  Round-Length-Cover",NRH_input,NL_input,NRR_input
 
 Dia=Dia_input>1
 Lnaga=Lnaga_input>1
 NRH=NRH_input>16
-NRH=inx(NRH/2+0.5)*2                   ! made even | 偶数にする
+NRH=inx(NRH/4+0.5)*4                   ! four equal quarters | ４等分できる数にする
 NL=NL_input>1
 NRR=NRR_input>1
 changed_para,NRH_input,NRH
+Q=NRH/4
 
 cylind_coordinate,0,0,0,0,0,0
 node,1,Dia/2,0,0
-nodecopy,NRH,1,1,1,,0,360/NRH,0        ! the circle | 円周の節点
-nodesel,n,n,1,NRH
-rcover_ij,NRR,-1                       ! a flat cover | 平らなカバー
-rcover,2,,,,360                        ! the disc | 円板を作成
+nodecopy,NRH+1,1,1,1,,0,360/NRH,0      ! the circle | 円周の節点
+loop1,j=0,j=3                          ! each quarter filled by the cover | ４分割してカバーで埋める
+  nodesel,n,n,1+j*Q,1+(j+1)*Q
+  rcover_ij,NRR,0
+  rcover
+loopend1
 nodesel,all
 node_merge,0.01
 NS=nodemax

@@ -76,7 +76,7 @@ ListBox ListBox6{Form, "ListBox6", {.Color = rgb(255, 225, 255), .Visible = fals
                                               "本設定を用いず", "設定することも可能です", "（HELPメイン操作",
                                               "　ソルバーの設定参照）"}}, &TabControl1};
 
-Memo list_top{Form, "list_top", {.Color = kWhite, .Font = {.Name = "ＭＳ ゴシック", .Size = 12}, .ReadOnly = true,
+Memo list_top{Form, "list_top", {.Color = kWhite, .Font = {.Name = "IPAGothic", .Size = 12}, .ReadOnly = true,
                                  .Left = 176, .Top = 25, .Width = 800, .Height = 200}};
 Panel Panel1{Form, "Panel1", {.Color = kWhite, .BevelOuter = Bevel::None, .Left = 176, .Top = 228, .Width = 800,
                               .Height = 390}};

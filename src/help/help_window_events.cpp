@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "help/help_link.h"
 #include "help/help_window.h"
 #include "help/help_window_ops.h"
 #include "interpreter/words.h"
@@ -139,6 +140,11 @@ void wire_help_window() {
   ListBox3.OnClick = [](platform::Widget&) { listbox3_set(); after_list_click(); };
   ListBox4.OnClick = [](platform::Widget&) { ListBox4Click(); after_list_click(); };
   ListBox5.OnClick = [](platform::Widget&) { listbox5_set(); after_list_click(); };
+  TForm2::HELP1.OnClick = [](platform::Widget&) { HELP1Click(); };
+  TForm2::HELP_REN_ON.OnClick = [](platform::Widget&) { RENDOU(1); };
+  TForm2::HELP_REN_OF.OnClick = [](platform::Widget&) { RENDOU(2); };
+  TForm1::SHELP.OnClick = [](platform::Widget&) { SHELPClick(); };
+  TForm1::HELP_EX.OnClick = [](platform::Widget&) { HELP_EXClick(); };
 }
 
 }  // namespace rv::THELP

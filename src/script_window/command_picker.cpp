@@ -1,5 +1,7 @@
 #include "script_window/command_picker.h"
 
+#include "help/help_link.h"
+
 #include <algorithm>
 #include <cctype>
 #include <array>
@@ -273,6 +275,7 @@ void script_comboClick() {
   if (TForm1::para_Panel.Visible && Form.Visible && words::ends(platform::utf8_to_cp932(script_combo.Text), J("図示")))
     Edit1.Text = TForm1::para_edit.Text;
   edit_white();
+  THELP::script_picker_clicked();
 }
 
 void Button1Click() {
@@ -281,11 +284,15 @@ void Button1Click() {
   edit_white();
 }
 
-void EditClick(int k) { Check_write(k); }
+void EditClick(int k) {
+  Check_write(k);
+  if (k <= 6) THELP::script_input_clicked();
+}
 
 void memo_macroDblClick() {
   memo_to_textbox();
   edit_white();
+  THELP::script_line_double_clicked();
 }
 
 void Edit1DblClick() {

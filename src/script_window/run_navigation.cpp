@@ -1,5 +1,7 @@
 #include "script_window/run_navigation.h"
 
+#include "help/help_link.h"
+
 #include "script_window/command_picker.h"
 
 #include <algorithm>
@@ -241,6 +243,7 @@ void memo_macroMouseDown() {
   Memo_pick(line);
   // The write button comes back for a command the picker knows.
   if (!ui_busy && !memo_macro.ReadOnly && Input_Check(platform::utf8_to_cp932(script_combo.Text))) Button1.Show();
+  THELP::script_line_clicked(line);
 }
 
 void reset_run_navigation() {

@@ -1,0 +1,15 @@
+// A help page as numbered memo lines, and its writer.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rv::THELP {
+
+using PageLines = std::vector<std::pair<int, std::string>>;
+
+// Writes each line at its index (the memo grows as needed).
+void write_page(const PageLines& lines);
+
+}  // namespace rv::THELP
