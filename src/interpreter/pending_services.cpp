@@ -55,6 +55,5 @@ void TForm18::form18_idou() {}
 void TForm1::Save_Dennetu_Nisa(int line) { pending::not_built(line, "TForm1.Save_Dennetu_Nisa"); }
 void TForm1::Save_Dennetu_NEi(int line) { pending::not_built(line, "TForm1.Save_Dennetu_NEi"); }
 void TForm2::save_elem_ABAQUS_temp() { pending::not_built(0, "TForm2.save_elem_ABAQUS_temp"); }
-void TForm3::save_dennetu_ansys(int line) { pending::not_built(line, "TForm3.save_dennetu_ansys"); }
 
 }  // namespace rv

@@ -20,7 +20,7 @@
 namespace rv {
 
 InputSystem scr_csys;
-std::array<double, 4> scr_csys_out{};
+std::array<double, 9> scr_csys_out{};
 std::int32_t scr_csys_count = 0;
 std::array<InputSystem, kCsysRows + 1> scr_csys_table{};
 std::int32_t view_csys_first = 1, view_csys_last = 1;

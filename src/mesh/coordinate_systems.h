@@ -21,7 +21,7 @@ extern InputSystem scr_csys;
 
 // Result of the last conversion between global and current-system coordinates: entries 1
 // to 3 (entry 0 unused).
-extern std::array<double, 4> scr_csys_out;
+extern std::array<double, 9> scr_csys_out;
 
 // Numbered definitions: rows 1 to kCsysRows of scr_csys_table hold a copy of scr_csys at
 // each definition; scr_csys_count counts the definitions, also those past the last row.

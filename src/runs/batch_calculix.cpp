@@ -73,7 +73,7 @@ bool recent_platform() { return TForm13::vista_check_2() > 5; }
 void report_mismatch(const std::string& english, const std::string& japanese) {
   if (english.empty() || command_line_run()) return;
   runs::show_message(english, japanese);
-  TForm1::sol_panel.Show();
+  TForm1::a_panel.Show();
   ui_stop = 1;
 }
 

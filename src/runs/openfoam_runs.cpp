@@ -300,7 +300,7 @@ void Read_VTKG2Click() {
 
 void SVTKClick() {
   if (VTK_PANEL.Visible || Teisi.Visible) return;
-  if (sol_panel.Visible || Set_Whole_Style.Visible || macro_h2.Checked) {
+  if (a_panel.Visible || Set_Whole_Style.Visible || macro_h2.Checked) {
     runs::show_message("Please Finish Setting", sjis("設定を終了願います"));
     return;
   }

@@ -101,7 +101,7 @@ void solver_missing(int s, double code) {
   if (!StatusBar2.Panels.empty() && StatusBar3.Panels.size() > 1) StatusBar3.Panels[1].Text = StatusBar2.Panels[0].Text;
   slot_row(s).name.Color = kSlotNoSolver;
   touroku_font_color_set(0);
-  sol_panel.Show();
+  a_panel.Show();
 }
 
 // What the sequence locks for a series, and puts back afterwards.
@@ -285,7 +285,7 @@ void batch_Start(bool rev) {
   clear_label_table();
   model_tables_fresh = false;  // the series leaves its model in the tables
   node_count = std::min(run_label_max[0], run_label_max[1]) < 100 ? -1 : -2;
-  if (sol_panel.Visible || ui_stop) node_count = -1;
+  if (a_panel.Visible || ui_stop) node_count = -1;
   Teisi.Left = ProgressBar1.Left + ProgressBar1.Width + 20;
 }
 

@@ -5,6 +5,7 @@
 #include "runs/after_run.h"
 #include "runs/batch_files.h"
 #include "runs/run_sequence.h"
+#include "runs/solver_checks.h"
 
 namespace rv {
 
@@ -15,6 +16,7 @@ void reset_runs() {
   scr_total_time = 0;
   run_result_ext.clear();
   openfoam::reset_openfoam_environment();
+  reset_solver_checks();
 }
 
 }  // namespace rv

@@ -22,6 +22,7 @@
 #include "script_window/script_window_style.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "view/solver_panel_layout.h"
 
 namespace rv::TForm2 {
 
@@ -284,6 +285,7 @@ void FormCreate() {
   F2_Resize(0);
   Text_Set(std::string(12, '1'), "");
   Text_Box_set();
+  apanel2_set();
 }
 
 void show_window() {

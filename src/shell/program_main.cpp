@@ -1,6 +1,7 @@
 #include "shell/program_main.h"
 
 #include "heat_exchanger/hx_state.h"
+#include "heat_exchanger/wall_temperatures.h"
 #include "help/help_window.h"
 #include "import/face_numbering.h"
 #include "import/frontistr_mesh_reader.h"
@@ -93,6 +94,7 @@ void reset_program() {
   ui_saved_visible.fill(false);
   TForm13::reset_information_window();
   reset_hx_state();
+  reset_wall_temperatures();
   reset_result_state();
   reset_post_panel();
   reset_interpreter_state();

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "runs/solver_settings.h"
 #include "script_window/script_slots.h"
 #include "shell/colour_set.h"
 #include "shell/instance_control.h"
@@ -275,6 +276,7 @@ void Readfile_F2() {
     settings::first_start_defaults();
   }
   if (hx_heat_solver == 0) hx_heat_solver = 4.0;
+  solve_set_b();
   settings::g_loaded = true;
 }
 

@@ -164,8 +164,8 @@ bool digits_only(const std::string& s, std::size_t from) {
 void kidou_macClick() {
   if (!BitBtn_ueue.Visible) return;
   Macro_Panel.Show();
-  if (sol_panel.Visible) {
-    sol_panel.Hide();
+  if (a_panel.Visible) {
+    a_panel.Hide();
     TForm4::WaitTime(1);
   }
   TForm4::button_panel_set();
@@ -259,7 +259,7 @@ void button_panel_set() {
     w->Font.Color = platform::clBlack;
   }
   Form.Height = std::max<int>(Form.Height, bottom_of(Set_Whole_Style) + 150);
-  Set_Whole_Style.Left = sol_panel.Visible ? Batch_Panel.Left + sol_panel.Width + 6 : 60;
+  Set_Whole_Style.Left = a_panel.Visible ? Batch_Panel.Left + a_panel.Width + 6 : 60;
   Set_Whole_Style.Top = std::max(Batch_Panel.Top - Set_Whole_Style.Height - 30, 60);
   for (Widget* w : Widgets{&Edit21, &Edit24, &Edit26, &Edit37, &Edit38, &Edit39, &Edit40, &Edit41, &Edit42})
     w->Font.Color = Edit20.Font.Color;

@@ -13,6 +13,7 @@
 #include "import/import_entry.h"
 #include "results/result_reading.h"
 #include "runs/openfoam_runs.h"
+#include "runs/solver_settings.h"
 #include "script_window/script_window_frame.h"
 #include "shell/axis_marker_dialog.h"
 #include "shell/ui_flags.h"
@@ -66,8 +67,6 @@ MenuItem Dread_2{Form, "Dread_2", {.Caption = "データ読込"}, &File1};
 MenuItem Reading_Result_Data{Form, "Reading_Result_Data", {.Caption = " 非線形･非定常･振動 読込設定"}, &File1};
 MenuItem ReadWhole{Form, "ReadWhole", {.Caption = "一括読込み", .Enabled = false}, &Reading_Result_Data};
 MenuItem ReadOneByeOne{Form, "ReadOneByeOne", {.Caption = "一つずつ読む(推奨)", .Checked = true}, &Reading_Result_Data};
-ComboBox Cal_Mar_Nei_Iter_read{Form, "Cal_Mar_Nei_Iter_read", {.Text = "One_by_One", .Visible = false, .Enabled = false,
-                                                               .ItemIndex = 1, .Items = {"Read_Alll", "One_by_One"}}};
 MenuItem y_solve{Form, "y_solve", {.Caption = "計算"}, &File1};
 MenuItem hyouji{Form, "hyouji", {.Caption = "View/View登録　 "}, &MainMenu1};
 MenuItem settei{Form, "settei", {.Caption = "設定/スクリプト登録　"}, &MainMenu1};
@@ -157,32 +156,6 @@ CheckBox cdata_5{Form, "cdata_5", {.Left = 4, .Top = 76, .Width = 16, .Height = 
 CheckBox cdata_6{Form, "cdata_6", {.Left = 4, .Top = 94, .Width = 16, .Height = 16}, &batch_Panel_n2};
 CheckBox cdata_7{Form, "cdata_7", {.Left = 4, .Top = 112, .Width = 16, .Height = 16}, &batch_Panel_n2};
 CheckBox cdata_8{Form, "cdata_8", {.Left = 4, .Top = 130, .Width = 16, .Height = 16}, &batch_Panel_n2};
-Panel sol_panel{Form, "sol_panel", {.Visible = false, .Left = 610, .Top = 300, .Width = 380, .Height = 220}};
-Edit Edit22{Form, "Edit22", {.Left = 4, .Top = 4, .Width = 370, .Height = 21}, &sol_panel};
-Edit E_ELF{Form, "E_ELF", {.Left = 4, .Top = 28, .Width = 370, .Height = 21}, &sol_panel};
-Edit E_Blue{Form, "E_Blue", {.Left = 4, .Top = 52, .Width = 370, .Height = 21}, &sol_panel};
-Edit E_CAL{Form, "E_CAL", {.Left = 4, .Top = 76, .Width = 240, .Height = 21}, &sol_panel};
-ComboBox c_cal{Form, "c_cal", {.Text = "ccx.exe  ccx_mt.exe 等ダブルクリック", .Left = 248, .Top = 76, .Width = 100, .Height = 21, .ItemIndex = 0, .Items = {"ccx.exe  ccx_mt.exe 等ダブルクリック", "No use", "Auto (bConverged)"}}, &sol_panel};
-Panel p_cal{Form, "p_cal", {.Left = 352, .Top = 76, .Width = 22, .Height = 21}, &sol_panel};
-Edit E_Spooles{Form, "E_Spooles", {.Left = 4, .Top = 100, .Width = 240, .Height = 21}, &sol_panel};
-ComboBox C_Spooles{Form, "C_Spooles", {.Text = "ccx_mt.exe DoubleClick", .Left = 248, .Top = 100, .Width = 100, .Height = 21, .ItemIndex = 0, .Items = {"ccx_mt.exe DoubleClick", "Auto (ccx_2.13_MT)", "No_use", "優先"}}, &sol_panel};
-Panel P_spooles{Form, "P_spooles", {.Left = 352, .Top = 100, .Width = 22, .Height = 21}, &sol_panel};
-Edit e_NEi{Form, "e_NEi", {.Left = 4, .Top = 124, .Width = 240, .Height = 21}, &sol_panel};
-ComboBox c_NEi{Form, "c_NEi", {.Left = 248, .Top = 124, .Width = 100, .Height = 21}, &sol_panel};
-Edit E_Front{Form, "E_Front", {.Left = 4, .Top = 148, .Width = 370, .Height = 21}, &sol_panel};
-Edit E_ABAQ{Form, "E_ABAQ", {.Left = 4, .Top = 196, .Width = 370, .Height = 21}, &sol_panel};
-Edit E_Nis{Form, "E_Nis", {.Left = 186, .Top = 238, .Width = 188, .Height = 21}, &sol_panel};
-ComboBox vsn_use{Form, "vsn_use", {.Text = "Use_Vsn", .Left = 248, .Top = 262, .Width = 100, .Height = 21, .ItemIndex = 0, .Items = {"Use_Vsn", "No use"}}, &sol_panel};
-Edit Edit23{Form, "Edit23", {.Text = "未使用", .Left = 4, .Top = 262, .Width = 240, .Height = 21}, &sol_panel};
-ComboBox power_shell{Form, "power_shell", {.Text = "MS-DOS", .Left = 4, .Top = 172, .Width = 100, .Height = 21, .ItemIndex = 0, .Items = {"MS-DOS", "Power-Shell"}}, &sol_panel};
-Panel VISTA_XP{Form, "VISTA_XP", {.Left = 108, .Top = 172, .Width = 80, .Height = 21}, &sol_panel};
-Panel vista_xp2{Form, "vista_xp2", {.Left = 192, .Top = 172, .Width = 80, .Height = 21}, &sol_panel};
-ComboBox bch_wait{Form, "bch_wait",
-                  {.Text = "Copy後の待時間",
-                   .Left = 276, .Top = 172, .Width = 98, .Height = 21,
-                   .ItemIndex = 0,
-                   .Items = {"Copy後の待時間", "1 sec", "2 sec", "*", "Copyしない"}},
-                  &sol_panel};
 
 Panel e_mac_1{Form, "e_mac_1", {.Left = 4, .Top = 4, .Width = 46, .Height = 20}, &Macro_Panel};
 Panel e_mac_2{Form, "e_mac_2", {.Left = 52, .Top = 4, .Width = 46, .Height = 20}, &Macro_Panel};
@@ -275,18 +248,6 @@ MenuItem Output_1{Form, "Output_1", {.Caption = "&前回のバッチ計算ファ
 MenuItem N36{Form, "N36", {.Visible = false}, &Output};  // caption: a blank per deck of the solver command (2 or 3)
 MenuItem out_kinkyuu{Form, "out_kinkyuu", {.Caption = "緊急パラメータ保存", .Enabled = false}, &Output};
 ListBox Combo_OUT{Form, "Combo_OUT", {.Visible = false, .Left = 4, .Top = 300, .Width = 200, .Height = 120}};
-RadioButton Rsol_Nis{Form, "Rsol_Nis", {.Caption = "NISA", .Left = 4, .Top = 196, .Width = 60, .Height = 18}, &sol_panel};
-RadioButton Rsol_Front{Form, "Rsol_Front", {.Caption = "FrontISTR", .Left = 64, .Top = 196, .Width = 70, .Height = 18}, &sol_panel};
-RadioButton rsol_nei{Form, "rsol_nei", {.Caption = "NEi", .Left = 134, .Top = 196, .Width = 40, .Height = 18}, &sol_panel};
-RadioButton Rsol_Marc{Form, "Rsol_Marc", {.Caption = "Marc", .Left = 174, .Top = 196, .Width = 50, .Height = 18}, &sol_panel};
-RadioButton Rsol_ABAQ{Form, "Rsol_ABAQ", {.Caption = "ABAQUS", .Left = 224, .Top = 196, .Width = 60, .Height = 18}, &sol_panel};
-RadioButton rsol_cal{Form, "rsol_cal", {.Caption = "CalculiX", .Left = 284, .Top = 196, .Width = 60, .Height = 18}, &sol_panel};
-RadioButton rsol_elf{Form, "rsol_elf", {.Caption = "ELF", .Left = 344, .Top = 196, .Width = 30, .Height = 18}, &sol_panel};
-RadioButton Rsol_other{Form, "Rsol_other", {.Caption = "Other", .Left = 4, .Top = 214, .Width = 60, .Height = 18}, &sol_panel};
-ComboBox Combo_static{Form, "Combo_static", {.Text = "*Auto*", .Left = 64, .Top = 214, .Width = 150, .Height = 21, .ItemIndex = 4, .Items = {"ITERATIVE SCALING", "ITERATIVE CHOLESKY", "SPOOLES", "PARDISO", "*Auto*"}}, &sol_panel};
-ComboBox C_ABAQ{Form, "C_ABAQ", {.Left = 218, .Top = 214, .Width = 50, .Height = 21}, &sol_panel};
-ComboBox C_NIS{Form, "C_NIS", {.Left = 272, .Top = 214, .Width = 50, .Height = 21}, &sol_panel};
-ComboBox C_Front{Form, "C_Front", {.Left = 326, .Top = 214, .Width = 50, .Height = 21}, &sol_panel};
 
 // Editor panel: a second editor for scripts and solver files, with its file line.
 MenuItem Read_Msh{Form, "Read_Msh", {.Caption = "デ-タ読込 CalculiX FrontISTR Adventure (.Msh)"}, &read_nisa_nas};
@@ -329,7 +290,6 @@ StatusBar StatusBar4{Form, "StatusBar4", {.Left = 0, .Top = 376, .Width = 560, .
 MenuItem Read_VTKG{Form, "Read_VTKG", {.Caption = "デ-タ読込 VTK ファイル Ascii (.vtk)"}, &read_nisa_nas};
 MenuItem Read_Foam{Form, "Read_Foam", {.Caption = "デ-タ読込 OpenFoam Polymesh Ascii"}, &read_nisa_nas};
 MenuItem SVTK{Form, "SVTK", {.Caption = "OpenFoamデ-タ作成用パネル_"}, &y_solve};
-RadioButton Rsol_Blue{Form, "Rsol_Blue", {.Caption = "OpenFOAM", .Left = 4, .Top = 234, .Width = 80, .Height = 18}, &sol_panel};
 Panel VTK_PANEL{Form, "VTK_PANEL", {.Visible = false, .Left = 30, .Top = 160, .Width = 760, .Height = 62}};
 Edit VTK_E1{Form, "VTK_E1", {.Left = 6, .Top = 6, .Width = 182, .Height = 22}, &VTK_PANEL};
 Edit VTK_E2{Form, "VTK_E2", {.Text = "クリック system 又は \\constant\\polyMesh\\内のファイルを読む", .Left = 188, .Top = 6,
@@ -517,11 +477,6 @@ Panel Batch_label_Y2{Form, "Batch_label_Y2", {.Caption = "バッチファイル"
 MenuItem bpanel_h{Form, "bpanel_h", {.Caption = "バッチ計算", .Checked = true}, &hyouji};
 StatusBar StatusBar2{Form, "StatusBar2", {.Left = 4, .Top = 682, .Width = 600, .Height = 18, .Panels = {{"", 600}}}};
 Panel kinkyuu_panel_L1{Form, "kinkyuu_panel_L1", {.Caption = "緊急停止", .Visible = false, .Left = 4, .Top = 100, .Width = 60, .Height = 21}};
-ComboBox d_cal{Form, "d_cal", {.Text = "1Core", .Left = 4, .Top = 172, .Width = 80, .Height = 21, .Items = {"01-Core", "02-Core", "04-Core", "06-Core", "08-Core", "10-Core", "12-Core"}}, &sol_panel};
-Edit VE_cal{Form, "VE_cal", {.ReadOnly = true, .Left = 88, .Top = 172, .Width = 50, .Height = 21}, &sol_panel};
-Edit VE_cal2{Form, "VE_cal2", {.ReadOnly = true, .Left = 142, .Top = 172, .Width = 50, .Height = 21}, &sol_panel};
-Panel t_Cal{Form, "t_Cal", {.Caption = "CalculiX 1", .Left = 196, .Top = 172, .Width = 80, .Height = 21}, &sol_panel};
-Panel T_Spooles{Form, "T_Spooles", {.Caption = "CalculiX 2", .Left = 280, .Top = 172, .Width = 80, .Height = 21}, &sol_panel};
 Panel Qb_panel_B{Form, "Qb_panel_B", {.Visible = false, .Left = 700, .Top = 300, .Width = 200, .Height = 60}};
 // The layout-settings dialog (view/layout_dialog): the width grid, the drawing options, the
 // right-hand column of lists and the radio groups; the dialog lays itself out when it opens.
@@ -661,6 +616,88 @@ Edit Edit_mid_d{Form, "Edit_mid_d", {.Visible = false, .Left = 341, .Top = 2, .W
 Panel f4_edit_set{Form, "f4_edit_set", {.Caption = "設定", .Left = 444, .Top = 2, .Width = 36, .Height = 22}, &Edit_box};
 Panel Panel75{Form, "Panel75", {.Caption = "左右・中央に移動可", .Visible = false, .Left = 150, .Top = 0, .Width = 160, .Height = 26}, &Edit_box};
 
+// The solver settings panel, made last so that it stands above the panels it is moved over:
+// the family rows in a_panelM, the work block SWork_panel, the title and the Set and Close
+// buttons below (laid out by TForm2::apanel2_set).
+Panel a_panel{Form, "a_panel", {.Visible = false, .Left = 610, .Top = 300, .Width = 570, .Height = 300}};
+Panel a_panelM{Form, "a_panelM", {.Left = 3, .Top = 3, .Width = 564, .Height = 260}, &a_panel};
+Panel SWork_panel{Form, "SWork_panel", {.Left = 5, .Top = 216, .Width = 554, .Height = 70}, &a_panelM};
+Edit Edit22{Form, "Edit22", {.Left = 96, .Top = 4, .Width = 200, .Height = 21}, &SWork_panel};
+Edit E_ELF{Form, "E_ELF", {.Text = "c:\\elf430\\bin\\magh1430_64.exe", .Left = 4, .Top = 28, .Width = 370, .Height = 21}, &a_panelM};
+Edit E_Blue{Form, "E_Blue", {.Text = "C:\\BlueCFD\\blueCFD-Core-2016", .Left = 4, .Top = 52, .Width = 370, .Height = 21}, &a_panelM};
+Edit E_CAL{Form, "E_CAL", {.Text = "CalculiX", .Left = 4, .Top = 76, .Width = 240, .Height = 21}, &a_panelM};
+ComboBox c_cal{Form, "c_cal", {.Text = "ccx.exe  ccx_mt.exe 等ダブルクリック", .Left = 248, .Top = 76, .Width = 100, .Height = 21, .ItemIndex = 0, .Items = {"ccx.exe  ccx_mt.exe 等ダブルクリック", "No use", "Auto (bConverged)"}}, &a_panelM};
+Panel p_cal{Form, "p_cal", {.Caption = "確認", .Left = 352, .Top = 76, .Width = 22, .Height = 21}, &a_panelM};
+Edit E_Spooles{Form, "E_Spooles", {.Text = "Calculix-2", .Left = 4, .Top = 100, .Width = 240, .Height = 21}, &a_panelM};
+ComboBox C_Spooles{Form, "C_Spooles", {.Text = "ccx_mt.exe DoubleClick", .Left = 248, .Top = 100, .Width = 100, .Height = 21, .ItemIndex = 0, .Items = {"ccx_mt.exe DoubleClick", "Auto (ccx_2.13_MT)", "No_use", "優先"}}, &a_panelM};
+Panel P_spooles{Form, "P_spooles", {.Caption = "確認", .Left = 352, .Top = 100, .Width = 22, .Height = 21}, &a_panelM};
+Edit e_NEi{Form, "e_NEi", {.Left = 4, .Top = 124, .Width = 240, .Height = 21}, &a_panelM};
+ComboBox c_NEi{Form, "c_NEi", {.Left = 248, .Top = 124, .Width = 100, .Height = 21, .Items = {"V8.4", "V9", "V9.1", "V9.2", "V10.0_32", "V10.0_64", "V101.0_32", "V101.0_64", "V102.0_32", "V102.0_64", "Other (DoubleClick&ReadNastran.EXE)"}}, &a_panelM};
+Edit E_Front{Form, "E_Front", {.Text = "fistr1.exe　を　ダブルクリックで読込ませます", .Left = 4, .Top = 148, .Width = 370, .Height = 21}, &a_panelM};
+Edit E_ABAQ{Form, "E_ABAQ", {.Text = "abq682se", .Left = 4, .Top = 196, .Width = 370, .Height = 21}, &a_panelM};
+Edit E_Nis{Form, "E_Nis", {.Left = 186, .Top = 238, .Width = 188, .Height = 21}, &a_panelM};
+ComboBox vsn_use{Form, "vsn_use", {.Text = "Use_Vsn", .Left = 248, .Top = 262, .Width = 100, .Height = 21, .ItemIndex = 0, .Items = {"Use_Vsn", "No use"}}, &a_panelM};
+Edit Edit23{Form, "Edit23", {.Text = "未使用", .Left = 322, .Top = 25, .Width = 220, .Height = 21}, &SWork_panel};
+ComboBox power_shell{Form, "power_shell", {.Text = "MS-DOS", .Left = 4, .Top = 172, .Width = 100, .Height = 21, .ItemIndex = 0, .Items = {"MS-DOS", "Power-Shell"}}, &SWork_panel};
+Panel VISTA_XP{Form, "VISTA_XP", {.Left = 128, .Top = 266, .Width = 80, .Height = 24}, &a_panel};
+Panel vista_xp2{Form, "vista_xp2", {.Left = 230, .Top = 136, .Width = 80, .Height = 18}, &Batch_Panel};
+ComboBox bch_wait{Form, "bch_wait",
+                  {.Text = "Copy後の待時間",
+                   .Left = 276, .Top = 172, .Width = 98, .Height = 21,
+                   .ItemIndex = 0,
+                   .Items = {"Copy後の待時間", "1 sec", "2 sec", "*", "Copyしない"}},
+                  &a_panelM};
+RadioButton Rsol_Nis{Form, "Rsol_Nis", {.Caption = "NISA", .Left = 4, .Top = 196, .Width = 60, .Height = 18}, &a_panelM};
+RadioButton Rsol_Front{Form, "Rsol_Front", {.Caption = "FrontISTR", .Left = 64, .Top = 196, .Width = 70, .Height = 18}, &a_panelM};
+RadioButton rsol_nei{Form, "rsol_nei", {.Caption = "NEi", .Left = 134, .Top = 196, .Width = 40, .Height = 18}, &a_panelM};
+RadioButton Rsol_Marc{Form, "Rsol_Marc", {.Caption = "Marc", .Left = 174, .Top = 196, .Width = 50, .Height = 18}, &a_panelM};
+RadioButton Rsol_ABAQ{Form, "Rsol_ABAQ", {.Caption = "ABAQUS", .Left = 224, .Top = 196, .Width = 60, .Height = 18}, &a_panelM};
+RadioButton rsol_cal{Form, "rsol_cal", {.Caption = "CalculiX", .Left = 284, .Top = 196, .Width = 60, .Height = 18}, &a_panelM};
+RadioButton rsol_elf{Form, "rsol_elf", {.Caption = "ELF", .Left = 344, .Top = 196, .Width = 30, .Height = 18}, &a_panelM};
+RadioButton Rsol_other{Form, "Rsol_other", {.Caption = "Other", .Left = 4, .Top = 214, .Width = 60, .Height = 18}, &a_panelM};
+ComboBox Combo_static{Form, "Combo_static", {.Text = "*Auto*", .Left = 4, .Top = 46, .Width = 150, .Height = 21, .ItemIndex = 4, .Items = {"ITERATIVE SCALING", "ITERATIVE CHOLESKY", "SPOOLES", "PARDISO", "*Auto*"}}, &SWork_panel};
+ComboBox C_ABAQ{Form, "C_ABAQ", {.Left = 218, .Top = 214, .Width = 50, .Height = 21, .Items = {"6.8.2 Student Edition", "6.8.4 Student Edition", "6.8.2", "6.8.4", "その他", "バッチ編集ファイル利用"}}, &a_panelM};
+ComboBox C_NIS{Form, "C_NIS", {.Left = 272, .Top = 214, .Width = 50, .Height = 21, .Items = {"V12", "V14", "V15", "V16", "V17以降", "その他", "バッチ編集ファイル利用"}}, &a_panelM};
+ComboBox C_Front{Form, "C_Front", {.Left = 326, .Top = 214, .Width = 50, .Height = 21, .Items = {"fistr1.exe　を　ダブルクリックで読む", "フルパスで　fistr1.exe　を記述", "Batch編集ファイル利用"}}, &a_panelM};
+RadioButton Rsol_Blue{Form, "Rsol_Blue", {.Caption = "OpenFOAM", .Left = 4, .Top = 234, .Width = 80, .Height = 18}, &a_panelM};
+ComboBox d_cal{Form, "d_cal", {.Text = "1Core", .Left = 4, .Top = 172, .Width = 80, .Height = 21, .Items = {"01-Core", "02-Core", "04-Core", "06-Core", "08-Core", "10-Core", "12-Core"}}, &a_panelM};
+Edit VE_cal{Form, "VE_cal", {.ReadOnly = true, .Left = 88, .Top = 172, .Width = 50, .Height = 21}, &a_panelM};
+Edit VE_cal2{Form, "VE_cal2", {.ReadOnly = true, .Left = 142, .Top = 172, .Width = 50, .Height = 21}, &a_panelM};
+Panel t_Cal{Form, "t_Cal", {.Caption = "CalculiX 1", .Left = 196, .Top = 172, .Width = 80, .Height = 21}, &a_panelM};
+Panel T_Spooles{Form, "T_Spooles", {.Caption = "CalculiX 2", .Left = 280, .Top = 172, .Width = 80, .Height = 21}, &a_panelM};
+Panel T_Nei{Form, "T_Nei", {.Caption = "NEi-Nastran", .Left = 22, .Top = 4, .Width = 65, .Height = 20}, &a_panelM};
+Panel T_Nis{Form, "T_Nis", {.Caption = "NISA-II", .Left = 22, .Top = 25, .Width = 65, .Height = 20}, &a_panelM};
+Panel t_ABAQ{Form, "t_ABAQ", {.Caption = "ABAQUS", .Left = 22, .Top = 46, .Width = 65, .Height = 20}, &a_panelM};
+Panel T_Marc{Form, "T_Marc", {.Caption = "Marc", .Left = 22, .Top = 67, .Width = 65, .Height = 20}, &a_panelM};
+ComboBox C_Marc{Form, "C_Marc", {.Text = "ＭＡＲＣ", .Left = 88, .Top = 67, .Width = 97, .Height = 20, .ItemIndex = 0, .Items = {"ＭＡＲＣ"}}, &a_panelM};
+Edit E_Marc{Form, "E_Marc", {.Text = "Marc", .Left = 186, .Top = 67, .Width = 300, .Height = 20}, &a_panelM};
+Panel T_Front{Form, "T_Front", {.Caption = "FrontISTR", .Left = 22, .Top = 130, .Width = 65, .Height = 20}, &a_panelM};
+Panel T_elf{Form, "T_elf", {.Caption = "ELF", .Left = 22, .Top = 151, .Width = 65, .Height = 20}, &a_panelM};
+ComboBox c_elf{Form, "c_elf", {.Text = "ELF430.exe  等ダブルクリック", .Left = 88, .Top = 151, .Width = 97, .Height = 20, .ItemIndex = 0, .Items = {"ELF430.exe  等ダブルクリック", "Auto (430以降　C:\\にインスト)"}}, &a_panelM};
+Panel T_Blue{Form, "T_Blue", {.Caption = "blueCFD", .Left = 22, .Top = 172, .Width = 65, .Height = 20}, &a_panelM};
+ComboBox C_Blue{Form, "C_Blue", {.Text = "blueCFD-Core-2016  ダブルクリック", .Left = 88, .Top = 172, .Width = 97, .Height = 20, .ItemIndex = 0, .Items = {"blueCFD-Core-2016  ダブルクリック", "Auto (C:\\ 又はC:\\ProgramFiles)"}}, &a_panelM};
+Panel T_Other{Form, "T_Other", {.Caption = "Other　バッチ編集ファイルを用いてバッチファイルを設定", .Left = 22, .Top = 193, .Width = 300, .Height = 20}, &a_panelM};
+Panel P_NEi{Form, "P_NEi", {.Caption = "確認", .Enabled = false, .Left = 529, .Top = 4, .Width = 33, .Height = 20}, &a_panelM};
+Panel P_Nis{Form, "P_Nis", {.Caption = "確認", .Left = 529, .Top = 25, .Width = 33, .Height = 20}, &a_panelM};
+Panel P_ABAQ{Form, "P_ABAQ", {.Caption = "確認", .Left = 529, .Top = 46, .Width = 33, .Height = 20}, &a_panelM};
+Panel P_Marc{Form, "P_Marc", {.Caption = "確認", .Left = 529, .Top = 67, .Width = 33, .Height = 20}, &a_panelM};
+Panel p_front{Form, "p_front", {.Caption = "確認", .Left = 529, .Top = 130, .Width = 33, .Height = 20}, &a_panelM};
+Panel P_ELF{Form, "P_ELF", {.Caption = "確認", .Left = 529, .Top = 151, .Width = 33, .Height = 20}, &a_panelM};
+Panel P_blue{Form, "P_blue", {.Caption = "確認", .Left = 529, .Top = 172, .Width = 33, .Height = 20}, &a_panelM};
+Panel panel37{Form, "panel37", {.Caption = "ワークフォルダ", .Left = 4, .Top = 4, .Width = 90, .Height = 20}, &SWork_panel};
+Panel panel38{Form, "panel38", {.Caption = "バッチファイル", .Left = 4, .Top = 25, .Width = 90, .Height = 20}, &SWork_panel};
+Edit Edit25{Form, "Edit25", {.Text = "kivun_bat.bat", .Left = 96, .Top = 25, .Width = 120, .Height = 20}, &SWork_panel};
+Panel panel39{Form, "panel39", {.Caption = "バッチ編集ファイル", .Left = 220, .Top = 25, .Width = 100, .Height = 20}, &SWork_panel};
+Panel data_readg{Form, "data_readg", {.Caption = "結果読込設定", .Left = 300, .Top = 4, .Width = 90, .Height = 20}, &SWork_panel};
+ComboBox Cal_Mar_Nei_Iter_read{Form, "Cal_Mar_Nei_Iter_read", {.Text = "One_by_One", .Visible = false, .Enabled = false,
+                                                               .Left = 390, .Top = 4, .Width = 86, .Height = 21,
+                                                               .ItemIndex = 1, .Items = {"Read_Alll", "One_by_One"}}, &SWork_panel};
+Panel a_panel3{Form, "a_panel3", {.Caption = "ソルバー設定", .Left = 3, .Top = 266, .Width = 120, .Height = 24}, &a_panel};
+Panel sol_Set_panel{Form, "sol_Set_panel", {.Caption = "設定(保存)", .Left = 212, .Top = 266, .Width = 100, .Height = 24}, &a_panel};
+Panel sol_close_panel{Form, "sol_close_panel", {.Caption = "閉じる", .Left = 484, .Top = 266, .Width = 71, .Height = 24}, &a_panel};
+MenuItem s_set{Form, "s_set", {.Caption = " ソルバー設定&"}, &settei};
+
+
 }  // namespace rv::TForm1
 
 namespace rv::TForm1 {
@@ -682,6 +719,7 @@ bool wire_main_window() {
   import::wire_read_menus();
   results::wire_result_reading();
   openfoam::wire_openfoam_panel();
+  wire_solver_settings();
   // "スクリプト表示" shows the script window.
   macro_h.OnClick = [](platform::Widget&) {
     macro_h.Checked = true;

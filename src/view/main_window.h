@@ -111,7 +111,16 @@ extern platform::CheckBox cdata_5;
 extern platform::CheckBox cdata_6;
 extern platform::CheckBox cdata_7;
 extern platform::CheckBox cdata_8;
-extern platform::Panel sol_panel;  // solver settings
+// The solver settings panel (runs/solver_settings): family rows in a_panelM, the work block
+// SWork_panel, title a_panel3, Set and Close buttons.
+extern platform::Panel a_panel, a_panelM, SWork_panel, a_panel3, sol_Set_panel, sol_close_panel;
+extern platform::Panel T_Nei, T_Nis, t_ABAQ, T_Marc, T_Front, T_elf, T_Blue, T_Other;  // family titles
+extern platform::ComboBox C_Marc, c_elf, C_Blue;                                      // build choices
+extern platform::Edit E_Marc;                                                          // Marc command
+extern platform::Panel P_NEi, P_Nis, P_ABAQ, P_Marc, p_front, P_ELF, P_blue;           // check buttons
+extern platform::Panel panel37, panel38, panel39, data_readg;                          // work block labels
+extern platform::Edit Edit25;                                                          // work block: batch file
+extern platform::MenuItem s_set;                                                       // settings menu entry
 extern platform::Edit Edit22;  // work folder
 extern platform::Edit E_ELF;  // ELF solver
 extern platform::Edit E_Blue;  // OpenFOAM installation

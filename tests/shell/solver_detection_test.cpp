@@ -65,7 +65,7 @@ TEST_F(SolverDetection, NeverTakesAProgramFromTheWorkFolderOrAFolderOthersCanWri
   make_program(shared / "ccx", fs::perms::all);
   ::setenv("PATH", (planted.string() + ":" + shared.string()).c_str(), 1);
   TForm18::cal_set();
-  EXPECT_EQ(TForm1::E_CAL.Text, "");
+  EXPECT_EQ(TForm1::E_CAL.Text, TForm1::E_CAL.design().Text);  // the initial text stays
   EXPECT_EQ(TForm1::E_CAL.Font.Color, platform::rgb(0, 0, 155));
 }
 
@@ -105,6 +105,7 @@ TEST_F(SolverDetection, OpenFoamOfTheLinuxInstallsWinsAndIsFoundUnderTheProbeRoo
   };
   const fs::path debian = root_ / "host" / "usr" / "share" / "openfoam";
   install(debian);
+  TForm1::E_Blue.Text = "";  // the initial text names the drive-root folder, which exists here
   TForm18::blue_set();
   EXPECT_EQ(TForm1::E_Blue.Text, utf8_of(debian));
   const fs::path packaged = root_ / "host" / "opt" / "openfoam2312";
