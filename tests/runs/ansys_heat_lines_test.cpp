@@ -66,12 +66,22 @@ class AnsysHeatLines : public DecksTest {
     EXPECT_FALSE(ui_stop) << last_message();
     return lines_of(deck);
   }
-  static constexpr const char* kBase = "sjyou_q,5,skabu_q,3,sk_kyori,0,nd4,1,iuer,0,q_q_quelbarn,200,f_q_quelbarn,0";
+  static constexpr const char* kBase = "sjyou_q,5,skabu_q,3,sk_kyori,0,nd4,1,iuer,0";
+  // The design values behind "q_q_quelbarn" (film figure of group 0) and "q_t_quelbarn" (its
+  // bulk temperature); "f_q_quelbarn" stays 0.
+  static void design_group0(double film, double temperature) {
+    hx_head_values[26][1] = film;
+    hx_head_values[26][3] = 0;
+    hx_head_values[26][2] = 2 * temperature;
+    hx_temp_rows[0][19] = 0;
+    hx_data_loaded = 1;  // the names give design values once design data are read
+  }
 };
 
 TEST_F(AnsysHeatLines, NoFinRowsOneMaterialGroupBelowTheBoundaryAndNoEndWalls) {
   platform::clear_dialog_log();
-  const std::vector<std::string> got = heat_lines(std::string(kBase) + ",q_t_quelbarn,70,np10,1");
+  design_group0(200, 70);
+  const std::vector<std::string> got = heat_lines(std::string(kBase) + ",np10,1");
   const std::vector<std::string> want = {
       "ESEL,S,MAT,,10,10,1,",
       "SFE,ALL,1,CONV, ,2.000000E+00,", "SFE,ALL,1,CONV,2,7.000000E+01,",
@@ -92,7 +102,8 @@ TEST_F(AnsysHeatLines, NoFinRowsOneMaterialGroupBelowTheBoundaryAndNoEndWalls) {
 }
 
 TEST_F(AnsysHeatLines, PastSeventyDegreesBothFacesTakeTheRaisedTemperatureAndEndWallsAreWritten) {
-  const std::vector<std::string> got = heat_lines(std::string(kBase) + ",q_t_quelbarn,71,np10,2");
+  design_group0(200, 71);
+  const std::vector<std::string> got = heat_lines(std::string(kBase) + ",np10,2");
   const std::vector<std::string> head = {
       "ESEL,S,MAT,,10,10,1,",
       "SFE,ALL,1,CONV, ,1.000000E+02,", "SFE,ALL,1,CONV,2,7.600000E+01,",
@@ -125,7 +136,7 @@ TEST_F(AnsysHeatLines, FinRowsMaterialGroupsAndSideWallsFromHeatExchangerValues)
   hx_film_rows[1][3] = 10;
   hx_temp_rows[1][19] = 45;
   const std::vector<std::string> got =
-      heat_lines("sjyou_q,0,skabu_q,0,sk_kyori,0,nd4,2,iuer,0,q_q_quelbarn,0,f_q_quelbarn,0,q_t_quelbarn,20,np10,1");
+      heat_lines("sjyou_q,0,skabu_q,0,sk_kyori,0,nd4,2,iuer,0,np10,1");
   // Fin row 1: E = 1, F = 3 (first and last member), n = 2; h = ((100 + 273) * c2 + c1) * (0.5 * 5 + 0.3).
   const double c1 = 0.1 * 0.0032 * 1000, c2 = 0.0032 * 0.9 * 1000;
   const double h = ((100 + 273) * c2 + c1) * 2.8;
@@ -156,8 +167,7 @@ TEST_F(AnsysHeatLines, ElementIndexesPastTheModelReadNothingOutsideTheTables) {
   for (std::size_t k = 1; k <= 8; ++k) EXPECT_DOUBLE_EQ(slots[k], 1.0) << k;  // no set yet: no member
   EXPECT_DOUBLE_EQ(scr_csys_out[8], 1.0);
   std::vector<std::string> got;
-  EXPECT_NO_THROW(got = heat_lines("sjyou_q,0,skabu_q,0,sk_kyori,0,nd4,400,iuer,1,q_q_quelbarn,0,f_q_quelbarn,0,"
-                                   "q_t_quelbarn,20,np10,3"));
+  EXPECT_NO_THROW(got = heat_lines("sjyou_q,0,skabu_q,0,sk_kyori,0,nd4,400,iuer,1,np10,3"));
   EXPECT_FALSE(got.empty());
   // The fin positions of a stride past the model are examined once each at most.
   const auto fins = TForm3::define_nenshou_ryouiki_12e(2000000000);
