@@ -17,6 +17,7 @@
 #include "mesh/node_table.h"
 #include "selection/element_kinds.h"
 #include "selection/selection_model.h"
+#include "selection/strip_ranges.h"
 #include "shell/model_tables.h"
 #include "view/drawing.h"
 #include "view/main_window.h"
@@ -70,6 +71,7 @@ void check_shapes(int i, int c3) {
   if (!TForm1::Edit11.Visible) return;
   TForm1::Kaiten(view_rot_x, view_rot_y, view_rot_z);
   TForm1::Byouga_e(false);
+  TForm4::set_kcheck_combo(scr_field[1], scr_field[2]);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "selection/selection_strip.h"
 #include "shell/file_names.h"
 #include "shell/model_tables.h"
+#include "view/selection_status.h"
 
 namespace rv {
 namespace {
@@ -270,25 +271,32 @@ void mode_line(int i, const std::string& c1, const std::string& c2) {
 
 }  // namespace
 
-std::int32_t TForm4::setten_sel_seall(int, int, std::int32_t mode) {
+std::int32_t TForm4::setten_sel_seall(int, int column, std::int32_t mode) {
+  const std::size_t c = column == 1 || column == -1 ? 1 : 2;  // 1 shown, 2 selected
   std::vector<std::uint8_t> member(static_cast<std::size_t>(node_slots()) + 1, 0);
   mesh::ensure_node_index();
   const std::size_t width = elem_conn.width();
+  std::int32_t elements = 0;
   for (std::int32_t e = selection::first_elem(); e <= elem_count; ++e) {
-    if (!selection::elem_selected(e)) continue;
-    for (std::size_t c = 1; c < width; ++c)
-      if (const std::int32_t label = elem_conn.at(e, c); label >= 1)
+    if (!elem_flag.at(e, c)) continue;
+    ++elements;
+    for (std::size_t k = 1; k < width; ++k)
+      if (const std::int32_t label = elem_conn.at(e, k); label >= 1)
         if (const std::int32_t s = mesh::node_slot(label)) member[s] = 1;
   }
+  std::int32_t count = 0;
   for (std::int32_t s = 1; s <= node_slots(); ++s) {
-    bool on = selection::node_selected(s);
+    bool on = node_flag.at(s, c) != 0;
     if (mode == kSelNew) on = member[s];
     else if (mode == kSelOutside) on = !member[s];
-    else if (mode == kSelRemove) on = on && !member[s];
-    selection::set_node_selected(s, on);
+    else if (mode < 0) on = on && !member[s];
+    else on = on || member[s];
+    if (!selection::node_above_floor(s)) on = false;
+    node_flag.at(s, c) = on ? 1 : 0;
+    count += on ? 1 : 0;
   }
-  selection::deselect_nodes_below_floor();
-  return selection::count_selected_nodes();
+  if (c == 1) TForm1::node_elem_sel_info(count, elements);
+  return count;
 }
 
 void TForm2::Set_nsel(int i) {

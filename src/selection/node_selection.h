@@ -5,9 +5,9 @@
 #include <cstdint>
 
 namespace rv::TForm4 {
-// Nodes of the selected elements (from the element floor): mode 0 selects exactly them,
-// -2 everything else, -1 removes them; nodes below the label floor end unselected. Returns
-// the number of selected nodes at or above the floor.
+// Nodes of the elements flagged in column |column| (1 shown, 2 selected) from the element
+// floor: mode 0 flags exactly them, -2 everything else, -1 removes them, 1 and 2 add them;
+// nodes below the label floor end unflagged. Returns the number of flagged nodes.
 std::int32_t setten_sel_seall(int i, int column, std::int32_t mode);
 }  // namespace rv::TForm4
 

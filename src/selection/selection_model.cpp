@@ -8,6 +8,7 @@
 #include "platform/widgets.h"
 #include "selection/node_definition.h"
 #include "selection/selection_strip.h"
+#include "selection/strip_ranges.h"
 #include "selection/strip_region.h"
 #include "shell/model_tables.h"
 
@@ -110,6 +111,7 @@ void reset_selection_state() {
   sel_near_moved_count = 0;
   TForm4::buf_atai.clear();
   reset_strip_region();
+  reset_strip_ranges();
   start_selection_run();
 }
 
