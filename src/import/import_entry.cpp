@@ -28,6 +28,7 @@
 #include "params/param_window.h"
 #include "results/openfoam_result.h"
 #include "results/result_reading.h"
+#include "selection/strip_column_model.h"
 #include "shell/capacities.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"

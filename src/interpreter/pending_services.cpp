@@ -33,7 +33,6 @@ void not_built(int i, const char* routine) {
 }  // namespace pending
 
 
-void TForm4::Form4_True(int) {}
 // No routine-processing button is registered until the launchers exist.
 int TForm4::Define_Post_Name_k_mfile(int, const std::string&) { return 0; }
 

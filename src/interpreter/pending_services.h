@@ -48,7 +48,6 @@ void pane_set();
 
 namespace rv::TForm4 {
 void Auto_Focus_size_traceend();
-void Form4_True(int vvv);
 void Teisi_Push(bool push);
 int Define_Post_Name_k_mfile(int i, const std::string& mfile);
 // The run loop of the slot-6 pre/post script (routine-processing strip).

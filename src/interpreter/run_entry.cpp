@@ -11,6 +11,7 @@
 #include "interpreter/run_messages.h"
 #include "interpreter/run_reset.h"
 #include "interpreter/run_state.h"
+#include "selection/strip_column_model.h"
 #include "view/menu_settings.h"
 #include "interpreter/script_variables.h"
 #include "interpreter/words.h"

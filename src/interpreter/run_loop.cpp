@@ -1,5 +1,6 @@
 #include "interpreter/run_loop.h"
 
+#include "selection/strip_column_model.h"
 #include "view/constraint_markers.h"
 
 #include <algorithm>
@@ -475,6 +476,7 @@ RunLoop::Step RunLoop::end_handling() {
 }
 
 void RunLoop::finish() {
+  TForm4::Form4_True(1);  // the selection strip, greyed while the lines ran, takes input again
   TForm1::show_en();
   if (!TForm16::elem_node_sakusei())
     TForm2::Write_Message(G + 1, "ERROR Number of Elements Exceed " + words::num(cap_count),

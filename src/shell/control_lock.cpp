@@ -7,6 +7,7 @@
 #include "results/post_panel.h"
 #include "script_window/script_slots.h"
 #include "script_window/script_window.h"
+#include "selection/strip_column_model.h"
 #include "shell/information_window.h"
 #include "shell/information_window_ops.h"
 #include "shell/neighbour_services.h"

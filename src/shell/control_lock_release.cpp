@@ -4,6 +4,7 @@
 #include "params/param_window.h"
 #include "results/post_panel.h"
 #include "script_window/script_window.h"
+#include "selection/strip_column_model.h"
 #include "shell/information_window_ops.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "selection/selection_strip.h"
+#include "selection/strip_layout.h"
 #include "view/element_colouring.h"
 #include "view/layout_dialog.h"
 #include "view/main_window.h"
@@ -41,7 +42,7 @@ void Panel_UPClick() {
   if (!strip_in_use()) return;
   const int C = columns();
   if (C < 2 || C > 5) return;
-  TForm4::Panel_set(C + 1);
+  TForm4::Panel_set(C + 1 + 200);  // adapts only the new column
   if (i_Panel_3.BevelOuter == platform::Bevel::Lowered && std::abs(view_mode) >= 11) ipanel_push();
 }
 
@@ -49,7 +50,7 @@ void Panel_DNClick() {
   if (!strip_in_use()) return;
   const int C = columns();
   if (C < 3 || C > 6) return;
-  TForm4::Panel_set(C - 1);
+  TForm4::Panel_set(C - 1 + 100);  // hides the column beyond the count
 }
 
 void wire_strip_columns() {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "view/layout_dialog.h"
-#include "view/strip_columns.h"
 
 #include "shell/model_tables.h"
 #include "view/face_painting.h"
@@ -48,18 +46,3 @@ void Para_outm(bool) {}
 void Para_click(int, int) {}
 void Macro_panel_size_set() {}
 }  // namespace rv::TForm1
-
-namespace rv::TForm4 {
-
-void Panel_set(int n) {
-  n = std::clamp(n, 2, 6);
-  platform::MenuItem* const entries[] = {&TForm1::Pane_1, &TForm1::Pane_2, &TForm1::Pane_3,
-                                         &TForm1::Pane_4, &TForm1::Pane_5, &TForm1::pane_6};
-  for (int k = 1; k <= 6; ++k) entries[k - 1]->Checked = k == n;
-  TForm1::combo_sentaku_num.ItemIndex = n - 1;
-  TForm1::combo_sentaku_num.Text = std::to_string(n);
-}
-
-}  // namespace rv::TForm4
-
-

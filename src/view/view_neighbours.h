@@ -54,12 +54,3 @@ void Para_outm(bool lred);
 void Para_click(int xx, int yy);  // a click inside the parameter table
 void Macro_panel_size_set();  // sizes the launch panel from the window
 }  // namespace rv::TForm1
-
-namespace rv::TForm4 {
-// The selection strip laid out with n columns (at least 2, at most 6). Until the strip lays
-// itself out by a count, the count is kept as the check mark of its menu entry and in the
-// layout dialog's list.
-void Panel_set(int n);
-}  // namespace rv::TForm4
-
-

@@ -2,6 +2,7 @@
 // two buttons that add or remove a column while the strip and the view window are shown.
 #include "view/strip_columns.h"
 
+#include "platform/application.h"
 #include "selection/selection_strip.h"
 #include "view/layout_dialog.h"
 #include "view/main_window.h"
@@ -17,6 +18,7 @@ class StripColumns : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
+    platform::set_screen_size({});  // wide enough for six columns
     TForm4::Form.Show();
     TForm7::Form.Show();
     Set_Whole_Style.Show();  // the layout dialog holds the count list
