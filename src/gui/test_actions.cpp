@@ -68,7 +68,8 @@ bool type_text(platform::Widget& w, const std::string& text) {
     default:
       return false;
   }
-  return w.Change();
+  w.Change();  // an edit without a change handler takes the text all the same
+  return true;
 }
 
 FormWindow* window_of(const platform::Form& form) {

@@ -189,6 +189,16 @@ TEST_F(StripWindow, TheViewWindowDocksAtTheStripsLeftAndStaysOnScreen) {
   TForm4::Form.Left = 0;
   TForm4::FormMouseMove(0);
   EXPECT_EQ(TForm7::Form.Left, -8);
+  // Showing the strip docks the view window too.
+  TForm4::Form.Hide();
+  TForm4::Form.Left = 600;
+  TForm4::Form.Show();
+  EXPECT_EQ(TForm7::Form.Left, 600 - TForm7::Form.Width);
+  // A mouse move over the strip's own surface docks as well.
+  TForm7::Form.Left = 5;
+  ASSERT_TRUE(TForm4::Form.OnMouseMove);
+  TForm4::Form.OnMouseMove(TForm4::Form, {}, 31, 60);
+  EXPECT_EQ(TForm7::Form.Left, 600 - TForm7::Form.Width);
 }
 
 TEST_F(StripWindow, DisablingAndEnablingTheStrip) {
