@@ -1,6 +1,8 @@
 #include "interpreter/run_loop.h"
 
 #include "selection/strip_column_model.h"
+#include "selection/strip_criteria.h"
+#include "shell/model_tables.h"
 #include "view/constraint_markers.h"
 
 #include <algorithm>
@@ -477,6 +479,11 @@ RunLoop::Step RunLoop::end_handling() {
 
 void RunLoop::finish() {
   TForm4::Form4_True(1);  // the selection strip, greyed while the lines ran, takes input again
+  if (rv::elem_count > 0) {
+    // Sets the run stored appear in the strip's lists; criteria of the run are normalised.
+    TForm4::combo_set_nen(1);
+    TForm4::combo_set_mac();
+  }
   TForm1::show_en();
   if (!TForm16::elem_node_sakusei())
     TForm2::Write_Message(G + 1, "ERROR Number of Elements Exceed " + words::num(cap_count),

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "selection/selection_strip.h"
 #include "selection/selection_test_support.h"
+#include "selection/strip_criteria.h"
 #include "selection/strip_filters.h"
 #include "selection/strip_region.h"
 #include "shell/ui_flags.h"
@@ -257,6 +258,31 @@ TEST_F(StripFilters, ANonIntegerStepIsAMessage) {
   // The next press works.
   press(2, "座標で選択　X-2", "0", "3", "2", kWhole, false);
   EXPECT_EQ(shown_elems(), (std::vector<int>{1, 2, 3, 10}));
+}
+
+// A named set picked in a column: a node set offers only the node buttons and shows its
+// nodes, an element set only the element buttons.
+TEST_F(StripFilters, ANamedSetPickedInAColumn) {
+  lines({"nodesel,n,n,2,5", "nodesel,set,four", "elemsel,n,e,3,4", "elemsel,set,pair"});
+  ASSERT_FALSE(error_shown()) << last_message();
+  TForm4::combo_set_nen(1);
+  const TForm4::StripColumn c = strip_column(2);
+  EXPECT_EQ(c.sets.Items, (std::vector<std::string>{"four", "pair"}));
+  c.criterion.Text = "節点・要素セット";
+  ASSERT_TRUE(c.criterion.Change());
+  ASSERT_TRUE(c.sets.Visible);
+  c.sets.Text = "four";
+  ASSERT_TRUE(c.sets.Change());
+  EXPECT_FALSE(c.elem_blue.Visible);
+  press(2, "節点・要素セット", "0", "0", "1", kWhole, true);
+  EXPECT_EQ(shown_nodes(), (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_EQ(sel_node_count, 4);
+  c.sets.Text = "pair";
+  ASSERT_TRUE(c.sets.Change());
+  EXPECT_FALSE(c.node_blue.Visible);
+  EXPECT_TRUE(c.elem_blue.Visible);
+  press(2, "節点・要素セット", "0", "0", "1", kWhole, false);
+  EXPECT_EQ(shown_elems(), (std::vector<int>{3, 4}));
 }
 
 // A press while a run is busy applies nothing.
