@@ -7,6 +7,7 @@
 
 #include "gui/desktop.h"
 #include "interpreter/command_line.h"
+#include "params/param_picture_window.h"
 #include "platform/application.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
@@ -66,6 +67,7 @@ int run_desktop() {
   }
   rv::gui::Desktop desktop(rv::TForm1::Form);
   desktop.show_picture(rv::TForm1::Form, &rv::TForm1::WindowBMP);
+  desktop.show_picture(rv::TForm14::Image1, &rv::TForm14::Picture);
   return rv::program_main([&desktop] { desktop.run(); });
 }
 

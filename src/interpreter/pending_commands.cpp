@@ -20,8 +20,4 @@ namespace TForm5 {
 void Make_CNT_HEAT(int i, const std::string&) { pending::not_built(i, "TForm5.Make_CNT_HEAT"); }
 }  // namespace TForm5
 
-namespace TForm17 {
-void Set_Combo_zu(int i) { pending::not_built(i, "TForm17.Set_Combo_zu"); }
-}  // namespace TForm17
-
 }  // namespace rv

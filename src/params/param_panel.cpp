@@ -11,6 +11,7 @@
 #include "params/param_comparison.h"
 #include "params/param_study_state.h"
 #include "params/param_window.h"
+#include "params/param_window_view.h"
 #include "platform/encoding.h"
 #include "selection/selection_model.h"
 #include "shell/number_text.h"
@@ -135,6 +136,7 @@ void TForm1::para_w_set() {
   if (para_combo.Items.size() >= 1 && var_count >= 1 && !b_teisi_2.Visible && shown_mode) TForm17::Form.Show();
   for (platform::Button* b : {&TForm17::Button1, &TForm17::Button4, &TForm17::Button8}) b->Show();
   Combo_set2(std::max(para_combo.ItemIndex, 1));
+  TForm17::h_set();
 }
 
 namespace {

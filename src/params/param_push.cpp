@@ -19,6 +19,7 @@
 #include "params/param_panel.h"
 #include "params/param_study_state.h"
 #include "params/param_window.h"
+#include "params/param_window_view.h"
 #include "params/repeat_counts.h"
 #include "platform/application.h"
 #include "platform/encoding.h"
@@ -216,6 +217,7 @@ void TForm1::kekka_hyouji() {
   if (param_count == 0) Panel26.Hide();
   if (para_combo.Items.size() >= 2) Combo_set2(std::clamp(para_combo.ItemIndex, 1, static_cast<int>(para_combo.Items.size()) - 1));
   show_history_buttons();
+  TForm17::h_set();
 }
 
 void TForm1::show_info_scrip() {

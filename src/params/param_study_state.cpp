@@ -8,6 +8,7 @@ ParamCells<double> param_table_basic;
 ParamCells<std::uint8_t> param_table_flag;
 std::vector<ParamCells<RepeatSetting>> param_repeat;
 ParamCells<ParamReference> param_ref_value;
+ParamCells<std::array<double, 6>> param_draw_csys;
 std::string param_data_file;
 double param_file_version = 0;
 std::int32_t param_name_choice = -1;
@@ -18,6 +19,7 @@ void reset_param_study_state() {
   param_table_flag.assign(kParamTableRows + 1, {});
   param_repeat.assign(kRepeatPatterns + 1, ParamCells<RepeatSetting>(kParamTableRows + 1));
   param_ref_value.assign(kParamTableRows + 1, {});
+  param_draw_csys.assign(kParamTableRows + 1, {});
   param_data_file.clear();
   param_file_version = 0;
   param_name_choice = -1;

@@ -39,6 +39,10 @@ struct ParamReference {
 };
 extern ParamCells<ParamReference> param_ref_value;
 
+// The input coordinate system (origin x, y, z, rotations about x, y, z) kept with a
+// cylindrical drawing setting of a cell.
+extern ParamCells<std::array<double, 6>> param_draw_csys;
+
 // The data file of the study, written into the parameter file (never set by this version).
 extern std::string param_data_file;
 // Version number of the parameter file read last (its absolute value after the read).

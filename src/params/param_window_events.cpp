@@ -3,6 +3,7 @@
 
 #include "decks/save_flows.h"
 #include "params/param_events.h"
+#include "params/param_picture_window.h"
 #include "params/param_panel.h"
 #include "params/param_study_state.h"
 #include "params/param_window.h"
@@ -152,6 +153,7 @@ void wire_parameter_window() {
   on_click(renzoku, renzokuClick);
   on_click(TForm1::renzoku, TForm1::renzokuClick);
   on_click(kinkyuu_panel_3, kinkyuu_panel_3Click);
+  TForm14::Form.OnCreate = TForm14::FormCreate;
 }
 
 }  // namespace rv::params

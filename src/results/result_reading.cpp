@@ -1,3 +1,4 @@
+#include "params/param_picture_window.h"
 #include "results/result_reading.h"
 
 #include <cmath>
@@ -235,9 +236,11 @@ bool Read_Result() {
   TForm13::Data_Type.Text = data_type_text(rounded(res_kind));
   if (elem_count < 1) {
     nodes_only_view();
+    TForm14::show_parametor_picture();
     return true;
   }
   post_setup(kind);
+  TForm14::show_parametor_picture();
   return true;
 }
 

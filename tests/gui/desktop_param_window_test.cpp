@@ -1,0 +1,65 @@
+// The parameter window on the desktop: after a run of the plate example its grids show the
+// parameter table and a value typed into its editor shows in the main window's editor.
+#include <fstream>
+
+#include "desktop_support.h"
+
+namespace rv::desktop_test {
+namespace {
+
+using DesktopParamWindow = DesktopTest;
+
+constexpr int kScriptLeft = 1005;
+
+int count_if_in(const Bitmap& p, int left, int top, int right, int bottom, bool (*test)(TColor)) {
+  int n = 0;
+  for (int y = top; y < bottom && y < p.Height(); ++y)
+    for (int x = left; x < right && x < p.Width(); ++x) n += test(p.Canvas.Pixels(x, y) & 0xFFFFFF) ? 1 : 0;
+  return n;
+}
+
+int differing(const Bitmap& a, const Bitmap& b, int left, int top, int right, int bottom) {
+  int n = 0;
+  for (int y = top; y < bottom && y < a.Height() && y < b.Height(); ++y)
+    for (int x = left; x < right && x < a.Width() && x < b.Width(); ++x)
+      n += (a.Canvas.Pixels(x, y) & 0xFFFFFF) != (b.Canvas.Pixels(x, y) & 0xFFFFFF) ? 1 : 0;
+  return n;
+}
+
+TEST_F(DesktopParamWindow, GridsShowTheTableAndAnEditShowsInItsMirror) {
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  std::ifstream plate(std::string(RV_FIXTURES) + "/../../examples/plate.kva", std::ios::binary);
+  std::ofstream(home_ / "plate.kva", std::ios::binary) << plate.rdbuf();
+  const fs::path actions = home_ / "actions.txt";
+  std::ofstream(actions) << "click Form1 Capa_Start\n"
+                         << "click Form1 macro_h\n"
+                         << "move Form1 0 0\n"
+                         << "move Form2 " << kScriptLeft << " 0\n"
+                         << "file " << (home_ / "plate.kva").string() << "\n"
+                         << "click Form2 open_btn\n"
+                         << "click Form2 Sakusei_Start\n"
+                         << "close Form2\n"
+                         << "show Form17\n"
+                         << "move Form17 " << kScriptLeft << " 0\n"
+                         << "click Form17 StringGrid2\n"
+                         << "snapshot " << (home_ / "before.png").string() << "\n"
+                         << "type Form17 Edit1 3\n"
+                         << "screenshot " << (home_ / "typed.png").string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+  const auto load = [&](const char* name) {
+    Bitmap p;
+    std::string error;
+    const auto program = rv::platform::program_path(home_ / name);
+    EXPECT_TRUE(program && rv::platform::load_png(*program, p, &error)) << name << ": " << error;
+    return p;
+  };
+  const Bitmap before = load("before.png");
+  const Bitmap typed = load("typed.png");
+  // The parameter window's grids hold dark text (the keys and values of the table).
+  EXPECT_GT(count_if_in(before, kScriptLeft, 60, kScriptLeft + 700, 160, dark), 50);
+  // The typed digit changed the main window too: its editor mirrors the parameter window's.
+  EXPECT_GT(differing(before, typed, 0, 0, kScriptLeft - 10, 200), 5);
+}
+
+}  // namespace
+}  // namespace rv::desktop_test
