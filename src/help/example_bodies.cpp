@@ -226,82 +226,6 @@ nodesel,all
 node_merge,0.01
 end)";
 
-constexpr const char* kPlateWithHoleEnglish = R"(D_input==10                            ! hole diameter | 穴径
-Top_input==100                        ! height | 高さ
-yoko_input==20                         ! width | 幅
-yp_input==Top_input/2.5               ! height of the hole's centre | 穴中心の高さ
-
-change_para,"Hole diameter-Height-Width",D_input,Top_input,yoko_input
-change_para,"Hole centre height",yp_input
-
-R=D_input/2>0.5
-W=yoko_input/2>(R+0.5)
-HT=Top_input>(2*R+1)
-YP=yp_input>(R+0.5)
-YP=YP<(HT-R-0.5)
-changed_para,yp_input,YP
-NS=8                                   ! divisions of a side | 辺の分割数
-NR=8                                   ! divisions from the hole out | 穴から外への分割数
-AD=4*NS+1
-a1=ata((HT-YP)/W)                      ! angles of the corners seen from the hole | 穴から見た角の角度
-a3=ata(YP/W)
-! right side | 右の辺
-loop1,k=0,k=NS
-  tt=k/NS
-  th=-a3+(a1+a3)*tt
-  bx=W
-  by=-YP+HT*tt
-  loop2,j=0,j=NR
-    hx=R*cos(th)
-    hy=R*sin(th)
-    node,1+k+j*AD,hx+(bx-hx)*j/NR,YP+hy+(by-hy)*j/NR,0
-  loopend2
-loopend1
-! top side | 上の辺
-loop1,k=0,k=NS
-  tt=k/NS
-  th=a1+(180-2*a1)*tt
-  bx=W-2*W*tt
-  by=HT-YP
-  loop2,j=0,j=NR
-    hx=R*cos(th)
-    hy=R*sin(th)
-    node,1+NS+k+j*AD,hx+(bx-hx)*j/NR,YP+hy+(by-hy)*j/NR,0
-  loopend2
-loopend1
-! left side | 左の辺
-loop1,k=0,k=NS
-  tt=k/NS
-  th=180-a1+(a1+a3)*tt
-  bx=-W
-  by=HT-YP-HT*tt
-  loop2,j=0,j=NR
-    hx=R*cos(th)
-    hy=R*sin(th)
-    node,1+2*NS+k+j*AD,hx+(bx-hx)*j/NR,YP+hy+(by-hy)*j/NR,0
-  loopend2
-loopend1
-! bottom side (y = 0) | 下の辺（y=0）
-loop1,k=0,k=NS
-  tt=k/NS
-  th=180+a3+(180-2*a3)*tt
-  bx=-W+2*W*tt
-  by=-YP
-  loop2,j=0,j=NR
-    hx=R*cos(th)
-    hy=R*sin(th)
-    node,1+3*NS+k+j*AD,hx+(bx-hx)*j/NR,YP+hy+(by-hy)*j/NR,0
-  loopend2
-loopend1
-
-quit                                   ! a trial build stops here | 仮作成はここで停止
-elem,1,2,2+AD,1+AD
-elemcopy,4*NS,1,-1                     ! around the hole | 穴の周り
-elemcopy,NR,AD,-4*NS                   ! out to the edges | 外周まで
-nodesel,all
-node_merge,0.01
-end)";
-
 constexpr const char* kPipeFin1 = R"(Pch_input==20                          ! fin pitch | フィンピッチ
 NTH_input==24                          ! divisions around (at least 8, even) | 周方向分割数（8以上　偶数）
 NL2_input==20                          ! fins (at most 100) | フィン枚数（100以下）
@@ -576,6 +500,18 @@ nodecopy,HAN+1,NN,1001,1000+NN,,R0,m,m,,,,1   ! copied to the radius r0 | 半径
 global
 End)";
 
+// The English list names the height "Top_input"; otherwise its plate is the Japanese one.
+const char* plate_with_hole_english() {
+  static const std::string body = [] {
+    std::string text = kPlateWithHoleJapanese;
+    const std::string from = "tate_input", to = "Top_input";
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+    return text;
+  }();
+  return body.c_str();
+}
+
 }  // namespace
 
 const std::vector<ExtraExample>& extra_examples() {
@@ -583,7 +519,7 @@ const std::vector<ExtraExample>& extra_examples() {
       {"分轄領域", "Divided Area", kDividedArea, nullptr},
       {"コア磁石", "Magnet Model", kMagnet, nullptr},
       {"円孔板", nullptr, kPlateWithHoleJapanese, nullptr},
-      {nullptr, "Plate with a Hole", kPlateWithHoleEnglish, nullptr},
+      {nullptr, "Plate with a Hole", plate_with_hole_english(), nullptr},
       {"パイプ＆フィン", "Pipe Fin 1", kPipeFin1, nullptr},
       {"パイプ＆フィンその２", "Pipe Fin 2", kPipeFin2, "　★本例では、節点コピー 入力⑫で（要素コピー等を使わず） 要素を同時作成します"},
       {"R付き四角", nullptr, kRoundedRectangle, nullptr},

@@ -40,4 +40,14 @@ void place_picture_area() {
   Panel1.Height = TabControl1.Top + ListBox1.Top + ListBox1.Height - Panel1.Top;
 }
 
+void show_routine_pictures() {
+  platform::Image& t1 = *picture("teikei_1");
+  platform::Image& t2 = *picture("teikei_2");
+  t2.Left = 3;
+  t2.Top = t1.Top;
+  t1.Left = t2.Left + t2.Width + 2;
+  t1.Show();
+  t2.Show();
+}
+
 }  // namespace rv::THELP

@@ -49,22 +49,6 @@ void axis_menu() {
   menu.Show();
 }
 
-const PageLines kGuideShortcuts = {
-    {5, "節点　　：[se][no]　　      節点補間：[sh][hk]　          　節点コピー：[sc][nc][sp][np]"},
-    {6, "節点選択：[ss][ns]          節点削除：[sd][nd]　  　        節点マージ：[sm][nm]"},
-    {7, "最短補間：[ot][rt][ht][ut]  輪郭補間：[rk][rh][ri]        スムージング：[mz]"},
-    {8, "全体系　：[ze][gl]　　        円筒系：[en][cy][et]"},
-    {9, "ファイル入力：[fa][fi][fl]"},
-    {10, "桁設定  ：[kt]            選択許容値：[ky][tl][to][tr]    節点番号圧縮：[co][at]"},
-    {11, "要素　　：[yo][ys][el]    要素コピー：[yc][ec][yp][ep]        要素選択：[ys][es]"},
-    {12, "要素削除：[yd][ed]"},
-    {13, "材料番号：[zr][ma]    要素属性番号：[zk][re]          要素タイプ番号：[yt][ty]"},
-    {14, "Ｒカバー：[rc][ca]    Ｒカバー分割数：[rb][rj]    パラメータファイル名：[pf]"},
-    {15, "節点出力：[so]        節点出力カード：[sa][na]          パラメータ警告：[pk]"},
-    {16, "要素出力：[yo][eo]    要素出力カード：[ya][ea]   　     パラメータ図示：[pz][zc]"},
-    {17, "出力    ：[sy][ou][op]                                      パラメータ：[pa]  "},
-};
-
 // Step 2: independent tests; true when the page ends at once.
 bool first_tests(const Item& t) {
   if (t.b == "Execute Script") {
@@ -83,7 +67,7 @@ bool first_tests(const Item& t) {
     write_page({{1, "スクリプトの記述方法は２つあります"},
                 {2, "１）エディターで直接記述する　　２）ガイド（スクリプト一覧　又は　短縮２文字）を利用する"},
                 {4, "●　短縮２文字　（スクリプトガイドに半角で入力）"}});
-    write_page(kGuideShortcuts);
+    write_page(guide_shortcut_lines());
     write_page({{19, "●　スクリプトガイドで選ぶと、入力欄が表示されます"},
                 {20, "●　入力欄に値を入れ、書込む行をクリックして　書込ボタンを押します"},
                 {22, "●　詳細は「記述ルール 記述方法」を参照して下さい"}});
@@ -661,6 +645,25 @@ void panel_set_1p(const std::string& buf) {
   }();
   zokusei_2.Visible = picture("zokusei_1")->Visible;
   platform::ProcessMessages();
+}
+
+const PageLines& guide_shortcut_lines() {
+  static const PageLines lines = {
+      {5, "節点　　：[se][no]　　      節点補間：[sh][hk]　          　節点コピー：[sc][nc][sp][np]"},
+      {6, "節点選択：[ss][ns]          節点削除：[sd][nd]　  　        節点マージ：[sm][nm]"},
+      {7, "最短補間：[ot][rt][ht][ut]  輪郭補間：[rk][rh][ri]        スムージング：[mz]"},
+      {8, "全体系　：[ze][gl]　　        円筒系：[en][cy][et]"},
+      {9, "ファイル入力：[fa][fi][fl]"},
+      {10, "桁設定  ：[kt]            選択許容値：[ky][tl][to][tr]    節点番号圧縮：[co][at]"},
+      {11, "要素　　：[yo][ys][el]    要素コピー：[yc][ec][yp][ep]        要素選択：[ys][es]"},
+      {12, "要素削除：[yd][ed]"},
+      {13, "材料番号：[zr][ma]    要素属性番号：[zk][re]          要素タイプ番号：[yt][ty]"},
+      {14, "Ｒカバー：[rc][ca]    Ｒカバー分割数：[rb][rj]    パラメータファイル名：[pf]"},
+      {15, "節点出力：[so]        節点出力カード：[sa][na]          パラメータ警告：[pk]"},
+      {16, "要素出力：[yo][eo]    要素出力カード：[ya][ea]   　     パラメータ図示：[pz][zc]"},
+      {17, "出力    ：[sy][ou][op]                                      パラメータ：[pa]  "},
+  };
+  return lines;
 }
 
 }  // namespace rv::THELP

@@ -90,13 +90,7 @@ bool second_rows(const std::string& item, const std::string& lower, int H) {
   bool any = false;
   if (words::begins(item, J("アイ")) || words::begins(item, J("ボタ")) || item == J("描画")) {
     list_top.Height = std::max(H - 380, 300);
-    platform::Image& t1 = *picture("teikei_1");
-    platform::Image& t2 = *picture("teikei_2");
-    t2.Left = 3;
-    t2.Top = t1.Top;
-    t1.Left = t2.Left + t2.Width + 2;
-    t1.Show();
-    t2.Show();
+    show_routine_pictures();
     any = true;
   }
   if (item == J("節点コピー") || lower == "nodecopy" || lower == "node_copy") {

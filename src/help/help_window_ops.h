@@ -24,6 +24,8 @@ void Picture_del();
 int full_list_height();
 // Puts the picture area 3 px below the memo, reaching down to the bottom of the lists.
 void place_picture_area();
+// Shows the two routine-processing pictures side by side, the second one first.
+void show_routine_pictures();
 
 // --- Tabs, lists and the link -------------------------------------------------------------
 void HELP_SET(int i);

@@ -12,4 +12,7 @@ using PageLines = std::vector<std::pair<int, std::string>>;
 // Writes each line at its index (the memo grows as needed).
 void write_page(const PageLines& lines);
 
+// The two-letter shortcuts of the script guide, memo lines 5 to 17.
+const PageLines& guide_shortcut_lines();
+
 }  // namespace rv::THELP

@@ -155,22 +155,9 @@ void rule_items(const std::string& b) {
     p.Show();
   }
   if (is(" ガイドを利用_2")) {
-    write_page({{1, "●　短縮２文字を利用して記述します"},
-                {3, "●　短縮２文字"},
-                {5, "節点　　：[se][no]　　      節点補間：[sh][hk]　          　節点コピー：[sc][nc][sp][np]"},
-                {6, "節点選択：[ss][ns]          節点削除：[sd][nd]　  　        節点マージ：[sm][nm]"},
-                {7, "最短補間：[ot][rt][ht][ut]  輪郭補間：[rk][rh][ri]        スムージング：[mz]"},
-                {8, "全体系　：[ze][gl]　　        円筒系：[en][cy][et]"},
-                {9, "ファイル入力：[fa][fi][fl]"},
-                {10, "桁設定  ：[kt]            選択許容値：[ky][tl][to][tr]    節点番号圧縮：[co][at]"},
-                {11, "要素　　：[yo][ys][el]    要素コピー：[yc][ec][yp][ep]        要素選択：[ys][es]"},
-                {12, "要素削除：[yd][ed]"},
-                {13, "材料番号：[zr][ma]    要素属性番号：[zk][re]          要素タイプ番号：[yt][ty]"},
-                {14, "Ｒカバー：[rc][ca]    Ｒカバー分割数：[rb][rj]    パラメータファイル名：[pf]"},
-                {15, "節点出力：[so]        節点出力カード：[sa][na]          パラメータ警告：[pk]"},
-                {16, "要素出力：[yo][eo]    要素出力カード：[ya][ea]   　     パラメータ図示：[pz][zc]"},
-                {17, "出力    ：[sy][ou][op]                                      パラメータ：[pa]  "},
-                {18, ""},
+    write_page({{1, "●　短縮２文字を利用して記述します"}, {3, "●　短縮２文字"}});
+    write_page(guide_shortcut_lines());
+    write_page({{18, ""},
                 {20, " ①-1 上部、スクリプトガイドにて、半角アルファベットで、スクリプトの短縮２文字を入力"},
                 {21, " ②   入力欄に値を入れ、書込む行をクリックします"},
                 {22, " ③   書込ボタンを押します　　スクリプトが記述されます"}});
@@ -264,13 +251,9 @@ void Panel_set_5(const std::string& buf) {
   List_top_shokika();
   memo_set(0, platform::cp932_to_utf8(buf));
   Panel12.Show();
+  show_routine_pictures();
   platform::Image& t1 = *picture("teikei_1");
   platform::Image& t2 = *picture("teikei_2");
-  t2.Left = 3;
-  t2.Top = t1.Top;
-  t1.Left = t2.Left + t2.Width + 2;
-  t1.Show();
-  t2.Show();
   list_top.Height = std::min(Form.Height - 100, 350);
   Panel1.Show();
   const std::string lw = words::lower(buf);
