@@ -135,19 +135,25 @@ std::optional<Process> spawn_process(const std::vector<std::string>& argv, std::
   return p;
 }
 
-std::optional<std::filesystem::path> find_on_path(const std::string& name, const char* path_list) {
+std::vector<std::filesystem::path> path_folders(const char* path_list, bool absolute_only) {
+  std::vector<std::filesystem::path> out;
   std::string_view rest = path_list ? path_list : "";
   while (true) {
     const std::size_t colon = rest.find(':');
     const std::string_view dir = rest.substr(0, colon);
-    if (!dir.empty()) {
-      const std::filesystem::path candidate = std::filesystem::path(std::string(dir)) / name;
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    if (colon == std::string_view::npos) return std::nullopt;
+    if (!dir.empty() && (!absolute_only || dir[0] == '/')) out.emplace_back(std::string(dir));
+    if (colon == std::string_view::npos) return out;
     rest = rest.substr(colon + 1);
   }
+}
+
+std::optional<std::filesystem::path> find_on_path(const std::string& name, const char* path_list) {
+  for (const std::filesystem::path& dir : path_folders(path_list, false)) {
+    const std::filesystem::path candidate = dir / name;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return std::nullopt;
 }
 
 std::optional<Process> spawn_host_process(const std::vector<std::string>& host_argv, const std::string& host_cwd,

@@ -59,6 +59,10 @@ std::optional<Process> spawn_process(const std::vector<std::string>& argv, std::
                                      std::string* error = nullptr);
 
 // The first executable regular file `name` in the folders of a PATH-style list, or nullopt.
+// The folders of a PATH-style list, in order, empty entries left out; with absolute_only the
+// relative entries (which would search the current folder) are left out too.
+std::vector<std::filesystem::path> path_folders(const char* path_list, bool absolute_only);
+
 std::optional<std::filesystem::path> find_on_path(const std::string& name, const char* path_list);
 
 // Starts a program given in host form: host_argv[0] is the program's host path (no PATH

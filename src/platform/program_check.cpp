@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/paths.h"
+#include "platform/process.h"
 
 extern char** environ;
 
@@ -35,16 +36,9 @@ bool names_a_path(std::string_view text) {
 
 // The first entry `name` in the absolute folders of $PATH.
 std::optional<fs::path> on_path(const std::string& name) {
-  const char* env = std::getenv("PATH");
-  std::string_view rest = env ? env : "";
-  while (!rest.empty()) {
-    const std::size_t colon = rest.find(':');
-    const std::string_view dir = rest.substr(0, colon);
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    if (dir.empty() || dir[0] != '/') continue;
-    const fs::path candidate = fs::path(std::string(dir)) / name;
+  for (const fs::path& dir : path_folders(std::getenv("PATH"), true)) {
     std::error_code ec;
-    if (fs::exists(candidate, ec)) return candidate;
+    if (fs::exists(dir / name, ec)) return dir / name;
   }
   return std::nullopt;
 }

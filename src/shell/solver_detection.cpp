@@ -12,6 +12,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "shell/information_window.h"
 #include "shell/neighbour_services.h"
 #include "shell/startup.h"
@@ -70,15 +71,8 @@ std::optional<std::string> first_trusted(const std::vector<std::string>& candida
 // "ccx" in every absolute folder of the PATH, in order.
 std::vector<std::string> ccx_on_path() {
   std::vector<std::string> out;
-  const char* env = std::getenv("PATH");
-  std::string_view rest = env ? env : "";
-  while (!rest.empty()) {
-    const std::size_t colon = rest.find(':');
-    const std::string_view dir = rest.substr(0, colon);
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    if (dir.empty() || dir[0] != '/') continue;
-    if (auto p = platform::program_path(fs::path(std::string(dir)) / "ccx")) out.push_back(*p);
-  }
+  for (const fs::path& dir : platform::path_folders(std::getenv("PATH"), true))
+    if (auto p = platform::program_path(dir / "ccx")) out.push_back(*p);
   return out;
 }
 
