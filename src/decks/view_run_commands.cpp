@@ -1,6 +1,9 @@
 // Script commands that steer the view and the run: draw, script version and rapid mode.
 #include "decks/view_run_commands.h"
 
+#include "launchers/prepost_strip.h"
+#include "launchers/priority_jobs.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -179,8 +182,12 @@ void TForm2::Set_quit(int n) {
 
 void TForm2::Set_Byouga(int i) {
   if (draw_settings(i)) return;
+  if (TForm2::Form.Visible && !item_check(i)) return;
   if (!draw_selection(i)) return;
   save_picture(i);
+  // A priority job keeps the picture of each drawing in its working folder.
+  if (TForm1::yusen_panel.Visible && launchers::current_job())
+    TForm1::jpeg_Save_all(launchers::current_job()->working + "Gazou\\gazou_0.jpeg", nullptr);
 }
 
 void TForm2::Set_version(int i) {

@@ -17,6 +17,8 @@ struct Place {
 
 // The widget's place relative to the form's client area, and whether it and every widget it
 // sits in are visible and enabled.
+// A widget that lies wholly outside the panel it sits in is cut off, as the toolkit clips
+// a panel's children to its client area.
 Place place_of(const platform::Widget& w) {
   Place p;
   for (const platform::Widget* c = &w; c != nullptr; c = c->parent()) {
@@ -24,6 +26,10 @@ Place place_of(const platform::Widget& w) {
     p.y += c->Top;
     p.shown = p.shown && c->Visible;
     p.active = p.active && c->Enabled;
+    const platform::Widget* holder = c->parent();
+    if (holder && holder->kind() == platform::WidgetKind::Panel &&
+        (c->Left >= holder->Width || c->Top >= holder->Height || c->Left + c->Width <= 0 || c->Top + c->Height <= 0))
+      p.shown = false;
   }
   return p;
 }

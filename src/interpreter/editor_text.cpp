@@ -13,7 +13,25 @@
 
 namespace rv {
 
+namespace {
+std::vector<std::string>* hidden_lines = nullptr;
+}  // namespace
+
+script_text::HiddenText::HiddenText(std::vector<std::string> lines) {
+  hidden_lines = new std::vector<std::string>(std::move(lines));
+}
+script_text::HiddenText::~HiddenText() {
+  delete hidden_lines;
+  hidden_lines = nullptr;
+}
+bool script_text::hidden_text_active() { return hidden_lines != nullptr; }
+
 int script_text::line_count() {
+  if (hidden_lines) {
+    int n = static_cast<int>(hidden_lines->size());
+    if (n > 0 && hidden_lines->back().empty()) --n;
+    return n;
+  }
   const auto& lines = TForm2::memo_macro.Lines;
   int n = static_cast<int>(lines.size());
   if (n > 0 && lines.back().empty()) --n;
@@ -21,6 +39,7 @@ int script_text::line_count() {
 }
 
 std::string script_text::line(int k) {
+  if (hidden_lines) return k < 0 || static_cast<std::size_t>(k) >= hidden_lines->size() ? std::string() : (*hidden_lines)[static_cast<std::size_t>(k)];
   const auto& lines = TForm2::memo_macro.Lines;
   if (k < 0 || static_cast<std::size_t>(k) >= lines.size()) return {};
   return platform::utf8_to_cp932(lines[k]);
@@ -31,6 +50,10 @@ bool script_text::load(const std::string& path, std::string* error) {
   if (!read.ok) {
     if (error) *error = read.error;
     return false;
+  }
+  if (hidden_lines) {
+    *hidden_lines = std::move(read.lines);
+    return true;
   }
   auto& lines = TForm2::memo_macro.Lines;
   lines.clear();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace rv::script_text {
 
@@ -14,5 +15,16 @@ std::string line(int k);
 // Replaces the editor's lines by those of the script file at `path` (program path).
 // False, with the reason in *error, when the file cannot be read.
 bool load(const std::string& path, std::string* error = nullptr);
+
+// While one lives, the run walks these lines (program text) instead of the editor's, and a
+// load replaces them: the routine-processing run leaves the editor as it is.
+class HiddenText {
+ public:
+  explicit HiddenText(std::vector<std::string> lines);
+  ~HiddenText();
+  HiddenText(const HiddenText&) = delete;
+  HiddenText& operator=(const HiddenText&) = delete;
+};
+bool hidden_text_active();
 
 }  // namespace rv::script_text

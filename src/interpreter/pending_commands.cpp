@@ -9,8 +9,6 @@ namespace rv {
 namespace TForm2 {
 
 
-void Define_item_text_f18(int i) { pending::not_built(i, "TForm2.Define_item_text_f18"); }
-void Define_button_f18(int i) { pending::not_built(i, "TForm2.Define_button_f18"); }
 
 
 

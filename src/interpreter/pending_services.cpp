@@ -33,10 +33,6 @@ void not_built(int i, const char* routine) {
 }  // namespace pending
 
 
-// No routine-processing button is registered until the launchers exist.
-int TForm4::Define_Post_Name_k_mfile(int, const std::string&) { return 0; }
-
-void TForm4::Trace_Memo_4(bool) { pending::not_built(0, "TForm4.Trace_Memo_4"); }
 
 
 // The join of two exchanger halves in one body is not built yet: the placement is refused and
@@ -46,8 +42,6 @@ bool TForm4::Buffa_out_ittai(bool, int) {
   return false;
 }
 
-void TForm14::yusen_hozon(const std::string&) {}
-void TForm18::form18_idou() {}
 
 // Deck writers of the save-time replay. Each stand-in stops the save, so that no deck is
 // ever written without its cards.

@@ -15,6 +15,8 @@
 #include "selection/node_definition.h"  // TForm4::set_node_string, TForm4::Set_setten
 #include "view/node_pictures.h"        // TForm1::Byouga_nmaru
 #include "view/view_window.h"          // TForm7::Form7_True
+#include "launchers/prepost_strip.h"    // the routine-processing strip
+#include "launchers/priority_monitor.h" // TForm14::yusen_hozon
 
 namespace rv::pending {
 
@@ -49,15 +51,7 @@ void pane_set();
 namespace rv::TForm4 {
 void Auto_Focus_size_traceend();
 void Teisi_Push(bool push);
-int Define_Post_Name_k_mfile(int i, const std::string& mfile);
 // The run loop of the slot-6 pre/post script (routine-processing strip).
 void Trace_Memo_4(bool flag);
 }  // namespace rv::TForm4
 
-namespace rv::TForm14 {
-void yusen_hozon(const std::string& buf);
-}  // namespace rv::TForm14
-
-namespace rv::TForm18 {
-void form18_idou();
-}  // namespace rv::TForm18

@@ -386,7 +386,7 @@ RunLoop::Step RunLoop::file_read(int form) {
   set_processed_file(scr_file_count, name);
   if (words::begins(name, J("側面ブ"))) scr_side_block_mode = 1;
   std::string error;
-  if (TForm2::Form.Visible) {
+  if (TForm2::Form.Visible && !script_text::hidden_text_active()) {
     TForm2::Read_macrof();
   } else if (!script_text::load(path_script, &error)) {
     return stop(G, "ERROR  ERROR Script" + path_script + " cannot be read. " + error,

@@ -39,6 +39,9 @@
 #include "shell/colour_set.h"
 #include "shell/settings_controls.h"
 #include "shell/settings_values.h"
+#include "launchers/prepost_strip.h"
+#include "launchers/priority_jobs.h"
+#include "launchers/script_display_panel.h"
 #include "shell/control_lock.h"
 #include "shell/empty_window.h"
 #include "shell/information_window.h"
@@ -118,6 +121,9 @@ void reset_program() {
   reset_colour_set();
   reset_settings_values();
   settings::reset_parked_controls();
+  TForm18::reset_strip_state();
+  launchers::reset_priority_jobs();
+  TForm1::reset_script_display_panel();
 }
 
 }  // namespace rv

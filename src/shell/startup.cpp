@@ -16,7 +16,8 @@
 #include "shell/main_menu_captions.h"
 #include "shell/model_scale.h"
 #include "shell/model_tables.h"
-#include "shell/neighbour_services.h"
+#include "launchers/launch_panel.h"
+#include "launchers/launch_runs.h"
 #include "shell/settings_file.h"
 #include "shell/program_main.h"
 #include "shell/solver_detection.h"
@@ -85,6 +86,7 @@ void wire_shell_handlers() {
   wire_batch_panel();
   wire_exit_cleanup();
   TForm1::Capa_Start.OnClick = [](platform::Widget&) { TForm1::Capa_StartClick(); };
+  TForm1::wire_launch_panel();
 }
 
 int program_main(const std::function<void()>& message_loop) {

@@ -6,7 +6,8 @@
 
 #include "platform/widgets.h"
 #include "shell/colour_set.h"
-#include "shell/neighbour_services.h"
+#include "launchers/launch_panel.h"
+#include "launchers/launch_runs.h"
 #include "shell/number_text.h"
 #include "shell/text_checks.h"
 

@@ -6,7 +6,8 @@
 #include "interpreter/command_line.h"
 #include "platform/application.h"
 #include "platform/files.h"
-#include "shell/neighbour_services.h"
+#include "launchers/launch_panel.h"
+#include "launchers/launch_runs.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 

@@ -1,5 +1,9 @@
 #include "view/main_window.h"
 
+#include <array>
+#include <memory>
+#include <string>
+
 #include "params/param_comparison.h"
 #include "params/repeat_counts.h"
 
@@ -43,6 +47,11 @@ Edit Edit32{Form, "Edit32", {.Text = "900-600", .Left = 200, .Top = 4, .Width = 
             &yusen_panel};
 Edit Edit34{Form, "Edit34", {.Left = 4, .Top = 4, .Width = 190, .Height = 21}, &yusen_panel};
 Edit Edit35{Form, "Edit35", {.Left = 4, .Top = 30, .Width = 186, .Height = 21}, &yusen_panel};
+Edit Edit31{Form, "Edit31", {.Left = 4, .Top = 56, .Width = 286, .Height = 21}, &yusen_panel};
+Panel Panel47{Form, "Panel47", {.Caption = "出力フォルダ", .Left = 196, .Top = 30, .Width = 90, .Height = 21}, &yusen_panel};
+Panel edit32x{Form, "edit32x", {.Caption = "画面サイズ", .Left = 292, .Top = 4, .Width = 70, .Height = 21}, &yusen_panel};
+Edit Edit33{Form, "Edit33", {.Visible = false, .Left = 292, .Top = 30, .Width = 70, .Height = 21}, &yusen_panel};
+Panel yusen_panel_2{Form, "yusen_panel_2", {.Caption = "優先スクリプト", .Left = 4, .Top = 82, .Width = 100, .Height = 18}, &yusen_panel};
 Button BitBtn_ueue{Form, "BitBtn_ueue", {.Left = 784, .Top = 4, .Width = 25,
                                         .Height = 21}};
 Panel Panel44{Form, "Panel44", {.Caption = "2次要素", .Visible = false, .Left = 814, .Top = 4,
@@ -74,7 +83,7 @@ MenuItem scrip_set{Form, "scrip_set", {.Caption = " 初期設定　(言語設定
 MenuItem scrip_sets{Form, "scrip_sets", {.Caption = " 初期設定　(言語設定等)"}, &settei};
 MenuItem kidou_0{Form, "kidou_0", {.Caption = " 起動スクリプト登録"}, &settei};
 MenuItem mac_num{Form, "mac_num", {.Caption = " 起動スクリプト登録削除"}, &settei};
-MenuItem yusen{Form, "yusen", {.Caption = " 優先スクリプト実行"}, &settei};
+MenuItem yusen{Form, "yusen", {.Caption = " 優先スクリプト実行", .Visible = false, .Enabled = false}, &settei};
 MenuItem menu_komma{Form, "menu_komma", {.Caption = "'"}, &settei};
 MenuItem hyouji_k{Form, "hyouji_k", {.Caption = "表示項目 "}, &MainMenu1};
 MenuItem osens{Form, "osens", {.Caption = "　温度センサー"}, &hyouji_k};
@@ -286,6 +295,15 @@ Button BitBtn3{Form, "BitBtn3", {.Caption = "保存", .Enabled = false, .Left = 
 Button BitBtn8{Form, "BitBtn8", {.Left = 476, .Top = 4, .Width = 50, .Height = 22}, &e_panel};
 StatusBar StatusBar4{Form, "StatusBar4", {.Left = 0, .Top = 376, .Width = 560, .Height = 22,
                                           .Panels = {{"", 400}, {"", 150}}}, &e_panel};
+// The panel's search and go-to controls and the mark of a shown settings file.
+ComboBox kensaku_combo{Form, "kensaku_combo", {.Text = "検索", .Left = 170, .Top = 4, .Width = 110, .Height = 22,
+                                               .Items = {"", "", "", "", "", "", "", "", "", "", "", ""}}, &e_panel};
+Button ken_b2{Form, "ken_b2", {.Caption = "検索↓", .Left = 282, .Top = 4, .Width = 44, .Height = 22}, &e_panel};
+Button ken_b1{Form, "ken_b1", {.Caption = "検索↑", .Left = 326, .Top = 4, .Width = 44, .Height = 22}, &e_panel};
+Edit Edit18{Form, "Edit18", {.Left = 372, .Top = 4, .Width = 30, .Height = 21}, &e_panel};
+Edit Edit19{Form, "Edit19", {.Left = 404, .Top = 4, .Width = 30, .Height = 21}, &e_panel};
+Panel Panel24{Form, "Panel24", {.Caption = "確認", .Left = 436, .Top = 4, .Width = 36, .Height = 22}, &e_panel};
+Panel vssz{Form, "vssz", {.Caption = "VSS保存", .Visible = false, .Left = 420, .Top = 30, .Width = 60, .Height = 20}, &e_panel};
 // The OpenFOAM panel and its mesh panel (case, mesh, run, restart mode, VTK conversion).
 MenuItem Read_VTKG{Form, "Read_VTKG", {.Caption = "デ-タ読込 VTK ファイル Ascii (.vtk)"}, &read_nisa_nas};
 MenuItem Read_Foam{Form, "Read_Foam", {.Caption = "デ-タ読込 OpenFoam Polymesh Ascii"}, &read_nisa_nas};
@@ -697,6 +715,22 @@ Panel sol_Set_panel{Form, "sol_Set_panel", {.Caption = "設定(保存)", .Left =
 Panel sol_close_panel{Form, "sol_close_panel", {.Caption = "閉じる", .Left = 484, .Top = 266, .Width = 71, .Height = 24}, &a_panel};
 MenuItem s_set{Form, "s_set", {.Caption = " ソルバー設定&"}, &settei};
 
+namespace {
+// The register items "&_スクリプト1" .. under kidou_0 (entry 1's spelled set_kidou1) or the
+// unregister items "&_1" .. under mac_num; index 0 unused.
+std::array<std::unique_ptr<MenuItem>, 31> launch_menu(MenuItem& parent, bool register_items) {
+  std::array<std::unique_ptr<MenuItem>, 31> items;
+  for (int j = 1; j <= 30; ++j) {
+    const std::string n = std::to_string(j);
+    const std::string name = register_items ? (j == 1 ? "set_kidou1" : "Set_kidou" + n) : "mp" + n;
+    const std::string caption = register_items ? "&_スクリプト" + n : "&_" + n;
+    items[static_cast<std::size_t>(j)] = std::make_unique<MenuItem>(Form, name, WidgetState{.Caption = caption}, &parent);
+  }
+  return items;
+}
+}  // namespace
+std::array<std::unique_ptr<MenuItem>, 31> Set_kidou = launch_menu(kidou_0, true);
+std::array<std::unique_ptr<MenuItem>, 31> mp = launch_menu(mac_num, false);
 
 }  // namespace rv::TForm1
 

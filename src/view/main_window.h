@@ -2,6 +2,9 @@
 // capacity settings.
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "platform/widgets.h"
 
 namespace rv::TForm1 {
@@ -14,6 +17,11 @@ extern platform::Panel yusen_panel;     // the priority-script panel
 extern platform::Edit Edit32;           // priority-script range
 extern platform::Edit Edit34;
 extern platform::Edit Edit35;           // priority-script countdown
+extern platform::Edit Edit31;           // job script; blue font while a found job waits
+extern platform::Panel Panel47;         // "出力フォルダ": label of Edit34, the job working folder
+extern platform::Panel edit32x;         // "画面サイズ": label of Edit32
+extern platform::Edit Edit33;
+extern platform::Panel yusen_panel_2;   // "優先スクリプト"
 extern platform::Panel Capa_set_panel;  // capacity settings
 extern platform::Button BitBtn_ueue;
 extern platform::Panel Panel44;         // "2次要素": second-order elements in the output
@@ -387,5 +395,10 @@ extern platform::MenuItem macro_h2;    // the editor panel is shown
 extern platform::MenuItem color_p;
 extern platform::Button BitBtn_KHYOUJI_1;
 extern platform::Button Button5;
+
+// The register item of launch entry j (Set_kidou[j], under kidou_0) and its unregister item
+// (mp[j], under mac_num); index 0 unused.
+extern std::array<std::unique_ptr<platform::MenuItem>, 31> Set_kidou;
+extern std::array<std::unique_ptr<platform::MenuItem>, 31> mp;
 
 }  // namespace rv::TForm1

@@ -41,5 +41,4 @@ void reset_view_neighbours() {
 }  // namespace rv
 
 namespace rv::TForm1 {
-void Macro_panel_size_set() {}
 }  // namespace rv::TForm1

@@ -15,6 +15,7 @@
 #include "view/node_pictures.h"
 #include "view/shaded_painting.h"
 #include "view/view_window.h"
+#include "launchers/launch_panel.h"
 
 namespace rv {
 
@@ -52,5 +53,4 @@ void Para_out();               // the parameter table
 // The parameter table drawn in its box on the window, highlighted when the flag is true.
 void Para_outm(bool lred);
 void Para_click(int xx, int yy);  // a click inside the parameter table
-void Macro_panel_size_set();  // sizes the launch panel from the window
 }  // namespace rv::TForm1

@@ -79,13 +79,17 @@ TEST_F(DesktopResults, DoubleClickOnAFinishedSlotReadsItsResult) {
 
   // The slot's texts turn the colour of a slot whose result was read (red on the finished
   // slot's aqua, in the batch panel, which stands on the launch panel at the bottom left: its
-  // first slot row lies between rows 335 and 365), and the post-processing panel opens.
+  // first slot row lies between rows 485 and 515 above the three rows of the launch buttons),
+  // and the post-processing panel opens.
   const Bitmap before = load(solved), after = load(read);
-  EXPECT_EQ(pixels(before, 25, 335, 440, 365, reddish), 0);
-  EXPECT_GT(pixels(after, 25, 335, 440, 365, reddish), 20);
-  // The post panel's strip covers the top of the view, where the model was drawn red.
-  EXPECT_GT(pixels(before, 150, 45, 500, 80, selection_red), 6000);
-  EXPECT_LT(pixels(after, 150, 45, 500, 80, selection_red), 3000);
+  EXPECT_EQ(pixels(before, 25, 485, 440, 515, reddish), 0);
+  EXPECT_GT(pixels(after, 25, 485, 440, 515, reddish), 20);
+  // The model is drawn red; the post panel's strip then covers the top of the view, which
+  // was empty before.
+  const auto not_white = [](TColor c) { return (c & 0xFFFFFF) != 0xFFFFFF; };
+  EXPECT_GT(pixels(before, 150, 200, 500, 400, selection_red), 6000);
+  EXPECT_LT(pixels(before, 150, 45, 350, 80, not_white), 500);
+  EXPECT_GT(pixels(after, 150, 45, 350, 80, not_white), 3000);
   if (HasFailure()) {
     std::error_code ec;
     fs::copy_file(read, fs::temp_directory_path() / "rv-desktop-result.png", fs::copy_options::overwrite_existing, ec);

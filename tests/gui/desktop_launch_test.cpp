@@ -1,0 +1,51 @@
+// The desktop's launchers as a user meets them: a script registered on a launch button from
+// the settings menu, the button run, the routine-processing strip that the run brings up for
+// the scripts beside it, and a strip button run with the user's item choice.
+#include <fstream>
+
+#include "desktop_support.h"
+#include "platform/encoding.h"
+
+namespace rv::desktop_test {
+namespace {
+
+using DesktopLaunch = DesktopTest;
+
+void write_file(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << rv::platform::sjis(text);
+}
+
+TEST_F(DesktopLaunch, ALaunchButtonRunsItsScriptAndARoutineButtonRunsWithTheChosenItem) {
+  const fs::path folder = home_ / "job";
+  write_file(folder / "plate.kva",
+             "! 板\r\nnode,1,-10,-5,0\r\nnode,2,0,-5,0\r\nnode,3,10,-5,0\r\nnode,4,-10,5,0\r\nnode,5,0,5,0\r\n"
+             "node,6,10,5,0\r\nelem,1,2,5,4\r\nelem,2,3,6,5\r\nend\r\n");
+  write_file(folder / "PrePost_2.kva",
+             "ボタン名,\"節点追加\"\r\nアイテム,,\"1\",\"2\",\"3\"\r\nnode,100+e_item_x1,0,0,e_item_x1\r\nend\r\n");
+  write_file(folder / "PrePost_11.kva", "button,Eleven\r\nend\r\n");
+  const fs::path before = home_ / "launch.png";
+  const fs::path after = home_ / "strip.png";
+  const fs::path actions = home_ / "actions.txt";
+  std::ofstream(actions) << "click Form1 Capa_Start\n"
+                         << "move Form1 0 0\n"
+                         << "file " << (folder / "plate.kva").string() << "\n"
+                         << "click Form1 Set_kidou3\n"
+                         << "click Form1 e_mac_3\n"
+                         << "snapshot " << before.string() << "\n"
+                         << "click Form18 Panel2\n"
+                         << "screenshot " << after.string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  for (const fs::path& shot : {before, after}) {
+    const auto program = rv::platform::program_path(shot);
+    ASSERT_TRUE(program);
+    Bitmap picture;
+    std::string error;
+    ASSERT_TRUE(rv::platform::load_png(*program, picture, &error)) << error;
+    EXPECT_GE(picture.Width(), 1000);
+  }
+}
+
+}  // namespace
+}  // namespace rv::desktop_test
