@@ -395,8 +395,8 @@ void yusenClick() {
 }
 
 void gokan_setClick() {
-  if (sol_panel.Visible) {
-    sol_panel.Hide();
+  if (a_panel.Visible) {
+    a_panel.Hide();
     TForm4::WaitTime(1);
   }
   TForm4::button_panel_set();
