@@ -1,4 +1,5 @@
 #include "launchers/launch_panel.h"
+#include "selection/strip_palettes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -90,18 +91,6 @@ bool launch_registered(int j) {
 }
 
 }  // namespace rv::launchers
-
-namespace rv::TForm4 {
-
-platform::TColor RColor_P(int k) {
-  using platform::rgb;
-  static constexpr platform::TColor kColours[] = {
-      rgb(30, 30, 0), rgb(50, 0, 0),  rgb(0, 0, 50),  rgb(0, 0, 0),   rgb(0, 30, 30), rgb(30, 30, 20), rgb(50, 20, 0),
-      rgb(0, 0, 50),  rgb(0, 0, 90),  rgb(50, 0, 50), rgb(0, 40, 0),  rgb(40, 40, 0), rgb(40, 0, 0),   rgb(60, 0, 0)};
-  return k >= 1 && k <= 14 ? kColours[k - 1] : rgb(0, 70, 0);
-}
-
-}  // namespace rv::TForm4
 
 namespace rv::TForm1 {
 

@@ -61,10 +61,3 @@ void design_comboClick();
 void design_colorClick();
 
 }  // namespace rv::TForm1
-
-namespace rv::TForm4 {
-
-// The button colour of colour scheme k (the item index of the main window's ComboBox4).
-platform::TColor RColor_P(int k);
-
-}  // namespace rv::TForm4

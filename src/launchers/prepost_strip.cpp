@@ -19,6 +19,7 @@
 #include "shell/model_tables.h"
 #include "shell/colour_set.h"
 #include "launchers/launch_panel.h"
+#include "selection/strip_palettes.h"
 #include "view/drawing.h"
 #include "view/face_list.h"
 #include "view/node_pictures.h"
