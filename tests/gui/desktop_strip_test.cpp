@@ -2,6 +2,7 @@
 // at its left, an element-number filter typed into a column and pressed with the mouse shows
 // exactly those elements, and the view draws only them.
 #include <fstream>
+#include <utility>
 
 #include "desktop_support.h"
 
@@ -28,6 +29,22 @@ Box face_box(const Bitmap& p, int left, int top, int bottom) {
       ++b.pixels;
     }
   return b;
+}
+
+// The rows of the drawn plate: the longest run of rows with many dark pixels right of `left`
+// (a panel's edit boxes give dark rows too, but only one or two at a time).
+std::pair<int, int> plate_rows(const Bitmap& p, int left) {
+  std::pair<int, int> best{0, 0};
+  int start = -1;
+  for (int y = 0; y <= p.Height(); ++y) {
+    const bool many = y < p.Height() && face_box(p, left, y, y + 1).pixels > 150;
+    if (many && start < 0) start = y;
+    if (!many && start >= 0) {
+      if (y - start > best.second - best.first) best = {start, y};
+      start = -1;
+    }
+  }
+  return best;
 }
 
 class DesktopStrip : public DesktopTest {};
@@ -67,8 +84,10 @@ TEST_F(DesktopStrip, AnElementFilterPressedWithTheMouseShowsItsElementsInTheView
   ASSERT_TRUE(rv::platform::load_png(*rv::platform::program_path(home_ / "strip.png"), strip, &error)) << error;
   // Both pictures start at the main window's left edge; the first one at its top, the second
   // at the strip's. The view window covers the view left of the strip in the second.
-  const Box whole = face_box(run, 0, 100, 310);
-  const Box shown = face_box(strip, kStripLeft, kMainTop + 100, kMainTop + 310);
+  const auto [run_top, run_bottom] = plate_rows(run, 0);
+  const auto [strip_top, strip_bottom] = plate_rows(strip, kStripLeft);
+  const Box whole = face_box(run, 0, run_top, run_bottom);
+  const Box shown = face_box(strip, kStripLeft, strip_top, strip_bottom);
   ASSERT_GT(whole.pixels, 20000);
   ASSERT_GT(whole.width(), 600);
   // The view looks at the plate from behind: station 1 is at the right end. Stations 2 to 7
