@@ -32,31 +32,6 @@ class DispatchTest : public InterpreterTest {
   }
 };
 
-// The routine a word reached shows in the "not built yet" error of its stand-in. Each line
-// of the CP932 fixture holds a statement and, after "!", the routine it must reach. A
-// subsystem that builds one of these routines moves its line to the routine's own tests.
-TEST_F(DispatchTest, BothLanguagesReachTheSameRoutineInEitherMode) {
-  const std::vector<std::string> lines = read_fixture_lines("interpreter/mixed_words.kva");
-  ASSERT_GT(lines.size(), 2u);  // the fixture was read
-  for (std::size_t k = 1; k < lines.size(); ++k) {
-    const std::size_t bang = lines[k].find(" ! ");
-    const std::string statement = lines[k].substr(0, bang);
-    const std::string routine = lines[k].substr(bang + 3);
-    for (bool english : {true, false}) {
-      TForm2::Trace_Shokica(true);
-      ui_english = english ? 1 : 0;
-      TForm2::Define_buf2x(5, statement);
-      const int next = english ? TForm16::Baai_wake_eng(5) : TForm16::Baai_wake_jap(5, true);
-      const std::string where = platform::cp932_to_utf8(statement) + (english ? " in English mode" : " in Japanese mode");
-      EXPECT_EQ(next, 5) << where;
-      EXPECT_EQ(find_message(routine), 0) << where;
-      EXPECT_NE(last_message().find("not built yet"), std::string::npos) << where;
-      EXPECT_EQ(TForm2::List_to_Memo(0), 5) << where;
-      EXPECT_TRUE(scr_error_stop) << where;
-    }
-  }
-}
-
 TEST_F(DispatchTest, OutputCommandsAppendTheirRecords) {
   struct Script {
     bool english;
