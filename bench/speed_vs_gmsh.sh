@@ -3,7 +3,8 @@
 # turn (program, gmsh, program, ...), median of the runs; prints each wall time, peak memory
 # and the ratio program / gmsh. Run from the repository root; builds the program (Release)
 # into build-bench.
-#   bash bench/speed_vs_gmsh.sh [CASE ...] [-n RUNS]
+#   bash bench/speed_vs_gmsh.sh [CASE ...] [-n RUNS] [-p PROGRAM]
+# -p takes a program already built (say build/rodaruvur) instead of building build-bench.
 # Cases: tiny (a script of one assignment), loop (1,000,000 passes of two assignments with
 # sin), points (200,000 and 400,000 nodes made by a loop), box (a structured 100 x 100 x 100
 # hexahedron box written as a CalculiX deck, counted by an independent reader), big (a model of
@@ -12,9 +13,11 @@
 set -euo pipefail
 runs=3
 cases=()
+program=
 while (($#)); do
   case $1 in
     -n) runs=$2; shift 2 ;;
+    -p) program=$(realpath "$2"); shift 2 ;;
     *) cases+=("$1"); shift ;;
   esac
 done
@@ -26,16 +29,19 @@ trap 'rm -rf "$work"' EXIT
 export HOME=$work/home XDG_DATA_HOME=$work/data
 mkdir -p "$HOME"
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRV_BUILD_BENCH=ON -DRV_BUILD_TESTS=OFF > /dev/null
-cmake --build build-bench -j3 --target rodaruvur > /dev/null
-program=$root/build-bench/rodaruvur
+if [[ -z $program ]]; then
+  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRV_BUILD_BENCH=ON -DRV_BUILD_TESTS=OFF > /dev/null
+  cmake --build build-bench -j3 --target rodaruvur > /dev/null
+  program=$root/build-bench/rodaruvur
+fi
 
 # measure NAME COMMAND...: wall seconds and peak KiB of one run into $work/NAME.times.
 measure() {
   local name=$1; shift
-  /usr/bin/time -f "%e %M" -o "$work/one.time" "$@" > "$work/$name.out" 2>&1 || {
+  /usr/bin/time -f "%e %M %U %S" -o "$work/one.time" "$@" > "$work/$name.out" 2>&1 || {
     echo "$name failed:"; tail -5 "$work/$name.out"; exit 1; }
-  cat "$work/one.time" >> "$work/$name.times"
+  # wall, peak KiB and processor seconds (user + system: the fairer measure on a busy machine)
+  awk '{print $1, $2, $3 + $4}' "$work/one.time" >> "$work/$name.times"
 }
 
 # median COLUMN NAME
@@ -53,11 +59,13 @@ compare() {
     measure ours "$program" "${ours[@]}"
     measure gmsh gmsh "${peer[@]}"
   done
-  local t1 m1 t2 m2
-  t1=$(median 1 ours); m1=$(median 2 ours); t2=$(median 1 gmsh); m2=$(median 2 gmsh)
-  awk -v l="$label" -v t1="$t1" -v m1="$m1" -v t2="$t2" -v m2="$m2" 'BEGIN {
-    printf "%-34s program %8.3f s %7.1f MiB | gmsh %8.3f s %7.1f MiB | time ratio %.3f (gmsh/program %.1fx), memory ratio %.2f\n",
-           l, t1, m1 / 1024, t2, m2 / 1024, t1 / t2, t2 / t1, m1 / m2 }'
+  local t1 m1 c1 t2 m2 c2
+  t1=$(median 1 ours); m1=$(median 2 ours); c1=$(median 3 ours)
+  t2=$(median 1 gmsh); m2=$(median 2 gmsh); c2=$(median 3 gmsh)
+  awk -v l="$label" -v t1="$t1" -v m1="$m1" -v c1="$c1" -v t2="$t2" -v m2="$m2" -v c2="$c2" 'BEGIN {
+    d = c1 > 0 ? c1 : 0.005
+    printf "%-34s program %8.3f s %7.1f MiB | gmsh %8.3f s %7.1f MiB | time ratio %.3f (gmsh/program %.1fx), memory ratio %.2f | processor time %.3f s : %.3f s, gmsh/program %.1fx\n",
+           l, t1, m1 / 1024, t2, m2 / 1024, t1 / t2, t2 / t1, m1 / m2, c1, c2, c2 / d }'
 }
 
 # script NAME: writes the program's script from stdin as CP932 with CR LF.

@@ -1,5 +1,7 @@
 #include "interpreter/editor_text.h"
 
+#include <vector>
+
 #include "interpreter/loop_blocks.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
@@ -38,11 +40,37 @@ int script_text::line_count() {
   return n;
 }
 
-std::string script_text::line(int k) {
-  if (hidden_lines) return k < 0 || static_cast<std::size_t>(k) >= hidden_lines->size() ? std::string() : (*hidden_lines)[static_cast<std::size_t>(k)];
+namespace {
+
+// The program text of each editor line beside the line it was converted from: a loop reads
+// its lines again and again, and a comparison costs less than a conversion.
+struct ConvertedLine {
+  std::string utf8;
+  std::string cp932;
+};
+
+std::vector<ConvertedLine>& converted_lines() {
+  static std::vector<ConvertedLine> lines;
+  return lines;
+}
+
+}  // namespace
+
+const std::string& script_text::line(int k) {
+  static const std::string past_end;
+  if (hidden_lines)
+    return k < 0 || static_cast<std::size_t>(k) >= hidden_lines->size() ? past_end
+                                                                          : (*hidden_lines)[static_cast<std::size_t>(k)];
   const auto& lines = TForm2::memo_macro.Lines;
-  if (k < 0 || static_cast<std::size_t>(k) >= lines.size()) return {};
-  return platform::utf8_to_cp932(lines[k]);
+  if (k < 0 || static_cast<std::size_t>(k) >= lines.size()) return past_end;
+  std::vector<ConvertedLine>& converted = converted_lines();
+  if (converted.size() < lines.size()) converted.resize(lines.size());
+  ConvertedLine& c = converted[static_cast<std::size_t>(k)];
+  if (c.utf8 != lines[k]) {
+    c.utf8 = lines[k];
+    c.cp932 = platform::utf8_to_cp932(lines[k]);
+  }
+  return c.cp932;
 }
 
 bool script_text::load(const std::string& path, std::string* error) {

@@ -10,8 +10,8 @@ namespace rv::script_text {
 
 // Lines of the editor; an empty last line does not count.
 int line_count();
-// Editor line k as program text; empty past the end.
-std::string line(int k);
+// Editor line k as program text; empty past the end. The text stays valid until the next call.
+const std::string& line(int k);
 // Replaces the editor's lines by those of the script file at `path` (program path).
 // False, with the reason in *error, when the file cannot be read.
 bool load(const std::string& path, std::string* error = nullptr);

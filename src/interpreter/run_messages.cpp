@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interpreter/pending_services.h"
+#include "interpreter/quiet_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/words.h"
 #include "platform/application.h"
@@ -39,13 +40,25 @@ constexpr int kLineRows = kXrefLines + 1;  // lines 0 to 9000
 // Message-to-line and line-to-message tables, sized on first use. The line-to-message table
 // is kept file by file, so that a file's column is one contiguous block. It holds message
 // number + 1 (0: no message) in memory that comes zeroed, and remembers per file the highest
-// line written since that file was cleared, so that clearing touches only lines in use.
+// line written since that file was cleared, so that clearing touches only lines in use. The
+// message-to-line table likewise holds line + 1, so that a run of a few messages touches only
+// their rows.
 struct CrossReference {
-  std::vector<std::int32_t> list_to_memo;
-  std::vector<ScriptPlace> list_to_file;
+  struct Place {
+    std::int32_t line, slot, file;
+  };
+  std::int32_t line_of(int n) const { return list_to_memo_[static_cast<std::size_t>(n)] - 1; }
+  ScriptPlace place_of(int n) const {
+    const Place& p = list_to_file_[static_cast<std::size_t>(n)];
+    return ScriptPlace{p.line, p.slot, p.file};
+  }
+  void set_message(int n, std::int32_t line, ScriptPlace at) {
+    list_to_memo_[static_cast<std::size_t>(n)] = line + 1;
+    list_to_file_[static_cast<std::size_t>(n)] = {at.line, at.slot, at.file};
+  }
   CrossReference()
-      : list_to_memo(TForm2::list_max + 1, -1),
-        list_to_file(TForm2::list_max + 1),
+      : list_to_memo_(TForm2::list_max + 1),
+        list_to_file_(TForm2::list_max + 1),
         memo_to_vlist_(static_cast<std::size_t>(kScriptFiles + 1) * kLineRows) {
     top_.fill(-1);
   }
@@ -69,6 +82,8 @@ struct CrossReference {
 
  private:
   std::int32_t* column(int file) { return memo_to_vlist_.data() + static_cast<std::size_t>(file) * kLineRows; }
+  zeroed_vector<std::int32_t> list_to_memo_;  // [message]: line + 1
+  zeroed_vector<Place> list_to_file_;         // [message]
   zeroed_vector<std::int32_t> memo_to_vlist_;  // [file][line], files 0 to 201
   std::array<int, kScriptFiles + 1> top_{};
 };
@@ -108,8 +123,7 @@ void cross_reference(int i, int n) {
   scr_last_msg_at = {i, scr_slot, scr_file_count};
   if (n < 0 || n > TForm2::list_max) return;
   CrossReference& x = xref();
-  x.list_to_memo[n] = i;
-  x.list_to_file[n] = {i, scr_slot, scr_file_count};
+  x.set_message(n, i, ScriptPlace{i, scr_slot, scr_file_count});
   set_memo_to_vlist(i, scr_file_count, n);
 }
 
@@ -197,12 +211,12 @@ void clear_memo_to_vlist(int first_line, int last_line, int first_file, int last
 
 std::int32_t TForm2::List_to_Memo(int n) {
   if (n < 0 || n > list_max) return -1;
-  return xref().list_to_memo[n];
+  return xref().line_of(n);
 }
 
 ScriptPlace TForm2::List_to_File(int n) {
   if (n < 0 || n > list_max) return {};
-  return xref().list_to_file[n];
+  return xref().place_of(n);
 }
 
 void TForm2::clear_run_messages() {
@@ -217,6 +231,12 @@ void TForm2::clear_run_messages() {
 
 void TForm2::Write_Message(int i, const std::string& english, const std::string& japanese) {
   Write_Message(i, ui_english ? english : japanese);
+}
+
+bool TForm2::drop_plain_message(int i) {
+  if (i >= 0 && !(scr_rapid_mode && !scr_error_stop)) return false;
+  ++scr_msg_calls;
+  return true;
 }
 
 void TForm2::Write_Message(int i, const std::string& buf) {

@@ -10,6 +10,7 @@
 #include "interpreter/expression.h"
 #include "interpreter/name_checks.h"
 #include "interpreter/pending_services.h"
+#include "interpreter/quiet_messages.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/script_arrays.h"
@@ -174,23 +175,29 @@ void TForm2::Set_hensuu(int i) {
   }
 
   double shown = value;
+  // In rapid mode the message below would be dropped unseen: it is not made.
+  const auto message_dropped = [i] { return card_check_count <= 0 && TForm2::drop_plain_message(i); };
   if (existing > 0) {
     const double old = var_value[existing];
-    const std::string old_text = integer ? general_real_text(old) : real_text(old);
     if (as_default) {
       shown = old;
-      note = en() ? " Replace to " + general_real_text(value) + " is quitted.  Set to " + old_text + "  " + note
-                  : J("値 ") + general_real_text(value) + J(" の代入は行いません。 ( 設定値=") + old_text + J(" )　変更なし");
     } else {
-      note = en() ? " reset  from " + old_text + J(".　") + note : J("再設定  ( 以前の値=") + old_text + " ) " + note;
       var_value[existing] = value;
       var_def_at[existing] = ScriptPlace{i, scr_slot, scr_file_count};
     }
+    if (message_dropped()) return;
+    const std::string old_text = integer ? general_real_text(old) : real_text(old);
+    if (as_default)
+      note = en() ? " Replace to " + general_real_text(value) + " is quitted.  Set to " + old_text + "  " + note
+                  : J("値 ") + general_real_text(value) + J(" の代入は行いません。 ( 設定値=") + old_text + J(" )　変更なし");
+    else
+      note = en() ? " reset  from " + old_text + J(".　") + note : J("再設定  ( 以前の値=") + old_text + " ) " + note;
   } else {
     if (add_variable(name, value, place_of_line(i)) == 0) {
       Write_Message(i, J("エラー 変数設定数が多すぎます Max=") + num(cap_var));
       return;
     }
+    if (message_dropped()) return;
     note += en() ? "  [" + num(var_count - 1) + "]" : J(" 【") + num(var_count - 1) + J("】個目");
   }
 

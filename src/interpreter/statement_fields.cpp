@@ -3,6 +3,8 @@
 // never taken for a blank, a comma mark or a "|".
 #include "interpreter/statement_fields.h"
 
+#include <vector>
+
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/words.h"
@@ -226,15 +228,34 @@ void fix_command_word(bool quoted) {
   TForm2::len_buf[0] = static_cast<std::int32_t>(w.size());
 }
 
-}  // namespace
+// What the tokenizer made of one line: a loop runs the same lines again and again, so each
+// line's cells are kept beside the text they came from and copied out while it is the same.
+struct TokenisedLine {
+  bool made = false;
+  std::string text;
+  bool english = false;
+  bool negative = false;  // made for a negative line index (no shorthand)
+  bool comment = false;   // a "!" line: only cells 0 and 1 were set
+  bool use_p = false;
+  std::int32_t command_length = 0;
+  StatementFields fields;
+};
 
-void TForm2::Define_buf2x(int i, const std::string& Line_Ansistring) {
-  use_p = false;
-  const std::string compacted = compact(Line_Ansistring, use_p);
+constexpr int kTokenisedLines = 100000;
+
+std::vector<TokenisedLine>& tokenised_lines() {
+  static std::vector<TokenisedLine> lines;
+  return lines;
+}
+
+// Tokenizes the line into the cells; true for a comment line, which sets cells 0 and 1 only.
+bool tokenise(int i, const std::string& line) {
+  TForm2::use_p = false;
+  const std::string compacted = compact(line, TForm2::use_p);
   if (!compacted.empty() && compacted[0] == '!') {
     scr_field[0] = "!";
     scr_field[1] = compacted.substr(1);
-    return;
+    return true;
   }
   int n = 0, m = 0;
   count_pairs(compacted, n, m);
@@ -243,6 +264,40 @@ void TForm2::Define_buf2x(int i, const std::string& Line_Ansistring) {
   split(st.text);
   if (st.quoted) restore_commas();
   fix_command_word(st.quoted);
+  return false;
+}
+
+}  // namespace
+
+void TForm2::Define_buf2x(int i, const std::string& Line_Ansistring) {
+  if (i <= -kTokenisedLines || i >= kTokenisedLines) {
+    tokenise(i, Line_Ansistring);
+    return;
+  }
+  std::vector<TokenisedLine>& lines = tokenised_lines();
+  const auto k = static_cast<std::size_t>(i < 0 ? -i : i);
+  if (lines.size() <= k) lines.resize(k + 1);
+  TokenisedLine& t = lines[k];
+  const bool english = ui_english != 0;
+  if (t.made && t.text == Line_Ansistring && t.english == english && t.negative == (i < 0)) {
+    use_p = t.use_p;
+    if (t.comment) {
+      scr_field[0] = t.fields[0];
+      scr_field[1] = t.fields[1];
+      return;
+    }
+    scr_field = t.fields;
+    len_buf[0] = t.command_length;
+    return;
+  }
+  t.comment = tokenise(i, Line_Ansistring);
+  t.made = true;
+  t.text = Line_Ansistring;
+  t.english = english;
+  t.negative = i < 0;
+  t.use_p = use_p;
+  t.command_length = len_buf[0];
+  t.fields = scr_field;
 }
 
 bool TForm2::Line_check(int i, const std::string& Line_Ansistring) {

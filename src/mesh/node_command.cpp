@@ -8,6 +8,7 @@
 #include "interpreter/expression.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/pending_services.h"
+#include "interpreter/quiet_messages.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
 #include "mesh/coordinate_systems.h"
@@ -106,6 +107,7 @@ std::string xyz_text(std::int32_t s) {
 void store_cartesian(int i, std::int32_t label, std::int32_t s, const TypedPoint& p, bool again) {
   for (int c = 0; c < 3; ++c)
     if (!p.held[c]) node_xyz.at(s, c + 1) = p.v[c];
+  if (TForm2::drop_plain_message(i)) return;  // rapid mode: the message would be dropped unseen
   say(i,
       "Node " + num(label) + " has been " + (again ? "Re" : "") + "set at (" + xyz_text(s) + J(")　Number of nodes=") +
           num(node_count),
@@ -125,6 +127,7 @@ void store_cylindrical(int i, std::int32_t label, std::int32_t s, const TypedPoi
   mesh::set_node_position(s, {scr_csys_out[1], scr_csys_out[2], scr_csys_out[3]});
   const auto g = mesh::node_position(s);
   TForm2::Define_r_the(g[0], g[1], g[2]);
+  if (TForm2::drop_plain_message(i)) return;
   const std::string cyl = real(scr_csys_out[1]) + ", " + real(scr_csys_out[2]) + ", " + real(scr_csys_out[3]);
   say(i,
       "Node " + num(label) + " has been " + (again ? "Re" : "") + "set at (" + xyz_text(s) +

@@ -1,8 +1,14 @@
 #include "shell/settings_versions.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "platform/encoding.h"
 #include "platform/files.h"
+#include "shell/file_names.h"
 
 namespace rv::settings {
 
@@ -16,11 +22,44 @@ std::string prefix(const std::string& base) {
 
 bool version_exists(const std::string& base, int i) { return platform::file_exists(version_name(base, i)); }
 
-// The newest existing version, -1 when there is none.
+// The file names of a folder as a file check finds them: by the ASCII letters' case, the entry
+// spelled as asked for, else the first in name order spelled otherwise; true for a file.
+using FolderFiles = std::unordered_map<std::string, std::vector<std::pair<std::string, bool>>>;
+
+std::optional<FolderFiles> folder_files(const std::string& folder) {
+  auto entries = platform::list_dir(folder);
+  if (!entries) return std::nullopt;
+  FolderFiles files;
+  for (const platform::DirEntry& e : *entries) {
+    std::string utf8 = platform::cp932_to_utf8(e.name);
+    files[platform::ascii_lower(utf8)].emplace_back(std::move(utf8), !e.is_dir);
+  }
+  return files;
+}
+
+bool is_file(const FolderFiles& files, const std::string& cp932_name) {
+  const std::string utf8 = platform::cp932_to_utf8(cp932_name);
+  const auto it = files.find(platform::ascii_lower(utf8));
+  if (it == files.end()) return false;
+  const std::pair<std::string, bool>* chosen = nullptr;
+  for (const auto& spelling : it->second) {
+    if (spelling.first == utf8) return spelling.second;
+    if (!chosen || spelling.first < chosen->first) chosen = &spelling;
+  }
+  return chosen->second;
+}
+
+// The newest existing version, -1 when there is none. A thousand numbers are looked for, so
+// the folder is listed once rather than each name checked.
 int newest_version(const std::string& base) {
+  const std::string folder = TForm2::Dname_EN_nashi(base);
+  const std::optional<FolderFiles> files = folder.empty() ? std::nullopt : folder_files(folder);
+  const std::size_t name_at = folder.size() + 1;
   int newest = -1;
-  for (int i = 0; i <= kLastVersion; ++i)
-    if (version_exists(base, i)) newest = i;
+  for (int i = 0; i <= kLastVersion; ++i) {
+    const bool exists = files ? is_file(*files, version_name(base, i).substr(name_at)) : version_exists(base, i);
+    if (exists) newest = i;
+  }
   return newest;
 }
 

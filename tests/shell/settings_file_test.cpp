@@ -223,6 +223,27 @@ TEST_F(SettingsFile, NumberedVersionRules) {
   EXPECT_EQ(TForm4::Define_Setf2(kBase, -1), v(0));
 }
 
+// The versions are found by one listing of the folder: a version spelled in other letter case
+// counts as the file checks take it, a folder named like a version does not, and the exact
+// spelling wins over another one.
+TEST_F(SettingsFile, NumberedVersionsFoundAsTheFileChecksFindThem) {
+  const auto v = [&](int i) { return settings::version_name(kBase, i); };
+  const std::filesystem::path folder = host(kFolder);
+  for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
+  write_bytes(folder / "Kivun_set_V15J1.ini", "x");
+  write_bytes(folder / "KIVUN_SET_V15J1_4.INI", "x");
+  std::filesystem::create_directory(folder / "Kivun_set_V15J1_9.ini");
+  EXPECT_EQ(TForm4::Define_Setf2(kBase, 0), v(4));
+  EXPECT_EQ(TForm4::Define_Setf2(kBase, -1), v(3));
+  // A folder in the exact spelling hides a file spelled otherwise, as it does for a check.
+  std::filesystem::create_directory(folder / "Kivun_set_V15J1_6.ini");
+  write_bytes(folder / "kivun_set_v15j1_6.ini", "x");
+  EXPECT_EQ(platform::file_exists(v(6)), false);
+  EXPECT_EQ(TForm4::Define_Setf2(kBase, 0), v(4));
+  write_bytes(folder / "kivun_set_v15j1_7.ini", "x");
+  EXPECT_EQ(TForm4::Define_Setf2(kBase, 0), v(7));
+}
+
 TEST_F(SettingsFile, SavesMakeNewVersionsAndHundredCopies) {
   TForm1::Wsetfile_F2();
   TForm1::Wsetfile_F2();
