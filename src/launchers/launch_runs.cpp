@@ -25,6 +25,7 @@
 #include "launchers/launch_panel.h"
 #include "launchers/prepost_strip.h"
 #include "launchers/script_display_panel.h"
+#include "launchers/script_window_jumps.h"
 #include "launchers/priority_jobs.h"
 #include "launchers/priority_monitor.h"
 #include "params/param_comparison.h"
@@ -422,6 +423,7 @@ void wire_launch_panel() {
   design_combo.OnChange = [](Widget&) { design_comboClick(); };
   design_color.OnChange = [](Widget&) { design_colorClick(); };
   wire_script_display_panel();
+  wire_script_window_jumps();
 }
 
 }  // namespace rv::TForm1

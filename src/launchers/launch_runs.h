@@ -26,7 +26,8 @@ void gokan_setClick();       // the layout dialog with the compatibility list
 // The selected launch entry: the highest lowered button, 0 when none is lowered.
 int lowered_launch_entry();
 
-// Wires the launch buttons and the register and unregister items.
+// Wires the launch buttons, the register and unregister items, the script display panel and
+// the jumps into the script window.
 void wire_launch_panel();
 
 }  // namespace rv::TForm1

@@ -18,7 +18,6 @@
 #include "results/result_reading.h"
 #include "runs/openfoam_runs.h"
 #include "runs/solver_settings.h"
-#include "script_window/script_window_frame.h"
 #include "shell/axis_marker_dialog.h"
 #include "shell/ui_flags.h"
 #include "view/area_volume_panel.h"
@@ -754,11 +753,6 @@ bool wire_main_window() {
   results::wire_result_reading();
   openfoam::wire_openfoam_panel();
   wire_solver_settings();
-  // "スクリプト表示" shows the script window.
-  macro_h.OnClick = [](platform::Widget&) {
-    macro_h.Checked = true;
-    TForm2::show_window();
-  };
   // The output menu: save as, and overwrite the decks of the last save.
   Output_2.OnClick = [](platform::Widget&) { Output_2Click(); };
   Output_1.OnClick = [](platform::Widget&) { save_rewrite(); };
