@@ -485,18 +485,18 @@ yy==10                                 ! length of the lower line | 下の直線
 han==3                                 ! copy steps | コピー数
 arr==-0.4                              ! spacing ratio | 間隔比
 
-R0=r0>1
-R1=r1>(R0+1)
-NN=nn>2
-HAN=han>1
-node,1,R1,-yy,0, 21,R1,0,0             ! a straight line of fine nodes | 細かい節点の直線
+RAD0=r0>1
+RAD1=r1>(RAD0+1)
+NPT=nn>2
+NHAN=han>1
+node,1,RAD1,-yy,0, 21,RAD1,0,0             ! a straight line of fine nodes | 細かい節点の直線
 cylind_coordinate,0,0,0,0,0,0
 nodecopy,30,1,21,21,,0,90/29,0         ! a quarter arc | 1/4円弧
 global
-node,50,0,R1,0, 70,-xx,R1,0            ! and a straight line | 直線
-shapefill,1,70,NN,1001,1,arr           ! nn points along the outline | 輪郭に沿ってnn点
+node,50,0,RAD1,0, 70,-xx,RAD1,0            ! and a straight line | 直線
+shapefill,1,70,NPT,1001,1,arr           ! nn points along the outline | 輪郭に沿ってnn点
 cylind_coordinate,0,0,0,0,0,0
-nodecopy,HAN+1,NN,1001,1000+NN,,R0,m,m,,,,1   ! copied to the radius r0 | 半径r0までコピー
+nodecopy,NHAN+1,NPT,1001,1000+NPT,,RAD0,m,m,,,,1   ! copied to the radius r0 | 半径r0までコピー
 global
 End)";
 

@@ -7,10 +7,11 @@
 
 #include "heat_exchanger/hx_state.h"
 #include "help/help_window.h"
-#include "interpreter/run_entry.h"
 #include "interpreter/run_state.h"
 #include "interpreter/waits.h"
 #include "interpreter/words.h"
+#include "launchers/launch_runs.h"
+#include "params/param_picture_window.h"
 #include "params/param_study_state.h"
 #include "platform/application.h"
 #include "platform/encoding.h"
@@ -26,6 +27,7 @@
 #include "shell/work_folder.h"
 #include "view/colour_settings_window.h"
 #include "view/main_window.h"
+#include "view/view_layout_language.h"
 
 namespace rv::THELP {
 
@@ -294,8 +296,11 @@ void kani_jikkou() {
   }
   TForm4::WaitTime(-0.4);
   hx_data_loaded = 0;
+  TForm14::Form.Close();
+  path_read_script = file;
   path_script = file;
   param_data_file.clear();
+  TForm1::caption_set();
   for (int k = 2; k < static_cast<int>(scr_slot_path.size()); ++k) scr_slot_path[static_cast<std::size_t>(k)].clear();
   TForm2::Save1.Enabled = true;
   TForm2::Save2.Enabled = true;
@@ -310,7 +315,7 @@ void kani_jikkou() {
   TForm1::StatusBar1.Panels[1].Text = (ui_english ? " Temporary Executing of " : " 仮実行スクリプト（サンプル）   ") + name;
   ui_stop = 0;
   scr_provisional = 0;
-  TForm2::Macro_jikkou_0();
+  TForm1::Kari_jikkou();
   ui_busy = 0;
   ListBox4.Enabled = true;
 }

@@ -37,6 +37,7 @@ std::int32_t scr_slot = 1;
 std::array<std::string, 7> scr_slot_path;
 std::string path_script;
 std::string path_script_folder;
+std::string path_read_script;
 std::int32_t scr_text_changed = 0;
 
 double scr_version = 0.0;
@@ -85,6 +86,7 @@ void reset_run_state() {
   for (auto& p : scr_slot_path) p.clear();
   path_script.clear();
   path_script_folder.clear();
+  path_read_script.clear();
   scr_text_changed = 0;
   scr_version = 0.0;
   scr_start_time_text.clear();

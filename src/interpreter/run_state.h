@@ -53,6 +53,7 @@ extern std::int32_t scr_slot;        // registered script slot being run
 extern std::array<std::string, 7> scr_slot_path;  // ScriptSlot paths, slots 1 to 6 (0: last run)
 extern std::string path_script;         // the script the editor holds
 extern std::string path_script_folder;  // its folder
+extern std::string path_read_script;    // the script last read for a provisional run
 extern std::int32_t scr_text_changed;   // the editor text changed since read or saved
 
 // ---- run settings and times ----

@@ -364,7 +364,9 @@ void ReadClick() {
       TForm2::Renzoku_c(1);
       scr_slot_path[1] = S;
       param_data_file.clear();
+      path_read_script = S;
       path_script = S;
+      TForm2::Save2.Enabled = TForm2::Save1.Enabled = TForm2::SaveBtn.Enabled = true;
       TForm2::Edit_max_set();
       TForm2::macrok1.Enabled = true;
       TForm2::macro1.Checked = true;

@@ -6,6 +6,8 @@
 #include "script_window/script_window.h"
 #include "help_test_support.h"
 #include "interpreter/run_state.h"
+#include "interpreter/words.h"
+#include "view/main_window.h"
 #include "shell/model_tables.h"
 #include "shell/work_folder.h"
 
@@ -35,6 +37,33 @@ TEST_F(HelpExamplesTest, PlanePlateOneClickedWritesTheFileAndBuildsThePlate) {
   EXPECT_EQ(saved.lines[0], "!  Plane Plate 1");
   EXPECT_EQ(saved.lines[32], "end");
   EXPECT_EQ(saved.lines.size(), THELP::list_top.Lines.size());
+}
+
+// Every example script of both lists runs to its end or its stop line without an error and
+// builds a model; the explanation pages and blank rows are not run.
+TEST_F(HelpExamplesTest, EveryExampleRunsWithoutAnError) {
+  for (const bool english : {false, true}) {
+    create(english);
+    THELP::HELP_SET(3);
+    const std::vector<std::string> rows = THELP::ListBox4.Items;
+    int run = 0;
+    for (const std::string& row : rows) {
+      const std::string lower = words::lower(row);
+      if (row.find_first_not_of(' ') == std::string::npos || lower.rfind("abo", 0) == 0 ||
+          lower.rfind("rul", 0) == 0 || row == "例題の簡易実行について" || row == "モデル構築のコツ")
+        continue;
+      click(THELP::ListBox4, row);
+      EXPECT_EQ(scr_error_stop, 0) << row << ": " << TForm1::Edit11.Text;
+      EXPECT_GT(node_count, 0) << row;
+      EXPECT_GT(elem_count, 0) << row;
+      EXPECT_FALSE(ui_busy) << row;
+      ++run;
+    }
+    EXPECT_GE(run, english ? 19 : 23);
+    reset_model_tables();
+    reset_capacities();
+    reset_program();
+  }
 }
 
 TEST_F(HelpExamplesTest, JapanesePlateQuotedWholeAndRun) {
