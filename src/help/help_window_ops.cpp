@@ -17,6 +17,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "script_window/command_fields.h"
+#include "script_window/guide_sentences.h"
 #include "script_window/run_navigation.h"
 #include "script_window/script_slots.h"
 #include "script_window/script_window.h"
@@ -224,9 +225,13 @@ void listbox2_set() {
   list_top.Hide();
   if (!blank(item)) {
     const std::string word = platform::utf8_to_cp932(item);
-    // The list writes a fresh page: the memo blanked, the command word as its title.
-    List_top_shokika();
-    memo_set(0, item);
+    // The guide sentence goes to the script window's status bar and, with the help item
+    // checked, over the memo; otherwise the memo is blanked with the word as its title.
+    TForm2::Panel_set(word);
+    if (!TForm2::HELP1.Checked || ui_busy) {
+      List_top_shokika();
+      memo_set(0, item);
+    }
     show_setumei_text(word);
     TForm2::script_combo.Text = item;
     TForm2::Text_Box_set();

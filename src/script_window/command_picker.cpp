@@ -1,4 +1,5 @@
 #include "script_window/command_picker.h"
+#include "script_window/guide_sentences.h"
 
 #include "help/help_link.h"
 
@@ -285,6 +286,7 @@ void Button1Click() {
 }
 
 void EditClick(int k) {
+  if (k <= 6) Panel_set_only(platform::utf8_to_cp932(script_combo.Text));
   Check_write(k);
   if (k <= 6) THELP::script_input_clicked();
 }

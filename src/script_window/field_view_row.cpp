@@ -4,10 +4,12 @@
 #include <cstdlib>
 
 #include "interpreter/statement_fields.h"
+#include "interpreter/words.h"
 #include "platform/encoding.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_frame.h"
 #include "script_window/script_window_services.h"
+#include "script_window/guide_panel.h"
 
 namespace rv::TForm2 {
 
@@ -94,6 +96,8 @@ void edit_sita_set(int j) {
     const auto& lines = memo_macro.Lines;
     const bool exists = line < static_cast<int>(lines.size());
     Define_buf2x(line, exists ? platform::utf8_to_cp932(lines[line]) : std::string());
+    const std::string& word = scr_field[0] == words::J("要素属性番号") ? words::J("属性") : scr_field[0];
+    Guido("*" + word.substr(0, std::min<std::size_t>(2, word.size())));
   }
   const auto f = fields();
   for (int k = 0; k <= 12; ++k) f[k]->Text = platform::cp932_to_utf8(scr_field[k]);

@@ -240,6 +240,11 @@ void memo_macroMouseDown() {
   if (line < 0) return;
   Edit_Num.Text = std::to_string(line);
   ken_b1.Font.Color = ken_b2.Font.Color = platform::clBlack;
+  if (!ui_busy) {
+    // The field view row shows the clicked line, and its command word picks the guide page.
+    jmemo = line;
+    edit_sita_set(-line);
+  }
   Memo_pick(line);
   // The write button comes back for a command the picker knows.
   if (!ui_busy && !memo_macro.ReadOnly && Input_Check(platform::utf8_to_cp932(script_combo.Text))) Button1.Show();

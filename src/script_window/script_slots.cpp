@@ -11,6 +11,7 @@
 #include "script_window/script_files.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_frame.h"
+#include "script_window/guide_panel.h"
 #include "shell/file_names.h"
 #include "shell/information_window.h"
 #include "shell/ui_flags.h"
@@ -180,6 +181,7 @@ void Kirikae_macro(int k) {
   }
   tan_r6.Enabled = false;
   refresh_slot_list(k);
+  Guido_ptn(0);
 }
 
 void macrokClick(int k) {

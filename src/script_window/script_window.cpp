@@ -266,6 +266,30 @@ MenuItem HELP1{Form, "HELP1", {.Caption = "HELP"}, &Font2};
 MenuItem HELP_REN{Form, "HELP_REN", {.Caption = "HELP連動"}, &Font2};
 MenuItem HELP_REN_ON{Form, "HELP_REN_ON", {.Caption = "ON"}, &HELP_REN};
 MenuItem HELP_REN_OF{Form, "HELP_REN_OF", {.Caption = "OFF", .Checked = true}, &HELP_REN};
+MenuItem guid{Form, "guid", {.Caption = "ガイドパネル"}, &Font2};
+MenuItem g_hyouji{Form, "g_hyouji", {.Caption = "表示"}, &guid};
+MenuItem ghi_hyouji{Form, "ghi_hyouji", {.Caption = "非表示", .Checked = true}, &guid};
+
+// The guide panel: three pages of command words in three lists.
+Panel Guid_paneL{Form, "Guid_paneL", {.Color = rgb(135, 135, 205), .Visible = false, .Left = 270, .Top = 330,
+                                      .Width = 360, .Height = 100}};
+Panel Guid_Panel_core{Form, "Guid_Panel_core", {.Color = rgb(205, 225, 245), .Left = 5, .Top = 5, .Width = 350,
+                                                .Height = 90}, &Guid_paneL};
+ListBox ListGuide_1{Form, "ListGuide_1", {.Color = clWhite, .Left = 90, .Top = 2, .Width = 85, .Height = 86},
+                    &Guid_Panel_core};
+ListBox ListGuide_2{Form, "ListGuide_2", {.Color = clWhite, .Left = 176, .Top = 2, .Width = 85, .Height = 86},
+                    &Guid_Panel_core};
+ListBox ListGuide_3{Form, "ListGuide_3", {.Color = clWhite, .Left = 262, .Top = 2, .Width = 87, .Height = 86},
+                    &Guid_Panel_core};
+Panel G_ptn_1{Form, "G_ptn_1", {.Caption = "1", .Left = 1, .Top = 45, .Width = 20, .Height = 20}, &Guid_Panel_core};
+Panel G_Ptn_2{Form, "G_Ptn_2", {.Caption = "2", .Left = 21, .Top = 45, .Width = 20, .Height = 20}, &Guid_Panel_core};
+Panel G_Ptn_3{Form, "G_Ptn_3", {.Caption = "3", .Left = 41, .Top = 45, .Width = 20, .Height = 20}, &Guid_Panel_core};
+Panel guido_button{Form, "guido_button", {.Caption = "設定", .Visible = false, .Left = 61, .Top = 45, .Width = 27,
+                                          .Height = 20}, &Guid_Panel_core};
+Panel Guide_close{Form, "Guide_close", {.Caption = "閉じる", .Left = 1, .Top = 67, .Width = 40, .Height = 20},
+                  &Guid_Panel_core};
+Edit Edit19{Form, "Edit19", {.Color = clWhite, .ReadOnly = true, .Left = 1, .Top = 2, .Width = 87, .Height = 21},
+            &Guid_Panel_core};
 
 Panel Panel3{Form, "Panel3", {.Visible = false, .Left = 200, .Top = 120, .Width = 300, .Height = 30}};
 ProgressBar AutoIndent_Bar{Form, "AutoIndent_Bar", {.Left = 4, .Top = 6, .Width = 170, .Height = 18}, &Panel3};

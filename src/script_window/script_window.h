@@ -178,6 +178,13 @@ extern platform::MenuItem Fsize_14;
 extern platform::MenuItem Versioninfo;     // version information
 extern platform::MenuItem HELP1;           // opens the help window for the picker's command
 extern platform::MenuItem HELP_REN, HELP_REN_ON, HELP_REN_OF;  // link with the help window on / off
+extern platform::MenuItem guid, g_hyouji, ghi_hyouji;  // "ガイドパネル": may the guide panel show
+// The guide panel: the outer and core panels, the three word lists, the page buttons, the
+// set and close buttons and the echo of the chosen word.
+extern platform::Panel Guid_paneL, Guid_Panel_core;
+extern platform::ListBox ListGuide_1, ListGuide_2, ListGuide_3;
+extern platform::Panel G_ptn_1, G_Ptn_2, G_Ptn_3, guido_button, Guide_close;
+extern platform::Edit Edit19;
 // Progress panel of numbering and indenting: bar, current line, last line.
 extern platform::Panel Panel3;
 extern platform::ProgressBar AutoIndent_Bar;

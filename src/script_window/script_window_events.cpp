@@ -16,6 +16,7 @@
 #include "script_window/script_window_frame.h"
 #include "script_window/script_window_services.h"
 #include "script_window/script_window_style.h"
+#include "script_window/guide_panel.h"
 #include "shell/control_lock.h"
 #include "shell/stop_button.h"
 #include "shell/ui_flags.h"
@@ -128,7 +129,10 @@ void wire_script_window() {
   Form.OnCreate = FormCreate;
   Form.OnClose = FormClose;
   Form.OnResize = FormResize;
-  memo_macro.OnChange = [](Widget&) { memo_macroChange(); };
+  memo_macro.OnChange = [](Widget&) {
+    guide_on_change();
+    memo_macroChange();
+  };
   memo_macro.OnMouseDown = [](Widget&, platform::MouseButton, platform::ShiftState, int, int) { memo_macroMouseDown(); };
   open_btn.OnClick = [](Widget&) {
     if (!main_window_busy()) touroku_macro(1);
@@ -171,6 +175,7 @@ void wire_script_window() {
   on_click(kinkyuu_panel_4, kinkyuu_panel_4Click);
   on_click(kinkyuu_panel_5, kinkyuu_panel_4Click);
   wire_frame_controls();
+  wire_guide_panel();
 }
 
 }  // namespace rv::TForm2
