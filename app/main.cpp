@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "gui/desktop.h"
+#include "help/help_picture_files.h"
+#include "help/help_window.h"
 #include "interpreter/command_line.h"
 #include "params/param_picture_window.h"
 #include "platform/application.h"
@@ -68,6 +70,8 @@ int run_desktop() {
   rv::gui::Desktop desktop(rv::TForm1::Form);
   desktop.show_picture(rv::TForm1::Form, &rv::TForm1::WindowBMP);
   desktop.show_picture(rv::TForm14::Image1, &rv::TForm14::Picture);
+  for (const rv::platform::Image* p : rv::THELP::pictures())
+    desktop.show_picture(*p, rv::THELP::help_picture_bitmap(p->name()));
   return rv::program_main([&desktop] { desktop.run(); });
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "help/help_link.h"
+#include "help/help_picture_files.h"
 #include "help/help_window.h"
 #include "help/help_window_ops.h"
 #include "interpreter/words.h"
@@ -80,6 +81,7 @@ void FormCreate() {
   ListBox1.ItemIndex = 0;
   Panel_set_1(platform::utf8_to_cp932(ListBox1.Items[0]));
   if (ui_english) english_texts();
+  load_help_pictures();
 }
 
 void FormResize() {

@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "help/help_link.h"
+#include "help/help_picture_files.h"
+#include "platform/image_io.h"
+#include "shell/work_folder.h"
 #include "help_test_support.h"
 #include "script_window/script_window.h"
 #include "view/main_window.h"
@@ -104,6 +110,45 @@ TEST_F(HelpWindowTest, PicturesOfACommandWord) {
   EXPECT_EQ(THELP::list_top.Height, std::max(static_cast<int>(THELP::Form.Height) - 380, 300));
   THELP::list_idou("frob");
   EXPECT_FALSE(THELP::Panel1.Visible);
+}
+
+// The pictures are read from "help_pictures" beside the program, each fitted into its
+// widget on white; a picture without a file stays empty.
+TEST_F(HelpWindowTest, PicturesAreReadFromBesideTheProgram) {
+  set_program_folder("C:\\prog\\");
+  ASSERT_TRUE(platform::make_dir("C:\\prog"));
+  ASSERT_TRUE(platform::make_dir("C:\\prog\\help_pictures"));
+  platform::Bitmap red;
+  red.SetSize(60, 30);
+  red.Canvas.Brush.Color = platform::clRed;
+  red.Canvas.FillRect({0, 0, 60, 30});
+  ASSERT_TRUE(platform::save_png(red, "C:\\prog\\help_pictures\\Rcover.png"));
+  create(false);
+  const platform::Bitmap* rcover = THELP::help_picture_bitmap("Rcover");
+  ASSERT_NE(rcover, nullptr);
+  EXPECT_EQ(rcover->Width(), THELP::picture("Rcover")->Width);
+  EXPECT_EQ(rcover->Height(), THELP::picture("Rcover")->Height);
+  EXPECT_EQ(rcover->Canvas.Pixels(0, 0) & 0xFFFFFF, platform::clRed & 0xFFFFFF);
+  EXPECT_EQ(rcover->Canvas.Pixels(5, rcover->Height() - 5) & 0xFFFFFF, platform::clWhite & 0xFFFFFF);  // fitted: 2:1
+  EXPECT_EQ(THELP::help_picture_bitmap("Image_elem")->Width(), 0);
+  EXPECT_EQ(THELP::help_picture_bitmap("no such picture"), nullptr);
+  set_program_folder("");
+}
+
+// Every picture the help window names is installed beside the built program, made by the
+// project's picture script from the program's own windows.
+TEST(HelpPictureFiles, EveryPictureIsBesideTheBuiltProgram) {
+  const std::filesystem::path folder = std::filesystem::path(RV_BINARY).parent_path() / "help_pictures";
+  ASSERT_EQ(THELP::pictures().size(), 43u);
+  for (const platform::Image* p : THELP::pictures()) {
+    const std::filesystem::path file = folder / (p->name() + ".png");
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::Bitmap picture;
+    EXPECT_TRUE(platform::decode_png(bytes, picture)) << file;
+    EXPECT_GT(picture.Width(), 100) << file;
+    EXPECT_GT(picture.Height(), 100) << file;
+  }
 }
 
 // With the link off a pick in the script window changes nothing here, but an input box
