@@ -4,6 +4,7 @@
 #include "params/param_file_commands.h"
 #include "params/param_panel.h"
 #include "params/param_push.h"
+#include "params/param_range_drawing.h"
 #include "params/param_window.h"
 #include "params/repeat_counts.h"
 #include "view/main_window.h"
@@ -37,6 +38,9 @@ void wire_parameter_controls() {
   on_click(TForm1::k_set, TForm1::k_setClick);
   on_click(TForm1::Editk, TForm1::EditkClick);
   on_click(TForm1::para_jyouhou, TForm1::para_jyouhouClick);
+  // The range drawing of the picked cell.
+  on_click(TForm1::Para_red, TForm1::Para_redClick);
+  on_click(TForm1::para_blue, TForm1::para_blueClick);
   // Undo and redo.
   on_click(TForm17::cancel_1, TForm17::cancel_1Click);
   on_click(TForm17::cancel_2, TForm17::cancel_2Click);
