@@ -11,12 +11,14 @@ std::int32_t hx_data_loaded = 0;
 
 double hx_title_v0 = 0, hx_fin_elem_base = 0, hx_fin_no = 0, hx_count_1 = 0, hx_count_2 = 0, hx_node_base = 0;
 std::array<double, 8> hx_title_values{}, hx_section_values{};
+std::string hx_stress_deck_path;
 
 void reset_hx_state() {
   hx_data_loaded = 0;
   hx_title_v0 = hx_fin_elem_base = hx_fin_no = hx_count_1 = hx_count_2 = hx_node_base = 0;
   hx_title_values = {};
   hx_section_values = {};
+  hx_stress_deck_path.clear();
   reset_companion_tables();
   reset_fin_block_state();
   reset_model_halves();

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace rv {
 
@@ -13,6 +14,9 @@ extern std::int32_t hx_data_loaded;  // 1 while the model comes from the compani
 // the two companion-data counts and the companion mesh's node count.
 extern double hx_title_v0, hx_fin_elem_base, hx_fin_no, hx_count_1, hx_count_2, hx_node_base;
 extern std::array<double, 8> hx_title_values, hx_section_values;
+
+// Path of the thermal-stress deck the thermal-stress save wrote last (empty: none).
+extern std::string hx_stress_deck_path;
 
 void reset_hx_state();
 

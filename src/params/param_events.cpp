@@ -6,6 +6,7 @@
 #include "params/param_push.h"
 #include "params/param_range_drawing.h"
 #include "params/param_window.h"
+#include "params/param_window_read.h"
 #include "params/repeat_counts.h"
 #include "view/main_window.h"
 
@@ -50,6 +51,9 @@ void wire_parameter_controls() {
   on_double_click(TForm1::hikaku_combo, TForm1::hikaku_comboDblClick);
   on_double_click(TForm1::hikaku_panel, TForm1::hikaku_panelDblClick);
   // Parameter files from the menus.
+  on_click(TForm1::Read_Para, TForm1::Read_ParaClick);
+  on_click(TForm1::Read_para_Kivun, TForm1::Read_para_KivunClick);
+  on_click(TForm17::Para_Read, TForm17::read_para_click);
   on_click(TForm1::Read_para_4, TForm1::Read_para_4Click);
   on_click(TForm1::out_kinkyuu, TForm1::out_kinkyuuClick);
   wire_parameter_window();

@@ -5,6 +5,7 @@
 
 #include "decks/output_list.h"
 #include "decks/save_flows.h"
+#include "heat_exchanger/hx_state.h"
 #include "interpreter/command_line.h"
 #include "interpreter/parameter_commands.h"
 #include "interpreter/pending_services.h"
@@ -17,12 +18,16 @@
 #include "params/repeat_counts.h"
 #include "params/param_study_state.h"
 #include "params/param_window.h"
+#include "params/param_window_read.h"
 #include "params/parameter_file.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "import/import_entry.h"
 #include "script_window/script_slots.h"
 #include "script_window/script_window.h"
+#include "shell/control_lock.h"
+#include "shell/file_names.h"
 #include "shell/information_window.h"
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
@@ -45,11 +50,6 @@ std::string without_points(double v) {
   std::string t = general_real_text(v);
   t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
   return t;
-}
-
-std::string filter_of(const std::string& suffix) {
-  const std::string s = platform::cp932_to_utf8(suffix);
-  return "RodarUvur Parameter files (*" + s + ")|*" + s;
 }
 
 }  // namespace
@@ -93,10 +93,9 @@ void TForm1::Read_para_4Click() {
     if (is_bare_file_suffix(shown)) param_file_path = shown;
   }
   Read_para_4.Checked = true;
-  platform::FileDialogRequest request;
-  request.filters = {filter_of(param_file_path)};
-  if (platform::dir_exists(path_data_folder)) request.initial_dir = path_data_folder;
-  const auto chosen = platform::open_file_dialog(request);
+  OpenDialog1.filters = {params::parameter_file_filter(param_file_path)};
+  OpenDialog1.initial_dir = platform::dir_exists(path_data_folder) ? path_data_folder : std::string();
+  const auto chosen = platform::open_file_dialog(OpenDialog1);
   if (chosen) {
     if (TForm2::macro6.Checked && scr_slot_path[1] != scr_slot_path[0]) scr_slot_path[1] = scr_slot_path[0];
     param_read_mode = ParamReadMode::KeepScript;
@@ -109,6 +108,7 @@ void TForm1::Read_para_4Click() {
     TForm2::set_karix();
     scr_save_run = 0;
     pane_set();
+    TForm4::kidou_set(scr_slot_path[1]);
     ui_stop = 0;
     sansho_para_panel.Hide();
     TForm2::Trace_Shokica(true);
@@ -133,6 +133,48 @@ void TForm1::out_kinkyuuClick() {
     return;
   out_file_name[1] = deck;
   Write_combo_jyousuu(1);
+}
+
+namespace {
+
+// A caption less its last `n` bytes (the data file's extension with its point).
+std::string caption_base(const platform::Label& caption, std::size_t n) {
+  const std::string text = platform::utf8_to_cp932(caption.Caption);
+  return text.substr(0, text.size() - std::min(text.size(), n));
+}
+
+// The file `name` in `folder`, its name compared without regard to case (the names were made
+// on a system that does not tell case apart); empty when there is none.
+std::string existing_ignoring_case(const std::string& folder, const std::string& name) {
+  if (platform::file_exists(folder + name)) return folder + name;
+  const auto entries = platform::list_dir(folder);
+  if (!entries) return {};
+  for (const platform::DirEntry& e : *entries)
+    if (!e.is_dir && words::lower(e.name) == words::lower(name)) return folder + e.name;
+  return {};
+}
+
+// The parameter file with `suffix` of the companion model, copied beside the stress deck.
+void copy_beside_stress_deck(const std::string& suffix) {
+  const std::string& deck = hx_stress_deck_path;
+  if (deck.size() <= 9 || !is_bare_file_suffix(suffix)) return;
+  const std::string folder = TForm2::Dname_EN_ari(path_data_file);
+  const std::string target = deck.substr(0, deck.size() - 9) + suffix;
+  for (const platform::Label* caption : {&TForm1::fname_genzai, &TForm1::fname_torikomi}) {
+    const std::string base = caption_base(*caption, 5);
+    if (base.empty()) continue;
+    const std::string source = existing_ignoring_case(folder, base + suffix);
+    if (source.empty()) continue;
+    TForm4::copyfile(source, target);
+    return;
+  }
+}
+
+}  // namespace
+
+void TForm4::GT_para_hozon() {
+  copy_beside_stress_deck(platform::utf8_to_cp932(TForm13::Para_Edit_E.Text));
+  copy_beside_stress_deck("_Pam.txt");
 }
 
 bool TForm4::copyfile(const std::string& source, const std::string& target) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/widgets.h"
+
 namespace rv::TForm17 {
 // [0]: step number within the current pattern of a series; [1]: first level count.
 extern std::array<int, 7> kai;
@@ -38,7 +40,17 @@ namespace rv::TForm5 {
 void define_dname_12(int jm, const std::array<double, 6>& a);
 }  // namespace rv::TForm5
 
+namespace rv::TForm1 {
+// File-name captions of the companion-data import panel: the current model's data file and
+// the kept body's.
+extern platform::Label fname_genzai, fname_torikomi;
+}  // namespace rv::TForm1
+
 namespace rv::TForm4 {
+// Beside the thermal-stress deck written last (hx_stress_deck_path): copies of the companion
+// model's two parameter files, the named one (string of the information window) and the full
+// one, taken from the current model's data folder under the current or the kept body's name.
+void GT_para_hozon();
 // Copies a text file line by line in the system code page with CR LF; false when the source
 // cannot be read or the target not written.
 bool copyfile(const std::string& source, const std::string& target);

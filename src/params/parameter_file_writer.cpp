@@ -17,6 +17,7 @@
 #include "params/param_comparison.h"
 #include "params/param_study_state.h"
 #include "params/param_window.h"
+#include "params/param_file_commands.h"
 #include "params/parameter_file.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -72,7 +73,7 @@ class ParameterFileText {
     line(scr_slot_path[1]);
     line(param_data_file);
     table_rows();
-    line(J("座標許容値,") + r12(node_tolerance) + ",," + "-1" + "," + "-1" + ",," + r12(view_pan_step) + ",");
+    line(J("座標許容値,") + r12(node_tolerance) + "," + platform::utf8_to_cp932(TForm1::fname_torikomi.Caption) + ",-1" + "," + "-1" + ",," + r12(view_pan_step) + ",");
     const std::int32_t arrays = full_ ? var_array_count : 0;
     line("," + std::to_string(var_count) + "," + std::to_string(param_count) + "," + std::to_string(arrays) + ",");
     for (std::int32_t j = 1; j <= param_count; ++j) line(r12(param_value[j]) + "," + param_name[j]);

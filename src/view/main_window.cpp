@@ -495,6 +495,14 @@ MenuItem bpanel_h{Form, "bpanel_h", {.Caption = "バッチ計算", .Checked = tr
 StatusBar StatusBar2{Form, "StatusBar2", {.Left = 4, .Top = 682, .Width = 600, .Height = 18, .Panels = {{"", 600}}}};
 Panel kinkyuu_panel_L1{Form, "kinkyuu_panel_L1", {.Caption = "緊急停止", .Visible = false, .Left = 4, .Top = 100, .Width = 60, .Height = 21}};
 Panel Qb_panel_B{Form, "Qb_panel_B", {.Visible = false, .Left = 700, .Top = 300, .Width = 200, .Height = 60}};
+Label fname_genzai{Form, "fname_genzai", {.Left = 4, .Top = 4, .Width = 190, .Height = 14}, &Qb_panel_B};
+Label fname_torikomi{Form, "fname_torikomi", {.Left = 4, .Top = 22, .Width = 190, .Height = 14}, &Qb_panel_B};
+// The scripts of a parameter-file read: the current one and the file's (hidden panel).
+Panel rv_S_Panel{Form, "rv_S_Panel", {.Visible = false, .Left = 700, .Top = 370, .Width = 300, .Height = 40}};
+Panel Panel58{Form, "Panel58", {.Left = 2, .Top = 2, .Width = 20, .Height = 17}, &rv_S_Panel};
+Label genz_s{Form, "genz_s", {.Left = 24, .Top = 4, .Width = 270, .Height = 14}, &rv_S_Panel};
+Panel Panel59{Form, "Panel59", {.Left = 2, .Top = 21, .Width = 20, .Height = 17}, &rv_S_Panel};
+Label yomi_s{Form, "yomi_s", {.Left = 24, .Top = 23, .Width = 270, .Height = 14}, &rv_S_Panel};
 // The layout-settings dialog (view/layout_dialog): the width grid, the drawing options, the
 // right-hand column of lists and the radio groups; the dialog lays itself out when it opens.
 Panel Set_Whole_Style{Form, "Set_Whole_Style", {.Visible = false, .Left = 60, .Top = 60, .Width = 520, .Height = 300}};
