@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/widgets.h"
+
 namespace rv::params {
 
 // The lines of a parameter file for the current state; `full` adds the array, constraint and
@@ -22,6 +24,11 @@ std::string parameter_file_short_name(const std::string& path);
 }  // namespace rv::params
 
 namespace rv::TForm1 {
+
+// The scripts of the last parameter-file read: the current one (genz_s) and the file's
+// (yomi_s), on the hidden panel rv_S_Panel with its two marks.
+extern platform::Panel rv_S_Panel, Panel58, Panel59;
+extern platform::Label genz_s, yomi_s;
 
 // Both parameter files of output deck k (entry k of out_file_name).
 void Write_combo_jyousuu(int k);

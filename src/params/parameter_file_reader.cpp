@@ -15,6 +15,7 @@
 #include "interpreter/script_parameters.h"
 #include "interpreter/script_variables.h"
 #include "interpreter/words.h"
+#include "launchers/prepost_strip.h"
 #include "params/param_comparison.h"
 #include "params/param_study_state.h"
 #include "params/param_window.h"
@@ -23,6 +24,8 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "script_window/script_slots.h"
+#include "script_window/script_window.h"
 #include "selection/selection_model.h"
 #include "selection/selection_strip.h"
 #include "shell/capacities.h"
@@ -185,31 +188,64 @@ class ParameterFileReader {
     TForm13::edit_ver.Text = text;
   }
 
+  // The chosen script becomes the run's script; the routine scripts beside it are looked up.
   void make_run_script(const std::string& script, platform::TColor colour) {
     scr_slot_path[1] = script;
     TForm13::Script_Path_E.Text = platform::cp932_to_utf8(script);
     TForm13::Script_Path_E.Font.Color = colour;
+    auto& slots = TForm2::List_file.Items;
+    if (slots.empty()) slots.resize(1);
+    slots[0] = platform::cp932_to_utf8(TForm2::Aname(script));
+    TForm2::shori_kekka_P.Font.Color = platform::clBlue;
+    routines_ = TForm18::panel_init_temp_buf(script);
   }
 
-  // The script the run goes on with: the current one unless the file's script may replace it.
+  // The script the run goes on with. The file's own script replaces the current one only with
+  // the user's yes (script_may_run); a launch entry of the same name may stand in for it.
   void choose_script() {
     const std::string* line = next();
     const std::string script = line ? *line : std::string();
+    const std::string current = scr_slot_path[1];
     const std::string shown = platform::utf8_to_cp932(TForm13::Script_Path_E.Text);
     constexpr platform::TColor green = platform::rgb(0, 135, 0);
+    TForm1::genz_s.Caption = platform::cp932_to_utf8(current);
+    TForm1::yomi_s.Caption = platform::cp932_to_utf8(script);
     const bool keep = TForm1::FIX1.Visible && (TForm1::FIX1.Checked || mode_ != ParamReadMode::Normal);
-    settled_ = true;
-    if (keep || script.empty() || lower(script) == lower(scr_slot_path[1])) {
+    const bool same = lower(script) == lower(current);
+    if (keep) {
       if (!shown.empty()) make_run_script(shown, green);
-      return;
+      settled_ = true;
+    } else if (same || suffix_.empty()) {
+      const bool file_script = !script.empty() && file_script_version_ == scr_version && platform::file_exists(script) &&
+                               (same || script_may_run(script, path_));
+      const std::string chosen = file_script ? script : shown;
+      if (!chosen.empty()) make_run_script(chosen, green);
+      settled_ = true;
+    } else if (!script.empty() && platform::file_exists(script) && script_may_run(script, path_)) {
+      make_run_script(script, platform::rgb(250, 0, 0));
     }
-    if (!platform::file_exists(script) || !script_may_run(script, path_)) {
-      settled_ = false;
-      return;
+    if (!keep && !routines_) launch_entry_of(script);
+    TForm1::rv_S_Panel.Hide();
+    if (TForm1::yomi_s.Caption != TForm1::genz_s.Caption) {
+      TForm1::rv_S_Panel.Color = TForm1::Panel58.Color = TForm1::KI_panel_2.Color;
+      TForm1::Panel59.Color = TForm1::Teisi.Color;
     }
-    make_run_script(script, suffix_.empty() && std::fabs(file_script_version_ - scr_version) == 0
-                                ? green
-                                : platform::rgb(250, 0, 0));
+  }
+
+  // A launch entry whose script has the file's script name stands in for it (the file may come
+  // from another machine); the first one with routine scripts beside it ends the search.
+  void launch_entry_of(const std::string& script) {
+    const std::string name = lower(TForm2::Aname(script));
+    if (name.empty()) return;
+    for (int k = 1; k < static_cast<int>(scr_launch_path.size()); ++k) {
+      const std::string& entry = scr_launch_path[static_cast<std::size_t>(k)];
+      if (entry.empty() || lower(TForm2::Aname(entry)) != name || !platform::file_exists(entry)) continue;
+      if (lower(entry) != lower(scr_slot_path[1]) && !script_may_run(entry, path_)) return;
+      make_run_script(entry, platform::rgb(0, 135, 0));
+      scr_launch_current = k;
+      if (!settled_) view_pan_step = view_pan_step_by_launch[static_cast<std::size_t>(k)];
+      if (routines_) return;
+    }
   }
 
   // Row lines: the key in quotes, then name/value pairs; in normal mode the names and values
@@ -277,6 +313,7 @@ class ParameterFileReader {
     std::int32_t vars = 0, params = 0;
     if (!clamp_count(nv, 1'000'000, vars) || !clamp_count(np, 1'000'000, params) || !clamp_count(na, 1'000'000, arrays_))
       return false;
+    counts_read_ = true;
     if (!parameters(params)) return false;
     if (mode_ == ParamReadMode::Comparison) return false;
     file_values_into_parameters();
@@ -530,7 +567,36 @@ class ParameterFileReader {
                    : J(" パラメータ=") + std::to_string(param_count) + J(" 変数=") + std::to_string(var_count) +
                          J(" 配列=") + std::to_string(var_array_count) + J(" 節点/要素セット=") + std::to_string(set_count);
     TForm13::Data_Scrip_Model.Text = platform::cp932_to_utf8(text);
+    if (routines_ && version_ < -1.0) {
+      TForm18::Form.Show();
+      TForm18::form18_idou();
+    } else if (counts_read_ && std::fabs(version_) <= 1.33178) {
+      parameters_from_table();
+      TForm4::set_post_button_form18_all(platform::utf8_to_cp932(TForm13::Script_Path_E.Text));
+    }
     finish();
+  }
+
+  // Files of old versions: the script parameters are the table's named cells with their
+  // values, one slot per name.
+  void parameters_from_table() {
+    param_count = 0;
+    for (int r = 1; r <= rows_; ++r)
+      for (int c = 1; c <= kParamTablePositions; ++c) {
+        const std::string& name = param_table_name[r][c];
+        if (name.empty()) continue;
+        std::int32_t j = 1;
+        while (j <= param_count && !same_name(param_name[j], name)) ++j;
+        if (j > param_count) {
+          if (param_count >= cap_param) continue;
+          param_count = j;
+        }
+        param_name[j] = name;
+        param_value[j] = param_table_value[r][c];
+        param_def_at[j] = ScriptPlace{};
+        copy_heat_exchanger_value(name, param_value[j]);
+      }
+    param_names_changed();
   }
 
   void finish() { param_file_version = std::fabs(param_file_version); }
@@ -544,6 +610,8 @@ class ParameterFileReader {
   std::string deck_, suffix_, captions_, swap_;
   std::int32_t arrays_ = 0;
   bool settled_ = false;
+  bool routines_ = false;     // routine scripts lie beside the chosen script
+  bool counts_read_ = false;  // the counts line was read
 };
 
 }  // namespace

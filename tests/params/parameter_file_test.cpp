@@ -14,6 +14,7 @@
 #include "decks/output_list.h"
 #include "decks/save_flows.h"
 #include "interpreter/command_line.h"
+#include "launchers/prepost_strip.h"
 #include "interpreter/parameter_commands.h"
 #include "interpreter/script_arrays.h"
 #include "interpreter/script_parameters.h"
@@ -23,6 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "script_window/script_slots.h"
 #include "shell/information_window.h"
 #include "shell/model_tables.h"
 #include "view/main_window.h"
@@ -256,6 +258,47 @@ TEST_F(ParameterFileTest, TheFilesScriptRunsOnlyWithTheUsersYes) {
     if (c.answer) platform::queue_message_answer(*c.answer);
     TForm1::Read_para_File("C:\\study\\p_set1.txt", false);
     EXPECT_EQ(scr_slot_path[1], c.switched ? c.script : std::string(kMain));
+  }
+}
+
+// Routine scripts beside the chosen script: a full parameter file shows the routine strip.
+// A launch entry of the same name stands in for a file's script that is not on this machine.
+TEST_F(ParameterFileTest, RoutineScriptsAndLaunchEntriesOfTheFilesScript) {
+  write_script("C:\\study\\made.kva", {"end"});
+  write_script("C:\\study\\PrePost_2.kva", {"end"});
+  write_script("C:\\tools\\made.kva", {"end"});
+  struct Case {
+    std::string file_script, file;
+    std::string launch_entry;  // registered as launch entry 3
+    std::string run_script;
+    bool strip;
+  };
+  const std::vector<Case> cases = {
+      {"C:\\study\\made.kva", "C:\\study\\p_Pam.txt", "", "C:\\study\\made.kva", true},
+      {"C:\\study\\made.kva", "C:\\study\\p_set1.txt", "", "C:\\study\\made.kva", false},
+      {"D:\\far\\made.kva", "C:\\study\\p_set1.txt", "C:\\tools\\made.kva", "C:\\tools\\made.kva", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file_script + " " + c.file);
+    rerun({"a==1", "paramfile,\"_set1.txt\"", "change_para,\"A\",a", "end"});
+    out_file_name[1] = "C:\\study\\p.inp";
+    TForm1::Write_combo_jyousuu(1);
+    auto text = platform::read_text_lines(c.file).lines;
+    text[1] = c.file_script;
+    ASSERT_TRUE(platform::write_text_file(c.file, text));
+    scr_slot_path[1] = kMain;
+    scr_launch_path[3] = c.launch_entry;
+    TForm18::Form.Hide();
+    platform::clear_dialog_queue();
+    platform::queue_message_answer(platform::MsgResult::Yes);
+    TForm1::Read_para_File(c.file, false);
+    EXPECT_EQ(scr_slot_path[1], c.run_script);
+    EXPECT_EQ(TForm18::Form.Visible, c.strip);
+    EXPECT_EQ(TForm18::absent(2), c.run_script != "C:\\study\\made.kva");
+    EXPECT_EQ(TForm1::yomi_s.Caption, c.file_script);
+    if (!c.launch_entry.empty()) {
+      EXPECT_EQ(scr_launch_current, 3);
+    }
   }
 }
 
