@@ -20,6 +20,7 @@
 #include "shell/ui_flags.h"
 #include "view/layout_dialog.h"
 #include "view/main_window.h"
+#include "view/view_layout.h"
 
 namespace rv {
 
@@ -62,6 +63,39 @@ void snapshot_as_reference() {
       param_ref_value[r][c].basis = param_table_value[r][c];
       param_ref_value[r][c].compare = param_ref_value[r][c].basis;
     }
+}
+
+int bottom(const platform::Widget& w) { return w.Top + w.Height; }
+
+// Vertical places of the comparison panel: while no reference is registered (white combo) the
+// name of the current model's parameter file stands right below the combo and the value edits
+// below the panel's end; otherwise the edits stand below the combo and the name below them.
+void place_vertically(bool any_difference) {
+  auto& combo = TForm1::hikaku_combo;
+  auto& name = TForm1::hikaku_panel;
+  const auto& edits = TForm3::comparison_edits();
+  if (combo.Color == platform::clWhite) {
+    TForm1::ha01.Top = bottom(combo) + 25;
+    name.Top = bottom(combo) + 1;
+  } else {
+    TForm1::ha01.Top = bottom(combo) + 1;
+    name.Top = bottom(TForm1::ha01) + 1;
+    TForm17::StringGridc.Visible = any_difference;
+  }
+  for (int c = 2; c <= kParamTablePositions; ++c) edits[static_cast<std::size_t>(c)]->Top = TForm1::ha01.Top;
+  TForm1::sansho_para_panel.Height = bottom(name) + 2;
+}
+
+// Across: the "比較" button at the panel's right end, the combo and the name up to it.
+void place_across() {
+  auto& set = TForm1::sansho_set;
+  if (!TForm1::hikaku_combo.Items.empty()) {
+    set.Width = 30;
+    if (ui_english) set.Caption = "Read";
+  }
+  set.Left = TForm1::sansho_para_panel.Width - set.Width - TForm1::ha01.Left;
+  TForm1::hikaku_combo.Width = set.Left - TForm1::hikaku_combo.Left - 2;
+  TForm1::hikaku_panel.Width = set.Left + set.Width - TForm1::hikaku_panel.Left;
 }
 
 }  // namespace
@@ -148,15 +182,14 @@ int TForm3::para_henka_check(int, int jy) {
     marks[0][static_cast<std::size_t>(r - 1)] = sum != 0 ? "*" : "";
     if (sum != 0) any = 1;
   }
+  TForm1::hikaku_panel.Height = 14;
+  place_vertically(any == 1);
   const bool same_name = TForm1::hikaku_panel.Caption == TForm1::hikaku_combo.Text;
   TForm1::hikaku_panel.Color = same_name ? platform::rgb(225, 225, 255) : platform::rgb(255, 225, 225);
   TForm1::hikaku_panel.Font.Color = same_name ? platform::clBlack : platform::clRed;
+  TForm1::hikaku_panel.BevelWidth = 1;
   TForm1::sansho_set.Color = TForm1::hikaku_panel.Color;
-  if (TForm1::hikaku_combo.Color != platform::clWhite) TForm17::StringGridc.Visible = any == 1;
-  if (!TForm1::hikaku_combo.Items.empty()) {
-    TForm1::sansho_set.Width = 30;
-    if (ui_english) TForm1::sansho_set.Caption = "Read";
-  }
+  place_across();
   return any;
 }
 
@@ -175,7 +208,22 @@ void TForm3::para_style(int i) {
       n = c;
       break;
     }
-  TForm1::sansho_para_panel.Width = i * n + 2 * TForm1::ha01.Left;
+  auto& panel = TForm1::sansho_para_panel;
+  panel.Width = i * n + 2 * TForm1::ha01.Left;
+  TForm1::sansho_set.Top = TForm1::hikaku_combo.Top = 2;
+  TForm1::sansho_set.Height = TForm1::hikaku_combo.Height;
+  TForm1::hikaku_combo.Left = TForm1::hikaku_panel.Left = TForm1::ha01.Left;
+  TForm1::hikaku_panel.Height = 12;
+  bool any = false;
+  for (const auto& row : TForm17::StringGridc.Cells)
+    for (const std::string& mark : row) any = any || mark == "*";
+  place_vertically(any);
+  panel.Left = TForm1::client_width() - panel.Width - 2;
+  const int ch = TForm1::client_height();
+  const int t = ch > 500 ? 180 : static_cast<int>(std::lround(180 - std::min(22.0, (500 - ch) * 0.4)));
+  panel.Top = std::max(bottom(TForm1::BitBtn_sita) + 3, t);
+  if (TForm1::Qb_panel_B.Visible) panel.Top = std::min(panel.Top, TForm1::Qb_panel_B.Top - panel.Height - 1);
+  place_across();
 }
 
 void TForm3::para_style_x() {

@@ -30,6 +30,8 @@
 #include "platform/paths.h"
 #include "shell/model_tables.h"
 #include "view/main_window.h"
+#include "view/layout_dialog.h"
+#include "view/view_layout.h"
 
 namespace rv {
 namespace {
@@ -193,6 +195,45 @@ TEST_F(ParamPushTest, AChangedValueIsMarkedAgainstTheReference) {
     EXPECT_EQ(TForm17::StringGridc.Cells[0][1], "");
     EXPECT_EQ(TForm1::ha01.Text, "1");
   }
+}
+
+// The comparison panel: as wide as the shown items, at the right edge, its top by the height
+// of the main window; the value edits come up below the combo once a reference is chosen.
+TEST_F(ParamPushTest, TheComparisonPanelLaysItselfOut) {
+  start({"a==1", "b==2", "c==3", "change_para,\"K\",a,b,c", "end"});
+  TForm1::Combo_set2(1);
+  TForm1::sansho_para_panel.Show();
+  TForm1::edit_hika.Text = "30";
+  TForm1::BitBtn_sita.Top = 0;
+  const int frame = TForm1::Form.Height - TForm1::client_height();
+  struct Case {
+    int client_height, sita_top, top;
+  };
+  for (const Case& c : {Case{600, 0, 180}, Case{450, 0, 160}, Case{300, 0, 158}, Case{600, 250, 250 + 3}}) {
+    SCOPED_TRACE(c.client_height);
+    TForm1::Form.Height = c.client_height + frame;
+    TForm1::BitBtn_sita.Top = c.sita_top;
+    TForm3::para_style_x();
+    const int sita = c.sita_top > 0 ? TForm1::BitBtn_sita.Height : 0;
+    EXPECT_EQ(TForm1::sansho_para_panel.Top, c.top + sita);
+    EXPECT_EQ(TForm1::sansho_para_panel.Width, 6 * 30 + 4);
+    EXPECT_EQ(TForm1::sansho_para_panel.Left, TForm1::client_width() - 6 * 30 - 4 - 2);
+  }
+  EXPECT_EQ(TForm1::ha03.Left, 62);
+  EXPECT_EQ(TForm1::ha05.Left, 92 + 22);
+  const int combo_bottom = 2 + TForm1::hikaku_combo.Height;
+  EXPECT_EQ(TForm1::hikaku_panel.Top, combo_bottom + 1);
+  EXPECT_EQ(TForm1::ha01.Top, combo_bottom + 25);
+  platform::queue_message_answer(platform::MsgResult::Yes);
+  TForm3::set_hikaku("*");
+  EXPECT_EQ(TForm1::ha01.Top, combo_bottom + 1);
+  EXPECT_EQ(TForm1::ha10.Top, TForm1::ha01.Top);
+  EXPECT_EQ(TForm1::hikaku_panel.Top, TForm1::ha01.Top + TForm1::ha01.Height + 1);
+  EXPECT_EQ(TForm1::sansho_para_panel.Height, TForm1::hikaku_panel.Top + TForm1::hikaku_panel.Height + 2);
+  EXPECT_EQ(TForm1::sansho_set.Width, 30);
+  EXPECT_EQ(TForm1::sansho_set.Left, 184 - 30 - 2);
+  EXPECT_EQ(TForm1::hikaku_combo.Width, 152 - 2 - 2);
+  EXPECT_EQ(TForm1::hikaku_panel.Width, 152 + 30 - 2);
 }
 
 // A reference file's values become the reference values; a cell the file does not hold has
