@@ -36,6 +36,12 @@ void wire_parameter_controls() {
   on_click(TForm1::para_nomi, TForm1::para_nomiClick);
   on_click(TForm1::para_nashi, TForm1::para_nashiClick);
   on_click(TForm1::Panel26, TForm1::Panel26Click);
+  TForm1::Panel26.OnMouseMove = [](platform::Widget&, platform::ShiftState, int, int) { TForm1::Panel26MouseMove(); };
+  on_click(TForm1::p_param, TForm1::p_paramClick);
+  on_double_click(TForm1::para_edit, TForm1::para_editDblClick);
+  on_double_click(TForm1::para_jyouhou, TForm1::para_jyouhouDblClick);
+  for (int c = 1; c <= 10; ++c)
+    TForm1::value_boxes()[static_cast<std::size_t>(c)]->OnClick = [c](platform::Widget&) { TForm1::EditClick(c); };
   on_click(TForm1::k_set, TForm1::k_setClick);
   on_click(TForm1::Editk, TForm1::EditkClick);
   on_click(TForm1::para_jyouhou, TForm1::para_jyouhouClick);

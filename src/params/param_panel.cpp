@@ -21,6 +21,7 @@
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/panel_layout.h"
+#include "view/view_neighbours.h"
 
 namespace rv {
 
@@ -102,78 +103,52 @@ void params::show_columns(const std::string& mask) {
 
 void TForm1::Combo_set2(int i) {
   if (para_combo.Items.size() <= 1 || series_running()) return;
+  TForm17::Edit0.Hide();
   for (platform::Button* b : {&Button1, &Button4, &Button8, &TForm17::Button1, &TForm17::Button4, &TForm17::Button8})
     b->Show();
   const bool row = i >= 1 && i <= param_table_rows;
-  params::show_columns(row ? param_table_name[i][0] : std::string());
+  TForm3::edit_set_ndb(row ? param_table_name[i][0] : std::string());
   if (row && sansho_para_panel.Visible && TForm3::itarget >= 0) TForm3::para_henka_check(0, i);
   if (i >= 0 && i < static_cast<int>(para_combo.Items.size())) {
     para_combo.ItemIndex = i;
     para_combo.Text = para_combo.Items[static_cast<std::size_t>(i)];
   }
+  const bool marked = i >= 1 && TForm17::cell_text(TForm17::StringGridc, 0, i - 1) == "*";
+  TForm17::StringGridc.Color = marked ? platform::rgb(255, 225, 225) : platform::clWhite;
   const auto& boxes = value_boxes();
   for (int c = 1; c <= kParamTablePositions && row; ++c)
     if (boxes[static_cast<std::size_t>(c)]->Visible)
       boxes[static_cast<std::size_t>(c)]->Text = general_real_text(TForm2::Buf_To_Float(0, param_table_name[i][c]));
   edit_button_location();
+  if (!TForm17::StringGrid1.Enabled) return;
+  const auto& editors = TForm17::value_editors();
+  for (int c = 1; c <= kParamTablePositions; ++c) {
+    platform::Edit& mine = *editors[static_cast<std::size_t>(c)];
+    const platform::Edit& box = *boxes[static_cast<std::size_t>(c)];
+    if (mine.Text != box.Text) mine.Text = box.Text;
+    if (TForm17::Form.Visible) {
+      mine.Visible = box.Visible;
+      mine.Color = box.Color;
+    }
+  }
+  if (TForm17::Form.Visible) {
+    TForm17::Edit0.Color = para_combo.Color;
+    TForm17::Edit0.Show();
+  }
   TForm3::para_style_x();
 }
 
 void TForm1::Combo_set() {
   if (para_combo.Items.size() >= 2) Combo_set2(para_combo.ItemIndex);
-}
-
-void TForm1::para_comboClick() { Combo_set(); }
-
-void TForm1::panel26_set() {
-  const bool with_view = para_tomo.Checked, only = para_nomi.Checked;
-  Panel26.BevelOuter = with_view || only ? platform::Bevel::Lowered : platform::Bevel::Raised;
-  Panel26.Font.Color = with_view ? platform::rgb(0, 0, 200) : only ? platform::clWhite : platform::clBlack;
-}
-
-void TForm1::para_w_set() {
-  const bool shown_mode = para_tomo.Checked || para_nomi.Checked;
-  if (para_combo.Items.size() >= 1 && var_count >= 1 && !b_teisi_2.Visible && shown_mode) TForm17::Form.Show();
-  for (platform::Button* b : {&TForm17::Button1, &TForm17::Button4, &TForm17::Button8}) b->Show();
-  Combo_set2(std::max(para_combo.ItemIndex, 1));
-  TForm17::h_set();
-}
-
-namespace {
-void tick_mode(platform::MenuItem& chosen) {
-  for (platform::MenuItem* m : {&TForm1::para_tomo, &TForm1::para_nomi, &TForm1::para_nashi}) m->Checked = m == &chosen;
-}
-}  // namespace
-
-void TForm1::para_tomoClick() {
-  tick_mode(para_tomo);
-  panel26_set();
-  para_w_set();
-}
-
-void TForm1::para_nomiClick() {
-  tick_mode(para_nomi);
-  panel26_set();
-  para_w_set();
-}
-
-void TForm1::para_nashiClick() {
-  tick_mode(para_nashi);
-  TForm17::Form.Hide();
-  panel26_set();
-}
-
-void TForm1::Panel26Click() {
-  if (ui_busy || para_combo.Items.empty()) return;
-  para_nashi.Checked = false;
-  if (TForm17::Form.Visible && !para_tomo.Checked) {
-    tick_mode(para_tomo);
-  } else {
-    tick_mode(para_nomi);
+  if (TForm17::StringGrid1.Enabled) {
+    const int r = std::clamp(para_combo.ItemIndex - 1, 0, std::max(TForm17::StringGrid1.RowCount, 0));
+    platform::move_grid_cell(TForm17::StringGrid1, TForm17::StringGrid1.Col, r);
   }
-  para_w_set();
-  TForm17::Form.Show();
-  panel26_set();
+}
+
+void TForm1::para_comboClick() {
+  Combo_set();
+  Para_outm(false);
 }
 
 void TForm1::EditkClick() {

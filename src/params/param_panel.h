@@ -29,6 +29,18 @@ void para_tomoClick();
 void para_nomiClick();
 void para_nashiClick();
 void Panel26Click();
+// The mouse over Panel26 brings the parameter window (or, with the post-processing panel,
+// the picture window) forward.
+void Panel26MouseMove();
+// "パラメータ": brings the parameter picture window forward when it is shown.
+void p_paramClick();
+// Value box c clicked: column c of the parameter window's value grid, and the cell shown in
+// the hint panel unless the box is the highlighted one.
+void EditClick(int c);
+// Double clicks on the hint panel's name and note: their first 12 bytes into the script
+// window's search box.
+void para_editDblClick();
+void para_jyouhouDblClick();
 
 // The tolerance box: a real number becomes node_tolerance.
 void EditkClick();

@@ -27,6 +27,7 @@
 #include "platform/image_io.h"
 #include "shell/startup.h"
 #include "shell/ui_flags.h"
+#include "script_window/script_window.h"
 #include "view/main_window.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
@@ -142,6 +143,65 @@ TEST_F(ParamWindowTest, LegendLinesAndBox) {
   // A click 3 pixels below the second line's centre picks the second key.
   TForm1::Para_click(20, 40 + 2 * 16 + 3);
   EXPECT_EQ(TForm1::para_combo.ItemIndex, 2);
+}
+
+// Panel26 from a hidden window: window only, then with the main window's panel, then window
+// only again; the menu entry "hidden" closes the window.
+TEST_F(ParamWindowTest, TheDisplayPanelAlternatesTheWindowModes) {
+  start(kTable);
+  TForm1::BitBtn_hida.Show();
+  TForm17::Form.Hide();
+  TForm1::para_nashi.Checked = true;
+  struct Step {
+    bool with_main, only;
+  };
+  int n = 0;
+  for (const Step& s : {Step{false, true}, Step{true, false}, Step{false, true}}) {
+    SCOPED_TRACE(n++);
+    TForm1::Panel26Click();
+    EXPECT_TRUE(TForm17::Form.Visible);
+    EXPECT_EQ(TForm1::para_tomo.Checked, s.with_main);
+    EXPECT_EQ(TForm1::para_nomi.Checked, s.only);
+    EXPECT_FALSE(TForm1::para_nashi.Checked);
+    EXPECT_EQ(TForm1::Panel26.BevelOuter, platform::Bevel::Lowered);
+    EXPECT_EQ(TForm1::Panel26.Font.Color, s.with_main ? platform::rgb(0, 0, 200) : platform::clWhite);
+  }
+  TForm1::para_nashiClick();
+  EXPECT_FALSE(TForm17::Form.Visible);
+  EXPECT_TRUE(TForm1::para_nashi.Checked);
+  EXPECT_EQ(TForm1::Panel26.BevelOuter, platform::Bevel::Raised);
+}
+
+// A value box of the main window picks its column in the parameter window; the cell is shown
+// again only when the box is not the highlighted one.
+TEST_F(ParamWindowTest, AValueBoxPicksItsColumn) {
+  start(kTable);
+  TForm17::Form.Show();
+  TForm17::h_set();
+  platform::move_grid_cell(TForm17::StringGrid2, 0, 1);  // the row "Wide"
+  TForm1::StatusBar3.Panels.resize(2);
+  struct Step {
+    int box;
+    std::string status;  // panel 0 after the click: the box's text when the cell is shown
+  };
+  int n = 0;
+  for (const Step& s : {Step{8, " 4"}, Step{8, ""}, Step{3, " 3"}}) {
+    SCOPED_TRACE(n++);
+    TForm1::StatusBar3.Panels[0].Text.clear();
+    TForm1::EditClick(s.box);
+    EXPECT_EQ(TForm17::StringGrid2.Col, s.box - 1);
+    EXPECT_NE(TForm1::value_boxes()[static_cast<std::size_t>(s.box)]->Color, platform::clWhite);
+    EXPECT_EQ(TForm1::StatusBar3.Panels[0].Text, s.status);
+  }
+}
+
+// A double click on the hint panel's name puts its first 12 bytes into the script window's
+// search box.
+TEST_F(ParamWindowTest, ANameDoubleClickedIsSearchedFor) {
+  TForm2::Form.Show();
+  TForm1::para_edit.Text = "長いパラメータ名";
+  TForm1::para_editDblClick();
+  EXPECT_EQ(TForm2::kensaku_combo_2.Text, "長いパラメー");
 }
 
 TEST_F(ParamWindowTest, PictureOfAResult) {
