@@ -95,10 +95,12 @@ TEST_F(DesktopParamWindow, TheLegendStandsOnTheViewAndAClickPicksAKey) {
                          << "click Form2 Sakusei_Start\n"
                          << "close Form2\n"
                          << "click Form1 para_tomo\n"
+                         << "move Form17 " << kScriptLeft << " 0\n"
                          << "snapshot " << (home_ / "legend.png").string() << "\n"
                          << "click Form1 para_nomi\n"
                          << "snapshot " << (home_ / "window_only.png").string() << "\n"
                          << "click Form1 para_tomo\n"
+                         << "move Form17 " << kScriptLeft << " 0\n"
                          << "press Form1 40 " << kMenuBar + 40 + 31 << "\n"
                          << "screenshot " << (home_ / "picked.png").string() << "\n";
   ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
