@@ -6,6 +6,7 @@
 //   cmake --build build-bench --target bench_plate_series_bench && build-bench/bench_plate_series_bench
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,9 @@
 #include "platform/paths.h"
 #include "script_window/script_slots.h"
 #include "script_window/script_window.h"
+#include "shell/capacities.h"
 #include "shell/program_main.h"
+#include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
@@ -39,9 +42,13 @@ using namespace rv;
 constexpr int kSteps = 100;
 constexpr const char* kScript = "C:\\scripts\\plate.kva";
 
+// The example beside the build folder (build-bench/../examples), or in $RV_EXAMPLES.
 std::vector<std::string> plate_lines() {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / "examples" / "plate.kva";
+  const char* folder = std::getenv("RV_EXAMPLES");
+  const auto path = folder ? std::filesystem::path(folder) / "plate.kva"
+                           : std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "examples" / "plate.kva";
   std::ifstream in(path, std::ios::binary);
+  if (!in) std::fprintf(stderr, "bench: cannot read %s\n", path.c_str());
   std::vector<std::string> lines;
   for (std::string l; std::getline(in, l);) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
@@ -65,6 +72,12 @@ void prepare_series() {
   platform::reset_paths();
   platform::set_headless(true);
   ui_english = 1;
+  // Tables for a model of up to 20,000 nodes and elements (the plate has 189 and 160).
+  cap_count = 20000;
+  cap_node_label = 100000;
+  cap_result = 100;
+  cap_face = -4 * cap_count;
+  TForm1::Set_array();
   platform::make_dir("C:\\scripts");
   platform::make_dir("C:\\series");
   platform::make_dir("C:\\VEVUDUVID");
