@@ -202,8 +202,10 @@ void guide_on_change() {
   if (t.empty() || t.size() > 6 || t.find_first_not_of("0123456789") != std::string::npos) return;
   const std::size_t a = static_cast<std::size_t>(std::stoi(t));
   if (a >= memo_macro.Lines.size()) return;
-  const std::string& line = memo_macro.Lines[a];
-  if (line.size() == 1) Guido(words::lower(line));
+  // One character: one byte, or the two bytes of a double-byte character.
+  const std::string line = platform::utf8_to_cp932(memo_macro.Lines[a]);
+  const bool one = line.size() == 1 || (line.size() == 2 && static_cast<unsigned char>(line[0]) >= 0x81);
+  if (one) Guido(words::lower(line));
 }
 
 void wire_guide_panel() {

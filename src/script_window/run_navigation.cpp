@@ -241,7 +241,9 @@ void memo_macroMouseDown() {
   Edit_Num.Text = std::to_string(line);
   ken_b1.Font.Color = ken_b2.Font.Color = platform::clBlack;
   if (!ui_busy) {
-    // The field view row shows the clicked line, and its command word picks the guide page.
+    // The main window's message field leads back here again; the field view row shows the
+    // clicked line, and its command word picks the guide page.
+    TForm1::Edit11.ReadOnly = false;
     jmemo = line;
     edit_sita_set(-line);
   }

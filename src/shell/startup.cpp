@@ -8,6 +8,7 @@
 #include "interpreter/run_messages.h"
 #include "platform/application.h"
 #include "results/calculix_result.h"
+#include "script_window/english_rewrite.h"
 #include "script_window/script_window.h"
 #include "shell/capacities.h"
 #include "shell/information_window.h"
@@ -212,6 +213,8 @@ void start_macro(bool first) {
   if (offers_scale_choice()) TForm18::start_set_A();
   Set_array();
   caption_set();
+  // The script window's command list speaks the interface language from the start.
+  if (ui_english) TForm2::Combo_replace();
   y_solve.Visible = Dread.Visible;
   if (ui_stop) {
     Macro_Panel.Hide();

@@ -123,6 +123,8 @@ TEST_F(GuidePanel, TypedLettersChooseThePage) {
   EXPECT_EQ(TForm2::ListGuide_1.Items[0], "パラメータ");
   type_on_line(0, "no");
   EXPECT_EQ(TForm2::guide_page(), 3);
+  type_on_line(0, "要");
+  EXPECT_EQ(TForm2::guide_page(), 2);
   type_on_line(0, "S");
   EXPECT_EQ(TForm2::guide_page(), 1);
   EXPECT_EQ(TForm2::G_ptn_1.Color, platform::rgb(100, 0, 0));

@@ -6,8 +6,10 @@
 
 #include <sys/stat.h>
 
+#include "platform/files.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "script_window/script_window.h"
 #include "shell/shell_test_env.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
@@ -95,6 +97,25 @@ TEST_F(Startup, BadLinesAreReportedOrIgnoredAndTheStartGoesOn) {
   EXPECT_EQ(cap_preset[2], cap_preset[1]);
   EXPECT_FALSE(TForm1::NER2.Visible);
   EXPECT_EQ(cap_count, 500000);
+}
+
+// With the English example folders beside the program, the start-up file's word "English"
+// starts the program in English: the script window's command list is the English one.
+TEST_F(Startup, AnEnglishStartListsEnglishCommandWords) {
+  for (const bool english : {false, true}) {
+    start_fresh();
+    write_bytes(ini(), std::string("2\r\n") + (english ? "English" : "Japanese") + "\r\nend\r\n");
+    set_program_folder("C:\\prog\\");
+    for (const char* f : {"Demo_Script", "Vaper_CoiL", "Rainforced_concrete", "RaiL_Script", "Molecular_Script",
+                          "Heat_exchanger_e", "BEARING", "BGA"})
+      ASSERT_TRUE(platform::make_dir(std::string("C:\\prog\\") + f));
+    ASSERT_EQ(program_main(run_headless_message_loop), 0);
+    EXPECT_EQ(ui_english, english ? 1 : 0);
+    ASSERT_FALSE(TForm2::script_combo.Items.empty());
+    EXPECT_EQ(TForm2::script_combo.Items[0], english ? "Temp" : "ファイル入力");
+    if (english) EXPECT_EQ(TForm2::script_combo.Items.size(), 45u);
+    set_program_folder("");
+  }
 }
 
 // The heat-exchanger edition is off unless the start-up file has the line "rastovin"; the
