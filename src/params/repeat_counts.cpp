@@ -19,6 +19,9 @@
 #include "params/param_push.h"
 #include "script_window/script_slots.h"
 #include "script_window/script_window.h"
+#include "shell/axis_marker_dialog.h"
+#include "shell/settings_values.h"
+#include "view/colour_settings_window.h"
 #include "view/main_window.h"
 #include "view/menu_settings.h"
 
@@ -165,6 +168,14 @@ void TForm5::kihon_set_0() {
       column[static_cast<std::size_t>(k - 1)] = blank ? std::string() : general_real_text(param_table_value[k][c]);
     }
   }
+  for (platform::ProgressBar* bar : {&TForm1::ptBar1, &TForm1::ptBar2, &TForm1::ptBar3, &TForm1::ptBar4, &TForm1::ptBar5})
+    bar->Position = bar->Min;
+  // The axis-marker dialog shows the current marker size again.
+  TForm5::Edit1.Text = general_real_text(view_axis_marker[0][0]);
+  TForm5::Edit5.Text = general_real_text(view_axis_marker[4][0]);
+  TForm5::Panel5.BevelOuter = platform::Bevel::Raised;
+  TForm5::Panel5.Color = TForm3::p_ve5.Color;
+  TForm5::Panel5.Font.Color = platform::clBlack;
 }
 
 void TForm5::Set_Click() {

@@ -29,6 +29,8 @@
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "shell/model_tables.h"
+#include "shell/axis_marker_dialog.h"
+#include "params/param_window_view.h"
 #include "view/main_window.h"
 #include "view/layout_dialog.h"
 #include "view/view_layout.h"
@@ -261,6 +263,22 @@ TEST_F(ParamPushTest, AReferenceFileReplacesEveryReferenceValue) {
   TForm1::hikaku_combo.ItemIndex = 0;
   TForm1::hikaku_comboClick();
   EXPECT_EQ(TForm1::ha02.Text, "2");
+}
+
+// Taking the basic values: the table's values, the series bars back at their start and the
+// axis-marker dialog showing the current marker size.
+TEST_F(ParamPushTest, TakingTheBasicValues) {
+  start({"a==1.5", "b==2", "change_para,\"K\",a,b", "end"});
+  param_table_value[1][1] = 7;
+  TForm1::ptBar2.Position = 5;
+  TForm5::Edit1.Text = "x";
+  TForm5::kihon_set_0();
+  EXPECT_DOUBLE_EQ(param_table_basic[1][1], 7);
+  EXPECT_DOUBLE_EQ(param_table_basic[1][2], 2);
+  EXPECT_EQ(TForm17::cell_text(TForm17::StringGridk, 0, 0), "7");
+  EXPECT_EQ(TForm1::ptBar2.Position, TForm1::ptBar2.Min);
+  EXPECT_EQ(TForm5::Edit1.Text, "12");
+  EXPECT_EQ(TForm5::Panel5.BevelOuter, platform::Bevel::Raised);
 }
 
 // Save counts and order checks of the repeat settings.
