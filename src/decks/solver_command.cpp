@@ -20,6 +20,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "runs/batch_files.h"
+#include "runs/solver_settings.h"
 #include "shell/information_window.h"
 #include "shell/information_window_ops.h"
 #include "shell/number_text.h"
@@ -231,6 +232,8 @@ void select_solver_button() {
                                : code == 57 ? platform::clBlue
                                : code == 58 ? platform::clRed
                                             : platform::clBlack;
+  // The deck and result extensions, captions and colours follow the chosen family.
+  TForm1::solve_color_set();
 }
 
 // Step 16. Item 6 may hold the backup deck or the network marker instead of a number.
@@ -321,6 +324,9 @@ std::string set_up_slot(SolverStatement& s) {
   platform::Edit& bname = out_file_count == 1 ? TForm13::bname_1 : TForm13::bname_2;
   const std::string n = num(out_file_count), k = num(s.slot);
   if (batch) {
+    // The slot's batch-making file and batch file can be shown on the second batch panel.
+    TForm1::batch_inf.Show();
+    TForm1::CheckBox2.Show();
     // The template named in item 3 or the family's; its batch is written for the slot at once.
     path_batch_make = TForm4::Define_Batch_Make_file(s.line);
     if (batch_slot_exists(s.slot)) run_batch_make_file[static_cast<std::size_t>(s.slot)] = path_batch_make;
@@ -364,6 +370,8 @@ bool names_and_extras(SolverStatement& s, std::string& message) {
 }
 
 void end_actions() {
+  TForm1::auto_mode(false);
+  TForm1::a_panelM.Enabled = true;
   if (TForm13::stress_name.Visible) TForm13::stress_name.Font.Color = platform::rgb(155, 55, 25);
   TForm13::edit_save_set(run_deck_ext);
 }
@@ -444,6 +452,9 @@ void TForm2::Define_Solver(int i) {
   SolverStatement s;
   s.line = i;
   TForm13::stress_name.Visible = false;
+  // The solver panel takes no family click while the command chooses the family.
+  TForm1::auto_mode(true);
+  TForm1::a_panelM.Enabled = false;
   res_kind = 0;
   read_options(s);
   TForm13::Edit25.Text = "kivun_bat.bat";

@@ -47,6 +47,7 @@
 #include "view/view_fitting.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
+#include "runs/solver_settings.h"
 
 namespace rv {
 
@@ -209,7 +210,7 @@ void read_openfoam_case(const std::string& path) {
     import::reset_model_for_read();
     import::put_polymesh(*read);
     if (!notice.english.empty()) import::report(notice.english, notice.japanese);
-    if (TForm1::Read_Foam.Checked) TForm1::Rsol_Blue.Checked = true;
+    if (TForm1::Read_Foam.Checked) TForm1::select_openfoam_family();
   } else {
     // A case without its mesh yet is still registered, so that its mesh can be made.
     const std::string hint = error.english.starts_with("Node File") ? import::mesh_hint() : std::string();
@@ -232,7 +233,7 @@ void read_vtk_mesh(const std::string& path) {
   }
   import::reset_model_for_read();
   import::put_legacy_vtk(*file, false);
-  if (TForm1::Read_VTKG.Checked) TForm1::Rsol_Blue.Checked = true;
+  if (TForm1::Read_VTKG.Checked) TForm1::select_openfoam_family();
   TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
   TForm13::edit_ver.Text = "VTK File";
   import::show_read_model();

@@ -12,6 +12,7 @@
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 #include "view/main_window.h"
+#include "runs/solver_settings.h"
 
 namespace rv::import {
 
@@ -342,7 +343,7 @@ bool Read_Vtk_file(const std::string& path, bool mesh_only) {
     return false;
   }
   if (import::put_legacy_vtk(*file, !mesh_only)) TForm11::data_set_Iter_vtk(0);
-  if (TForm1::Read_VTKG.Checked) TForm1::Rsol_Blue.Checked = true;
+  if (TForm1::Read_VTKG.Checked) TForm1::select_openfoam_family();
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "shell/model_tables.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "runs/solver_settings.h"
 
 namespace rv::import {
 
@@ -271,7 +272,7 @@ bool Read_Foam_file(const std::string& folder) {
     import::report("* can only read triangle or quad shell.", platform::sjis("* 面が三角または四角のみに読込み可視対応しています"));
   else if (mesh->reduced)
     import::report("can only read triangle or quad shell.", platform::sjis("面が三角または四角のみに読込み可視対応しています"));
-  if (TForm1::Read_Foam.Checked) TForm1::Rsol_Blue.Checked = true;
+  if (TForm1::Read_Foam.Checked) TForm1::select_openfoam_family();
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "runs/after_run.h"
 #include "runs/batch_files.h"
+#include "runs/batch_information.h"
 #include "runs/run_sequence.h"
 #include "runs/run_texts.h"
 #include "shell/stop_button.h"
@@ -110,6 +111,7 @@ void wire_batch_panel() {
   bpanel_h.OnClick = [](platform::Widget&) { bpanel_hClick(); };
   B_Start.OnClick = [](platform::Widget&) { B_StartClick(); };
   kinkyuu_panel_R1.OnClick = kinkyuu_panel_L1.OnClick = [](platform::Widget&) { TeisiClick(); };
+  TForm1::wire_batch_information();
 }
 
 }  // namespace rv

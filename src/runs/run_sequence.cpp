@@ -19,6 +19,7 @@
 #include "runs/batch_files.h"
 #include "runs/batch_panel.h"
 #include "runs/run_texts.h"
+#include "runs/solver_settings.h"
 #include "runs/solver_programs.h"
 #include "shell/capacities.h"
 #include "shell/file_names.h"
@@ -296,6 +297,7 @@ SlotRun keisan(int k, bool rev) {
   Teisi.Show();
   const std::string& deck = run_slot_file[slot][1];
   runs::set_status(StatusBar2, 0, deck);
+  select_family_of_run(run_solver_code[slot]);
   r.name.Color = r.size.Color = r.info.Color = r.batch.Color = r.info_time.Color = kSlotRunning;
   runs::set_text(r.name, TForm2::Aname_A(deck) + runs::text_of("   Solver  ", J("　 計算ソフト")) + banner_of(run_solver_code[slot]));
   touroku_font_color_set(-k);

@@ -176,6 +176,25 @@ void select_family(platform::RadioButton& radio) {
   for (platform::RadioButton* r : family_radios()) r->Checked = r == &radio;
 }
 
+void select_family_of_run(double code) {
+  const long b = std::lround(std::fabs(code));
+  platform::RadioButton* family = nullptr;
+  if (b >= 1 && b <= 3) family = &Rsol_Nis;
+  if (b == 11 || b == 12) family = &rsol_nei;
+  if (b == 20) family = &Rsol_Marc;
+  if (b == 25) family = &rsol_elf;
+  if (b == 30) family = &Rsol_ABAQ;
+  if (b == 40) family = &rsol_cal;
+  if (b == 55 || b == 56) family = &Rsol_Front;
+  if (family) select_family(*family);
+  solve_color_set();
+}
+
+void select_openfoam_family() {
+  select_family(Rsol_Blue);
+  solve_color_set();
+}
+
 void solve_set() {
   e_NEi.ReadOnly = E_Nis.ReadOnly = E_ABAQ.ReadOnly = true;
   if (const int k = shown_item(c_NEi, 10); k >= 0) run_solver_choice[1] = k + 1;

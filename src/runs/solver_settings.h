@@ -21,6 +21,12 @@ void auto_mode(bool on);
 void select_family(platform::RadioButton& radio);
 // The family radio that is selected, or nullptr.
 platform::RadioButton* selected_family();
+// A batch slot starts: the family of its solver code (rounded, sign dropped) is selected and
+// the panel repainted; a code of no family keeps the selection.
+void select_family_of_run(double code);
+// An OpenFOAM case or VTK file was read through its menu entry: OpenFOAM is selected and the
+// panel repainted.
+void select_openfoam_family();
 
 // The panel's own buttons and menu entries.
 void s_setClick();

@@ -277,6 +277,8 @@ void Readfile_F2() {
   }
   if (hx_heat_solver == 0) hx_heat_solver = 4.0;
   solve_set_b();
+  // The stored family choice decides the deck and result extensions and the solver captions.
+  solve_color_set();
   settings::g_loaded = true;
 }
 

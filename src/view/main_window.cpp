@@ -17,6 +17,7 @@
 #include "import/import_entry.h"
 #include "results/result_reading.h"
 #include "runs/openfoam_runs.h"
+#include "runs/overwrite_entry.h"
 #include "runs/solver_settings.h"
 #include "shell/axis_marker_dialog.h"
 #include "shell/ui_flags.h"
@@ -763,7 +764,7 @@ bool wire_main_window() {
   wire_solver_settings();
   // The output menu: save as, and overwrite the decks of the last save.
   Output_2.OnClick = [](platform::Widget&) { Output_2Click(); };
-  Output_1.OnClick = [](platform::Widget&) { save_rewrite(); };
+  Output_1.OnClick = [](platform::Widget&) { Output_1Click(); };
   // "RodarUvur 終了": ends a running demonstration, else closes the main window.
   Exit1.OnClick = [](platform::Widget&) {
     if (Script_Demo.Checked) {

@@ -2,6 +2,10 @@
 #include "decks/batch_slots.h"
 #include "decks/decks_test_support.h"
 #include "decks/solver_command.h"
+#include "runs/after_run.h"
+#include "runs/solver_settings.h"
+#include "shell/information_window.h"
+#include "view/main_window.h"
 
 namespace rv {
 namespace {
@@ -78,11 +82,57 @@ TEST_F(SolverCommandTest, Refusals) {
   }
 }
 
-TEST_F(SolverCommandTest, EmptyDeckNameOnlySetsTheCode) {
+TEST_F(SolverCommandTest, EmptyDeckNameOnlySetsTheCodeAndTheFamily) {
   line("solver,calculix");
   EXPECT_FALSE(scr_error_stop);
   EXPECT_NEAR(res_kind, 40.4, 1e-9);
-  EXPECT_TRUE(run_deck_ext.empty());
+  EXPECT_TRUE(TForm1::rsol_cal.Checked);
+  EXPECT_EQ(run_deck_ext, ".inp") << "the family's extension: no deck name sets another";
+  EXPECT_EQ(run_deck_stem[1], "");
+}
+
+TEST_F(SolverCommandTest, TheFamilyOfTheSolverWordDecidesResultExtensionAndCaptions) {
+  using namespace TForm1;
+  struct Case {
+    const char* statement;
+    platform::RadioButton* family;
+    const char* deck_ext;
+    const char* result_ext;
+    const char* read_caption;
+  } cases[] = {
+      {"solver,calculix,a.inp", &rsol_cal, ".inp", ".frd", "&Read CalculiX"},
+      {"solver,nisa,a.dat", &Rsol_Nis, ".dat", ".out", "&Read NISASOFT"},
+      {"solver,marc,a.dat", &Rsol_Marc, ".dat", ".t19", "&Read MARC"},
+      {"solver,abaqus,a.inp", &Rsol_ABAQ, ".inp", ".dat", "&Read ABAQUS"},
+      {"solver,frontistr,a.msh", &Rsol_Front, ".msh", ".vis_psf.inp", "&Read FrontISTR"},
+      {"solver,neinastran,a.nas", &rsol_nei, ".nas", ".out", "&Read NEi Nastran"},
+      {"solver,elf,a.meg", &rsol_elf, ".meg", ".mag", "&Read ELF"},
+  };
+  a_panel.Show();  // its radios answer clicks only while it is shown
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.statement);
+    TForm2::Trace_Shokica(true);
+    clear_error();
+    line(c.statement);
+    EXPECT_FALSE(scr_error_stop) << last_message();
+    EXPECT_EQ(selected_family(), c.family);
+    EXPECT_EQ(run_deck_ext, c.deck_ext) << "the deck name's extension wins over the family's";
+    EXPECT_EQ(run_result_ext, c.result_ext);
+    EXPECT_EQ(Dread.Caption, c.read_caption);
+    EXPECT_EQ(TForm13::Label5.Caption.substr(0, 7), "Solver=");
+    // The command locks the family radios only while it runs.
+    EXPECT_TRUE(a_panelM.Enabled);
+    ASSERT_TRUE(Rsol_other.Click());
+    EXPECT_TRUE(Rsol_other.Checked) << "a click selects again after the command";
+  }
+}
+
+TEST_F(SolverCommandTest, ABatchMakingFileOffersTheBatchInformation) {
+  line("solver,calculix,a.inp");
+  EXPECT_FALSE(TForm1::CheckBox2.Visible) << "a built-in batch has no batch-making file to show";
+  line("solver,calculix,a.inp,make_a.txt");
+  EXPECT_TRUE(TForm1::CheckBox2.Visible);
+  EXPECT_TRUE(TForm1::batch_inf.Visible);
 }
 
 TEST_F(SolverCommandTest, SecondOutputFileAndItsSlot) {

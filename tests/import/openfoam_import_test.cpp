@@ -59,6 +59,7 @@ class OpenFoamImport : public ImportTest {
 TEST_F(OpenFoamImport, CavityPolyMeshRegistersTheCase) {
   const fs::path c = copy_solved_cavity(folder_);
   platform::queue_file_answer(prog(c / "constant/polyMesh/points"));
+  TForm1::rsol_cal.Checked = true;  // the family chosen before
   TForm1::Read_Foam.Click();
   const fs::path mesh = c / "constant/polyMesh";
   EXPECT_EQ(node_count, foam_list_count(mesh / "points"));
@@ -76,6 +77,8 @@ TEST_F(OpenFoamImport, CavityPolyMeshRegistersTheCase) {
   EXPECT_TRUE(TForm1::VTK_S.Enabled);
   EXPECT_FALSE(TForm1::Read_Foam.Checked);
   EXPECT_TRUE(TForm1::Rsol_Blue.Checked);
+  EXPECT_FALSE(TForm1::rsol_cal.Checked) << "one family at a time";
+  EXPECT_NE(TForm1::Dread.Caption.find("OpenFoam"), std::string::npos) << "the result menu reads OpenFOAM results";
   // A face "4(1 22 463 442)" of the file is element 1 with nodes 2, 23, 464, 443.
   EXPECT_EQ(slots(1), (std::vector<int>{2, 23, 464, 443, 0, 0, 0, 0, 0, 0}));
 }
@@ -83,7 +86,11 @@ TEST_F(OpenFoamImport, CavityPolyMeshRegistersTheCase) {
 TEST_F(OpenFoamImport, CavityVtkFileReadsItsCellsByType) {
   const fs::path c = copy_solved_cavity(folder_);
   platform::queue_file_answer(prog(c / "VTK/cavity_100.vtk"));
+  TForm1::rsol_nei.Checked = true;
   TForm1::Read_VTKG.Click();
+  EXPECT_TRUE(TForm1::Rsol_Blue.Checked);
+  EXPECT_FALSE(TForm1::rsol_nei.Checked);
+  EXPECT_NE(TForm1::Dread.Caption.find("OpenFoam"), std::string::npos);
   EXPECT_EQ(node_count, foam_list_count(c / "constant/polyMesh/points"));
   EXPECT_EQ(elem_count, foam_note_value(c / "constant/polyMesh/owner", "nCells"));
   EXPECT_EQ(slots(1), (std::vector<int>{2, 443, 464, 23, 1, 442, 463, 22, 0, 0}));  // "8 1 442 463 22 0 441 462 21"

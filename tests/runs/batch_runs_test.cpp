@@ -27,6 +27,7 @@
 #include "runs/batch_panel.h"
 #include "runs/exit_cleanup.h"
 #include "runs/run_sequence.h"
+#include "runs/solver_settings.h"
 #include "shell/stop_button.h"
 #include "test_ccx_batch_panel.h"
 #include "shell/work_folder.h"
@@ -133,8 +134,14 @@ TEST_F(BatchRunsTest, TheStartButtonSolvesRegisteredDecksWithCalculixInSlotOrder
   ASSERT_TRUE(TForm1::cdata_1.Checked);
   ASSERT_TRUE(TForm1::cdata_2.Checked);
   EXPECT_EQ(text(TForm1::bfe2), "second_beam.inp");
+  // Another family chosen on the settings panel meanwhile: each slot's run follows its own.
+  TForm1::select_family(TForm1::Rsol_Nis);
+  TForm1::solve_color_set();
+  ASSERT_EQ(run_result_ext, ".out");
 
   ASSERT_TRUE(TForm1::B_Start.Click());
+  EXPECT_TRUE(TForm1::rsol_cal.Checked);
+  EXPECT_EQ(run_result_ext, ".frd");
 
   for (const char* stem : {"first_beam", "second_beam"}) {
     const std::string frd = std::string("C:\\decks\\") + stem + ".frd";
