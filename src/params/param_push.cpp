@@ -37,6 +37,8 @@
 #include "view/projection.h"
 #include "runs/after_run.h"
 #include "view/view_state.h"
+#include "mesh/element_kind_counts.h"
+#include "mesh/element_shape_check.h"
 
 namespace rv {
 
@@ -214,6 +216,8 @@ void TForm1::kekka_hyouji() {
   TForm5::check_g5(0);
   if (param_file_path.empty())
     TForm13::Para_Edit_E.Text = ui_english ? "Not Defined" : "未設定";
+  // A model of solids only, or of shells only, lets the colour dialog offer its own item.
+  if (node_count > 0 && !elem_check_failed) TForm3::solid_only_check();
   if (param_count == 0) Panel26.Hide();
   if (para_combo.Items.size() >= 2) Combo_set2(std::clamp(para_combo.ItemIndex, 1, static_cast<int>(para_combo.Items.size()) - 1));
   show_history_buttons();

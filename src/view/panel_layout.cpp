@@ -9,6 +9,8 @@
 #include "view/main_window.h"
 #include "view/view_layout.h"
 #include "view/view_state.h"
+#include "launchers/launch_panel.h"
+#include "params/param_comparison.h"
 
 namespace rv::TForm1 {
 
@@ -215,6 +217,8 @@ void Panel_56_set() {
   companion_panels();
   batch_row();
   volume_panel();
+  TForm1::macro_panel_hyouji(0);
+  TForm3::para_style_x();
   mesh_row();
 }
 

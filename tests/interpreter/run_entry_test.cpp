@@ -7,12 +7,43 @@
 #include "interpreter/run_state.h"
 #include "interpreter_test_support.h"
 #include "platform/dialogs.h"
+#include "view/colour_dialog.h"
 #include "view/main_window.h"
 
 namespace rv {
 namespace {
 
 class RunEntryTest : public InterpreterTest {};
+class RunEndTest : public AllocatedTablesTest {};
+
+TEST_F(RunEndTest, TheRunEndNotesAModelOfOnlySolidsOrOnlyShellsForTheColourDialog) {
+  allocate_tables(2000, 100000, 100);
+  const std::vector<std::string> nodes = {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0",
+                                          "node,5,0,0,1", "node,6,1,0,1", "node,7,1,1,1", "node,8,0,1,1"};
+  struct Case {
+    std::vector<std::string> elements;
+    bool solid_only, shell_only;
+    int colour_item;  // the item the colour dialog's shading choice then shows
+  } cases[] = {
+      {{"elem,1,2,3,4,5,6,7,8"}, true, false, 4},
+      {{"elem,1,2,3,4", "elem,5,6,7,8"}, false, true, 1},
+      {{"elem,1,2,3,4,5,6,7,8", "elem,1,2,3,4"}, false, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.elements.front() + " x" + std::to_string(c.elements.size()));
+    std::vector<std::string> script = nodes;
+    script.insert(script.end(), c.elements.begin(), c.elements.end());
+    script.push_back("end");
+    prepare_run(script);
+    TForm2::Form.Show();
+    ASSERT_TRUE(TForm2::Sakusei_Start.Click());
+    ASSERT_EQ(elem_count, static_cast<std::int32_t>(c.elements.size())) << last_message();
+    EXPECT_EQ(TForm3::solid_only, c.solid_only);
+    EXPECT_EQ(TForm3::shell_only, c.shell_only);
+    TForm3::Sell_set();
+    EXPECT_EQ(TForm3::selected_item(), c.colour_item);
+  }
+}
 
 TEST_F(RunEntryTest, UnregisteredFirstSlotIsRefused) {
   TForm2::Macro_jikkou();

@@ -5,6 +5,7 @@
 #include "decks/solver_code.h"
 #include "mesh/coordinate_systems.h"
 #include "results/post_panel.h"
+#include "view/layout_dialog.h"
 #include "view/main_window.h"
 #include "view/view_layout.h"
 #include "view/view_state.h"
@@ -98,6 +99,30 @@ TEST_F(PanelLayout, SideColumnStandsOnTheLaunchPanel) {
   }
   EXPECT_EQ(bottom_of(Batch_Panel), Macro_Panel.Top - 2);
   EXPECT_EQ(Batch_Panel.Left, Macro_Panel.Left);
+}
+
+TEST_F(PanelLayout, TheLaunchPanelButtonAndTheComparisonColumnsFollowTheLayout) {
+  struct Case {
+    bool batch_panel;
+    bool main_screen;  // BitBtn_ueue shown
+  };
+  int height = 760;
+  for (const Case c : {Case{false, true}, Case{true, true}, Case{true, false}}) {
+    Batch_Panel.Visible = c.batch_panel;
+    BitBtn_ueue.Visible = c.main_screen;
+    window(1200, ++height);
+    const platform::Widget& below = c.batch_panel ? static_cast<platform::Widget&>(Batch_Panel) : Macro_Panel;
+    EXPECT_EQ(BitBtn_KHYOUJI_1.Top, below.Top - BitBtn_KHYOUJI_1.Height - 12) << c.batch_panel;
+    EXPECT_EQ(BitBtn_KHYOUJI_1.Visible, c.main_screen) << c.main_screen;
+  }
+  // The parameter comparison panel takes its column width, limited to 25..40, at every layout.
+  sansho_para_panel.Show();
+  edit_hika.Text = "99";
+  window(1200, ++height);
+  EXPECT_EQ(edit_hika.Text, "40");
+  edit_hika.Text = "abc";
+  window(1200, ++height);
+  EXPECT_EQ(edit_hika.Text, "30");
 }
 
 TEST_F(PanelLayout, MeshRowNeedsRoomBesideTheFacePanel) {
