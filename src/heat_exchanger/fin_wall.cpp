@@ -11,6 +11,7 @@
 #include "interpreter/pending_services.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/script_arrays.h"
+#include "interpreter/words.h"
 #include "platform/encoding.h"
 
 namespace rv {
@@ -37,9 +38,7 @@ void copy_to_script_arrays() {
   const std::pair<const char*, const std::array<double, 51>*> lists[] = {
       {"kabe_x1", &hx_wall_left_x}, {"kabe_x2", &hx_wall_right_x}, {"kabe_y1", &hx_wall_left_y}, {"kabe_y2", &hx_wall_right_y}};
   for (std::int32_t a = 1; a <= var_array_count; ++a) {
-    std::string name = var_array_name[static_cast<std::size_t>(a)];
-    for (char& c : name)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    const std::string name = words::lower(var_array_name[static_cast<std::size_t>(a)]);
     for (const auto& [wanted, list] : lists)
       if (name == wanted)
         for (int k = 1; k <= 50; ++k) set_array_element(a, k, (*list)[static_cast<std::size_t>(k)]);

@@ -11,6 +11,7 @@
 #include "interpreter/expression.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/statement_fields.h"
+#include "interpreter/words.h"
 #include "mesh/mesh_text.h"
 #include "mesh/node_table.h"
 #include "platform/encoding.h"
@@ -37,13 +38,6 @@ std::array<double, 19>& angles(int k) { return pipe_oval_angle[static_cast<std::
 
 // The angle of node position w (any whole number from -31 to 48) of row k.
 double angle_at(int k, int w) { return angles(k)[static_cast<std::size_t>(((w - 1) % 16 + 16) % 16 + 1)]; }
-
-std::string lower_text(const std::string& t) {
-  std::string s = t;
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
-}
 
 std::string real(double v) { return mesh::real(v); }
 
@@ -127,14 +121,14 @@ double TForm3::define_upipe_xy(int, int j, int kx) {
 }
 
 void TForm4::set_pipe(int i) {
-  if (lower_text(scr_field[7]).substr(0, 3) == "shu") {
+  if (words::lower(scr_field[7]).substr(0, 3) == "shu") {
     set_pipe_shusei(i);
     return;
   }
   int k = TForm2::Buf_to_Int(i, scr_field[1]);
   const double cx = TForm2::Buf_To_Float(i, scr_field[7]);
   const double cy = TForm2::Buf_To_Float(i, scr_field[8]);
-  const bool keep_z = lower_text(scr_field[9]) == "m";
+  const bool keep_z = words::lower(scr_field[9]) == "m";
   const double cz = keep_z ? 0 : TForm2::Buf_To_Float(i, scr_field[9]);
   if (k == 0) k = cy >= 10 ? 2 : 1;
   if (std::abs(k) != 1 && std::abs(k) != 2) {

@@ -536,10 +536,7 @@ std::optional<DesignLength> read_design_length(const std::vector<std::string>& l
 namespace {
 
 bool ends_with_qui(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string tail = name.substr(name.size() - 4);
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail == ".qui";
+  return name.size() >= 4 && platform::ascii_lower(name.substr(name.size() - 4)) == ".qui";
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ struct Word {
   bool p(std::size_t n, const char* lit) const { return first(n) == J(lit); }
   bool t4(const char* lit) const { return last(4) == J(lit); }
   bool is(const char* lit) const { return w == J(lit); }
-  std::string lower() const { return words::lower(w); }
 };
 
 ExplanationRoute entry(RouteTable table, const char* name) { return {RouteKind::entry, table, name}; }
@@ -28,7 +27,7 @@ ExplanationRoute none() { return {}; }
 // The first continuation table.
 ExplanationRoute first_table(const Word& t) {
   constexpr RouteTable A = RouteTable::first;
-  const std::string lw = t.lower();
+  const std::string lw = words::lower(t.w);
   if (t.is("ファイル名変更")) return entry(A, "ファイル名変更");
   if (t.p4("スム")) return entry(A, "スムージング");
   if (t.is("パラメータ図示")) return entry(A, "パラメータ図示");
@@ -91,7 +90,7 @@ bool goes_to_second(const Word& t) {
 }
 
 bool goes_to_first(const Word& t) {
-  const std::string lw = t.lower();
+  const std::string lw = words::lower(t.w);
   return t.t4("出力") || t.p(8, "ファイル") || t.p(8, "選択許容") || t.p4("出力") ||           // 9
          t.t4("イル") || t.t4("ョン") || t.p(8, "要素角度") || t.p4("スム") ||                // 10
          t.p(8, "データバ") || t.p(8, "計算ソフ") || t.t4("ル名") ||                          // 11
@@ -117,7 +116,7 @@ ExplanationRoute explanation_route(const std::string& word) {
     return {RouteKind::supplement, own, {}};
   if (goes_to_second(t)) return second_table(t);  // 4 to 8
   if (goes_to_first(t)) return first_table(t);    // 9 to 16
-  const std::string lw = t.lower();
+  const std::string lw = words::lower(t.w);
   if (t.is("要素選択") || words::lower(t.first(6)) == "elemse") return {RouteKind::element_page, own, {}};  // 17
   if (t.is("節点選択") || words::lower(t.first(6)) == "nodese") return {RouteKind::node_page, own, {}};     // 18
   if (block_word(lw)) return first_table(t);                                                              // 19

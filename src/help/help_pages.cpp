@@ -22,12 +22,11 @@ using words::J;
 
 struct Item {
   const std::string& b;  // CP932
-  std::string lower() const { return words::lower(b); }
   bool is(const char* lit) const { return b == J(lit); }
   bool begins(const char* lit) const { return words::begins(b, J(lit)); }
   bool ends(const char* lit) const { return b.size() >= 4 && b.substr(b.size() - 4) == J(lit); }
   bool contains(const char* lit) const { return words::lower(b).find(words::lower(J(lit))) != std::string::npos; }
-  bool lower_begins(const char* lit) const { return lower().rfind(lit, 0) == 0; }
+  bool lower_begins(const char* lit) const { return words::lower(b).rfind(lit, 0) == 0; }
 };
 
 void show(const char* name) {
@@ -78,7 +77,7 @@ bool first_tests(const Item& t) {
                 {3, "View --> Show Script  then the editor of the Script Window opens."}});
     show("debag_1");
   }
-  if (t.lower() == "setting script") {
+  if (words::lower(t.b) == "setting script") {
     write_page({{2, "Setting --> Set Script --> 1 to 10 registers a script as a button of the main window."},
                 {3, "After registering script 1 the application ends once; at the next start script 1 is read."}});
     show("Image_touroku");
@@ -86,7 +85,7 @@ bool first_tests(const Item& t) {
     image_touroku_mis2.Color = platform::rgb(255, 200, 130);
     image_touroku_mis2.Show();
   }
-  if (t.lower() == "debug") {
+  if (words::lower(t.b) == "debug") {
     write_page({{2, "Write quit and Push start button then script start. "},
                 {3, "Script stops if it reaches to line write down quit."},
                 {4, "Check nodes, elements and cylindrical axes at that point."},
@@ -249,7 +248,7 @@ void ordered_pages(const Item& t, const std::string& item_utf8) {
                 {8, "Blue bttons : draw only selected area."},
                 {9, "Zoom, move and rotate by the panel below."}});
   }
-  const std::string lw = t.lower();
+  const std::string lw = words::lower(t.b);
   if (lw == "draw model" || lw == "draw nodes" || lw == "draw elements") {
     write_page({{1, "A mesh is made of nodes and elements."},
                 {3, "Node and element numbers matter for boundary conditions."},

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "shell/file_names.h"
+#include "platform/letter_case.h"
 
 namespace rv {
 
@@ -20,10 +21,8 @@ void deck_text::compress_into(std::string_view raw, std::string& out) {
     if (lead_byte(static_cast<unsigned char>(c)) && k + 1 < raw.size()) {
       out += c;
       out += raw[++k];
-    } else if (c >= 'A' && c <= 'Z') {
-      out += static_cast<char>(c - 'A' + 'a');
     } else if (c != ' ') {
-      out += c;
+      out += platform::lower_letter(c);
     }
   }
 }

@@ -23,6 +23,7 @@
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/model_counts.h"
+#include "platform/letter_case.h"
 
 namespace rv {
 
@@ -137,7 +138,7 @@ void blanks_to_commas(std::string_view raw, std::string& out) {
     }
     if (gap) out += ',';
     gap = false;
-    out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    out += platform::lower_letter(c);
   }
 }
 

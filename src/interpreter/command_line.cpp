@@ -28,6 +28,7 @@
 #include "shell/startup.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
+#include "platform/letter_case.h"
 
 namespace rv {
 
@@ -53,7 +54,7 @@ std::string strip_enclosing(std::string s, const std::string& mark) {
 
 bool has_drive(const std::string& s) {
   if (s.size() < 2 || s[1] != ':') return false;
-  const char d = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
+  const char d = platform::lower_letter(s[0]);
   return d >= 'c' && d <= 'z';
 }
 

@@ -22,6 +22,7 @@
 #include "shell/number_text.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
+#include "platform/letter_case.h"
 
 namespace rv::expr {
 
@@ -30,7 +31,6 @@ namespace {
 using words::J;
 
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
-inline char lower_char(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // A "-" that belongs to the operand before it: after another operator sign, or the sign of
 // an exponent (e or E with a digit, or nothing, before it).
@@ -271,7 +271,7 @@ bool split_flat(std::string_view text, FlatForm& form, const std::vector<int>* s
     } else {
       other = true;
     }
-    current.text += trail[k] ? c : lower_char(c);
+    current.text += trail[k] ? c : platform::lower_letter(c);
   }
   return finish();
 }

@@ -8,6 +8,7 @@
 #include "interpreter/words.h"
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
+#include "platform/letter_case.h"
 
 namespace rv::expr {
 
@@ -16,8 +17,6 @@ namespace {
 using words::J;
 
 constexpr long double kPi = 3.1415926535897932385L;
-
-inline char lower_char(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 long double radians(double degrees) { return static_cast<long double>(degrees) / 180.0L * kPi; }
 
@@ -70,7 +69,7 @@ double node_function(int i, double v, int c, bool element) {
 
 Function function_named(std::string_view name3) {
   if (name3.size() != 3) return Function::None;
-  const char n[3] = {lower_char(name3[0]), lower_char(name3[1]), lower_char(name3[2])};
+  const char n[3] = {platform::lower_letter(name3[0]), platform::lower_letter(name3[1]), platform::lower_letter(name3[2])};
   const std::string_view s(n, 3);
   static constexpr struct {
     std::string_view name;

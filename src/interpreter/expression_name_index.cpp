@@ -1,16 +1,13 @@
 #include "interpreter/expression_name_index.h"
 
 #include "interpreter/script_variables.h"
+#include "platform/letter_case.h"
 
 namespace rv {
 
-namespace {
-inline unsigned char lower_byte(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
-}  // namespace
-
 std::size_t ScriptNameIndex::CaseHash::operator()(std::string_view s) const noexcept {
   std::size_t h = 1469598103934665603ull;
-  for (unsigned char c : s) h = (h ^ lower_byte(c)) * 1099511628211ull;
+  for (unsigned char c : s) h = (h ^ platform::lower_letter(c)) * 1099511628211ull;
   return h;
 }
 

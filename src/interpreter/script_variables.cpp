@@ -15,6 +15,7 @@
 #include "interpreter/script_parameters.h"
 #include "platform/encoding.h"
 #include "shell/capacities.h"
+#include "platform/letter_case.h"
 
 namespace rv {
 
@@ -30,8 +31,6 @@ bool table_read = false;
 namespace {
 
 ScriptNameIndex var_index;
-
-inline unsigned char lower_byte(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 
 void size_variable_tables() {
   const auto n = static_cast<std::size_t>(std::max<std::int32_t>(cap_var, 1)) + 1;
@@ -53,14 +52,14 @@ bool same_name(std::string_view a, std::string_view b) {
       ++k;
       continue;
     }
-    if (lower_byte(ca) != lower_byte(cb)) return false;
+    if (platform::lower_letter(ca) != platform::lower_letter(cb)) return false;
   }
   return true;
 }
 
 bool is_integer_name(std::string_view name) {
   if (name.empty()) return false;
-  const char c = static_cast<char>(lower_byte(static_cast<unsigned char>(name[0])));
+  const char c = static_cast<char>(platform::lower_letter(static_cast<unsigned char>(name[0])));
   return c == 'n' || c == 'k' || c == 'i' || c == 'j' || c == 'm';
 }
 

@@ -26,10 +26,8 @@ using words::J;
 constexpr int kHeaderLines = 8;
 constexpr int kHeaderItems = 4;
 
-std::string lower(std::string s) { return words::lower(s); }
-
 // The first n bytes of the command word in lower case.
-std::string word_head(std::size_t n) { return lower(scr_field[0].substr(0, std::min(n, scr_field[0].size()))); }
+std::string word_head(std::size_t n) { return words::lower(scr_field[0].substr(0, std::min(n, scr_field[0].size()))); }
 
 bool button_line() { return scr_field[0].starts_with(J("ボタ")) || word_head(3) == "but"; }
 bool item_line() { return scr_field[0].starts_with(J("アイ")) || word_head(3) == "ite"; }
@@ -57,7 +55,7 @@ std::string Define_Post_Name_k(const std::string& script, int k) {
 int Define_Post_Name_k_mfile(int i, const std::string& path) {
   int n = 0;
   if (path.size() >= 10) {
-    const std::string low = lower(path);
+    const std::string low = words::lower(path);
     if (low.find("prepost") != std::string::npos) {
       for (int k = 15; k >= 1 && n == 0; --k)
         if (low.ends_with("_" + std::to_string(k) + ".kva")) n = k;

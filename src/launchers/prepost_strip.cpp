@@ -179,9 +179,7 @@ void panel_init_temp() {
 int define_k(const std::string& path) {
   const auto ends_before_ext = [&path](const std::string& name) {
     if (path.size() < name.size() + 4) return false;
-    std::string part = path.substr(path.size() - 4 - name.size(), name.size());
-    std::transform(part.begin(), part.end(), part.begin(), [](unsigned char c) { return std::tolower(c); });
-    return part == name;
+    return platform::ascii_lower(path.substr(path.size() - 4 - name.size(), name.size())) == name;
   };
   for (int n = 15; n >= 10; --n)
     if (ends_before_ext("prepost_" + std::to_string(n))) return n;

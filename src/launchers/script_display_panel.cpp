@@ -21,6 +21,7 @@
 #include "view/view_layout.h"
 #include "view/view_state.h"
 #include "view/model_counts.h"
+#include "platform/letter_case.h"
 
 namespace rv::TForm1 {
 
@@ -32,11 +33,6 @@ constexpr int kHistory = 12;
 constexpr const char* kNoSearch = "検索";
 int drag_x = 0, drag_y = 0;  // drag anchor: negative a move, positive a resize, 0 none
 int epanel_left = 0, epanel_top = 0;
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // A whole number of at most six digits in a field, else `otherwise`.
 int field_number(const Widget& field, int otherwise) {
@@ -65,7 +61,7 @@ bool line_holds(std::size_t k, const std::string& text) {
   const std::string& line = Memo_macro_2.Lines[k];
   const std::size_t from = TForm2::line_numbers_shown() ? 6 : 0;
   if (line.size() < from + text.size()) return false;
-  return lower(line.substr(from)).find(lower(text)) != std::string::npos;
+  return platform::utf8_lower(line.substr(from)).find(platform::utf8_lower(text)) != std::string::npos;
 }
 
 void select_line(int i, Widget& hit, Widget& other) {
@@ -140,7 +136,7 @@ void read_listed_deck(int n) {
     StatusBar4.Panels.at(0).Text = items[static_cast<std::size_t>(n - 1)] + " が存在しません";
     return;
   }
-  const std::string ext = lower(path.substr(path.size() >= 4 ? path.size() - 4 : 0));
+  const std::string ext = platform::ascii_lower(path.substr(path.size() >= 4 ? path.size() - 4 : 0));
   if (ext == ".nis" || ext == ".inp") Read_aba_Draw(path);
   else if (ext == ".nas") Read_Nei_Draw(path);
   else if (ext == ".dat") Read_Marc_Draw(path);
@@ -160,7 +156,7 @@ std::vector<int> panel_line_starts_from_zero() {
 
 void macro_h2Click() {
   vssz.Hide();
-  if (lower(path_editor_file).ends_with(".ini"))
+  if (platform::ascii_lower(path_editor_file).ends_with(".ini"))
     for (std::string& line : Memo_macro_2.Lines) line = " ";
   if ((e_panel.Visible || macro_h2.Checked) && !list_renzoku.Visible) {
     e_panel.Hide();
@@ -198,7 +194,7 @@ void read_mac_2Click() {
   StatusBar4.Panels.at(0).Text = platform::cp932_to_utf8(*chosen);
   Memo_macro_2.Lines.clear();
   for (const std::string& l : read.lines) Memo_macro_2.Lines.push_back(platform::cp932_to_utf8(l));
-  if (lower(*chosen).ends_with(".ini")) vssz.Show();
+  if (platform::ascii_lower(*chosen).ends_with(".ini")) vssz.Show();
 }
 
 bool Search_down() {
@@ -258,7 +254,7 @@ void BitBtn8Click() {
   if (platform::dir_exists(path_script_folder)) request.initial_dir = path_script_folder;
   std::optional<std::string> chosen = platform::save_file_dialog(request);
   if (!chosen) return;
-  if (!lower(*chosen).ends_with(".kva")) *chosen += ".kva";
+  if (!platform::ascii_lower(*chosen).ends_with(".kva")) *chosen += ".kva";
   path_editor_file = *chosen;
   if (!platform::file_exists(*chosen) || ask(overwrite_question(*chosen))) Save_macro_2();
 }

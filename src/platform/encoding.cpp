@@ -1,5 +1,6 @@
 // CP932 <-> UTF-8 through iconv, with our own handling of bytes iconv refuses.
 #include "platform/encoding.h"
+#include "platform/letter_case.h"
 
 #include <iconv.h>
 
@@ -147,8 +148,8 @@ std::string ascii_lower(std::string_view text) {
     const auto b = static_cast<unsigned char>(out[i]);
     if (is_cp932_lead(b)) {
       ++i;  // the second byte of a double-byte character may look like A-Z
-    } else if (b >= 'A' && b <= 'Z') {
-      out[i] = static_cast<char>(b - 'A' + 'a');
+    } else {
+      out[i] = lower_letter(out[i]);
     }
   }
   return out;

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/encoding.h"
+#include "platform/letter_case.h"
 
 namespace rv::platform {
 namespace fs = std::filesystem;
@@ -197,23 +198,17 @@ fs::path c_drive_folder() {
 
 namespace {
 
-std::string lower_ascii_letters(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 // Windows names ignore the case of A-Z: a name that does not exist as written takes the
 // existing entry of its folder that differs from it only in that case (the first in name
 // order, so the choice is repeatable). The folder is scanned only on such a miss.
 std::string existing_spelling(const fs::path& folder, const std::string& utf8_name) {
   std::error_code ec;
   if (utf8_name == "." || utf8_name == ".." || fs::exists(folder / utf8_name, ec)) return utf8_name;
-  const std::string wanted = lower_ascii_letters(utf8_name);
+  const std::string wanted = utf8_lower(utf8_name);
   std::string found;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::string candidate = it->path().filename().string();
-    if (lower_ascii_letters(candidate) == wanted && (found.empty() || candidate < found))
+    if (utf8_lower(candidate) == wanted && (found.empty() || candidate < found))
       found = std::move(candidate);
   }
   return found.empty() ? utf8_name : found;

@@ -12,6 +12,7 @@
 #include "results/post_panel.h"
 #include "results/result_state.h"
 #include "shell/model_tables.h"
+#include "platform/letter_case.h"
 
 namespace rv::TForm11 {
 
@@ -58,8 +59,7 @@ std::optional<double> stress_value(const std::string& item, Surface s, bool shel
 }  // namespace
 
 void Abaqus_set() {
-  std::string choice = Node_Elem.Text;
-  for (char& c : choice) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  const std::string choice = platform::utf8_lower(Node_Elem.Text);
   if (Node_Elem.Text == "節点" || choice == "node") {
     if (!command_line_run()) platform::message_box("現在サポートしておりません");
     return;

@@ -62,9 +62,7 @@ std::string deck_of(const std::string& result) {
 }
 
 std::string lower_tail(const std::string& s, std::size_t n) {
-  std::string t = s.substr(s.size() >= n ? s.size() - n : 0);
-  for (char& c : t) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return t;
+  return platform::ascii_lower(s.substr(s.size() >= n ? s.size() - n : 0));
 }
 
 // Imports the deck beside the result (nodes, elements, named sets); its element count is

@@ -14,6 +14,7 @@
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
 #include "view/main_window.h"
+#include "platform/encoding.h"
 
 namespace rv::TForm11 {
 
@@ -41,8 +42,7 @@ struct Extremes {
 
 // Principal-stress and Mises items: the range starts at zero.
 bool range_from_zero(const std::string& item) {
-  std::string head = item.substr(0, 4);
-  for (char& c : head) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  const std::string head = platform::ascii_lower(item.substr(0, 4));
   return item.starts_with("主応力") || item.starts_with("ミーゼ") || head == "mise";
 }
 

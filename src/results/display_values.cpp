@@ -54,10 +54,7 @@ bool collecting = false;
 bool wrote_any = false;
 
 bool ends_with_frd(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string tail = path.substr(path.size() - 4);
-  for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return tail == ".frd";
+  return path.size() >= 4 && platform::ascii_lower(path.substr(path.size() - 4)) == ".frd";
 }
 
 void status(std::size_t panel, const std::string& text) {

@@ -15,6 +15,7 @@
 #include "results/result_state.h"
 #include "shell/model_tables.h"
 #include "shell/ui_flags.h"
+#include "platform/letter_case.h"
 
 namespace rv::TForm11 {
 
@@ -63,8 +64,7 @@ bool node_vector_item(const std::string& item) {
 }  // namespace
 
 void NEi_Static_set() {
-  std::string basis = Node_Elem.Text;
-  for (char& c : basis) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  const std::string basis = platform::utf8_lower(Node_Elem.Text);
   if (Node_Elem.Text == "節点" || basis == "node") NEi_Static_set_Node();
   else NEi_Static_set_Elem();
 }

@@ -25,6 +25,7 @@
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/model_counts.h"
+#include "platform/letter_case.h"
 
 namespace rv {
 
@@ -503,8 +504,7 @@ std::size_t component_of(const std::string& item) {
 }  // namespace
 
 void Nisa_Static_set() {
-  std::string surface = ura_omo_combo.Text;
-  for (char& c : surface) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  const std::string surface = platform::utf8_lower(ura_omo_combo.Text);
   Layer = res_layer_top - 1;
   if (ura_omo_combo.Text == "裏" || surface == "buttom") Layer = res_layer_bottom;
   if (ura_omo_combo.Text == "表" || surface == "top") Layer = res_layer_top;

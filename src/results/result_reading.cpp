@@ -265,9 +265,7 @@ std::vector<std::string> dialog_filters(const std::string& ext) {
   if (std::fabs(std::fabs(res_kind) - 57) < 0.2) return {"CalculiX files (*.frd)|*.frd", "Frontistr files (*.inp)|*.inp"};
   if (ext == ".frd") return {"CalculiX files (*.frd)|*.FRD"};
   const std::string e = ext.size() > 4 ? ext.substr(ext.size() - 4) : ext;
-  std::string lower = e;
-  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return {"Data files (*" + e + ")|*" + lower};
+  return {"Data files (*" + e + ")|*" + platform::ascii_lower(e)};
 }
 
 void after_read() {

@@ -84,8 +84,7 @@ void data_set_Iter_vtk(int /*j*/) {
 void apply_chosen_step() {
   std::int32_t j = 0;
   if (!results::parse_int(Iter.Text, j)) return;
-  std::string kind = platform::utf8_to_cp932(TForm13::Data_Type.Text).substr(0, 3);
-  for (char& c : kind) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  const std::string kind = platform::ascii_lower(platform::utf8_to_cp932(TForm13::Data_Type.Text).substr(0, 3));
   if (kind == "cal") data_set_Iter_CalculiX(j);
   if (kind == "vtk" || kind == "ope") data_set_Iter_vtk(j);
   if (kind == "mar") data_set_Iter_Marc(j);

@@ -18,6 +18,7 @@
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
+#include "platform/encoding.h"
 
 namespace rv {
 
@@ -187,8 +188,8 @@ void Delete_KTDir() { platform::remove_file(path_work + "ktdir.out"); }
 
 bool KTDir_check(const std::string& line) {
   if (line.size() < 28) return false;
-  const std::string low = runs::lower(line);
-  const std::string drive = runs::lower(path_work.substr(0, 2));
+  const std::string low = platform::ascii_lower(line);
+  const std::string drive = platform::ascii_lower(path_work.substr(0, 2));
   const std::string first = "> " + drive + "\\vevuduvid\\ktdir.out";
   const std::string second = "> \"" + drive + "\\vevuduvid\\ktdir.out\"";
   bool redirect = false, listing = false;

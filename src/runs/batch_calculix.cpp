@@ -43,7 +43,7 @@ struct OssLines {
 
 OssLines oss_lines(const std::string& exe, const std::string& base) {
   if (!contains_ci(exe, "calculix-ge-oss-")) return {};
-  const std::size_t p = runs::lower(exe).find("-x64\\");
+  const std::size_t p = platform::ascii_lower(exe).find("-x64\\");
   if (p == std::string::npos) return {};
   const std::string prefix = exe.substr(0, p + 5);
   return {"Call " + prefix + "etc\\CalculiXWindowsEnvironment", prefix + "utils\\unix2dos " + quote(base + ".frd")};
@@ -166,7 +166,7 @@ std::string define_bexe(bool spooles) {
   std::string chosen = text(E_CAL);
   const std::string first = text(E_CAL), second = text(E_Spooles), second_choice = text(C_Spooles);
   const bool second_usable = E_Spooles.Enabled && !begins_ci(second_choice, "no") && second.size() > 5 &&
-                             platform::file_exists(second) && runs::lower(second) != runs::lower(first) &&
+                             platform::file_exists(second) && platform::ascii_lower(second) != platform::ascii_lower(first) &&
                              (ends_ci(second, ".exe") || ends_ci(second, ".bat") || names_program(second));
   if (second_usable) {
     if (begins_ci(second_choice, J("優")) || begins_ci(second_choice, "al")) {
@@ -175,7 +175,7 @@ std::string define_bexe(bool spooles) {
       chosen = second;
     }
   }
-  if (runs::lower(text(Combo_static)) == "pardiso" && !pardiso_build(chosen)) {
+  if (platform::ascii_lower(text(Combo_static)) == "pardiso" && !pardiso_build(chosen)) {
     if (pardiso_build(second)) {
       chosen = second;
     } else if (pardiso_build(first)) {
@@ -184,8 +184,8 @@ std::string define_bexe(bool spooles) {
   }
   t_Cal.Caption = "CalculiX 1";
   T_Spooles.Caption = "CalculiX 2";
-  if (runs::lower(chosen) == runs::lower(first)) t_Cal.Caption = "* CalculiX-1";
-  else if (runs::lower(chosen) == runs::lower(second)) T_Spooles.Caption = "* CalculiX-2";
+  if (platform::ascii_lower(chosen) == platform::ascii_lower(first)) t_Cal.Caption = "* CalculiX-1";
+  else if (platform::ascii_lower(chosen) == platform::ascii_lower(second)) T_Spooles.Caption = "* CalculiX-2";
   return chosen;
 }
 

@@ -165,7 +165,7 @@ void touroku_bfile_Dyomi(int k) {
   const std::string name = TForm2::Aname_A(path);
   const bool missing = !platform::file_exists(path);
   const bool wrong_ext = path.size() < 4 || run_deck_ext.size() < 4 ||
-                         runs::lower(path.substr(path.size() - 4)) != runs::lower(run_deck_ext.substr(run_deck_ext.size() - 4));
+                         platform::ascii_lower(path.substr(path.size() - 4)) != platform::ascii_lower(run_deck_ext.substr(run_deck_ext.size() - 4));
   if (missing || TForm2::Dame_File_name_A(path) || wrong_ext) {
     if (missing) runs::show_message(name + " does not exist", name + J(" が存在しません。"));
     else if (wrong_ext)

@@ -39,9 +39,9 @@ constexpr std::array<std::string_view, 38> kRunFiles = {
 
 // Deletes the file of that name in the work folder, whatever the case of its letters.
 void delete_any_case(const platform::DirEntry* entries_begin, const platform::DirEntry* entries_end, std::string_view name) {
-  const std::string low = runs::lower(std::string(name));
+  const std::string low = platform::ascii_lower(std::string(name));
   for (const platform::DirEntry* e = entries_begin; e != entries_end; ++e)
-    if (!e->is_dir && runs::lower(e->name) == low) platform::remove_file(path_work + e->name);
+    if (!e->is_dir && platform::ascii_lower(e->name) == low) platform::remove_file(path_work + e->name);
 }
 
 bool has_asterisk(std::initializer_list<const platform::Widget*> fields) {

@@ -45,7 +45,7 @@ std::vector<std::string> head_lines(const std::string& folder, const std::vector
 
 // The mesh tools the program runs, by the mesh application the panel shows.
 std::optional<std::string> mesh_tool_line(const std::string& folder, const std::string& app) {
-  const std::string a = runs::lower(app);
+  const std::string a = platform::ascii_lower(app);
   if (a == "blockmesh") return std::string("blockMesh");
   if (a == "fluentmeshtofoam")
     return "fluentMeshToFoam \"" + case_name(folder) + ".msh\"";

@@ -25,11 +25,10 @@ void set_status(platform::StatusBar& bar, std::size_t p, const std::string& cp93
   if (p < bar.Panels.size()) bar.Panels[p].Text = platform::cp932_to_utf8(cp932);
 }
 
-std::string lower(const std::string& s) { return platform::ascii_lower(s); }
-bool begins_ci(const std::string& s, const std::string& head) { return lower(s.substr(0, head.size())) == head; }
+bool begins_ci(const std::string& s, const std::string& head) { return platform::ascii_lower(s.substr(0, head.size())) == head; }
 bool ends_ci(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && lower(s.substr(s.size() - tail.size())) == tail;
+  return s.size() >= tail.size() && platform::ascii_lower(s.substr(s.size() - tail.size())) == tail;
 }
-bool contains_ci(const std::string& s, const std::string& part) { return lower(s).find(part) != std::string::npos; }
+bool contains_ci(const std::string& s, const std::string& part) { return platform::ascii_lower(s).find(part) != std::string::npos; }
 
 }  // namespace rv::runs

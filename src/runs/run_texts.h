@@ -20,8 +20,7 @@ std::string caption(const platform::Widget& w);
 void set_caption(platform::Widget& w, const std::string& cp932);
 // Panel p of a status bar, when it has one.
 void set_status(platform::StatusBar& bar, std::size_t p, const std::string& cp932);
-// ASCII letters in lower case; other bytes unchanged.
-std::string lower(const std::string& s);
+// Case-blind tests of ASCII letters (the second byte of a double-byte character kept).
 bool begins_ci(const std::string& s, const std::string& lower_head);
 bool ends_ci(const std::string& s, const std::string& lower_tail);
 bool contains_ci(const std::string& s, const std::string& lower_part);

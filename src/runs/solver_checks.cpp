@@ -208,7 +208,7 @@ void calculix_check(int jj) {
 void set_Nei() {
   const auto path = pick({"Nastran Execute file (*nastran.exe)|*NASTRAN.EXE"});
   if (!path || path->size() < 12) return;
-  if (runs::lower(path->substr(path->size() - 11)) != "nastran.exe") return;
+  if (platform::ascii_lower(path->substr(path->size() - 11)) != "nastran.exe") return;
   runs::set_text(e_NEi, canonical_text(path->substr(0, path->size() - 12)));
 }
 

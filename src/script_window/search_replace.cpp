@@ -11,6 +11,7 @@
 #include "script_window/script_files.h"
 #include "script_window/script_window.h"
 #include "shell/ui_flags.h"
+#include "platform/letter_case.h"
 
 namespace rv::TForm2 {
 
@@ -23,12 +24,6 @@ constexpr std::size_t kPrefixChars = 6;        // "0000| "
 constexpr TColor kHitBack = platform::rgb(255, 210, 210);
 
 std::int32_t i_search = 0;  // search presses in a row that left the line box unchanged
-
-std::string fold(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
 
 bool begins(const std::string& s, const std::string& lit) { return s.compare(0, lit.size(), lit) == 0; }
 bool ends(const std::string& s, const std::string& lit) {
@@ -107,7 +102,7 @@ void remember_word(const std::string& word) {
 }
 
 bool usable_search_word(const std::string& word) {
-  return !word.empty() && word != "検索" && !begins(fold(word), "sear");
+  return !word.empty() && word != "検索" && !begins(platform::utf8_lower(word), "sear");
 }
 
 // One press of a search button; `up` the direction.
@@ -133,13 +128,13 @@ void search_press(bool up) {
 
 // Replaces every match in one line from the first searched character; returns the count.
 int replace_in_line(std::string& line, const std::string& word, const std::string& replacement) {
-  const std::string folded_word = fold(word);
-  std::string folded = fold(line);
+  const std::string folded_word = platform::utf8_lower(word);
+  std::string folded = platform::utf8_lower(line);
   int count = 0;
   std::size_t from = byte_of_char(line, first_char());
   for (std::size_t at; (at = folded.find(folded_word, from)) != std::string::npos;) {
     line.replace(at, word.size(), replacement);
-    folded.replace(at, word.size(), fold(replacement));
+    folded.replace(at, word.size(), platform::utf8_lower(replacement));
     from = at + replacement.size();  // the inserted text is not searched again
     ++count;
   }
@@ -190,7 +185,7 @@ std::string selected_text() {
 
 std::size_t find_word(const std::string& line, const std::string& word, std::size_t first) {
   if (word.empty()) return std::string::npos;
-  return fold(line).find(fold(word), byte_of_char(line, first));
+  return platform::utf8_lower(line).find(platform::utf8_lower(word), byte_of_char(line, first));
 }
 
 void Search_DOWN() {
@@ -288,8 +283,8 @@ void Replace_bClick() {
   if (ui_busy || teisi.Visible) return;
   const std::string word = search_word();
   const std::string replacement = Edit_Tikan.Text;
-  if (begins(replacement, "置") || begins(fold(replacement), "repla")) return;
-  if (begins(word, "検") || begins(fold(word), "searc")) return;
+  if (begins(replacement, "置") || begins(platform::utf8_lower(replacement), "repla")) return;
+  if (begins(word, "検") || begins(platform::utf8_lower(word), "searc")) return;
   const std::string question = ui_english ? "Over Write " + word + " To " + replacement + " OK? "
                                           : word + "　を　" + replacement + "　に置換します。よいですか？。　";
   if (platform::message_box(question, {}, platform::MsgKind::Information, platform::MsgButtons::YesNo) ==

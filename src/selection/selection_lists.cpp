@@ -25,6 +25,7 @@
 #include "view/colour_settings_window.h"
 #include "view/main_window.h"
 #include "view/view_state.h"
+#include "platform/letter_case.h"
 
 namespace rv {
 
@@ -189,7 +190,7 @@ int nxyz_set() {
   const std::string bytes = platform::utf8_to_cp932(text);
   int key = 0, at = 0;
   for (int position = 1; position <= 2 && position <= static_cast<int>(bytes.size()); ++position) {
-    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(bytes[position - 1])));
+    const char c = platform::lower_letter(bytes[position - 1]);
     const std::string two = bytes.substr(static_cast<std::size_t>(position - 1), 2);
     int hit = 0;
     if (c == 'n' || two == platform::sjis("節")) hit = 4;

@@ -28,12 +28,6 @@ namespace rv::settings {
 
 namespace {
 
-std::string ascii_lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 // Strip row j's control of a column: the windows name some of them in lower case.
 const char* strip_name(const std::string& upper, const std::string& lower, std::string& keep) {
   platform::Form* f = platform::find_form("Form4");
@@ -112,7 +106,7 @@ bool SettingsReader::launches() {
       path = line.substr(0, line.size() - 12);
       pan = real_cell(line.substr(line.size() - 11, 10));
     }
-    if (!first_copy() || path.size() < 3 || ascii_lower(path.substr(path.size() - 3)) != "kva") continue;
+    if (!first_copy() || path.size() < 3 || platform::ascii_lower(path.substr(path.size() - 3)) != "kva") continue;
     scr_launch_path[static_cast<std::size_t>(k)] = path;
     if (pan && *pan != 0) view_pan_step_by_launch[static_cast<std::size_t>(k)] = *pan;
   }

@@ -1,4 +1,5 @@
 #include "shell/text_checks.h"
+#include "platform/letter_case.h"
 
 #include <algorithm>
 #include <string>
@@ -16,8 +17,6 @@ bool all_of(std::string_view text, bool (*pred)(char)) {
 bool is_single(std::string_view text, std::string_view allowed_marks) {
   return text.size() == 1 && (is_digit(text[0]) || allowed_marks.find(text[0]) != std::string_view::npos);
 }
-
-char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A blank is allowed at either end, or next to another blank.
 bool blank_allowed(std::string_view text, std::size_t i) {
@@ -85,8 +84,7 @@ bool Intcheck(std::string_view Buf) {
 bool Floatcheck(std::string_view Buf) {
   const std::size_t n = Buf.size();
   if (n == 0 || std::count(Buf.begin(), Buf.end(), '.') >= 2) return false;
-  std::string text(Buf);
-  std::transform(text.begin(), text.end(), text.begin(), lower_ascii);
+  const std::string text = platform::utf8_lower(Buf);
   // Set by the signs judged by their neighbours; once both are set, no sign may stand
   // before a digit for the rest of the text.
   bool digit_before_sign = false;

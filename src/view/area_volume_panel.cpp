@@ -11,6 +11,7 @@
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "platform/letter_case.h"
 
 namespace rv::TForm1 {
 
@@ -20,13 +21,7 @@ using platform::rgb;
 
 enum class Mode { None, Area, Volume };
 
-bool begins_folded(const std::string& text, const char* word) {
-  const std::string w(word);
-  if (text.size() < w.size()) return false;
-  for (std::size_t i = 0; i < w.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != w[i]) return false;
-  return true;
-}
+bool begins_folded(const std::string& text, const char* word) { return platform::utf8_lower(text).starts_with(word); }
 
 Mode mode() {
   const std::string& t = taiseki_panel.Text;

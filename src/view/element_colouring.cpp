@@ -44,12 +44,6 @@ bool ends(const std::string& s, const std::string& utf8_word) {
   return s.size() >= w.size() && s.compare(s.size() - w.size(), w.size(), w) == 0;
 }
 
-std::string lower_latin(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 // The strip shows the extracted surface faces (its column 27 to 29).
 bool surface_mode() { return std::abs(sel_strip_column - 28) <= 1.01; }
 
@@ -78,13 +72,13 @@ int define_kpr() {
     if (starts(t, "属性")) code = 1;
     if (starts(t, "タイ")) code = 3;
   }
-  const std::string first3 = lower_latin(t.substr(0, 3));
+  const std::string first3 = platform::ascii_lower(t.substr(0, 3));
   if (first3 == "mat") code = 2;
   if (first3 == "rea") code = 1;
   if (first3 == "typ") code = 3;
   if (first3 == "con") code = 10;
   if (code == 0 && (starts(t, "要") || starts(t, "輪") || starts(t, "メ") || starts(t, "境") ||
-                    lower_latin(t.substr(0, 2)) == "su"))
+                    platform::ascii_lower(t.substr(0, 2)) == "su"))
     code = !t.empty() && t.back() == '2' ? 12 : 11;
   if (code >= 1 && code <= 3) {
     view_elem_attr = code;

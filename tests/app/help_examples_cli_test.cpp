@@ -19,6 +19,7 @@
 #include "platform/encoding.h"
 #include "shell/program_main.h"
 #include "shell/ui_flags.h"
+#include "platform/letter_case.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ std::vector<std::string> example_script(const std::string& entry, bool english) 
   rv::THELP::Panel_set_4(rv::platform::sjis(entry));
   std::vector<std::string> lines;
   for (const std::string& l : rv::THELP::list_top.Lines) {
-    std::string lower = l;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = rv::platform::utf8_lower(l);
     if (lower.find_first_not_of(' ') != std::string::npos && lower.substr(lower.find_first_not_of(' '), 3) == "end" &&
         lower.find_last_not_of(' ') - lower.find_first_not_of(' ') == 2)
       break;
