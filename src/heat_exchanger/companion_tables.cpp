@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "heat_exchanger/hx_state.h"
+#include "shell/zeroed_vector.h"
 
 namespace rv {
 
@@ -32,8 +33,18 @@ std::string hx_design_note;
 
 namespace {
 
-std::vector<hx::WallRecord> wall_grid(static_cast<std::size_t>(hx::kGridRows + 1) * (hx::kGridCols + 1));
-std::vector<hx::WallRecord> side_blocks(static_cast<std::size_t>(2) * (hx::kSideGroups + 1) * (hx::kSideLines + 1));
+// The two large tables are zero without being written: a page is touched only when a design
+// fills it.
+zeroed_vector<hx::WallRecord> wall_grid(static_cast<std::size_t>(hx::kGridRows + 1) * (hx::kGridCols + 1));
+zeroed_vector<hx::WallRecord> side_blocks(static_cast<std::size_t>(2) * (hx::kSideGroups + 1) * (hx::kSideLines + 1));
+
+// Every entry of a zeroed table back to zero through fresh storage.
+template <class V>
+void zero_again(V& v) {
+  const std::size_t n = v.size();
+  free_storage(v);
+  v.resize(n);
+}
 
 }  // namespace
 
@@ -79,8 +90,8 @@ void clear_companion_tables() {
   std::fill(hx_quad_rows.begin(), hx_quad_rows.end(), std::array<std::int32_t, 4>{});
   std::fill(hx_quad_values.begin(), hx_quad_values.end(), std::array<double, 3>{});
   hx_quad_count = 0;
-  std::fill(wall_grid.begin(), wall_grid.end(), hx::WallRecord{});
-  std::fill(side_blocks.begin(), side_blocks.end(), hx::WallRecord{});
+  zero_again(wall_grid);
+  zero_again(side_blocks);
   hx_flow_1 = hx_flow_eff_1 = hx_water_temp_1 = hx_flow_2 = hx_flow_eff_2 = hx_water_temp_2 = hx_heat_input = 0;
   hx_node_base = hx_count_1 = hx_count_2 = 0;
   hx_section_values = {};

@@ -24,13 +24,13 @@ RowTable<double> res_elem_stress;
 RowTable<double> res_node_stress;
 RowTable<std::uint8_t> elem_flag;
 RowTable<std::uint8_t> node_flag;
-RowTable<std::uint8_t> out_member;
+ColumnTable<std::uint8_t> out_member;
 zeroed_vector<double> face_set_entry;
 std::vector<std::string> face_set_name;
 std::vector<std::string> set_name;
 zeroed_vector<std::int32_t> set_kind;
 zeroed_vector<std::int32_t> face_set_size;
-RowTable<std::uint8_t> set_member;
+ColumnTable<std::uint8_t> set_member;
 zeroed_vector<std::uint8_t> set_in_post;
 RowTable<std::uint8_t> sel_region;
 zeroed_vector<ElemRecord> elem_rec;
@@ -64,8 +64,9 @@ void reset_model_tables() {
   free_storage(node_work_index);
   for (RowTable<double>* t : {&node_xyz, &res_node_vec, &res_elem_stress, &res_node_stress}) t->clear();
   elem_conn.clear();
-  for (RowTable<std::uint8_t>* t : {&face_flag, &elem_flag, &node_flag, &out_member, &set_member, &sel_region})
-    t->clear();
+  for (RowTable<std::uint8_t>* t : {&face_flag, &elem_flag, &node_flag, &sel_region}) t->clear();
+  out_member.clear();
+  set_member.clear();
   free_storage(face_set_entry);
   free_storage(face_set_name);
   free_storage(set_name);

@@ -60,13 +60,13 @@ extern RowTable<double> res_elem_stress;             // R x 17
 extern RowTable<double> res_node_stress;             // R x (10 x L): component c, layer l at c * L + l
 extern RowTable<std::uint8_t> elem_flag;             // N x 5
 extern RowTable<std::uint8_t> node_flag;             // N x 5
-extern RowTable<std::uint8_t> out_member;            // N x (O + 1)
+extern ColumnTable<std::uint8_t> out_member;         // N x (O + 1), one output set a column
 extern zeroed_vector<double> face_set_entry;         // N: FaceSetEntry
 extern std::vector<std::string> face_set_name;       // S + 2
 extern std::vector<std::string> set_name;            // S + 2
 extern zeroed_vector<std::int32_t> set_kind;         // S + 2
 extern zeroed_vector<std::int32_t> face_set_size;    // S + 2
-extern RowTable<std::uint8_t> set_member;            // N x (S + 1)
+extern ColumnTable<std::uint8_t> set_member;         // N x (S + 1), one named set a column
 extern zeroed_vector<std::uint8_t> set_in_post;      // S + 1
 extern RowTable<std::uint8_t> sel_region;            // N x 3
 extern zeroed_vector<ElemRecord> elem_rec;           // N

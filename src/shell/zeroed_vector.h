@@ -52,9 +52,16 @@ void free_storage(V& v) {
   V().swap(v);
 }
 
-// A table of rows of equal width stored in one block: row r is entries r * width ...
-template <class T>
-class RowTable {
+// Where entry (row, col) of a table stands in its block.
+enum class TableLayout {
+  ByRow,     // row r is entries r * width ...: a row's entries side by side
+  ByColumn,  // column c is entries c * rows ...: a column never written costs no memory, and
+             // filling one touches only its own entries
+};
+
+// A table of rows of equal width stored in one block.
+template <class T, TableLayout Layout>
+class BlockTable {
  public:
   // Sizes the table to `rows` rows of `width` zero entries; the old contents go.
   void allocate(std::size_t rows, std::size_t width) {
@@ -76,11 +83,16 @@ class RowTable {
 
  private:
   std::size_t index(std::size_t row, std::size_t col) const {
-    if (row >= rows_ || col >= width_) throw std::out_of_range("row table");
-    return row * width_ + col;
+    if (row >= rows_ || col >= width_) throw std::out_of_range("model table");
+    return Layout == TableLayout::ByRow ? row * width_ + col : col * rows_ + row;
   }
   zeroed_vector<T> data_;
   std::size_t rows_ = 0, width_ = 0;
 };
+
+template <class T>
+using RowTable = BlockTable<T, TableLayout::ByRow>;
+template <class T>
+using ColumnTable = BlockTable<T, TableLayout::ByColumn>;
 
 }  // namespace rv
