@@ -33,6 +33,8 @@ const fs::path kCases = fs::path(RV_FIXTURES) / "fuzz" / "script";
 const std::set<std::string> kSoundScripts = {
     "crash-loop-counter-top.kva",   // two passes of a loop ending at 2147483647
     "crash-loop-counters-draw.kva", // one pass at 2147483647 with a command inside
+    "big-deck.kva",                 // 400,000 nodes made by a loop and written as a deck
+    "unsafe-second-deck.kva",       // a second deck named from OUTPUT, kept in its folder
 };
 
 std::vector<std::string> case_names() {

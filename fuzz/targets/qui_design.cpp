@@ -1,0 +1,13 @@
+// The companion design program's ".qui" files: the full read into the companion tables with
+// its closing steps, then the length-only read of the same file.
+// fuzz-seeds: fuzz/seeds/qui_design
+#include "fuzz_support.h"
+#include "heat_exchanger/qui_reader.h"
+#include "shell/ui_flags.h"
+
+RV_FUZZ_FILE_READER("design.qui", [](const std::string& path) {
+  rv::fuzz::small_model_tables();
+  rv::ui_edition_hx = 1;
+  rv::TForm1::Read_Qb_data(path, false);
+  rv::TForm1::Read_Qb_data(path, true);
+})
