@@ -1,4 +1,5 @@
 #include "platform/encoding.h"
+#include "platform/letter_case.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,15 @@ TEST(Encoding, AsciiLowerLeavesDoubleByteCharactersAlone) {
   EXPECT_EQ(ascii_lower("ABC xyz 09"), "abc xyz 09");
   // "ア" is 0x83 0x41: its second byte looks like "A" but belongs to the character.
   EXPECT_EQ(ascii_lower("\x83\x41" "B\xB1Z"), "\x83\x41" "b\xB1z");
+}
+
+TEST(Encoding, Utf8LowerLowersEveryLetterByte) {
+  // "あA": the last byte of "あ" (0xE3 0x81 0x82) would be a CP932 lead byte; in UTF-8 the
+  // letter after it is a letter all the same.
+  EXPECT_EQ(utf8_lower("\xE3\x81\x82" "A Mesh.INI"), "\xE3\x81\x82" "a mesh.ini");
+  EXPECT_EQ(lower_letter('Q'), 'q');
+  EXPECT_EQ(lower_letter('@'), '@');
+  EXPECT_EQ(lower_letter(static_cast<unsigned char>('Z')), static_cast<unsigned char>('z'));
 }
 
 }  // namespace
