@@ -10,10 +10,15 @@
 #include "mesh/node_table.h"
 #include "selection/element_kinds.h"
 #include "selection/named_sets.h"
+#include "selection/selection_list_window.h"
+#include "selection/strip_region.h"
+#include "shell/capacities.h"
 #include "shell/model_tables.h"
 #include "view/drawing.h"
 #include "view/face_list.h"
+#include "view/element_colouring.h"
 #include "view/main_window.h"
+#include "view/set_draw_buttons.h"
 #include "view/view_state.h"
 
 namespace rv::import {
@@ -82,6 +87,14 @@ void lower(platform::Panel& button, platform::TColor colour) {
   button.Font.Color = platform::clWhite;
 }
 
+// The list window's lists of the shown nodes and elements follow the marks; its caption
+// panel is red while a small model's lists are filled.
+void refresh_list_window() {
+  if (static_cast<std::int64_t>(node_count) * 2 < cap_count) TForm6::Panel10.Font.Color = platform::clRed;
+  TForm4::jyouhou_list();
+  TForm6::Panel10.Font.Color = platform::clBlack;
+}
+
 // Whether face_set_entry holds a face number 0 (Mentat numbering) before its first 0.
 bool a_face_numbered_zero() {
   for (std::size_t k = 1; k < face_set_entry.size() && face_set_entry[k] != 0; ++k) {
@@ -132,22 +145,30 @@ void TForm3::push_surface(int btyp) {
     const int f = static_cast<int>(std::lround(100 * (entry - e))) + (mentat ? 1 : 0);
     if (e >= 1 && e <= elem_count) mark_entry(e, f);
   }
+  refresh_list_window();
   if (btyp == 100) return;
   view_shade_mode = -1;
   view_shade_filter = -1;
   const std::string shown = words::lower(combo_me.Text);
   if (shown == "面" || words::begins(shown, "fa")) {
     view_mode = btyp + 10;
+    junbanx[6] = 27;
     Men_make_px3();
     Byouga_e(false);
   } else if (shown == "要素" || words::begins(shown, "el")) {
     view_mode = btyp + 10;
+    junbanx[6] = 6;
     men_make_mac(1);
     Byouga_e(false);
   } else if (shown == "節点" || words::begins(shown, "no")) {
     view_mode = btyp;
+    junbanx[6] = 1;
     Byouga_nmaru();
   }
+  Pro_button_low(false);
+  Mesh_button_low(false);
+  color_button_bevel(-1);
+  rireki_up();
 }
 
 void TForm1::surface_blueClick() { TForm3::push_surface(1); }

@@ -22,8 +22,8 @@
 
 namespace rv {
 
-platform::TColor TForm1::Btn_ble = platform::rgb(200, 200, 255);
-platform::TColor TForm1::btn_red = platform::rgb(255, 200, 200);
+platform::TColor TForm1::Btn_ble = platform::rgb(210, 210, 255);
+platform::TColor TForm1::btn_red = platform::rgb(255, 210, 210);
 
 namespace {
 

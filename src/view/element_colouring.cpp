@@ -23,6 +23,7 @@
 #include "view/main_window.h"
 #include "view/node_pictures.h"
 #include "view/projection.h"
+#include "view/set_draw_buttons.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
 
@@ -56,7 +57,7 @@ void raised(platform::WidgetState& w, platform::TColor text, platform::TColor co
 }
 
 // The other button rows go back to their raised looks.
-void reset_set_buttons() { TForm3::push_surface(0); }
+void reset_set_buttons() { reset_set_draw_buttons(); }
 
 }  // namespace
 
@@ -227,7 +228,8 @@ void color_button_bevel(int j) {
 void mesh_butClick() {
   Pro_button_low(false);
   color_button_bevel(-1);
-  reset_set_buttons();
+  rireki_up();
+  mesh_set_up();
   if (std::abs(view_mode) == 1) view_mode = 11;
   if (std::abs(view_mode) == 2) view_mode = 12;
   view_shade_filter = -1;

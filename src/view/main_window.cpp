@@ -33,6 +33,7 @@
 #include "view/theme_choice.h"
 #include "view/view_layout.h"
 #include "view/view_navigation.h"
+#include "view/set_draw_buttons.h"
 
 namespace rv::TForm1 {
 
@@ -272,9 +273,9 @@ MenuItem Read_Marc{Form, "Read_Marc", {.Caption = "デ-タ読込 MARC (.dat .t19
 MenuItem Read_univ{Form, "Read_univ", {.Caption = "デ-タ読込 Ideas UniversalFile (.unv)"}, &read_nisa_nas};
 Panel NodeElem_setp{Form, "NodeElem_setp", {.Visible = false, .Left = 820, .Top = 190, .Width = 176, .Height = 26}};
 ComboBox Combo_NE{Form, "Combo_NE", {.Left = 2, .Top = 2, .Width = 118, .Height = 22}, &NodeElem_setp};
-Panel NE_set_byouga_but_blue{Form, "NE_set_byouga_but_blue", {.Caption = "描画", .Color = platform::rgb(200, 200, 255), .Font = {.Color = platform::clBlue},
+Panel NE_set_byouga_but_blue{Form, "NE_set_byouga_but_blue", {.Caption = "描画", .Color = platform::rgb(210, 210, 255), .Font = {.Color = platform::clBlue},
                                                                .Left = 122, .Top = 2, .Width = 26, .Height = 22}, &NodeElem_setp};
-Panel NE_set_byouga_but_Red{Form, "NE_set_byouga_but_Red", {.Caption = "描画", .Color = platform::rgb(255, 200, 200), .Font = {.Color = platform::clRed},
+Panel NE_set_byouga_but_Red{Form, "NE_set_byouga_but_Red", {.Caption = "描画", .Color = platform::rgb(255, 210, 210), .Font = {.Color = platform::clRed},
                                                              .Left = 149, .Top = 2, .Width = 26, .Height = 22}, &NodeElem_setp};
 Panel men_setp{Form, "men_setp", {.Visible = false, .Left = 820, .Top = 220, .Width = 330, .Height = 26}};
 ComboBox Combo_men{Form, "Combo_men", {.Left = 2, .Top = 2, .Width = 150, .Height = 22}, &men_setp};
@@ -343,6 +344,10 @@ Button BitBtn_chuo{Form, "BitBtn_chuo", {.Caption = "", .Left = 934, .Top = 123,
 Panel b_teisi_2{Form, "b_teisi_2", {.Caption = "計　算　中　　計　算　中　　計　算　中",
                                    .Color = platform::rgb(255, 220, 220), .Visible = false, .Left = 100, .Top = 30, .Width = 400, .Height = 21}};
 Panel out_panel{Form, "out_panel", {.Visible = false, .Left = 310, .Top = 73, .Width = 200, .Height = 26}};
+Panel Out_BT_Red{Form, "Out_BT_Red", {.Caption = "描画", .Color = platform::rgb(255, 210, 210), .Font = {.Color = platform::clRed},
+                                      .Left = 141, .Top = 2, .Width = 28, .Height = 20}, &out_panel};
+Panel out_BT_Blue{Form, "out_BT_Blue", {.Caption = "描画", .Color = platform::rgb(210, 210, 255), .Font = {.Color = platform::clBlue},
+                                        .Left = 169, .Top = 2, .Width = 28, .Height = 20}, &out_panel};
 Panel t_Panel{Form, "t_Panel", {.Visible = false, .Left = 700, .Top = 200, .Width = 120, .Height = 60}};
 Panel tr1{Form, "tr1", {.Caption = "登録1", .Left = 2, .Top = 2, .Width = 38, .Height = 18}, &t_Panel};
 Panel tr2{Form, "tr2", {.Caption = "登録2", .Left = 40, .Top = 2, .Width = 38, .Height = 18}, &t_Panel};
@@ -781,6 +786,7 @@ bool wire_main_window() {
   wire_strip_columns();
   wire_range_box();
   wire_output_card_list();
+  wire_set_draw_buttons();
   return true;
 }
 const bool kWired = wire_main_window();

@@ -248,6 +248,7 @@ extern platform::Button BitBtn_sita;  // move down
 extern platform::Button BitBtn_chuo;  // centre
 extern platform::Panel b_teisi_2;     // banner shown during runs
 extern platform::Panel out_panel;          // output-card row
+extern platform::Panel Out_BT_Red, out_BT_Blue;  // draw the output set chosen in Combo_OUT in red, blue
 extern platform::Panel t_Panel;            // registered-view buttons
 extern platform::Panel tr1, tr2, tr3, tr4, tr5, tr6;  // register the current view as view n
 extern platform::Panel zah_set_hozon;      // saves the settings (registered views) now

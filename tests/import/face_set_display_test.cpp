@@ -7,6 +7,9 @@
 #include "import/import_test_support.h"
 #include "import/marc_deck_reader.h"
 #include "interpreter/pending_services.h"
+#include "selection/strip_region.h"
+#include "view/main_window.h"
+#include "view/view_state.h"
 
 namespace rv {
 namespace {
@@ -58,7 +61,15 @@ TEST_F(FaceSetDisplay, ASetMarksItsElementsAndTheNodesOfItsFaces) {
   TForm1::Combo_men.Items = {"a", "b"};
   TForm1::Combo_men.ItemIndex = 1;
   TForm1::face_label.Text = "Abaqus 面番号";
+  // The other display buttons are released by the face-set display.
+  TForm1::i_Panel_3.BevelOuter = platform::Bevel::Lowered;
+  TForm1::me2.BevelOuter = platform::Bevel::Lowered;
+  TForm1::Out_BT_Red.BevelOuter = platform::Bevel::Lowered;
   TForm1::surface_red.Click();
+  EXPECT_EQ(TForm1::i_Panel_3.BevelOuter, platform::Bevel::Raised);
+  EXPECT_EQ(TForm1::me2.BevelOuter, platform::Bevel::Raised);
+  EXPECT_EQ(TForm1::Out_BT_Red.BevelOuter, platform::Bevel::Raised);
+  EXPECT_EQ(junbanx[6], 27);
   // ABAQUS face S2 is the program's face 6: slots 5 to 8.
   EXPECT_EQ(shown_nodes(), (std::vector<int>{5, 6, 7, 8}));
   EXPECT_EQ(elem_flag.at(1, 1), 1);
@@ -71,6 +82,15 @@ TEST_F(FaceSetDisplay, ASetMarksItsElementsAndTheNodesOfItsFaces) {
   TForm1::surface_blue.Click();
   EXPECT_EQ(shown_nodes(), (std::vector<int>{2, 3, 5, 6, 7, 8}));
   EXPECT_EQ(TForm1::surface_red.BevelOuter, platform::Bevel::Raised);
+  // Shown as elements or as nodes, the strip's display code follows.
+  TForm1::combo_me.Text = "要素";
+  TForm1::surface_blue.Click();
+  EXPECT_EQ(junbanx[6], 6);
+  EXPECT_EQ(view_mode, 11);
+  TForm1::combo_me.Text = "節点";
+  TForm1::surface_red.Click();
+  EXPECT_EQ(junbanx[6], 1);
+  EXPECT_EQ(view_mode, 2);
   TForm1::combo_me.Text = "*";
   node_flag.at(1, 1) = 1;
   TForm3::push_surface(1);
