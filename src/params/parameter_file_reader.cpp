@@ -7,6 +7,7 @@
 
 #include "decks/output_list.h"
 #include "decks/view_run_commands.h"
+#include "import/deck_sets.h"
 #include "import/import_entry.h"
 #include "interpreter/command_line.h"
 #include "interpreter/parameter_commands.h"
@@ -26,6 +27,7 @@
 #include "platform/files.h"
 #include "script_window/script_slots.h"
 #include "script_window/script_window.h"
+#include "selection/named_set_store.h"
 #include "selection/selection_model.h"
 #include "selection/selection_strip.h"
 #include "shell/capacities.h"
@@ -507,16 +509,13 @@ class ParameterFileReader {
         set_member.at(static_cast<std::size_t>(slot), set) = 0;
     }
     set_count += added;
+    // Line n: node slot n of a node set, the element numbered n of an element set.
+    deck_sets::build_elem_label_index();
     for (std::int64_t slot = 1; slot <= slots; ++slot) {
       const std::string* member = next();
       if (!member) return;
       if (slot % 5000 == 1) platform::ProcessMessages();
-      if (static_cast<std::size_t>(slot) >= set_member.rows()) continue;
-      for (std::int32_t s = 0; s < added && static_cast<std::size_t>(s) < member->size(); ++s) {
-        const auto set = static_cast<std::size_t>(first + s);
-        const std::int32_t limit = set_kind[set] == 2 ? elem_count : node_count;
-        if ((*member)[static_cast<std::size_t>(s)] == '1' && slot <= limit) set_member.at(static_cast<std::size_t>(slot), set) = 1;
-      }
+      TForm4::Set_NE_OKS(static_cast<std::int32_t>(slot), first - 1, member->substr(0, static_cast<std::size_t>(added)));
     }
   }
 

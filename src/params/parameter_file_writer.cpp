@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "selection/named_set_store.h"
 #include "selection/selection_model.h"
 #include "shell/file_names.h"
 #include "shell/information_window.h"
@@ -135,28 +136,18 @@ class ParameterFileText {
            z(node_constraint[static_cast<std::size_t>(j)].code, 10));
   }
 
-  // Sets marked for post-processing; membership line n is table slot n of every such set.
+  // Sets marked for post-processing: their kinds, their names, and one membership line per
+  // table slot in the text forms of the named-set store.
   void sets() {
-    std::vector<std::int32_t> marked;
-    if (full_)
-      for (std::int32_t s = 1; s <= set_count && static_cast<std::size_t>(s) < set_in_post.size(); ++s)
-        if (set_in_post[static_cast<std::size_t>(s)] == 1) marked.push_back(s);
+    const std::string kinds = full_ ? TForm4::NEset_to_NE() : std::string();
     const std::int32_t n = std::max({node_count, elem_count, 0});
-    line(J("節点要素セット,") + z(n, 8) + "," + z(static_cast<std::int64_t>(marked.size()), 8) + ",00000000,");
-    if (marked.empty()) return;
-    std::string kinds;
-    for (std::int32_t s : marked) kinds += set_kind[static_cast<std::size_t>(s)] == 2 ? '2' : '1';
+    line(J("節点要素セット,") + z(n, 8) + "," + z(static_cast<std::int64_t>(kinds.size()), 8) + ",00000000,");
+    if (kinds.empty()) return;
     line(kinds);
-    for (std::int32_t s : marked) line(set_name[static_cast<std::size_t>(s)]);
-    std::string members(marked.size(), '0');
-    for (std::int32_t slot = 1; slot <= n && ok_; ++slot) {
-      for (std::size_t k = 0; k < marked.size(); ++k)
-        members[k] = static_cast<std::size_t>(slot) < set_member.rows() &&
-                             set_member.at(static_cast<std::size_t>(slot), static_cast<std::size_t>(marked[k])) == 1
-                         ? '1'
-                         : '0';
-      line(members);
-    }
+    const std::int32_t listed = std::min(set_count, selection::set_capacity());
+    for (std::int32_t s = 1; s <= listed; ++s)
+      if (set_in_post[static_cast<std::size_t>(s)]) line(set_name[static_cast<std::size_t>(s)]);
+    for (std::int32_t slot = 1; slot <= n && ok_; ++slot) line(TForm4::E_OK_buf(slot));
   }
 
   // Basic values, the derived-name choice and the repeat settings.

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "script_window/script_slots.h"
+#include "selection/named_set_store.h"
 #include "shell/information_window.h"
 #include "shell/model_tables.h"
 #include "view/main_window.h"
@@ -212,6 +214,65 @@ TEST_F(ParameterFileTest, ReadingTheFullFileRestoresTheStudy) {
   EXPECT_EQ(node_constraint_count, 0);
   EXPECT_EQ(set_count, 0);
   EXPECT_EQ(var_array_count, 0);
+}
+
+// The sets marked for post-processing travel as a kinds line, their names and one membership
+// line per table slot; read back, they are appended after the sets already there, and a line
+// gives an element set the element of that number.
+TEST_F(ParameterFileTest, MarkedSetsTravelInTheFullFileAndAreAppended) {
+  run({"node,1,0,0,0", "node,2,1,0,0", "node,3,2,0,0", "node,4,0,1,0", "node,5,1,1,0", "node,6,2,1,0",
+       "elem,1,2,5,4", "elem,2,3,6,5", "end"});
+  ASSERT_FALSE(scr_error_stop) << last_message();
+  ASSERT_EQ(elem_count, 2);
+  set_count = 3;
+  set_name[1] = "EDGE";
+  set_kind[1] = 1;
+  set_member.at(2, 1) = set_member.at(3, 1) = 1;
+  set_in_post[1] = 1;
+  set_name[2] = "Hidden";
+  set_kind[2] = 1;
+  set_member.at(1, 2) = 1;
+  set_in_post[2] = 0;
+  set_name[3] = "RIGHT";
+  set_kind[3] = 2;
+  set_member.at(2, 3) = 1;
+  set_in_post[3] = 1;
+  out_file_name[1] = "C:\\study\\s.inp";
+  TForm1::Write_combo_jyousuu(1);
+  const auto text = platform::read_text_lines("C:\\study\\s_Pam.txt").lines;
+  const auto at = std::find(text.begin(), text.end(), platform::sjis("節点要素セット,00000006,00000002,00000000,"));
+  ASSERT_NE(at, text.end());
+  const std::vector<std::string> section(at + 1, at + 10);
+  EXPECT_EQ(section, (std::vector<std::string>{"12", "EDGE", "RIGHT", "00", "11", "10", "00", "00", "00"}));
+  // The named file of the deck carries no sets.
+  const auto named = platform::read_text_lines("C:\\study\\s").lines;
+  EXPECT_NE(std::find(named.begin(), named.end(), platform::sjis("節点要素セット,00000006,00000000,00000000,")), named.end());
+
+  // Another model state: one set already there, the two elements numbered the other way round.
+  for (std::size_t slot = 1; slot <= 6; ++slot)
+    for (std::size_t s = 1; s <= 3; ++s) set_member.at(slot, s) = 0;
+  set_count = 1;
+  set_name[1] = "OLD";
+  set_kind[1] = 1;
+  set_member.at(6, 1) = 1;
+  elem_rec[1].label = 2;
+  elem_rec[2].label = 1;
+  param_read_mode = ParamReadMode::Normal;
+  TForm1::Read_para_File("C:\\study\\s_Pam.txt", false);
+  ASSERT_EQ(set_count, 3);
+  EXPECT_EQ(set_name[2], "EDGE");
+  EXPECT_EQ(set_name[3], "RIGHT");
+  EXPECT_EQ(set_kind[3], 2);
+  const auto members = [](std::size_t s) {
+    std::vector<int> v;
+    for (std::size_t slot = 1; slot <= 6; ++slot)
+      if (set_member.at(slot, s)) v.push_back(static_cast<int>(slot));
+    return v;
+  };
+  EXPECT_EQ(members(1), (std::vector<int>{6}));
+  EXPECT_EQ(members(2), (std::vector<int>{2, 3}));
+  EXPECT_EQ(members(3), (std::vector<int>{1})) << "line 2 names the element numbered 2, now in slot 1";
+  EXPECT_EQ(TForm4::NEset_to_n("right"), 3);
 }
 
 // As a reference the file's values go to the reference values of the cells of the same name
