@@ -21,6 +21,7 @@ namespace rv {
 
 std::string param_file_path;
 std::string param_sub_file_path;
+bool param_values_set = false;
 std::vector<std::array<double, kParamTablePositions + 1>> param_table_value;
 std::vector<double> param_table_items;
 std::vector<std::array<std::array<double, kParamDrawSettings>, kParamTablePositions + 1>> param_draw_setting;
@@ -32,6 +33,7 @@ std::vector<double> param_subst_value;
 void reset_parameter_commands() {
   param_file_path.clear();
   param_sub_file_path.clear();
+  param_values_set = false;
   param_table_rows = 0;
   param_table_name.assign(kParamTableRows + 1, {});
   param_table_value.assign(kParamTableRows + 1, {});

@@ -19,6 +19,9 @@ extern std::string param_file_path;
 // The previous suffix: an older parameter file of the same deck (extension letters in upper
 // case when the save is to keep it).
 extern std::string param_sub_file_path;
+// Set by "値設定" (values pushed into the script without a rerun): filters that compute
+// a range from script values take the initial-value forms ("..._shoki"); cleared by a run.
+extern bool param_values_set;
 
 // The parameter file belonging to deck `deck_path` for a stored suffix; empty when the
 // suffix is not a bare file-name suffix (so nothing outside the deck's folder is named).

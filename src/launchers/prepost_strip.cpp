@@ -9,11 +9,13 @@
 #include "interpreter/run_state.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "results/post_panel.h"
 #include "script_window/script_slots.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_frame.h"
 #include "selection/selection_list_window.h"
 #include "selection/selection_model.h"
+#include "selection/strip_filters.h"
 #include "selection/strip_region.h"
 #include "shell/file_names.h"
 #include "shell/model_tables.h"
@@ -292,20 +294,24 @@ void label_check() {
 }
 
 void node_draw() {
-  for (std::size_t n = 1; n < node_flag.rows() && static_cast<std::int32_t>(n) <= node_count; ++n)
-    node_flag.at(n, 1) = node_flag.at(n, 2);
+  junbanx[0] = 1;
+  TForm4::setten_sel(4);
+  TForm4::Pcolor_set(-1);
   TForm1::Byouga_nmaru();
   TForm4::jyouhou_list();
+  TForm11::b_button.BevelOuter = Bevel::Raised;
 }
 
 void Elem_draw() {
   view_shade_mode = -1;
   view_shade_filter = -1;
   view_resort = true;
+  TForm4::Pcolor_set(-1);
   TForm1::Button_shoukyo();
   TForm1::men_make_mac(2);
   TForm1::Byouga_e(true);
   TForm1::Button_Draw();
+  TForm11::b_button.BevelOuter = Bevel::Raised;
 }
 
 void clear_first_items() {

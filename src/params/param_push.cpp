@@ -36,6 +36,8 @@
 #include "view/menu_settings.h"
 #include "view/projection.h"
 #include "runs/after_run.h"
+#include "selection/selection_strip.h"
+#include "selection/strip_column_model.h"
 #include "view/view_state.h"
 #include "mesh/element_kind_counts.h"
 #include "mesh/element_shape_check.h"
@@ -203,6 +205,7 @@ void TForm1::Button8Click() {
   if (!ui_busy && TForm2::keikoku_jikkou_read_para()) {
     press(Button8, TForm17::Button8);
     TForm4::WaitTime(0.15);
+    param_values_set = true;
     Combo_to_jyousuu();
     view_rot_x_prev = -10000000.0;
     Kaiten(view_rot_x, view_rot_y, view_rot_z);
@@ -214,6 +217,11 @@ void TForm1::Button8Click() {
 
 void TForm1::kekka_hyouji() {
   TForm5::check_g5(0);
+  if (node_count > 0 && !yusen_panel.Visible) {
+    // A new model: the selection strip takes input again and starts from its first state.
+    TForm4::Form4_True(1);
+    TForm4::First_show();
+  }
   if (param_file_path.empty())
     TForm13::Para_Edit_E.Text = ui_english ? "Not Defined" : "未設定";
   // A model of solids only, or of shells only, lets the colour dialog offer its own item.

@@ -6,6 +6,7 @@
 #include "import/face_set_display.h"
 #include "interpreter/expression.h"
 #include "interpreter/run_state.h"
+#include "interpreter/parameter_commands.h"
 #include "interpreter/words.h"
 #include "mesh/element_measures.h"
 #include "mesh/element_shape_check.h"
@@ -275,8 +276,9 @@ std::optional<Outcome> apply_criterion(int m, strip::ColumnTexts& t, strip::Pres
     return o;
   }
   if (T == J("燃焼領域")) {
-    sel_coord_min = TForm2::Buf_To_Float(-1, "dd_z1");
-    sel_coord_max = TForm2::Buf_To_Float(-1, "dnaga1-dd_z2");
+    // After "値設定" the burner sits where the initial values put it.
+    sel_coord_min = TForm2::Buf_To_Float(-1, param_values_set ? "dd_z1_shoki" : "dd_z1");
+    sel_coord_max = TForm2::Buf_To_Float(-1, param_values_set ? "dnaga1-dd_z2_shoki" : "dnaga1-dd_z2");
     setten_sel(3);
     TForm1::elem_sellec_n2(0);
     TForm1::men_make_mac(1);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "launchers/prepost_strip.h"
 #include "selection/selection_strip.h"
 #include "shell/colour_set.h"
 #include "view/colour_settings_window.h"
@@ -90,6 +91,11 @@ void all_white() {
 
 void Pcolor_set(int k) {
   all_white();
+  if (TForm18::Form.Visible && k > 0) {
+    // A column applied by hand: the routine strip's after-run choice waits for its own run.
+    TForm18::button_ena(false);
+    TForm18::panel_init_temp();
+  }
   if (k < 1 || k > kStripColumns) return;
   fill_column(k, column_colour(k));
   strip_column(k).buttons.Color = RColor_P(ui_color_theme);

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/parameter_commands.h"
+#include "launchers/prepost_strip.h"
 #include "mesh/coordinate_systems.h"
+#include "params/param_push.h"
 #include "platform/dialogs.h"
 #include "selection/selection_strip.h"
 #include "selection/selection_test_support.h"
+#include "selection/strip_column_model.h"
 #include "selection/strip_criteria.h"
 #include "selection/strip_filters.h"
 #include "selection/strip_region.h"
@@ -283,6 +287,60 @@ TEST_F(StripFilters, ANamedSetPickedInAColumn) {
   EXPECT_TRUE(c.elem_blue.Visible);
   press(2, "節点・要素セット", "0", "0", "1", kWhole, false);
   EXPECT_EQ(shown_elems(), (std::vector<int>{3, 4}));
+}
+
+// The burner region of the heat-exchanger edition: the z range between dd_z1 and
+// dnaga1 - dd_z2; after "値設定" the initial-value forms of the two script values.
+TEST_F(StripFilters, TheBurnerRegionTakesTheInitialValuesAfterValuesAreSet) {
+  lines({"node,40,0,0,1", "node,41,0,0,2.5", "node,42,0,0,-0.5", "dd_z1=0.5", "dd_z2=1", "dnaga1=3",
+         "dd_z1_shoki=-1", "dd_z2_shoki=0.2"});
+  ASSERT_FALSE(error_shown()) << last_message();
+  press(2, "燃焼領域", "0", "0", "1", kWhole, false);
+  EXPECT_EQ(shown_nodes(), (std::vector<int>{40}));
+  EXPECT_EQ(shown_elems(), (std::vector<int>{}));
+  param_values_set = true;
+  press(2, "燃焼領域", "0", "0", "1", kWhole, false);
+  EXPECT_EQ(shown_nodes(), join(all_nodes(), {40, 41, 42}));
+  EXPECT_EQ(shown_elems(), range(1, 11));
+}
+
+// A column applied by hand holds the routine strip's after-run choice; the routine strip's
+// own show buttons show the selected items and release the strip's column colours.
+TEST_F(StripFilters, TheRoutineStripAndTheColumnHighlight) {
+  TForm18::Form.Show();
+  TForm18::ComboBox1.Enabled = true;
+  press(3, "座標で選択　X", "0", "2", "1", kWhole, true);
+  EXPECT_FALSE(TForm18::ComboBox1.Enabled);
+  EXPECT_NE(strip_column(3).criterion.Color, platform::clWhite);
+
+  TForm18::ComboBox1.Enabled = true;
+  TForm18::nsel_b_1.Enabled = TForm18::esel_r_1.Enabled = true;  // as after a routine run
+  for (int s = 1; s <= node_count; ++s) node_flag.at(s, 2) = node_label[s] >= 18 ? 1 : 0;
+  ASSERT_TRUE(TForm18::nsel_b_1.Click());
+  EXPECT_EQ(shown_nodes(), (std::vector<int>{18, 19, 20}));
+  EXPECT_EQ(view_mode, 1);
+  EXPECT_EQ(strip_column(3).criterion.Color, platform::clWhite);
+  EXPECT_TRUE(TForm18::ComboBox1.Enabled) << "only a column applied by hand holds the choice";
+
+  for (int e = 1; e <= elem_count; ++e) elem_flag.at(e, 1) = e <= 2 ? 1 : 0;
+  press(4, "要素番号で選択", "1", "2", "1", kWhole, false);
+  EXPECT_NE(strip_column(4).criterion.Color, platform::clWhite);
+  ASSERT_TRUE(TForm18::esel_r_1.Click());
+  EXPECT_EQ(view_mode, 12);
+  EXPECT_EQ(strip_column(4).criterion.Color, platform::clWhite);
+}
+
+// A model shown anew (after a run or a read) puts the strip into its first state: the step
+// numbering starts again and the order labels go.
+TEST_F(StripFilters, ANewModelStartsTheStepsAgain) {
+  press(1, "座標で選択　X", "0", "5", "1", kWhole, true);
+  press(2, "座標で選択　X", "1", "5", "1", kSel, true);
+  ASSERT_TRUE(strip_column(2).order_label.Visible);
+  TForm4::Form4_True(0);
+  TForm1::kekka_hyouji();
+  EXPECT_EQ(junbanx[0], 0);
+  for (int c = 1; c <= 6; ++c) EXPECT_FALSE(strip_column(c).order_label.Visible) << c;
+  EXPECT_TRUE(strip_column(1).node_blue.Enabled) << "the strip takes input again";
 }
 
 // A press while a run is busy applies nothing.
