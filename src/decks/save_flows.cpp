@@ -269,6 +269,8 @@ bool TForm2::kakuchousi_check(const std::string& name) {
 }
 
 bool TForm1::hozon() {
+  // A failure of an earlier save is forgotten: only this save's own stop or error refuses it.
+  out_text_file.begin_save();
   const std::string before = refusal();
   if (!before.empty()) {
     report_not_written(before);
