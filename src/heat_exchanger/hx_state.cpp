@@ -4,6 +4,7 @@
 #include "heat_exchanger/fin_block.h"
 #include "heat_exchanger/model_halves.h"
 #include "heat_exchanger/import_panel.h"
+#include "heat_exchanger/temperature_sensors.h"
 
 namespace rv {
 
@@ -23,6 +24,7 @@ void reset_hx_state() {
   reset_fin_block_state();
   reset_model_halves();
   reset_import_panel();
+  hx::reset_sensor_title_values();
 }
 
 }  // namespace rv

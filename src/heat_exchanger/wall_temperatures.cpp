@@ -9,26 +9,34 @@
 
 namespace rv {
 
-std::array<std::vector<double>, 2> hx_wall_profile_y, hx_wall_profile_t;
+std::array<WallProfile, 2> hx_wall_profiles;
+std::array<SideGrid, 2> hx_side_grid;
 
 void reset_wall_temperatures() {
-  for (auto& v : hx_wall_profile_y) v.clear();
-  for (auto& v : hx_wall_profile_t) v.clear();
+  hx_wall_profiles = {};
+  for (SideGrid& g : hx_side_grid) g = {};
+}
+
+bool hx::wall_profiles_usable(std::string* why) {
+  for (const WallProfile& p : hx_wall_profiles)
+    if (!p.usable) {
+      if (why) *why = p.why;
+      return false;
+    }
+  return true;
 }
 
 namespace {
 
 double profile_at(std::size_t side, double y) {
-  const std::vector<double>& ys = hx_wall_profile_y[side];
-  const std::vector<double>& ts = hx_wall_profile_t[side];
-  const std::size_t n = std::min(ys.size(), ts.size());
-  if (n < 2) return 0;  // no points (index 0 is unused)
-  const std::size_t last = n - 1;
-  double result = y > 0 ? ts[last] : ts[1];
-  for (std::size_t k = 1; k < last; ++k) {
-    if (ys[k] <= y && y <= ys[k + 1]) {
-      const double d = std::max(std::fabs(ys[k + 1] - ys[k]), 1e-5);
-      result = (ts[k] * (ys[k + 1] - y) + ts[k + 1] * (y - ys[k])) / d;
+  const WallProfile& p = hx_wall_profiles[side];
+  const std::size_t n = static_cast<std::size_t>(std::clamp(p.count, 0, hx::kProfilePoints));
+  if (n == 0) return 0;
+  double result = y > 0 ? p.t[n] : p.t[1];
+  for (std::size_t k = 1; k < n; ++k) {
+    if (p.y[k] <= y && y <= p.y[k + 1]) {
+      const double d = std::max(std::fabs(p.y[k + 1] - p.y[k]), 1e-5);
+      result = (p.t[k] * (p.y[k + 1] - y) + p.t[k + 1] * (y - p.y[k])) / d;
     }
   }
   return result;

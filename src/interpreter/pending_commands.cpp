@@ -14,8 +14,5 @@ namespace TForm2 {
 
 }  // namespace TForm2
 
-namespace TForm5 {
-void Make_CNT_HEAT(int i, const std::string&) { pending::not_built(i, "TForm5.Make_CNT_HEAT"); }
-}  // namespace TForm5
 
 }  // namespace rv

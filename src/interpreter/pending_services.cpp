@@ -43,10 +43,4 @@ bool TForm4::Buffa_out_ittai(bool, int) {
 }
 
 
-// Deck writers of the save-time replay. Each stand-in stops the save, so that no deck is
-// ever written without its cards.
-void TForm1::Save_Dennetu_Nisa(int line) { pending::not_built(line, "TForm1.Save_Dennetu_Nisa"); }
-void TForm1::Save_Dennetu_NEi(int line) { pending::not_built(line, "TForm1.Save_Dennetu_NEi"); }
-void TForm2::save_elem_ABAQUS_temp() { pending::not_built(0, "TForm2.save_elem_ABAQUS_temp"); }
-
 }  // namespace rv

@@ -4,6 +4,7 @@
 
 #include "decks/decks_reset.h"
 #include "heat_exchanger/fin_block.h"
+#include "heat_exchanger/temperature_sensors.h"
 #include "params/param_comparison.h"
 #include "interpreter/card_templates.h"
 #include "interpreter/output_records.h"
@@ -97,6 +98,7 @@ void TForm2::Trace_Shokica(bool set_combo) {
   start_run_script_values();
   reset_mesh_state();
   clear_fin_wall_table();
+  hx_title_v13 = 10000;  // the sensor display opens only from a title line above it
   selection::start_selection_run();
   TForm6::start_run();
   // Every run starts with the whole model as the evaluation region.

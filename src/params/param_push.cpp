@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "decks/output_list.h"
+#include "heat_exchanger/wall_temperatures.h"
 #include "interpreter/expression.h"
 #include "interpreter/parameter_commands.h"
 #include "interpreter/run_entry.h"
@@ -165,6 +166,7 @@ void TForm1::Set_Click() {
   ui_stop = 0;
   sansho_para_panel.Hide();
   TForm2::Macro_jikkou();
+  hx::define_wall_temperatures_after_run();
   if (para_combo.Items.size() >= 2) {
     para_combo.ItemIndex = std::min(remembered, static_cast<int>(para_combo.Items.size()) - 1);
     Combo_set();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "heat_exchanger/wall_temperatures.h"
 #include "interpreter/parameter_commands.h"
 #include "interpreter/script_parameters.h"
 #include "params/param_study_state.h"
@@ -186,6 +187,7 @@ void TForm5::Set_Click() {
   TForm2::Renzoku_c(1);
   TForm2::Trace_Shokica(true);
   TForm2::Macro_jikkou();
+  hx::define_wall_temperatures_after_run();
   TForm1::Combo_set();
   view_mode = 1;
   TForm1::kekka_hyouji();

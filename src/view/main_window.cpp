@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "heat_exchanger/temperature_sensors.h"
 #include "params/param_comparison.h"
 #include "params/repeat_counts.h"
 
@@ -651,6 +652,19 @@ Panel Panel75{Form, "Panel75", {.Caption = "左右・中央に移動可", .Visib
 // the family rows in a_panelM, the work block SWork_panel, the title and the Set and Close
 // buttons below (laid out by TForm2::apanel2_set).
 Panel a_panel{Form, "a_panel", {.Visible = false, .Left = 610, .Top = 300, .Width = 570, .Height = 300}};
+// The temperature-sensor panel (heat_exchanger/temperature_sensors): lengths of the sensor
+// wires, shown below a_panel.
+Panel Panel28{Form, "Panel28", {.Visible = false, .Left = 610, .Top = 602, .Width = 330, .Height = 70}};
+Label Label22{Form, "Label22", {.Caption = "長さ(mm)        伸び(mm)        伸び率(%)", .Left = 4, .Top = 2, .Width = 300, .Height = 16}, &Panel28};
+Edit Edit27{Form, "Edit27", {.Left = 4, .Top = 20, .Width = 96, .Height = 21}, &Panel28};
+Edit Edit28{Form, "Edit28", {.Left = 104, .Top = 20, .Width = 96, .Height = 21}, &Panel28};
+Edit Edit29{Form, "Edit29", {.Left = 204, .Top = 20, .Width = 96, .Height = 21}, &Panel28};
+RadioButton RadioButton5{Form, "RadioButton5", {.Caption = "全体", .Checked = true, .Left = 4, .Top = 46, .Width = 60, .Height = 20}, &Panel28};
+RadioButton RadioButton6{Form, "RadioButton6", {.Caption = "前後", .Left = 68, .Top = 46, .Width = 60, .Height = 20}, &Panel28};
+RadioButton RadioButton7{Form, "RadioButton7", {.Caption = "側面", .Left = 132, .Top = 46, .Width = 60, .Height = 20}, &Panel28};
+Button BitBtn10{Form, "BitBtn10", {.Left = 200, .Top = 46, .Width = 24, .Height = 20}, &Panel28};
+Button BitBtn12{Form, "BitBtn12", {.Left = 228, .Top = 46, .Width = 24, .Height = 20}, &Panel28};
+Button Button11{Form, "Button11", {.Caption = "×", .Left = 304, .Top = 2, .Width = 22, .Height = 20}, &Panel28};
 Panel a_panelM{Form, "a_panelM", {.Left = 3, .Top = 3, .Width = 564, .Height = 260}, &a_panel};
 Panel SWork_panel{Form, "SWork_panel", {.Left = 5, .Top = 216, .Width = 554, .Height = 70}, &a_panelM};
 Edit Edit22{Form, "Edit22", {.Left = 96, .Top = 4, .Width = 200, .Height = 21}, &SWork_panel};
@@ -767,6 +781,7 @@ bool wire_main_window() {
   results::wire_result_reading();
   openfoam::wire_openfoam_panel();
   wire_solver_settings();
+  hx::wire_temperature_sensors();
   // The output menu: save as, and overwrite the decks of the last save.
   Output_2.OnClick = [](platform::Widget&) { Output_2Click(); };
   Output_1.OnClick = [](platform::Widget&) { Output_1Click(); };

@@ -10,6 +10,7 @@
 #include "heat_exchanger/qui_reader.h"
 #include "interpreter/interpreter_test_support.h"
 #include "mesh/node_table.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "qui_fixture.h"
 #include "shell/ui_flags.h"
@@ -36,6 +37,12 @@ class HxTest : public AllocatedTablesTest {
     return s ? mesh::node_position(s) : std::array<double, 3>{};
   }
   static bool error_shown() { return scr_error_stop != 0; }
+  // The program-path text file's lines (CP932 as UTF-8).
+  static std::vector<std::string> lines_of_file(const std::string& path) {
+    std::vector<std::string> out;
+    for (const std::string& l : platform::read_text_lines(path).lines) out.push_back(platform::cp932_to_utf8(l));
+    return out;
+  }
 };
 
 }  // namespace rv

@@ -1,0 +1,20 @@
+// What the heat-transfer card writers of the heat-exchanger model share: the refusal of a
+// model without companion data or fin block (the save then fails with the reason, and no deck
+// is written), card reals that never carry inf or NaN, and rounding of companion counts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rv::hx {
+
+// True (and the open deck failed with the reason) when the heat-transfer cards cannot be
+// written: no companion data loaded, no fin block built, or a wall profile that is unusable.
+bool heat_cards_refused(bool needs_wall_profiles);
+// A real of a card in a field of `width` with `exp` exponent digits; a value that is not
+// finite fails the open deck (naming the card) and gives "0".
+std::string card_real(double x, int width, int exp, const char* card);
+// Nearest integer, halves to the even neighbour, kept inside 32 bits; NaN gives 0.
+std::int64_t round_count(double x);
+
+}  // namespace rv::hx
