@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/widgets.h"
+
 namespace rv {
 
 // Values of the parameter title line that pick the wires: V (10000 at run start, the panel
@@ -37,6 +39,14 @@ void reset_sensor_title_values();
 }  // namespace rv
 
 namespace rv::TForm1 {
+// The panel (made with the main window): total length, elongation and elongation in percent
+// of the sensor wires, the wire choice, the two display buttons and the close button.
+extern platform::Panel Panel28;
+extern platform::Label Label22;
+extern platform::Edit Edit27, Edit28, Edit29;
+extern platform::RadioButton RadioButton5, RadioButton6, RadioButton7;
+extern platform::Button BitBtn10, BitBtn12, Button11;
+
 void osensClick();
 void Ondo_h();
 }  // namespace rv::TForm1

@@ -10,6 +10,7 @@
 
 #include "decks/element_axes.h"
 #include "decks/solver_code.h"
+#include "heat_exchanger/thermal_stress_deck.h"
 #include "import/abaqus_deck_reader.h"
 #include "import/nastran_deck_reader.h"
 #include "mesh/coordinate_systems.h"
@@ -810,6 +811,7 @@ bool full_read() {
   list_modes(parser);
   selection::define_kinds();
   TForm1::Define_EPmax();
+  TForm2::real_mat_set_Rv();
   return true;
 }
 

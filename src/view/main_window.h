@@ -122,13 +122,6 @@ extern platform::CheckBox cdata_8;
 // The solver settings panel (runs/solver_settings): family rows in a_panelM, the work block
 // SWork_panel, title a_panel3, Set and Close buttons.
 extern platform::Panel a_panel, a_panelM, SWork_panel, a_panel3, sol_Set_panel, sol_close_panel;
-// The temperature-sensor panel: total length, elongation and elongation in percent of the
-// sensor wires, the wire choice, the two display buttons and the close button.
-extern platform::Panel Panel28;
-extern platform::Label Label22;
-extern platform::Edit Edit27, Edit28, Edit29;
-extern platform::RadioButton RadioButton5, RadioButton6, RadioButton7;
-extern platform::Button BitBtn10, BitBtn12, Button11;
 extern platform::Panel T_Nei, T_Nis, t_ABAQ, T_Marc, T_Front, T_elf, T_Blue, T_Other;  // family titles
 extern platform::ComboBox C_Marc, c_elf, C_Blue;                                      // build choices
 extern platform::Edit E_Marc;                                                          // Marc command

@@ -1,0 +1,35 @@
+// The NISA thermal-stress deck of a heat-exchanger model, made from a heat result: nodes and
+// elements of the model, the materials from the parameter title values, the fixed points, the
+// node temperatures of the result (res_value) and the water pressure on the pipe walls. Also
+// the material reset after an NEi Nastran static result of the model.
+#pragma once
+
+#include <string>
+
+namespace rv {
+
+// Parameter title values of the heat-exchanger model that the deck reads (0 until a title
+// line states them): fixed-point code, fixed-point offsets, Young's modulus, expansion,
+// Poisson's ratio and the modulus factor of materials 2 and 6.
+extern double hx_title_v0_code, hx_title_v3, hx_title_v4, hx_title_v8, hx_title_v9, hx_title_v10, hx_title_v12;
+
+namespace hx {
+// The deck name for a heat result, or empty when its name (without extension) does not end
+// in "heat" or "neih".
+std::string stress_deck_name(const std::string& data);
+}  // namespace hx
+
+}  // namespace rv
+
+namespace rv::TForm1 {
+// Writes the NISA deck beside the heat result `data`; a result of another name is refused
+// with a message and nothing is written. True when the deck was written.
+bool Output_Stress_nisaFile(const std::string& data);
+}  // namespace rv::TForm1
+
+namespace rv::TForm2 {
+// With the edition on: when the model's materials 10 .. 38 span fewer than 4 numbers, every
+// element's material is set from its property number. A model without such materials is
+// left as it is.
+void real_mat_set_Rv();
+}  // namespace rv::TForm2
