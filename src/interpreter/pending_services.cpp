@@ -1,7 +1,6 @@
 #include "interpreter/pending_services.h"
 
 #include "decks/deck_writers.h"
-#include "heat_exchanger/import_panel.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 
@@ -31,16 +30,5 @@ void not_built(int i, const char* routine) {
 }
 
 }  // namespace pending
-
-
-
-
-// The join of two exchanger halves in one body is not built yet: the placement is refused and
-// the current half stays as it was.
-bool TForm4::Buffa_out_ittai(bool, int) {
-  platform::message_box(platform::cp932_to_utf8(words::J("一体結合（取込パネル「一体」）は、まだ作られていません。「分離」を選んで下さい")));
-  return false;
-}
-
 
 }  // namespace rv
