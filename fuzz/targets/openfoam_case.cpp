@@ -1,0 +1,36 @@
+// OpenFOAM cases in ASCII: the input is the polyMesh files "points", "faces" and "owner" and
+// the case's "system/controlDict", one after the other, parted by form feeds. The case read
+// by the OpenFOAM menu item from its points file (the mesh and the controlDict), then the
+// result read from the controlDict (its times, the last time folder, the polyMesh as model).
+// fuzz-seeds: fuzz/seeds/openfoam_case
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "import/import_entry.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "results/result_reading.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace rv;
+  fuzz::fresh_program();
+  fuzz::small_model_tables();
+  const std::string c = "C:\\fuzz\\cavity\\";
+  for (const char* folder : {"C:\\fuzz", "C:\\fuzz\\cavity", "C:\\fuzz\\cavity\\0", "C:\\fuzz\\cavity\\0.1",
+                             "C:\\fuzz\\cavity\\constant", "C:\\fuzz\\cavity\\constant\\polyMesh",
+                             "C:\\fuzz\\cavity\\system"})
+    platform::make_dir(folder);
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  for (const char* file : {"constant\\polyMesh\\points", "constant\\polyMesh\\faces", "constant\\polyMesh\\owner",
+                           "system\\controlDict"}) {
+    const std::size_t cut = rest.find('\f');
+    platform::write_bytes_file(c + file, rest.substr(0, cut));
+    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+  }
+  platform::write_bytes_file(c + "constant\\polyMesh\\neighbour", "");
+  platform::write_bytes_file(c + "constant\\polyMesh\\boundary", "");
+  platform::queue_file_answer(c + "constant\\polyMesh\\points");
+  TForm1::Read_FoamClick();
+  results::read_result_file(c + "system\\controlDict");
+  return 0;
+}
