@@ -17,11 +17,13 @@
 #include "mesh/node_table.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "results/post_panel.h"
 #include "selection/element_kinds.h"
 #include "shell/file_names.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
+#include "view/main_window.h"
 
 namespace rv {
 
@@ -255,7 +257,13 @@ bool hx::press_placement(bool right) {
 }
 
 bool TForm1::Buffa_Out(bool migi, int i) {
-  if (hx_combine_text.rfind(J("一体"), 0) == 0) return TForm4::Buffa_out_ittai(migi, i);
+  output_3.Hide();
+  if (hx_combine_text.rfind(J("一体"), 0) == 0) {
+    const bool joined = TForm4::Buffa_out_ittai(migi, i);
+    // One joined body takes a thermal-stress deck again while its result can be shown.
+    if (joined && TForm11::Form.Visible && hx_import_panel.kept) output_3.Show();
+    return joined;
+  }
   return place_separately(migi);
 }
 

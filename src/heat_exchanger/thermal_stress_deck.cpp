@@ -28,6 +28,7 @@ namespace rv {
 
 double hx_title_v0_code = 0, hx_title_v3 = 0, hx_title_v4 = 0, hx_title_v8 = 0, hx_title_v9 = 0, hx_title_v10 = 0,
        hx_title_v12 = 0;
+std::vector<std::string> out_nisa_head;
 
 namespace hx {
 
@@ -173,6 +174,7 @@ bool rv::TForm1::Output_Stress_nisaFile(const std::string& data) {
   mesh::refresh_node_index();
   std::vector<std::string> out = {"PROBLEM=THERMAL_STRESS", "MEMORY=10000000", "ANALYSIS=STATIC", "FILE=KTEMP",
                                   "SOLVER=ITER,1.E-5", "*TITLE", out_title};
+  out.insert(out.end(), out_nisa_head.begin(), out_nisa_head.end());
   node_lines(out);
   element_lines(out);
   material_lines(out);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace rv {
 
@@ -12,6 +13,10 @@ namespace rv {
 // line states them): fixed-point code, fixed-point offsets, Young's modulus, expansion,
 // Poisson's ratio and the modulus factor of materials 2 and 6.
 extern double hx_title_v0_code, hx_title_v3, hx_title_v4, hx_title_v8, hx_title_v9, hx_title_v10, hx_title_v12;
+
+// Header lines of the NISA deck or result read last, which the NISA thermal-stress deck
+// repeats after its title (none are kept by the NISA readers: the list stays empty).
+extern std::vector<std::string> out_nisa_head;
 
 namespace hx {
 // The deck name for a heat result, or empty when its name (without extension) does not end

@@ -5,11 +5,13 @@
 
 #include "decks/command_line_run.h"
 #include "decks/solver_code.h"
+#include "heat_exchanger/element_temperatures.h"
 #include "import/abaqus_deck_reader.h"
 #include "import/deck_sets.h"
 #include "import/import_entry.h"
 #include "import/import_messages.h"
 #include "interpreter/run_messages.h"
+#include "interpreter/run_state.h"
 #include "interpreter/pending_services.h"
 #include "mesh/element_order.h"
 #include "platform/application.h"
@@ -290,6 +292,9 @@ bool Read_Result_CalculiX() {
     record_steps(r);
     selection::define_kinds();
     TForm1::Define_EPmax();
+    // The element temperatures of a thermal-stress chain, when its exchange file lies beside
+    // the result (nothing happens without one).
+    if (!scr_error_stop) TForm2::Read_elem_temperature(path_data_file);
     TForm11::data_set_Iter_CalculiX(0);
     report_gaps(r, deck_elements);
   }

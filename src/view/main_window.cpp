@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "heat_exchanger/stress_deck_entry.h"
 #include "heat_exchanger/temperature_sensors.h"
 #include "params/param_comparison.h"
 #include "params/repeat_counts.h"
@@ -257,6 +258,7 @@ Panel me6{Form, "me6", {.Caption = "6", .Color = platform::rgb(0, 0, 105), .Left
 MenuItem Output_1{Form, "Output_1", {.Caption = "&前回のバッチ計算ファイルに上書保存", .Enabled = false},
                   &Output};
 MenuItem N36{Form, "N36", {.Visible = false}, &Output};  // caption: a blank per deck of the solver command (2 or 3)
+MenuItem output_3{Form, "output_3", {.Caption = "熱応力入力ファイルとして保存&"}, &Output};
 MenuItem out_kinkyuu{Form, "out_kinkyuu", {.Caption = "緊急パラメータ保存", .Enabled = false}, &Output};
 ListBox Combo_OUT{Form, "Combo_OUT", {.Visible = false, .Left = 4, .Top = 300, .Width = 200, .Height = 120}};
 
@@ -785,6 +787,7 @@ bool wire_main_window() {
   // The output menu: save as, and overwrite the decks of the last save.
   Output_2.OnClick = [](platform::Widget&) { Output_2Click(); };
   Output_1.OnClick = [](platform::Widget&) { Output_1Click(); };
+  output_3.OnClick = [](platform::Widget&) { output_3Click(); };
   // "RodarUvur 終了": ends a running demonstration, else closes the main window.
   Exit1.OnClick = [](platform::Widget&) {
     if (Script_Demo.Checked) {

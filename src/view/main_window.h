@@ -337,6 +337,7 @@ namespace rv::TForm1 {
 // Solver panel choices and the output lists that the solver command and the saves set.
 extern platform::MenuItem Output_1;     // overwrite the decks of the last save
 extern platform::MenuItem N36;         // hidden: a blank per deck of the solver command
+extern platform::MenuItem output_3;     // thermal-stress deck of the loaded heat result
 extern platform::MenuItem out_kinkyuu;  // emergency parameter save
 extern platform::ListBox Combo_OUT;     // one line per output set
 extern platform::RadioButton Rsol_Nis;  // solver buttons

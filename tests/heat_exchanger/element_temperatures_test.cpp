@@ -12,6 +12,7 @@
 #include "decks/output_list.h"
 #include "decks/save_flows.h"
 #include "heat_exchanger/element_temperatures.h"
+#include "heat_result_fixture.h"
 #include "hx_test_support.h"
 #include "peer_process.h"
 #include "platform/dialogs.h"
@@ -27,44 +28,7 @@
 namespace rv {
 namespace {
 
-// Two bricks side by side (x from 0 to 2), held at 100 degrees at x = 0 and 20 at x = 2.
-std::vector<std::string> heat_script(const std::string& deck) {
-  return {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0", "node,5,0,0,1", "node,6,1,0,1",
-          "node,7,1,1,1", "node,8,0,1,1", "node,9,2,0,0", "node,10,2,1,0", "node,11,2,0,1", "node,12,2,1,1",
-          "elem,1,2,3,4,5,6,7,8", "elem,2,9,10,3,6,11,12,7",
-          "solver,calculix," + deck,
-          "output,\"*NODE, NSET=NALL\"", "nodesel,all", "output_node,calc",
-          "output,\"*ELEMENT, TYPE=DC3D8, ELSET=EALL\"", "elemsel,all", "output_elem,calc",
-          "output,\"*MATERIAL, NAME=STEEL\"", "output,\"*CONDUCTIVITY\"", "output,\"50.\"",
-          "output,\"*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\"",
-          "output,\"*NSET, NSET=HOT\"", "output,\"1, 4, 5, 8\"", "output,\"*NSET, NSET=COLD\"", "output,\"9, 10, 11, 12\"",
-          "output,\"*STEP\"", "output,\"*HEAT TRANSFER, STEADY STATE\"", "output,\"*BOUNDARY\"",
-          "output,\"HOT, 11, 11, 100.\"", "output,\"COLD, 11, 11, 20.\"", "output,\"*NODE FILE\"", "output,\"NT\"",
-          "output,\"*END STEP\"", "end"};
-}
-
-class ElementTemperatures : public HxTest {
- protected:
-  // Solves the deck with ccx and reads its result; the node temperatures are then loaded.
-  void solve_and_read() {
-    ASSERT_TRUE(platform::make_dir("C:\\decks"));
-    run(heat_script("heat.inp"));
-    ASSERT_FALSE(error_shown()) << last_message();
-    TForm1::Define_EPmax();  // the end of a run: the elements take their indexes as labels
-    out_file_name[1] = "C:\\decks\\heat.inp";
-    ASSERT_TRUE(TForm1::hozon()) << save_failure;
-    const auto folder = platform::host_path("C:\\decks");
-    ASSERT_TRUE(folder.has_value());
-    setenv("OMP_NUM_THREADS", "1", 1);
-    const int rc = run_in(*folder, {"/usr/bin/ccx", "-i", "heat"}, *folder / "ccx.out");
-    std::ifstream said(*folder / "ccx.out");
-    ASSERT_EQ(rc, 0) << std::string(std::istreambuf_iterator<char>(said), {});
-    ASSERT_TRUE(results::read_result_file("C:\\decks\\heat.frd"));
-    ASSERT_EQ(elem_count, 2);
-    ASSERT_EQ(node_count, 12);
-  }
-  static double temperature(int label) { return res_node_vec.at(static_cast<std::size_t>(mesh::node_slot_refreshed(label)), 4); }
-};
+using ElementTemperatures = HeatResultTest;
 
 TEST_F(ElementTemperatures, AHeatResultComesBackThroughTheExchangeFile) {
   solve_and_read();
@@ -89,6 +53,22 @@ TEST_F(ElementTemperatures, AHeatResultComesBackThroughTheExchangeFile) {
   EXPECT_EQ(TForm13::Data_path.Text, "heat run");
   // The work-folder name of a result marked with "*".
   EXPECT_EQ(hx::exchange_file_name("C:\\decks\\heat.frd*", false), path_work + "ktemp_te.tmp");
+}
+
+// The CalculiX result reader takes the temperatures of an exchange file that lies beside the
+// result: written with every temperature raised by 5, the file gives the raised values when
+// the result is read again; without a file the result's own values stay.
+TEST_F(ElementTemperatures, TheResultReaderTakesTheExchangeFile) {
+  solve_and_read();
+  std::map<int, double> solved;
+  for (int label = 1; label <= 12; ++label) solved[label] = temperature(label);
+  for (int s = 1; s <= node_count; ++s) res_node_vec.at(static_cast<std::size_t>(s), 4) += 5;
+  ASSERT_TRUE(TForm2::Output_elem_temp("C:\\decks\\heat.frd", "raised"));
+  ASSERT_TRUE(results::read_result_file("C:\\decks\\heat.frd"));
+  for (int label = 1; label <= 12; ++label) EXPECT_NEAR(temperature(label), solved[label] + 5, 1e-3) << "node " << label;
+  ASSERT_TRUE(platform::remove_file("C:\\decks\\heat.tmp"));
+  ASSERT_TRUE(results::read_result_file("C:\\decks\\heat.frd"));
+  for (int label = 1; label <= 12; ++label) EXPECT_DOUBLE_EQ(temperature(label), solved[label]) << "node " << label;
 }
 
 TEST_F(ElementTemperatures, ACountMismatchIsRefusedBeforeAnythingIsStored) {
