@@ -1,12 +1,14 @@
 #include "heat_exchanger/stress_deck_entry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "decks/batch_slots.h"
 #include "decks/command_line_run.h"
 #include "decks/save_flows.h"
 #include "decks/solver_code.h"
+#include "heat_exchanger/calculix_stress_deck.h"
 #include "heat_exchanger/hx_state.h"
 #include "heat_exchanger/import_panel.h"
 #include "heat_exchanger/thermal_stress_deck.h"
@@ -84,12 +86,15 @@ bool combined_import_names() {
   return true;
 }
 
-// The writer of the deck's solver; false when none was written. Only the NISA deck is
-// written: the NEi Nastran and FrontISTR thermal-stress decks are not made by this program
-// (their results are refused with the message of a deck not written).
+// The writer of the deck's solver; false when none was written. The NEi Nastran and FrontISTR
+// thermal-stress decks are not made by this program: their results get the message of a deck
+// not written.
 bool write_stress_deck() {
   const std::string n = words::lower(TForm2::Aname(path_data_file));
   if (n.size() >= 4 && n.compare(n.size() - 4, 4, "heat") == 0) return TForm1::Output_Stress_nisaFile(path_data_file);
+  const std::string low = words::lower(path_data_file);
+  const bool front = low.size() >= 17 && low.compare(low.size() - 17, 9, ".vis_psf.") == 0;
+  if (front && std::lround(res_kind) == 57) return TForm3::Output_Stress_calculix_fromf(path_data_file);
   return false;
 }
 

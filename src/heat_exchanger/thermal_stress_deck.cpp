@@ -40,6 +40,65 @@ std::string stress_deck_name(const std::string& data) {
   return data.substr(0, data.size() - 8) + "Nisa.nis";
 }
 
+StressMaterial stress_material(int k) {
+  const double f = hx_title_v12 <= 0.001 ? 1 : hx_title_v12;
+  StressMaterial m{std::fabs(hx_title_v8), std::fabs(hx_title_v10), std::fabs(hx_title_v9)};
+  if (k == 2 || k == 6) m.e = std::fabs(hx_title_v8 * f / 1000);
+  if (k == 2 && hx_title_v13 <= -10000) m.e = std::fabs(hx_title_v8);
+  if (k >= 2 && hx_title_v8 <= -70200) {
+    m.e = 196000;
+    m.alpha = 1.04e-05;
+  }
+  if (k == 1 && hx_title_v8 <= -190000) {
+    m.e = 70300;
+    m.alpha = 2.35e-05;
+  }
+  return m;
+}
+
+namespace {
+
+double node_y(std::int64_t label) {
+  const std::int32_t s = mesh::node_slot(label);
+  return s > 0 ? node_xyz.at(static_cast<std::size_t>(s), 2) : 0;
+}
+
+}  // namespace
+
+std::vector<FixedPoint> stress_fixed_points() {
+  const bool one_row = std::fabs(node_y(1) - node_y(101)) <= 0.01;
+  const std::int64_t w = one_row ? 500 : 1500, a = one_row ? 1100 : 3300;
+  const std::int64_t r = round_count(sv(0) - 1);
+  const std::int64_t v13 = round_count(hx_title_v13);
+  std::int64_t n1 = r * w + a + 2, n2 = a + r * w + round_count(hx_title_v3), n3 = n2 + round_count(hx_title_v4);
+  std::int64_t n4 = round_count(hx_title_v0_code);
+  if (v13 == -10000) {
+    n1 = 16996;
+    n2 = 16086;
+    n3 = 31838;
+  } else if (v13 == -20000) {
+    n1 = 16086;
+    n2 = 16996;
+    n3 = 32748;
+  }
+  if (hx_title_v13 < 0) n4 = round_count(hx_fin_no) == 1 ? 123143 : 132887;
+  std::vector<FixedPoint> out = {{n1, "UX"}, {n1, "UX"}, {n2, "UX"}, {n2, "UY"}, {n3, "UX"}, {n3, "UY"}, {n4, "UZ"}, {n4, "UZ"}};
+  // Nodes of the property-5 elements between the bottom row (node 1 + 0.5) and y = -10 lose
+  // their rotations.
+  const double floor = node_y(1) + 0.5;
+  for (std::int32_t e = 1; e <= elem_count; ++e) {
+    if (elem_rec[static_cast<std::size_t>(e)].property != 5) continue;
+    for (int c = 1; c <= 8; ++c) {
+      const std::int32_t s = corner_slot(e, c);
+      if (s == 0) continue;
+      const double y = node_xyz.at(static_cast<std::size_t>(s), 2);
+      if (!(y > floor && y < -10)) continue;
+      for (const char* axis : {"ROTX", "ROTY", "ROTZ"}) out.push_back({node_label[static_cast<std::size_t>(s)], axis});
+    }
+  }
+  return out;
+}
+
 }  // namespace hx
 
 namespace {
@@ -77,22 +136,11 @@ void element_lines(std::vector<std::string>& out) {
 void material_lines(std::vector<std::string>& out) {
   out.push_back("**MATERILAL  PROPERTIES DATA**");
   out.push_back("*MATERIAL");
-  const double f = hx_title_v12 <= 0.001 ? 1 : hx_title_v12;
   for (int k = 1; k <= 200; ++k) {
-    double e = std::fabs(hx_title_v8), nu = std::fabs(hx_title_v10), alpha = std::fabs(hx_title_v9);
-    if (k == 2 || k == 6) e = std::fabs(hx_title_v8 * f / 1000);
-    if (k == 2 && hx_title_v13 <= -10000) e = std::fabs(hx_title_v8);
-    if (k >= 2 && hx_title_v8 <= -70200) {
-      e = 196000;
-      alpha = 1.04e-05;
-    }
-    if (k == 1 && hx_title_v8 <= -190000) {
-      e = 70300;
-      alpha = 2.35e-05;
-    }
-    out.push_back("EX," + num(k) + ",0," + r10(e));
-    out.push_back("NUXY," + num(k) + ",0," + r10(nu));
-    out.push_back("ALPX," + num(k) + ",0," + r10(alpha));
+    const hx::StressMaterial m = hx::stress_material(k);
+    out.push_back("EX," + num(k) + ",0," + r10(m.e));
+    out.push_back("NUXY," + num(k) + ",0," + r10(m.nu));
+    out.push_back("ALPX," + num(k) + ",0," + r10(m.alpha));
   }
 }
 
@@ -103,44 +151,13 @@ double node_y(int64_t label) {
 
 void fixed_points(std::vector<std::string>& out) {
   out.push_back("*SPDISP");
-  const bool one_row = std::fabs(node_y(1) - node_y(101)) <= 0.01;
-  const int64_t w = one_row ? 500 : 1500, a = one_row ? 1100 : 3300;
-  const int64_t r = round_count(hx::sv(0) - 1);
-  const int64_t v13 = round_count(hx_title_v13);
-  int64_t n1 = r * w + a + 2, n2 = a + r * w + round_count(hx_title_v3), n3 = n2 + round_count(hx_title_v4);
-  int64_t n4 = round_count(hx_title_v0_code);
-  if (v13 == -10000) {
-    n1 = 16996;
-    n2 = 16086;
-    n3 = 31838;
-  } else if (v13 == -20000) {
-    n1 = 16086;
-    n2 = 16996;
-    n3 = 32748;
-  }
-  if (hx_title_v13 < 0) n4 = round_count(hx_fin_no) == 1 ? 123143 : 132887;
   const std::string tail = ", 0.00000E+00,,,,,,,,     0";
-  out.push_back(num(n1) + ",UX  " + tail);
-  out.push_back(num(n1) + ",UX  " + tail);
-  for (int64_t n : {n2, n3}) {
-    out.push_back(num(n) + ",UX  " + tail);
-    out.push_back(num(n) + ",UY  " + tail);
+  const std::vector<hx::FixedPoint> points = hx::stress_fixed_points();
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    if (k == hx::kTranslationPoints) out.push_back("*** jondo[1]=" + g(hx_title_v13));
+    out.push_back(num(points[k].label) + "," + points[k].dof + (k < hx::kTranslationPoints ? "  " : "") + tail);
   }
-  out.push_back(num(n4) + ",UZ  " + tail);
-  out.push_back(num(n4) + ",UZ  " + tail);
-  out.push_back("*** jondo[1]=" + g(hx_title_v13));
-  const double floor = node_y(1) + 0.5;
-  for (std::int32_t e = 1; e <= elem_count; ++e) {
-    if (elem_rec[static_cast<std::size_t>(e)].property != 5) continue;
-    for (int c = 1; c <= 8; ++c) {
-      const std::int32_t s = hx::corner_slot(e, c);
-      if (s == 0) continue;
-      const double y = node_xyz.at(static_cast<std::size_t>(s), 2);
-      if (!(y > floor && y < -10)) continue;
-      const std::string label = num(node_label[static_cast<std::size_t>(s)]);
-      for (const char* axis : {"ROTX", "ROTY", "ROTZ"}) out.push_back(label + "," + axis + tail);
-    }
-  }
+  if (points.size() == hx::kTranslationPoints) out.push_back("*** jondo[1]=" + g(hx_title_v13));
 }
 
 void temperature_and_pressure_lines(std::vector<std::string>& out) {

@@ -4,6 +4,7 @@
 // the material reset after an NEi Nastran static result of the model.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,21 @@ extern double hx_title_v0_code, hx_title_v3, hx_title_v4, hx_title_v8, hx_title_
 extern std::vector<std::string> out_nisa_head;
 
 namespace hx {
+// Young's modulus, Poisson's ratio and expansion coefficient of material k (1 to 200) of the
+// thermal-stress decks, from the parameter title values.
+struct StressMaterial {
+  double e, nu, alpha;
+};
+StressMaterial stress_material(int k);
+// The fixed points of the thermal-stress decks: the first kTranslationPoints entries are the
+// four points held in x, y and z by the title values (some twice, as the decks repeat them),
+// then the rotations of the property-5 nodes between the bottom row and y = -10.
+struct FixedPoint {
+  std::int64_t label;
+  std::string dof;  // "UX", "UY", "UZ", "ROTX", "ROTY", "ROTZ"
+};
+constexpr std::size_t kTranslationPoints = 8;
+std::vector<FixedPoint> stress_fixed_points();
 // The deck name for a heat result, or empty when its name (without extension) does not end
 // in "heat" or "neih".
 std::string stress_deck_name(const std::string& data);
