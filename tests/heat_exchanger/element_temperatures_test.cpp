@@ -135,3 +135,30 @@ TEST_F(ElementTemperatures, KindFiftySixLinesOfASavedDeck) {
 
 }  // namespace
 }  // namespace rv
+
+namespace rv {
+namespace {
+
+// A result read after a larger model: the element rows past the new element count still
+// hold the larger model's connectivity, whose node numbers the new model also uses. Reading
+// the exchange file must leave every node the temperature the file gives it.
+TEST_F(ElementTemperatures, RowsOfAnEarlierLargerModelTakeNoTemperatures) {
+  solve_and_read();
+  ASSERT_TRUE(TForm2::Output_elem_temp("C:\\decks\\heat.frd", "heat run"));
+  std::map<int, double> held;
+  for (int label = 1; label <= 12; ++label) held[label] = std::strtod(TForm1::henkan_xxx_keta_e2(temperature(label), 9, 1).c_str(), nullptr);
+  // A larger model: the two bricks and two more, the last ones naming nodes 1 .. 12 in
+  // another order.
+  std::vector<std::string> script = two_brick_heat_script("big.inp");
+  script.insert(script.begin() + 14, {"elem,9,10,12,11,1,2,6,5", "elem,12,11,10,9,8,7,3,4"});
+  run(script);
+  ASSERT_FALSE(error_shown()) << last_message();
+  TForm1::Define_EPmax();
+  ASSERT_EQ(elem_count, 4);
+  ASSERT_TRUE(results::read_result_file("C:\\decks\\heat.frd"));
+  ASSERT_EQ(elem_count, 2);
+  for (int label = 1; label <= 12; ++label) EXPECT_DOUBLE_EQ(temperature(label), held[label]) << "node " << label;
+}
+
+}  // namespace
+}  // namespace rv
