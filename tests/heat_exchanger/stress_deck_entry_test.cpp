@@ -9,12 +9,16 @@
 
 #include "decks/batch_slots.h"
 #include "decks/solver_code.h"
+#include "heat_exchanger/import_panel.h"
 #include "heat_exchanger/stress_deck_entry.h"
 #include "heat_exchanger/thermal_stress_deck.h"
 #include "shell/settings_values.h"
 #include "heat_result_fixture.h"
 #include "import/import_entry.h"
+#include "params/param_file_commands.h"
 #include "platform/dialogs.h"
+#include "results/post_panel.h"
+#include "shell/information_window.h"
 #include "view/main_window.h"
 
 namespace rv {
@@ -90,6 +94,37 @@ TEST_F(StressDeckEntry, AHeatResultBecomesARegisteredDeck) {
       EXPECT_EQ(run_slot_count, c.slots_taken);
     }
   }
+}
+
+// Two kept halves placed side by side: the deck and the data take the names of both bodies,
+// the companion model's parameter files are copied beside the deck, and the NEi Nastran
+// deck those names ask for is not written (a message says so; no slot is taken).
+TEST_F(StressDeckEntry, PlacedHalvesNameTheDeckAfterBothBodies) {
+  solve_and_read("plate_heat");
+  ui_english = 0;
+  ASSERT_TRUE(TForm11::Form.Visible);
+  for (const char* f : {"front_set1.txt", "front_Pam.txt"}) ASSERT_TRUE(platform::write_text_file(std::string("C:\\decks\\") + f, {f}));
+  TForm1::fname_genzai.Caption = "front1.qui";
+  TForm1::fname_torikomi.Caption = "back22.qui";
+  TForm13::Para_Edit_E.Text = "_set1.txt";
+  hx_import_panel.shown = hx_import_panel.kept = true;
+  hx_import_panel.placement = 1;
+  reset_batch_slots();
+  platform::clear_dialog_log();
+  platform::queue_message_answer(platform::MsgResult::Yes);
+  TForm1::Output.Enabled = true;
+  ASSERT_TRUE(TForm1::output_3.Click());
+  EXPECT_EQ(path_data_file, "C:\\decks\\frontback2_NEiH.nas");
+  EXPECT_EQ(hx_stress_deck_path, "C:\\decks\\frontback2_NEiS.nas");
+  EXPECT_EQ(lines_of_file("C:\\decks\\frontback2_set1.txt"), std::vector<std::string>{"front_set1.txt"});
+  EXPECT_EQ(lines_of_file("C:\\decks\\frontback2_Pam.txt"), std::vector<std::string>{"front_Pam.txt"});
+  ASSERT_EQ(platform::dialog_log().size(), 2U);
+  EXPECT_EQ(platform::dialog_log()[0].text,
+            "温度データ frontback2_NEiH.nas から、熱応力計算用入力ファイル  frontback2_NEiS.nas　を作成します。よろしいですか？");
+  EXPECT_EQ(platform::dialog_log()[1].text, "データが不適切です  ファイル＝plate_heat");
+  EXPECT_FALSE(platform::file_exists("C:\\decks\\frontback2_NEiS.nas"));
+  EXPECT_EQ(run_slot_count, 0);
+  reset_import_panel();
 }
 
 TEST_F(StressDeckEntry, TheDeckCarriesTheSolvedTemperatures) {
