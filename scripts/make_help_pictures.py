@@ -14,6 +14,7 @@ after its widget) and are installed beside the program in help_pictures/.
 
 import argparse
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -21,6 +22,8 @@ import sys
 import tempfile
 import time
 import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # ---- PNG reading and writing (8-bit RGB or RGBA, not interlaced: what the program writes) ----
 
@@ -116,26 +119,21 @@ global
 end
 """
 
-SHAFT = """! a shaft: a disc by the cover, copied along and turned into solids
-cylind_coordinate,0,0,0,0,0,0
-node,1,10,0,0
-nodecopy,17,1,1,1,,0,360/16,0
-loop1,j=0,j=3
-  nodesel,n,n,1+j*4,1+(j+1)*4
-  rcover_ij,2,0
-  rcover
-loopend1
-nodesel,all
-node_merge,0.01
-NS=nodemax
-NE=elemmax
-nodecopy,11,NS,1,NS,,0,0,10
-elemsel,all
-elemcopy,shells,NS,sall
-elemcopy,10,NS,-NE
-global
-end
-"""
+def example_body(name, title):
+    """An example script of the help window's list as the program holds it: the body `name` of
+    src/help/example_bodies.h (which the program is built with), the English half of each
+    comment, under the title line the list writes. The trial-build stop (quit) is left out, so
+    that a picture shows the whole build."""
+    path = os.path.join(ROOT, "src", "help", "example_bodies.h")
+    with open(path, encoding="utf-8") as f:
+        found = re.search(r'inline constexpr const char\* ' + name + r' = R"\((.*?)\)";', f.read(), re.S)
+    if not found:
+        raise ValueError(f"{path} holds no example body {name}")
+    lines = [line.split(" | ")[0] for line in found.group(1).split("\n")]
+    return "".join(f"{line}\n" for line in [f"!  {title}", " "] + lines if not line.startswith("quit"))
+
+
+SHAFT = example_body("kSolidShaft", "Solid Shaft")
 
 PIPE = """! a shell pipe
 cylind_coordinate,0,0,0,0,0,0
@@ -190,6 +188,10 @@ MAIN_TOP = (0, 0, 1000, 615)        # the whole main window: menus, tool rows, v
 SCRIPT = (1005, 0, 900, 640)        # the script window
 SCRIPT_EDITOR = (1005, 40, 700, 330)
 SCRIPT_MESSAGES = (1005, 300, 700, 340)
+
+# Steps before a picture of the view: the panels that stand over the view are put away (the
+# batch panel, by its own close button).
+CLEAR_VIEW = ["click Form1 B_shokyo"]
 
 PICTURES = [
     ("Rcover", QUARTER_COVER, [], MAIN_VIEW),
@@ -285,7 +287,7 @@ def make(binary, out, only):
             with open(actions, "w") as f:
                 f.write("click Form1 Capa_Start\nclick Form1 macro_h\nmove Form1 0 0\nmove Form2 1005 0\n")
                 f.write(f"file {kva}\nclick Form2 open_btn\nclick Form2 Sakusei_Start\n")
-                for s in steps:
+                for s in steps + (CLEAR_VIEW if part == MAIN_VIEW else []):
                     f.write(s + "\n")
                 f.write(f"screenshot {shot}\n")
             code = run(binary, home, display, actions)
