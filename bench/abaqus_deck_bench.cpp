@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "bench_program.h"
 #include "import/abaqus_deck_reader.h"
 #include "interpreter/run_reset.h"
 #include "platform/paths.h"
@@ -31,14 +32,7 @@ void allocate_once() {
   static bool done = false;
   if (done) return;
   done = true;
-  reset_program();
-  cap_count = 1200000;
-  cap_result = 10;
-  cap_node_label = 1200000;
-  cap_set = 20;
-  cap_face = -2 * cap_count;
-  TForm1::Set_array();
-  ui_english = 1;
+  bench::fresh_tables({.rows = 1200000, .node_label = 1200000, .result = 10, .face = -2 * 1200000, .sets = 20});
 }
 
 void BM_ReadAbaqusDeck(benchmark::State& state) {

@@ -3,42 +3,21 @@
 //   cmake --build build-bench --target bench_expression_bench && build-bench/bench_expression_bench
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench_program.h"
 #include "interpreter/expression.h"
 #include "interpreter/run_loop.h"
-#include "interpreter/run_reset.h"
 #include "interpreter/run_state.h"
 #include "interpreter/script_arrays.h"
 #include "interpreter/script_variables.h"
 #include "platform/encoding.h"
-#include "platform/files.h"
-#include "platform/paths.h"
 #include "script_window/script_window.h"
-#include "shell/program_main.h"
-#include "shell/ui_flags.h"
 
 namespace {
 
 using namespace rv;
-
-// A fresh program with a private C: drive in a temporary folder.
-void fresh_program() {
-  static const std::filesystem::path home = [] {
-    auto p = std::filesystem::temp_directory_path() / ("rv_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(p);
-    return p;
-  }();
-  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-  ::setenv("HOME", home.c_str(), 1);
-  reset_program();
-  platform::reset_paths();
-  TForm2::Trace_Shokica(true);
-  ui_english = 1;
-}
 
 void set_variable(const std::string& name, double value) {
   if (const std::int32_t k = find_variable(name)) {
@@ -49,7 +28,7 @@ void set_variable(const std::string& name, double value) {
 }
 
 void BM_Expression(benchmark::State& state, const char* text) {
-  fresh_program();
+  bench::fresh_program("rv_bench");
   set_variable("x", 1.5);
   set_variable("i", 7);
   var_array_count = 1;
@@ -77,18 +56,10 @@ void BM_ScriptLoop(benchmark::State& state) {
                                           "x=x+sin(k*0.001)", "y=y*0.5+x", "loopend1", "end"};
   for (auto _ : state) {
     state.PauseTiming();
-    fresh_program();
-    const std::string path = "C:\\scripts\\loop.kva";
-    platform::make_dir("C:\\scripts");
+    bench::fresh_program("rv_bench");
     std::vector<std::string> cp932;
     for (const auto& l : lines) cp932.push_back(platform::sjis(l));
-    platform::write_text_file(path, cp932);
-    TForm2::Trace_Shokica(true);
-    scr_slot = 1;
-    scr_slot_path[1] = path;
-    path_script = path;
-    path_script_folder = "C:\\scripts";
-    TForm2::memo_macro.Lines = lines;
+    bench::load_script("C:\\scripts\\loop.kva", cp932, lines);
     scr_rapid_mode = 1;
     state.ResumeTiming();
     TForm2::Trace_memo();

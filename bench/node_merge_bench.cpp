@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "bench_program.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/command_routines.h"
 #include "interpreter/run_reset.h"
@@ -27,13 +28,7 @@ void allocate_once() {
   static bool done = false;
   if (done) return;
   done = true;
-  reset_program();
-  cap_count = kNodes + 100;
-  cap_result = 10;
-  cap_node_label = kNodes + 100;
-  cap_face = -4 * cap_count;
-  TForm1::Set_array();
-  ui_english = 1;
+  bench::fresh_tables({.rows = kNodes + 100, .node_label = kNodes + 100, .result = 10, .face = -4 * (kNodes + 100)});
 }
 
 std::int32_t label_of(int strip, int column, int row) { return (strip * kColumns + column) * kRows + row + 1; }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_program.h"
 #include "decks/output_list.h"
 #include "interpreter/run_entry.h"
 #include "interpreter/run_reset.h"
@@ -60,35 +61,13 @@ std::vector<std::string> plate_lines() {
 // A fresh program with a private C: drive, the plate example run once, and a repeat setting
 // of 100 widths (20, 20.1, ...) on its first parameter, saved under C:\series\plate.
 void prepare_series() {
-  static const std::filesystem::path home = [] {
-    auto p = std::filesystem::temp_directory_path() / ("rv_bench_series_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(p);
-    return p;
-  }();
-  std::filesystem::remove_all(home / "rodaruvur");
-  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-  ::setenv("HOME", home.c_str(), 1);
-  reset_program();
-  platform::reset_paths();
-  platform::set_headless(true);
-  ui_english = 1;
+  bench::fresh_program("rv_bench_series");
   // Tables for a model of up to 20,000 nodes and elements (the plate has 189 and 160).
-  cap_count = 20000;
-  cap_node_label = 100000;
-  cap_result = 100;
-  cap_face = -4 * cap_count;
-  TForm1::Set_array();
-  platform::make_dir("C:\\scripts");
+  bench::allocate_tables({.rows = 20000, .node_label = 100000, .result = 100, .face = -4 * 20000});
   platform::make_dir("C:\\series");
   platform::make_dir("C:\\VEVUDUVID");
   const std::vector<std::string> lines = plate_lines();
-  platform::write_text_file(kScript, lines);
-  TForm2::Trace_Shokica(true);
-  scr_slot = 1;
-  scr_slot_path[1] = kScript;
-  path_script = kScript;
-  path_script_folder = "C:\\scripts";
-  TForm2::memo_macro.Lines = lines;
+  bench::load_script(kScript, lines, lines);
   TForm2::Macro_jikkou_0();
   TForm1::k_set.Checked = true;
   TForm5::kihon_set_0();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "bench_program.h"
 #include "interpreter/command_routines.h"
 #include "interpreter/statement_fields.h"
 #include "shell/capacities.h"
@@ -31,13 +32,10 @@ void allocate_once() {
   static bool done = false;
   if (done) return;
   done = true;
-  reset_program();
-  cap_count = kCorners + kEdges + 100;
-  cap_result = kHexahedra + 10;
-  cap_node_label = cap_count + 10;
-  cap_face = -6 * kHexahedra;
-  TForm1::Set_array();
-  ui_english = 1;
+  bench::fresh_tables({.rows = kCorners + kEdges + 100,
+                       .node_label = kCorners + kEdges + 110,
+                       .result = kHexahedra + 10,
+                       .face = -6 * kHexahedra});
 }
 
 void make_block() {

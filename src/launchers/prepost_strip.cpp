@@ -84,18 +84,21 @@ constexpr TColor kGreyFont = rgb(128, 128, 128);
 TColor routine_colour() { return ui_task_state >= 1 ? TForm3::P_tei.Color : TForm3::p_ve2.Color; }
 TColor palette_colour() { return TForm4::RColor_P(TForm1::ComboBox4.ItemIndex); }
 
+// A button's look: its bevel, the colour of its caption and its own colour.
+void paint(Panel& b, Bevel bevel, TColor font, TColor colour) {
+  b.BevelOuter = bevel;
+  b.Font.Color = font;
+  b.Color = colour;
+}
+
 void set_absent(Panel& b) {
-  b.BevelOuter = Bevel::Raised;
   b.BevelWidth = 0;
-  b.Font.Color = kGreyFont;
-  b.Color = TForm7::Form.Color;
+  paint(b, Bevel::Raised, kGreyFont, TForm7::Form.Color);
 }
 
 void set_live(Panel& b) {
-  b.BevelOuter = Bevel::Raised;
   b.BevelWidth = TForm1::Button1.BevelWidth;
-  b.Font.Color = clBlack;
-  b.Color = routine_colour();
+  paint(b, Bevel::Raised, clBlack, routine_colour());
 }
 
 std::array<Widget*, 4> show_buttons() { return {&nsel_b_1, &nsel_r_1, &esel_r_1, &esel_b_1}; }
@@ -192,20 +195,12 @@ int define_k(const std::string& path) {
 
 void panel_set(int j) {
   panel_init_temp();
-  if (j < 1 || j > 15) return;
-  Panel& b = button(j);
-  b.BevelOuter = Bevel::Lowered;
-  b.Font.Color = clWhite;
-  b.Color = palette_colour();
+  if (j >= 1 && j <= 15) paint(button(j), Bevel::Lowered, clWhite, palette_colour());
 }
 
 void panel_cansel_k(int j) {
   panel_init_temp();
-  if (j < 1 || j > 15) return;
-  Panel& b = button(j);
-  b.BevelOuter = Bevel::Raised;
-  b.Font.Color = kGreyFont;
-  b.Color = routine_colour();
+  if (j >= 1 && j <= 15) paint(button(j), Bevel::Raised, kGreyFont, routine_colour());
 }
 
 void prepost_edit1_set(const std::string& path) {

@@ -53,6 +53,15 @@ bool wire_monitor() {
 
 const bool kWired = wire_monitor();
 
+// The panel while it watches (the stop button and its label) or idles (the start and hide
+// buttons).
+void show_watching(bool watching) {
+  Panel2.Visible = watching;
+  Label1.Visible = watching;
+  Panel3.Visible = !watching;
+  Panel4.Visible = !watching;
+}
+
 }  // namespace
 
 void place_window() {
@@ -63,11 +72,8 @@ void place_window() {
 void show_idle() {
   Form.Show();
   Panel2.Color = rgb(255, 180, 180);
-  Panel2.Hide();
   Panel1.Color = rgb(225, 210, 210);
-  Label1.Hide();
-  Panel3.Show();
-  Panel4.Show();
+  show_watching(false);
 }
 
 void Panel3Click() {
@@ -106,10 +112,7 @@ void kansi_start() {
   TForm1::Form.Enabled = false;
   TForm17::Form.Enabled = false;
   TForm17::Form.Hide();
-  Panel2.Show();
-  Label1.Show();
-  Panel3.Hide();
-  Panel4.Hide();
+  show_watching(true);
   TForm4::Form.Hide();
   TForm7::Form.Hide();
   TForm18::Form.Hide();
@@ -122,10 +125,7 @@ void Panel2Click() {
   ui_stop = 1;
   TForm1::Form.Enabled = true;
   TForm1::yusen_panel.Hide();
-  Panel2.Hide();
-  Label1.Hide();
-  Panel3.Show();
-  Panel4.Show();
+  show_watching(false);
   idle_places();
   TForm1::Form.Show();
   place_window();

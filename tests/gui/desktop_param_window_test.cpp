@@ -8,54 +8,32 @@
 namespace rv::desktop_test {
 namespace {
 
-using DesktopParamWindow = DesktopTest;
-
 constexpr int kScriptLeft = 1005;
 
-int count_if_in(const Bitmap& p, int left, int top, int right, int bottom, bool (*test)(TColor)) {
-  int n = 0;
-  for (int y = top; y < bottom && y < p.Height(); ++y)
-    for (int x = left; x < right && x < p.Width(); ++x) n += test(p.Canvas.Pixels(x, y) & 0xFFFFFF) ? 1 : 0;
-  return n;
-}
+class DesktopParamWindow : public DesktopTest {
+ protected:
+  // Writes the actions file that starts the desktop's script window, runs the plate example in
+  // it and closes the window again; a test adds its own actions after these.
+  void plate_run_actions() {
+    ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+    actions_ = home_ / "actions.txt";
+    std::ofstream(actions_) << run_script_actions(copy_plate_example(), kScriptLeft) << "close Form2\n";
+  }
 
-int differing(const Bitmap& a, const Bitmap& b, int left, int top, int right, int bottom) {
-  int n = 0;
-  for (int y = top; y < bottom && y < a.Height() && y < b.Height(); ++y)
-    for (int x = left; x < right && x < a.Width() && x < b.Width(); ++x)
-      n += (a.Canvas.Pixels(x, y) & 0xFFFFFF) != (b.Canvas.Pixels(x, y) & 0xFFFFFF) ? 1 : 0;
-  return n;
-}
+  fs::path actions_;
+};
 
 TEST_F(DesktopParamWindow, GridsShowTheTableAndAnEditShowsInItsMirror) {
-  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  std::ifstream plate(std::string(RV_FIXTURES) + "/../../examples/plate.kva", std::ios::binary);
-  std::ofstream(home_ / "plate.kva", std::ios::binary) << plate.rdbuf();
-  const fs::path actions = home_ / "actions.txt";
-  std::ofstream(actions) << "click Form1 Capa_Start\n"
-                         << "click Form1 macro_h\n"
-                         << "move Form1 0 0\n"
-                         << "move Form2 " << kScriptLeft << " 0\n"
-                         << "file " << (home_ / "plate.kva").string() << "\n"
-                         << "click Form2 open_btn\n"
-                         << "click Form2 Sakusei_Start\n"
-                         << "close Form2\n"
-                         << "show Form17\n"
-                         << "move Form17 " << kScriptLeft << " 0\n"
-                         << "click Form17 StringGrid2\n"
-                         << "snapshot " << (home_ / "before.png").string() << "\n"
-                         << "type Form17 Edit1 3\n"
-                         << "screenshot " << (home_ / "typed.png").string() << "\n";
-  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
-  const auto load = [&](const char* name) {
-    Bitmap p;
-    std::string error;
-    const auto program = rv::platform::program_path(home_ / name);
-    EXPECT_TRUE(program && rv::platform::load_png(*program, p, &error)) << name << ": " << error;
-    return p;
-  };
-  const Bitmap before = load("before.png");
-  const Bitmap typed = load("typed.png");
+  ASSERT_NO_FATAL_FAILURE(plate_run_actions());
+  std::ofstream(actions_, std::ios::app) << "show Form17\n"
+                                         << "move Form17 " << kScriptLeft << " 0\n"
+                                         << "click Form17 StringGrid2\n"
+                                         << "snapshot " << (home_ / "before.png").string() << "\n"
+                                         << "type Form17 Edit1 3\n"
+                                         << "screenshot " << (home_ / "typed.png").string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions_), 0) << read_text(home_ / "errors.txt");
+  const Bitmap before = picture("before.png");
+  const Bitmap typed = picture("typed.png");
   // The parameter window's grids hold dark text (the keys and values of the table).
   EXPECT_GT(count_if_in(before, kScriptLeft, 60, kScriptLeft + 700, 160, dark), 50);
   // The typed digit changed the main window too: its editor mirrors the parameter window's.
@@ -80,41 +58,23 @@ double red_line_height(const Bitmap& p) {
 }
 
 TEST_F(DesktopParamWindow, TheLegendStandsOnTheViewAndAClickPicksAKey) {
-  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  std::ifstream plate(std::string(RV_FIXTURES) + "/../../examples/plate.kva", std::ios::binary);
-  std::ofstream(home_ / "plate.kva", std::ios::binary) << plate.rdbuf();
-  const fs::path actions = home_ / "actions.txt";
+  ASSERT_NO_FATAL_FAILURE(plate_run_actions());
   // The second key line's centre lies two line heights (15 or 16 pixels by the font) below
   // the box's top, less 5.
-  std::ofstream(actions) << "click Form1 Capa_Start\n"
-                         << "click Form1 macro_h\n"
-                         << "move Form1 0 0\n"
-                         << "move Form2 " << kScriptLeft << " 0\n"
-                         << "file " << (home_ / "plate.kva").string() << "\n"
-                         << "click Form2 open_btn\n"
-                         << "click Form2 Sakusei_Start\n"
-                         << "close Form2\n"
-                         << "click Form1 para_tomo\n"
-                         << "move Form17 " << kScriptLeft << " 0\n"
-                         << "snapshot " << (home_ / "legend.png").string() << "\n"
-                         << "click Form1 para_nomi\n"
-                         << "snapshot " << (home_ / "window_only.png").string() << "\n"
-                         << "click Form1 para_tomo\n"
-                         << "move Form17 " << kScriptLeft << " 0\n"
-                         << "press Form1 40 " << kMenuBar + 40 + 31 << "\n"
-                         << "screenshot " << (home_ / "picked.png").string() << "\n";
-  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+  std::ofstream(actions_, std::ios::app) << "click Form1 para_tomo\n"
+                                         << "move Form17 " << kScriptLeft << " 0\n"
+                                         << "snapshot " << (home_ / "legend.png").string() << "\n"
+                                         << "click Form1 para_nomi\n"
+                                         << "snapshot " << (home_ / "window_only.png").string() << "\n"
+                                         << "click Form1 para_tomo\n"
+                                         << "move Form17 " << kScriptLeft << " 0\n"
+                                         << "press Form1 40 " << kMenuBar + 40 + 31 << "\n"
+                                         << "screenshot " << (home_ / "picked.png").string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions_), 0) << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
-  const auto load = [&](const char* name) {
-    Bitmap p;
-    std::string error;
-    const auto program = rv::platform::program_path(home_ / name);
-    EXPECT_TRUE(program && rv::platform::load_png(*program, p, &error)) << name << ": " << error;
-    return p;
-  };
-  const Bitmap legend = load("legend.png");
-  const Bitmap window_only = load("window_only.png");
-  const Bitmap picked = load("picked.png");
+  const Bitmap legend = picture("legend.png");
+  const Bitmap window_only = picture("window_only.png");
+  const Bitmap picked = picture("picked.png");
   // The box with its two lines of text is on the view, and goes in the window-only mode.
   EXPECT_GT(count_if_in(legend, kLegendLeft, kLegendTop, kLegendRight, kLegendBottom, dark), 150);
   EXPECT_GT(differing(legend, window_only, kLegendLeft, kLegendTop, kLegendRight, kLegendBottom), 150);

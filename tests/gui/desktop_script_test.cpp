@@ -12,13 +12,6 @@ using DesktopScript = DesktopTest;
 
 constexpr int kScriptLeft = 1005;
 
-int count_if_in(const Bitmap& p, int left, int top, int right, int bottom, bool (*test)(TColor)) {
-  int n = 0;
-  for (int y = top; y < bottom && y < p.Height(); ++y)
-    for (int x = left; x < right && x < p.Width(); ++x) n += test(p.Canvas.Pixels(x, y) & 0xFFFFFF) ? 1 : 0;
-  return n;
-}
-
 bool red(TColor c) { return (c & 0xFF) > 180 && ((c >> 8) & 0xFF) < 90 && ((c >> 16) & 0xFF) < 90; }
 bool green(TColor c) { return (c & 0xFF) < 60 && ((c >> 8) & 0xFF) > 110 && ((c >> 16) & 0xFF) < 60; }
 
@@ -26,13 +19,7 @@ TEST_F(DesktopScript, AChangedScriptShowsItsMarkAndIsRefusedReadably) {
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
   std::ofstream(home_ / "two.kva", std::ios::binary) << "node,1,0,0,0\r\nnode,2,10,0,0\r\nend\r\n";
   const fs::path actions = home_ / "actions.txt";
-  std::ofstream(actions) << "click Form1 Capa_Start\n"
-                         << "click Form1 macro_h\n"
-                         << "move Form1 0 0\n"
-                         << "move Form2 " << kScriptLeft << " 0\n"
-                         << "file " << (home_ / "two.kva").string() << "\n"
-                         << "click Form2 open_btn\n"
-                         << "click Form2 Sakusei_Start\n"
+  std::ofstream(actions) << run_script_actions(home_ / "two.kva", kScriptLeft)
                          << "snapshot " << (home_ / "ran.png").string() << "\n"
                          << "type Form2 memo_macro !\n"
                          << "answer ok\n"
@@ -41,15 +28,8 @@ TEST_F(DesktopScript, AChangedScriptShowsItsMarkAndIsRefusedReadably) {
                          << "screenshot " << (home_ / "changed.png").string() << "\n";
   ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
-  const auto load = [&](const char* name) {
-    Bitmap p;
-    std::string error;
-    const auto program = rv::platform::program_path(home_ / name);
-    EXPECT_TRUE(program && rv::platform::load_png(*program, p, &error)) << name << ": " << error;
-    return p;
-  };
-  const Bitmap ran = load("ran.png");
-  const Bitmap changed = load("changed.png");
+  const Bitmap ran = picture("ran.png");
+  const Bitmap changed = picture("changed.png");
 
   // The Start button in the tool row shows its green glyph after the run, not the run mark.
   EXPECT_GT(count_if_in(ran, kScriptLeft, 20, kScriptLeft + 700, 45, green), 10);
@@ -61,7 +41,7 @@ TEST_F(DesktopScript, AChangedScriptShowsItsMarkAndIsRefusedReadably) {
   EXPECT_GT(count_if_in(changed, mark_left, mark_top, mark_right, mark_bottom, red), 60);
 
   // The refusal names the file in a Japanese sentence: drawn glyphs, several rows of ink.
-  const Bitmap box = load("refusal.png");
+  const Bitmap box = picture("refusal.png");
   int text_rows = 0;
   for (int y = 0; y < box.Height(); ++y) {
     int n = 0;

@@ -58,15 +58,8 @@ TEST_F(DesktopSearch, SearchReplaceAndLineNumbersInTheScriptWindow) {
   EXPECT_EQ(saved.rfind("node,1,0,0,0\r\n! zzReplace one\r\nnode,2,10,0,0\r\n! zzReplace two\r\nend\r\n", 0), 0u)
       << saved;
 
-  const auto load = [&](const char* name) {
-    Bitmap p;
-    std::string error;
-    const auto program = rv::platform::program_path(home_ / name);
-    EXPECT_TRUE(program && rv::platform::load_png(*program, p, &error)) << name << ": " << error;
-    return p;
-  };
-  const Bitmap before = load("before.png"), found = load("found.png");
-  const Bitmap numbered = load("numbered.png"), plain = load("plain.png");
+  const Bitmap before = picture("before.png"), found = picture("found.png");
+  const Bitmap numbered = picture("numbered.png"), plain = picture("plain.png");
   ASSERT_GT(found.Height(), 600);
   // The status bar along the window's bottom tells where the word was found.
   const int bar_top = 540, bar_bottom = 680;

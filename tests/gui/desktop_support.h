@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -144,6 +145,23 @@ inline std::map<TColor, int> colour_counts(const Bitmap& picture, int top, int b
 
 inline bool dark(TColor c) { return (c & 0xFF) < 96 && ((c >> 8) & 0xFF) < 96 && ((c >> 16) & 0xFF) < 96; }
 
+// The pixels of the box (left, top) to (right, bottom) of a picture that pass the test.
+inline int count_if_in(const Bitmap& p, int left, int top, int right, int bottom, bool (*test)(TColor)) {
+  int n = 0;
+  for (int y = top; y < bottom && y < p.Height(); ++y)
+    for (int x = left; x < right && x < p.Width(); ++x) n += test(p.Canvas.Pixels(x, y) & 0xFFFFFF) ? 1 : 0;
+  return n;
+}
+
+// The pixels of the box that differ between two pictures.
+inline int differing(const Bitmap& a, const Bitmap& b, int left, int top, int right, int bottom) {
+  int n = 0;
+  for (int y = top; y < bottom && y < a.Height() && y < b.Height(); ++y)
+    for (int x = left; x < right && x < a.Width() && x < b.Width(); ++x)
+      n += (a.Canvas.Pixels(x, y) & 0xFFFFFF) != (b.Canvas.Pixels(x, y) & 0xFFFFFF) ? 1 : 0;
+  return n;
+}
+
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -175,6 +193,29 @@ class DesktopTest : public ::testing::Test {
     const auto env = environment_with(changes);
     const pid_t pid = spawn({RV_BINARY}, env, (home_ / "errors.txt").string());
     return pid > 0 ? wait_for(pid, 120s) : -1;
+  }
+
+  // A picture that a test action saved in the home folder (a failure when it cannot be read).
+  Bitmap picture(const std::string& name) const {
+    Bitmap p;
+    std::string error;
+    const auto program = rv::platform::program_path(home_ / name);
+    EXPECT_TRUE(program && rv::platform::load_png(*program, p, &error)) << name << ": " << error;
+    return p;
+  }
+
+  // The example plate.kva copied into the home folder; its host path there.
+  fs::path copy_plate_example() const {
+    std::ifstream example(std::string(RV_FIXTURES) + "/../../examples/plate.kva", std::ios::binary);
+    std::ofstream(home_ / "plate.kva", std::ios::binary) << example.rdbuf();
+    return home_ / "plate.kva";
+  }
+
+  // The actions that open the script window at `script_left` (the main window at the screen's
+  // left, `main_top` down), open `script` in it and run it.
+  static std::string run_script_actions(const fs::path& script, int script_left, int main_top = 0) {
+    return "click Form1 Capa_Start\nclick Form1 macro_h\nmove Form1 0 " + std::to_string(main_top) + "\nmove Form2 " +
+           std::to_string(script_left) + " 0\nfile " + script.string() + "\nclick Form2 open_btn\nclick Form2 Sakusei_Start\n";
   }
 
   fs::path home_;

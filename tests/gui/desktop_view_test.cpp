@@ -59,31 +59,15 @@ class DesktopView : public DesktopTest {
     DesktopTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-    std::ifstream example(std::string(RV_FIXTURES) + "/../../examples/plate.kva", std::ios::binary);
-    std::ofstream(home_ / "plate.kva", std::ios::binary) << example.rdbuf();
+    copy_plate_example();
   }
 
   // Starts the desktop, runs the example and plays `then`; the pictures it saves are read.
   void run_example(const std::string& then) {
     const fs::path actions = home_ / "actions.txt";
-    std::ofstream(actions) << "click Form1 Capa_Start\n"
-                           << "click Form1 macro_h\n"
-                           << "move Form1 0 " << kMainTop << "\n"
-                           << "move Form2 " << kScriptLeft << " 0\n"
-                           << "file " << (home_ / "plate.kva").string() << "\n"
-                           << "click Form2 open_btn\n"
-                           << "click Form2 Sakusei_Start\n"
-                           << then;
+    std::ofstream(actions) << run_script_actions(home_ / "plate.kva", kScriptLeft, kMainTop) << then;
     ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
     EXPECT_EQ(read_text(home_ / "errors.txt"), "");
-  }
-
-  Bitmap picture(const std::string& name) {
-    Bitmap p;
-    std::string error;
-    const auto program = rv::platform::program_path(home_ / name);
-    EXPECT_TRUE(program && rv::platform::load_png(*program, p, &error)) << name << ": " << error;
-    return p;
   }
 
   std::string shot(const std::string& name) { return (home_ / name).string(); }

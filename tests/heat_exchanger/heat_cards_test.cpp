@@ -26,22 +26,6 @@ namespace {
 
 using qui_test::QuiDesign;
 
-// Two pipes (one of each kind), two fins; an exchanger 200 wide with a pitch of 30.
-QuiDesign small_design(int fins = 2) {
-  QuiDesign d;
-  d.cells[{1, 0}] = 200;
-  d.cells[{2, 0}] = 2;
-  d.cells[{2, 1}] = 30;
-  d.cells[{25, 1}] = fins;
-  d.passes_1 = {{3, 1}};
-  d.passes_2 = {{4, 1}};
-  d.pipe_values_a = {10};
-  d.temps_a = {40};
-  d.pipe_codes = {0, 0, 0};
-  qui_test::add_ring_mesh(d, 2);
-  return d;
-}
-
 class HeatCards : public HxTest {
  protected:
   // Builds the fin block, writes `deck` with the solver word and returns whether the save
@@ -70,7 +54,7 @@ class HeatCards : public HxTest {
 };
 
 TEST_F(HeatCards, NeiDeckOfASmallModelMatchesItsGoldenCopyAndEveryConvHasItsCards) {
-  load(small_design());
+  load(qui_test::two_pipe_design());
   ASSERT_TRUE(save("neinastran", "model.nas", nei_values())) << save_failure;
   const std::vector<std::string> got = lines_of_file("C:\\decks\\model.nas");
   const std::vector<std::string> golden = read_fixture_lines("heat_exchanger/nei_heat_small.nas");
@@ -140,7 +124,7 @@ TEST_F(HeatCards, NisaConvectionBlockFollowsTheRowsAndTheScriptsPipeBlocks) {
   // the even-row blocks never appear.
   for (const Case& c : {Case{100, 200, 631, 1, 0}, Case{100, 200, 630, 0, 0}, Case{100, 200, 2000, 2, 0}}) {
     SCOPED_TRACE(c.h3);
-    load(small_design());
+    load(qui_test::two_pipe_design());
     ASSERT_TRUE(save("heat", "model.nis",
                      {"nb_h1=" + std::to_string(c.h1), "nb_h2=" + std::to_string(c.h2), "nb_h3=" + std::to_string(c.h3)}))
         << save_failure;
@@ -170,7 +154,7 @@ TEST_F(HeatCards, NisaConvectionBlockFollowsTheRowsAndTheScriptsPipeBlocks) {
 }
 
 TEST_F(HeatCards, RadiationBlendIsClampedSoTheConvectiveShareNeverTurnsNegative) {
-  QuiDesign d = small_design();
+  QuiDesign d = qui_test::two_pipe_design();
   d.c38 = 4;
   d.cells[{87, 3}] = 1.0;
   d.cells[{87, 4}] = 5;  // unclamped blend 2.6
@@ -197,7 +181,7 @@ TEST_F(HeatCards, NoDeckWithoutCompanionDataOrWithAZeroFilmDivisor) {
            {"no companion data (NISA)", false, true, "heat", "model.nis", "companion design data"},
            {"zero film divisor", true, false, "neinastran", "model.nas", "film divisor"}}) {
     SCOPED_TRACE(c.name);
-    load(small_design());
+    load(qui_test::two_pipe_design());
     if (!c.ast) hx_mesh_c48 = 0;  // the divisor a design without its full AST line leaves
     if (!c.loaded) hx_data_loaded = 0;
     std::vector<std::string> values = nei_values();

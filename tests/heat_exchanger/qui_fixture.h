@@ -229,4 +229,21 @@ inline void add_ring_mesh(QuiDesign& d, int pipes) {
     }
 }
 
+// A small exchanger 200 wide with a pitch of 30 (its walls at x = -85 and 115): two pipes in
+// the ring mesh, one of each kind (passes 3 and 4, value 10, temperature 40), and `fins` fins.
+inline QuiDesign two_pipe_design(int fins = 2) {
+  QuiDesign d;
+  d.cells[{1, 0}] = 200;
+  d.cells[{2, 0}] = 2;
+  d.cells[{2, 1}] = 30;
+  d.cells[{25, 1}] = fins;
+  d.passes_1 = {{3, 1}};
+  d.passes_2 = {{4, 1}};
+  d.pipe_values_a = {10};
+  d.temps_a = {40};
+  d.pipe_codes = {0, 0, 0};
+  add_ring_mesh(d, 2);
+  return d;
+}
+
 }  // namespace rv::qui_test

@@ -14,22 +14,6 @@
 namespace rv {
 namespace {
 
-using qui_test::QuiDesign;
-
-QuiDesign design() {
-  QuiDesign d;
-  d.cells[{1, 0}] = 200;  // XL = ((2 - 1) 30 - 200) / 2 = -85, XR = 115
-  d.cells[{2, 0}] = 2;
-  d.cells[{2, 1}] = 30;
-  d.cells[{25, 1}] = 2;
-  d.passes_1 = {{3, 1}};
-  d.passes_2 = {{4, 1}};
-  d.pipe_values_a = {10};
-  d.temps_a = {40};
-  d.pipe_codes = {0, 0, 0};
-  qui_test::add_ring_mesh(d, 2);
-  return d;
-}
 
 void set_profile(int side, std::vector<double> y, std::vector<float> t) {
   WallProfile& p = hx_wall_profiles[static_cast<std::size_t>(side)];
@@ -103,7 +87,7 @@ TEST_F(WallTemperatures, LookupByHeight) {
 }
 
 TEST_F(WallTemperatures, ProfilesFromTheSideBlocksAndFromTheWallGrid) {
-  load(design());
+  load(qui_test::two_pipe_design());
   side_blocks();
   // At the outer edge (kyori 0) each wall stands on the last column: 10 * 3 + 5 a; point 1
   // then takes the values of point 2.
@@ -139,7 +123,7 @@ TEST_F(WallTemperatures, ProfilesFromTheSideBlocksAndFromTheWallGrid) {
 }
 
 TEST_F(WallTemperatures, AProfileIsFlatFromItsLastPointOfTenDegrees) {
-  load(design());
+  load(qui_test::two_pipe_design());
   side_blocks();
   const float falling[] = {50, 40, 12, 8, 5};
   for (int a = 1; a <= 5; ++a) hx_side_blocks(8, 3, a)[0] = falling[a - 1];
@@ -148,7 +132,7 @@ TEST_F(WallTemperatures, AProfileIsFlatFromItsLastPointOfTenDegrees) {
 }
 
 TEST_F(WallTemperatures, AWallInNeitherTableRefusesTheHeatOutput) {
-  load(design());
+  load(qui_test::two_pipe_design());
   side_blocks();
   TForm1::Define_kabe_ondo_r(50);  // walls at -35 and 65: outside the blocks and the grid
   std::string why;

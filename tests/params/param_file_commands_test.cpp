@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "decks/decks_test_support.h"
+#include "params/params_test_support.h"
 #include "decks/output_list.h"
 #include "interpreter/command_line.h"
 #include "interpreter/run_entry.h"
@@ -23,18 +23,7 @@
 namespace rv {
 namespace {
 
-class ParamFileCommandsTest : public DecksTest {
- protected:
-  void SetUp() override {
-    DecksTest::SetUp();
-    ASSERT_TRUE(platform::make_dir("C:\\study"));
-    platform::clear_dialog_queue();
-  }
-  static double parameter(const std::string& name) {
-    const std::int32_t k = find_parameter(name);
-    return k > 0 ? param_value[k] : std::nan("");
-  }
-};
+using ParamFileCommandsTest = ParamStudyTest;
 
 TEST_F(ParamFileCommandsTest, SeriesNameParts) {
   struct Case {
@@ -88,16 +77,7 @@ TEST_F(ParamFileCommandsTest, EmergencySaveWritesTheTempFiles) {
 // The emergency read takes the file's values for the table's parameters and runs the current
 // script again with them.
 TEST_F(ParamFileCommandsTest, EmergencyReadRunsTheScriptWithTheFilesValues) {
-  const std::vector<std::string> script = {"a==4", "paramfile,\"_set1.txt\"", "change_para,\"A\",a", "x=a*2", "end"};
-  run(script);
-  ASSERT_FALSE(scr_error_stop) << last_message();
-  param_value[find_parameter("a")] = 9;
-  out_file_name[1] = "C:\\study\\e.inp";
-  TForm1::Write_combo_jyousuu(1);
-  prepare_run(script);
-  drop_script_parameters();
-  TForm2::Macro_jikkou();
-  ASSERT_DOUBLE_EQ(parameter("a"), 4);
+  ASSERT_NO_FATAL_FAILURE(saved_study({"a==4", "paramfile,\"_set1.txt\"", "change_para,\"A\",a", "x=a*2", "end"}));
   platform::queue_file_answer(std::string("C:\\study\\e_set1.txt"));
   TForm1::Read_para_4Click();
   EXPECT_DOUBLE_EQ(parameter("a"), 9);

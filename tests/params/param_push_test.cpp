@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "decks/decks_test_support.h"
+#include "params/params_test_support.h"
 #include "decks/save_flows.h"
 #include "interpreter/command_line.h"
 #include "mesh/node_table.h"
@@ -50,23 +50,17 @@ std::vector<std::string> plate_script() {
   return lines;
 }
 
-class ParamPushTest : public DecksTest {
+class ParamPushTest : public ParamStudyTest {
  protected:
   void SetUp() override {
-    DecksTest::SetUp();
-    ASSERT_TRUE(platform::make_dir("C:\\study"));
+    ParamStudyTest::SetUp();
     ASSERT_TRUE(platform::make_dir("C:\\VEVUDUVID"));  // the work folder, where the plate's picture goes
-    platform::clear_dialog_queue();
   }
   // Runs the script as the Start button does.
   void start(const std::vector<std::string>& script) {
     prepare_run(script);
     TForm2::Macro_jikkou_0();
     ASSERT_FALSE(scr_error_stop) << last_message();
-  }
-  static double parameter(const std::string& name) {
-    const std::int32_t k = find_parameter(name);
-    return k > 0 ? param_value[k] : std::nan("");
   }
   static platform::Edit& box(int c) { return *TForm1::value_boxes()[static_cast<std::size_t>(c)]; }
   // Shows row `row`, puts the texts into its boxes and pushes them.

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "decks/decks_test_support.h"
 #include "decks/output_list.h"
 #include "heat_exchanger/hx_state.h"
 #include "import/import_entry.h"
@@ -22,6 +21,7 @@
 #include "params/param_window_read.h"
 #include "params/param_window_view.h"
 #include "params/parameter_file.h"
+#include "params/params_test_support.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -31,30 +31,15 @@
 namespace rv {
 namespace {
 
-class ParamWindowReadTest : public DecksTest {
+class ParamWindowReadTest : public ParamStudyTest {
  protected:
   void SetUp() override {
-    DecksTest::SetUp();
-    ASSERT_TRUE(platform::make_dir("C:\\study"));
-    platform::clear_dialog_queue();
+    ParamStudyTest::SetUp();
     params::wire_parameter_controls();
   }
-  static double parameter(const std::string& name) {
-    const std::int32_t k = find_parameter(name);
-    return k > 0 ? param_value[k] : std::nan("");
-  }
-  // Runs the study, saves its parameter files for the deck C:\study\e.inp with a = 9, and
-  // runs it again (a = 4).
+  // The saved study (a = 9 in its files, 4 in the run) with the parameter window shown.
   void saved_study(const std::vector<std::string>& script) {
-    run(script);
-    ASSERT_FALSE(scr_error_stop) << last_message();
-    param_value[find_parameter("a")] = 9;
-    out_file_name[1] = "C:\\study\\e.inp";
-    TForm1::Write_combo_jyousuu(1);
-    prepare_run(script);
-    drop_script_parameters();
-    TForm2::Macro_jikkou();
-    ASSERT_DOUBLE_EQ(parameter("a"), 4);
+    ASSERT_NO_FATAL_FAILURE(ParamStudyTest::saved_study(script));
     show_window();
   }
   // The parameter window as the user has it: shown, its read panel with the read menu.

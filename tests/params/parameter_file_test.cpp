@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "decks/decks_test_support.h"
+#include "params/params_test_support.h"
 #include "decks/output_list.h"
 #include "decks/save_flows.h"
 #include "interpreter/command_line.h"
@@ -36,12 +36,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ParameterFileTest : public DecksTest {
+class ParameterFileTest : public ParamStudyTest {
  protected:
   void SetUp() override {
-    DecksTest::SetUp();
-    ASSERT_TRUE(platform::make_dir("C:\\study"));
-    platform::clear_dialog_queue();
+    ParamStudyTest::SetUp();
     platform::clear_dialog_log();
   }
   // Runs the script (UTF-8 lines) and saves its deck as C:\study\<deck>.
@@ -55,11 +53,6 @@ class ParameterFileTest : public DecksTest {
   void rerun(const std::vector<std::string>& script) {
     drop_script_parameters();
     run(script);
-  }
-  // A parameter of the current run by name (NaN when absent).
-  static double parameter(const std::string& name) {
-    const std::int32_t k = find_parameter(name);
-    return k > 0 ? param_value[k] : std::nan("");
   }
   static double variable(const std::string& name) {
     const std::int32_t k = find_variable(name);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "decks/decks_test_support.h"
+#include "params/params_test_support.h"
 #include "decks/output_list.h"
 #include "decks/save_flows.h"
 #include "shell/ui_flags.h"
@@ -33,12 +33,10 @@ const std::vector<std::string> kScript = {
     "a==1", "b==10", "paramfile,\"_set1.txt\"", "change_para,\"K\",a,b", "solver,calculix,s.inp",
     "node,1,a,b,0", "nodesel,all", "output,\"*NODE\"", "output_node,calc", "end"};
 
-class RepeatSeriesTest : public DecksTest {
+class RepeatSeriesTest : public ParamStudyTest {
  protected:
   void SetUp() override {
-    DecksTest::SetUp();
-    ASSERT_TRUE(platform::make_dir("C:\\study"));
-    platform::clear_dialog_queue();
+    ParamStudyTest::SetUp();
     prepare_run(kScript);
     TForm2::Macro_jikkou_0();
     ASSERT_FALSE(scr_error_stop) << last_message();
@@ -47,10 +45,6 @@ class RepeatSeriesTest : public DecksTest {
     TForm17::h_set();
     TForm17::Edit13.Text = "C:\\study";
     TForm17::Edit12.Text = "runs";  // the decks' stem "s" ends the base name
-  }
-  static double parameter(const std::string& name) {
-    const std::int32_t k = find_parameter(name);
-    return k > 0 ? param_value[k] : std::nan("");
   }
   // The strip's "設定" for cell (column c, row 0) of pattern 1.
   static void set_repeat(int c, const std::string& count, int mode, const std::string& value, const std::string& order) {
