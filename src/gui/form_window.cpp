@@ -64,6 +64,12 @@ FormWindow::FormWindow(platform::Form& form, bool main_form)
 
 bool FormWindow::wanted() const { return form_.Visible && !form_.closed(); }
 
+Mirror* FormWindow::mirror_of(const platform::Widget& widget) const {
+  for (const auto& m : mirrors_)
+    if (&m->widget() == &widget) return m.get();
+  return nullptr;
+}
+
 void FormWindow::sync() {
   syncing_ = true;
   sync_window();

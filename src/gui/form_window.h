@@ -23,6 +23,8 @@ class FormWindow : public Fl_Double_Window {
   void sync();
   // Whether the window should be on the screen now.
   bool wanted() const;
+  // The mirror of a widget of the form, or nullptr.
+  Mirror* mirror_of(const platform::Widget& widget) const;
 
   int handle(int event) override;
   void draw() override;

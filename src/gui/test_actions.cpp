@@ -215,6 +215,15 @@ std::optional<TestActions::Picture> TestActions::play_next() {
     platform::Widget* w = find_widget(form, name);
     if (!w) fail(line, "no such widget");
     else if (!type_text(*w, text)) fail(line, ("the widget takes no typing:" + reach_chain(*w)).c_str());
+  } else if (verb == "choose") {
+    std::string form, name;
+    int index = -1;
+    words >> form >> name >> index;
+    platform::Widget* w = find_widget(form, name);
+    FormWindow* fw = w ? window_of(w->form()) : nullptr;
+    Mirror* m = fw ? fw->mirror_of(*w) : nullptr;
+    if (!w) fail(line, "no such widget");
+    else if (!m || !m->pick(index)) fail(line, ("the widget offers no such entry on the screen:" + reach_chain(*w)).c_str());
   } else if (verb == "press") {
     std::string form;
     int x = 0, y = 0;

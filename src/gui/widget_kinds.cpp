@@ -382,6 +382,13 @@ class ComboMirror : public TextMirrored<Fl_Input_Choice> {
   }
 
  protected:
+  // As the drop-down reports a pick: the menu button takes the entry and its callback puts
+  // the entry's text into the field.
+  bool pick_entry(int index) override {
+    if (index < 0 || index >= static_cast<int>(items_.size())) return false;
+    menubutton()->picked(&menu_.items()[index]);
+    return true;
+  }
   void sync_content() override {
     const Widget& w = widget();
     if (w.Items != items_) {
@@ -413,6 +420,12 @@ class ListMirror : public TextMirrored<Fl_Hold_Browser> {
   }
 
  protected:
+  bool pick_entry(int index) override {
+    if (index < 0 || index >= size()) return false;
+    value(index + 1);
+    do_callback();
+    return true;
+  }
   void sync_content() override {
     const Widget& w = widget();
     if (w.Items != items_) {

@@ -52,6 +52,13 @@ void Mirror::sync(int x, int y, int width, int height, bool shown, bool active) 
   if (damaged) f.redraw();
 }
 
+bool Mirror::pick(int index) {
+  Fl_Widget& f = fl();
+  if (!f.visible_r() || !f.active_r()) return false;
+  sync_content();
+  return pick_entry(index);
+}
+
 namespace {
 
 platform::ShiftState shift_state() {

@@ -28,6 +28,10 @@ class Mirror {
   // (x, y, w, h): the widget's place in window coordinates; shown/active: the widget and all
   // the widgets it sits in are visible / enabled.
   void sync(int x, int y, int w, int h, bool shown, bool active);
+  // A user's pick of entry `index` (from 0) of the widget's list: a row of a list box, an
+  // entry of a combo box's drop-down. False when the widget is not on the screen, is
+  // disabled, has no such entry or is no list.
+  bool pick(int index);
 
  protected:
   // The kind's own content (text, items, lines, position ...).
@@ -38,6 +42,8 @@ class Mirror {
   virtual bool text_field() const { return false; }
   // Whether the caption is the FLTK label.
   virtual bool caption_is_label() const { return true; }
+  // The kind's pick of entry `index` (the widget is shown and enabled, its content synced).
+  virtual bool pick_entry(int /*index*/) { return false; }
 
  private:
   platform::Widget& widget_;

@@ -55,6 +55,9 @@ void reset_run_control(bool set_combo) {
   TForm1::Edit11.Visible = false;
   TForm1::Combo_NE.Items.clear();
   TForm1::Combo_men.Items.clear();
+  // The output sets of an earlier run are gone with it: their row waits for this run's sets.
+  TForm1::Combo_OUT.Clear();
+  TForm1::out_panel.Hide();
   // Every line and every file number: a reset leaves no link of an earlier run behind.
   clear_memo_to_vlist(0, kXrefLines, 1, kScriptFiles);
   scr_quit_count[0] = 0;

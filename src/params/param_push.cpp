@@ -226,6 +226,12 @@ void TForm1::kekka_hyouji() {
   }
   if (param_file_path.empty())
     TForm13::Para_Edit_E.Text = ui_english ? "Not Defined" : "未設定";
+  // The output sets the run recorded are offered in their row, under a heading until one is
+  // chosen.
+  if (node_count > 0 && out_set_count > 0) {
+    Combo_OUT.Text = ui_english ? "Node-Element Output" : "節点要素出力-履歴";
+    out_panel.Show();
+  }
   // A model of solids only, or of shells only, lets the colour dialog offer its own item.
   if (node_count > 0 && !elem_check_failed) TForm3::solid_only_check();
   if (param_count == 0) Panel26.Hide();

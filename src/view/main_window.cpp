@@ -260,7 +260,6 @@ MenuItem Output_1{Form, "Output_1", {.Caption = "&前回のバッチ計算ファ
 MenuItem N36{Form, "N36", {.Visible = false}, &Output};  // caption: a blank per deck of the solver command (2 or 3)
 MenuItem output_3{Form, "output_3", {.Caption = "熱応力入力ファイルとして保存&"}, &Output};
 MenuItem out_kinkyuu{Form, "out_kinkyuu", {.Caption = "緊急パラメータ保存", .Enabled = false}, &Output};
-ListBox Combo_OUT{Form, "Combo_OUT", {.Visible = false, .Left = 4, .Top = 300, .Width = 200, .Height = 120}};
 
 // Editor panel: a second editor for scripts and solver files, with its file line.
 MenuItem Read_Msh{Form, "Read_Msh", {.Caption = "デ-タ読込 CalculiX FrontISTR Adventure (.Msh)"}, &read_nisa_nas};
@@ -346,11 +345,12 @@ Button BitBtn_sita{Form, "BitBtn_sita", {.Caption = "↓", .Left = 930, .Top = 1
 Button BitBtn_chuo{Form, "BitBtn_chuo", {.Caption = "", .Left = 934, .Top = 123, .Width = 22, .Height = 19}};
 Panel b_teisi_2{Form, "b_teisi_2", {.Caption = "計　算　中　　計　算　中　　計　算　中",
                                    .Color = platform::rgb(255, 220, 220), .Visible = false, .Left = 100, .Top = 30, .Width = 400, .Height = 21}};
-Panel out_panel{Form, "out_panel", {.Visible = false, .Left = 310, .Top = 73, .Width = 200, .Height = 26}};
+Panel out_panel{Form, "out_panel", {.Visible = false, .Left = 310, .Top = 73, .Width = 232, .Height = 26}};
+ComboBox Combo_OUT{Form, "Combo_OUT", {.Left = 3, .Top = 2, .Width = 159, .Height = 21}, &out_panel};
 Panel Out_BT_Red{Form, "Out_BT_Red", {.Caption = "描画", .Color = platform::rgb(255, 210, 210), .Font = {.Color = platform::clRed},
-                                      .Left = 141, .Top = 2, .Width = 28, .Height = 20}, &out_panel};
+                                      .Left = 173, .Top = 2, .Width = 28, .Height = 20}, &out_panel};
 Panel out_BT_Blue{Form, "out_BT_Blue", {.Caption = "描画", .Color = platform::rgb(210, 210, 255), .Font = {.Color = platform::clBlue},
-                                        .Left = 169, .Top = 2, .Width = 28, .Height = 20}, &out_panel};
+                                        .Left = 201, .Top = 2, .Width = 28, .Height = 20}, &out_panel};
 Panel t_Panel{Form, "t_Panel", {.Visible = false, .Left = 700, .Top = 200, .Width = 120, .Height = 60}};
 Panel tr1{Form, "tr1", {.Caption = "登録1", .Left = 2, .Top = 2, .Width = 38, .Height = 18}, &t_Panel};
 Panel tr2{Form, "tr2", {.Caption = "登録2", .Left = 40, .Top = 2, .Width = 38, .Height = 18}, &t_Panel};

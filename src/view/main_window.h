@@ -248,6 +248,7 @@ extern platform::Button BitBtn_sita;  // move down
 extern platform::Button BitBtn_chuo;  // centre
 extern platform::Panel b_teisi_2;     // banner shown during runs
 extern platform::Panel out_panel;          // output-card row
+extern platform::ComboBox Combo_OUT;        // one line per output set of the last run
 extern platform::Panel Out_BT_Red, out_BT_Blue;  // draw the output set chosen in Combo_OUT in red, blue
 extern platform::Panel t_Panel;            // registered-view buttons
 extern platform::Panel tr1, tr2, tr3, tr4, tr5, tr6;  // register the current view as view n
@@ -339,7 +340,6 @@ extern platform::MenuItem Output_1;     // overwrite the decks of the last save
 extern platform::MenuItem N36;         // hidden: a blank per deck of the solver command
 extern platform::MenuItem output_3;     // thermal-stress deck of the loaded heat result
 extern platform::MenuItem out_kinkyuu;  // emergency parameter save
-extern platform::ListBox Combo_OUT;     // one line per output set
 extern platform::RadioButton Rsol_Nis;  // solver buttons
 extern platform::RadioButton Rsol_Front;
 extern platform::RadioButton rsol_nei;

@@ -45,6 +45,40 @@ TEST_F(RunEndTest, TheRunEndNotesAModelOfOnlySolidsOrOnlyShellsForTheColourDialo
   }
 }
 
+TEST_F(RunEndTest, TheRunsOutputSetsAreOfferedInTheOutputRowAndGoWithTheNextRun) {
+  allocate_tables(2000, 100000, 100);
+  const std::vector<std::string> model = {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0",
+                                          "elem,1,2,3,4", "solver,calculix,model.inp"};
+  const std::vector<std::string> two_sets = {"nodesel,all", "output_node,calc", "elemsel,all", "output_elem,calc"};
+  struct Case {
+    std::vector<std::string> outputs;
+    bool english;
+    bool row_shown;
+    std::vector<std::string> entries;
+    const char* heading;
+  } cases[] = {
+      {two_sets, false, true, {"1 output_node calc", "2 output_elem calc"}, "節点要素出力-履歴"},
+      // A second run lists its own sets, not the first run's as well.
+      {two_sets, true, true, {"1 output_node calc", "2 output_elem calc"}, "Node-Element Output"},
+      {{}, false, false, {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outputs.size());
+    std::vector<std::string> script = model;
+    script.insert(script.end(), c.outputs.begin(), c.outputs.end());
+    script.push_back("end");
+    prepare_run(script);
+    ui_english = c.english;
+    TForm2::Form.Show();
+    ASSERT_TRUE(TForm2::Sakusei_Start.Click());
+    ASSERT_EQ(elem_count, 1) << last_message();
+    EXPECT_EQ(TForm1::out_panel.Visible, c.row_shown);
+    EXPECT_EQ(TForm1::Combo_OUT.Items, c.entries);
+    EXPECT_EQ(TForm1::Combo_OUT.Text, c.heading);
+    EXPECT_EQ(TForm1::Combo_OUT.reachable(), c.row_shown);
+  }
+}
+
 TEST_F(RunEntryTest, UnregisteredFirstSlotIsRefused) {
   TForm2::Macro_jikkou();
   EXPECT_EQ(last_message(), "エラー　1つ目に、スクリプトファイルを登録して下さい。");

@@ -27,7 +27,7 @@ class OutputCardList : public ViewTest {
     out_member.at(3, 2) = 1;
     out_member.at(1, 3) = out_member.at(4, 3) = 1;
     Combo_OUT.Items = {"1 節点出力", "2 要素出力", "3 節点出力"};
-    Combo_OUT.Show();
+    out_panel.Show();  // the output row holds the list
   }
   static void choose(int entry) {
     Combo_OUT.ItemIndex = entry;
