@@ -70,8 +70,9 @@ int run_desktop() {
   rv::gui::Desktop desktop(rv::TForm1::Form);
   desktop.show_picture(rv::TForm1::Form, &rv::TForm1::WindowBMP);
   desktop.show_picture(rv::TForm14::Image1, &rv::TForm14::Picture);
+  // A help picture is read when the help window first shows it.
   for (const rv::platform::Image* p : rv::THELP::pictures())
-    desktop.show_picture(*p, rv::THELP::help_picture_bitmap(p->name()));
+    desktop.show_picture(*p, [name = p->name()] { return rv::THELP::help_picture_bitmap(name); });
   return rv::program_main([&desktop] { desktop.run(); });
 }
 

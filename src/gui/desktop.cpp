@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <optional>
 #include <string>
 
@@ -84,6 +85,10 @@ Desktop::~Desktop() {
 
 void Desktop::show_picture(const platform::Widget& widget, const platform::Bitmap* picture) {
   gui::show_picture(widget, picture);
+}
+
+void Desktop::show_picture(const platform::Widget& widget, std::function<const platform::Bitmap*()> source) {
+  gui::show_picture(widget, std::move(source));
 }
 
 void Desktop::sync_all() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,8 @@ class Desktop {
 
   // Shows `picture` in `widget` (a form: under its widgets at the client origin).
   void show_picture(const platform::Widget& widget, const platform::Bitmap* picture);
+  // Shows the picture `source` gives when `widget` is drawn.
+  void show_picture(const platform::Widget& widget, std::function<const platform::Bitmap*()> source);
 
   // Runs FLTK's events until the main form closes. With $RV_SCREENSHOT set (a test hook), it
   // saves a PNG of the windows at that host path after they are first drawn and returns.

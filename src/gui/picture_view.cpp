@@ -5,24 +5,32 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 namespace rv::gui {
 
 namespace {
-std::unordered_map<const platform::Widget*, const platform::Bitmap*>& pictures() {
-  static std::unordered_map<const platform::Widget*, const platform::Bitmap*> map;
+using Source = std::function<const platform::Bitmap*()>;
+
+std::unordered_map<const platform::Widget*, Source>& pictures() {
+  static std::unordered_map<const platform::Widget*, Source> map;
   return map;
 }
 }  // namespace
 
 void show_picture(const platform::Widget& widget, const platform::Bitmap* picture) {
-  if (picture) pictures()[&widget] = picture;
+  if (picture) pictures()[&widget] = [picture] { return picture; };
+  else pictures().erase(&widget);
+}
+
+void show_picture(const platform::Widget& widget, Source source) {
+  if (source) pictures()[&widget] = std::move(source);
   else pictures().erase(&widget);
 }
 
 const platform::Bitmap* picture_of(const platform::Widget& widget) {
   auto it = pictures().find(&widget);
-  return it == pictures().end() ? nullptr : it->second;
+  return it == pictures().end() ? nullptr : it->second();
 }
 
 bool PictureCopy::refresh(const platform::Bitmap* picture) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -12,6 +13,9 @@ namespace rv::gui {
 
 // Ties `picture` (nullptr: none) to `widget`. The picture must outlive the desktop.
 void show_picture(const platform::Widget& widget, const platform::Bitmap* picture);
+// Ties the picture `source` gives to `widget`: asked each time the widget is drawn, so a
+// picture read on its first use is read when its window first shows it.
+void show_picture(const platform::Widget& widget, std::function<const platform::Bitmap*()> source);
 const platform::Bitmap* picture_of(const platform::Widget& widget);
 
 // The last state of a picture as drawn: refresh() tells whether it changed since, draw()

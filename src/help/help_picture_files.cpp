@@ -12,9 +12,17 @@ namespace rv::THELP {
 
 namespace {
 
-std::map<std::string, platform::Bitmap>& bitmaps() {
-  static std::map<std::string, platform::Bitmap> all = [] {
-    std::map<std::string, platform::Bitmap> m;
+// One picture: its bitmap, and while it is not read yet the file and the size to fit it in.
+struct HelpPicture {
+  platform::Bitmap bitmap;
+  bool pending = false;
+  std::string file;
+  int width = 0, height = 0;
+};
+
+std::map<std::string, HelpPicture>& all_pictures() {
+  static std::map<std::string, HelpPicture> all = [] {
+    std::map<std::string, HelpPicture> m;
     for (const platform::Image* p : pictures()) m[p->name()];
     return m;
   }();
@@ -33,24 +41,34 @@ void fit(const platform::Bitmap& picture, int width, int height, platform::Bitma
   out.Canvas.CopyRect({0, 0, w, h}, picture.Canvas, {0, 0, picture.Width(), picture.Height()});
 }
 
+void read_now(HelpPicture& p) {
+  p.pending = false;
+  platform::Bitmap read;
+  if (!platform::file_exists(p.file) || !platform::load_png(p.file, read) || read.Width() == 0 || read.Height() == 0) {
+    p.bitmap.SetSize(0, 0);
+    return;
+  }
+  fit(read, p.width, p.height, p.bitmap);
+}
+
 }  // namespace
 
 const platform::Bitmap* help_picture_bitmap(const std::string& name) {
-  auto it = bitmaps().find(name);
-  return it == bitmaps().end() ? nullptr : &it->second;
+  auto it = all_pictures().find(name);
+  if (it == all_pictures().end()) return nullptr;
+  if (it->second.pending) read_now(it->second);
+  return &it->second.bitmap;
 }
 
 void load_help_pictures() {
   const std::string folder = program_folder() + "help_pictures\\";
   for (const platform::Image* p : pictures()) {
-    platform::Bitmap& target = bitmaps()[p->name()];
-    platform::Bitmap read;
-    const std::string file = folder + p->name() + ".png";
-    if (!platform::file_exists(file) || !platform::load_png(file, read) || read.Width() == 0 || read.Height() == 0) {
-      target.SetSize(0, 0);
-      continue;
-    }
-    fit(read, p->Width, p->Height, target);
+    HelpPicture& target = all_pictures()[p->name()];
+    target.bitmap.SetSize(0, 0);
+    target.pending = true;
+    target.file = folder + p->name() + ".png";
+    target.width = p->Width;
+    target.height = p->Height;
   }
 }
 

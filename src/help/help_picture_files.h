@@ -9,10 +9,13 @@
 
 namespace rv::THELP {
 
-// The picture shown by the picture widget of that name; empty until read, and empty when its
-// file is missing or cannot be read. The address stays the same for the life of the program.
+// The picture shown by the picture widget of that name; empty until the help window is
+// created, and empty when its file is missing or cannot be read. A picture is read on its
+// first use after the window's creation. The address stays the same for the life of the
+// program.
 const platform::Bitmap* help_picture_bitmap(const std::string& name);
-// Reads every picture, fitted into its widget's size on white with its proportions kept.
+// Names the pictures to read from the program folder: each is read on its first use, fitted
+// into its widget's size of this moment on white with its proportions kept.
 void load_help_pictures();
 
 }  // namespace rv::THELP

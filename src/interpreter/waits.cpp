@@ -42,19 +42,23 @@ void size_countdown_fields() {
   Edit35.Width = std::max(0, Edit32.Left + Edit32.Width - Edit35.Left);
 }
 
-}  // namespace
-
-void WaitTime(double t) {
+void wait_steps(double t, bool idle) {
   size_countdown_fields();
   if (t > 0) show_countdown(t);
   const int n = step_count(t);
   for (int c = 1; c <= n; ++c) {
-    if (ui_stop == 0) platform::clock().sleep_ms(kStepMs);
+    if (idle && ui_stop == 0) platform::clock().sleep_ms(kStepMs);
     platform::ProcessMessages();
     countdown_after_step(t, c);
   }
   if (ui_stop != 0) TForm1::yusen_panel.Hide();
 }
+
+}  // namespace
+
+void WaitTime(double t) { wait_steps(t, true); }
+
+void WaitTime_unwatched(double t) { wait_steps(t, false); }
 
 void WaitTime_2(double t) {
   if (t > 0) show_countdown(t);

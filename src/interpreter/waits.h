@@ -8,6 +8,10 @@ namespace rv::TForm4 {
 // sleeps no more, and hides the priority-script panel at the end.
 void WaitTime(double t);
 
+// WaitTime's countdown and message pumps without the time between them, for a program with
+// no desktop where nobody watches the countdown and no event arrives while it idles.
+void WaitTime_unwatched(double t);
+
 // Waits |t| seconds, always the full time, ignoring ui_stop. Processes window messages (and
 // shows the countdown for a positive t) once a second only.
 void WaitTime_2(double t);

@@ -104,7 +104,10 @@ void FormClose(bool& can_close) {
   if (yusen_panel.Visible) {
     TForm4::WaitTime(5);
   } else if (command_line_run()) {
-    TForm4::WaitTime(1);
+    // The closing second of a command-line run: without a desktop nobody sees its countdown
+    // and no event can arrive while it idles, so its steps run without the idle time.
+    if (platform::headless()) TForm4::WaitTime_unwatched(1);
+    else TForm4::WaitTime(1);
   } else if (!TForm4::Form.Visible || !TForm7::Form.Visible || !BitBtn_hida.Visible || Edit11.Visible) {
     return;
   } else if (placeholders) {

@@ -68,5 +68,14 @@ TEST_F(DesktopHelp, HelpWindowShowsThePageOfTheCommandUnderTheCaret) {
   EXPECT_GT(differing, 500);
 }
 
+// The picture of the command's page, read from beside the program when the window first shows
+// it: the element page's picture (a model drawn in black) stands under the memo.
+TEST_F(DesktopHelp, HelpPageShowsItsPicture) {
+  const Bitmap elem = help_for_line(2, "elem.png");
+  const int picture_left = kHelpLeft + 180, picture_top = kHelpTop + 325, picture_right = kHelpLeft + 480,
+            picture_bottom = kHelpTop + 490;
+  EXPECT_GT(dark_in(elem, picture_left, picture_top, picture_right, picture_bottom), 400);
+}
+
 }  // namespace
 }  // namespace rv::desktop_test

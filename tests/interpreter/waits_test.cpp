@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "runs/exit_cleanup.h"
 #include "shell/program_main.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
@@ -126,6 +127,37 @@ TEST_F(WaitsTest, CountdownStartsWithTheFullTime) {
   WaitTime_2(0.7);
   EXPECT_EQ(TForm1::Edit35.Text, "待ち時間 = 0.7");
   EXPECT_EQ(clock_.sleeps(), 7);
+}
+
+// The main window's close in a command-line run: its closing second counts down and lets the
+// window messages through as before; without a desktop (nobody sees the countdown, and no
+// event can come while it idles) it takes no idle time, with one it waits the second.
+TEST_F(WaitsTest, CommandLineCloseIdlesOnlyWithADesktop) {
+  struct Case {
+    bool headless;
+    int sleeps;
+  };
+  for (const Case& c : {Case{true, 0}, Case{false, 10}}) {
+    SCOPED_TRACE(c.headless);
+    platform::FakeClock fresh;
+    platform::set_clock(&fresh);
+    platform::set_arguments({"rodaruvur", "out.inp", "job.kva"});
+    platform::set_headless(c.headless);
+    shown_.clear();
+    pumps_before_ = platform::process_messages_count();
+    bool queued_ran = false;
+    platform::post_event([&queued_ran] { queued_ran = true; });
+    bool can_close = true;
+    TForm1::FormClose(can_close);
+    EXPECT_TRUE(can_close);
+    EXPECT_TRUE(queued_ran);
+    EXPECT_EQ(fresh.sleeps(), c.sleeps);
+    EXPECT_EQ(pumps(), 10u);
+    EXPECT_EQ(shown_, std::vector<std::string>{"待ち時間 = 1"});
+    EXPECT_EQ(TForm1::Edit35.Text, "待ち時間 = 0");
+  }
+  platform::set_arguments({});
+  platform::set_headless(true);
 }
 
 }  // namespace
