@@ -9,7 +9,6 @@
 
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
-#include "platform/memory_pages.h"
 
 namespace rv::run_model {
 
@@ -42,24 +41,16 @@ void clearing_bounds(std::int64_t& L, std::int64_t& E) {
   E = std::min<std::int64_t>(E, cap_count);
 }
 
-// Slots 1 .. E of the tables whose start value is not zero: nodes shown, element records 1.
-// These writes reach every page of the two tables up to E, so the pages are mapped first.
+// Slots 1 .. E of the tables whose start value is not zero: nodes shown and neither selected
+// nor made before a file (flags 1, 2 and 4 of node_flag), element records 1. Each slot takes
+// them on its first use, so slots a model never reaches cost nothing.
 void set_slot_start_values(std::int32_t E) {
-  const std::int32_t flags = last_slot(E, node_flag.rows());
-  if (flags >= 1)
-    platform::prepare_pages_for_writing(&node_flag.at(1, 0), static_cast<std::size_t>(flags) * node_flag.width());
-  for (std::int32_t s = 1; s <= flags; ++s) node_flag.at(s, 1) = 1;
-  const std::int32_t records = last_slot(E, elem_rec.size());
-  if (records >= 1)
-    platform::prepare_pages_for_writing(&elem_rec[1], static_cast<std::size_t>(records) * sizeof(ElemRecord));
-  for (std::int32_t s = 1; s <= records; ++s) elem_rec[s] = {1, 1, 1, 1, 1};
+  const auto end = static_cast<std::size_t>(std::max<std::int32_t>(E, 0)) + 1;
+  node_flag.start_rows(1, end, {{1, 1}, {2, 0}, {4, 0}});
+  elem_rec.start_entries(1, end, ElemRecord{1, 1, 1, 1, 1});
 }
 
 void clear_node_slots(std::int32_t E) {
-  for (std::int32_t s = 1; s <= last_slot(E, node_flag.rows()); ++s) {
-    node_flag.at(s, 2) = 0;
-    node_flag.at(s, 4) = 0;
-  }
   // One named set a column: each column is cleared over its slots in turn.
   for (std::size_t c = 0; c < set_member.width(); ++c)
     for (std::int32_t s = 1; s <= last_slot(E, set_member.rows()); ++s) set_member.at(s, c) = 0;

@@ -60,8 +60,9 @@ platform::Panel& region_box(int k) { return k == kRoutineColumn ? TForm18::Check
 platform::Panel& order_label(int k) { return k == kRoutineColumn ? TForm18::label10 : strip_column(k).order_label; }
 
 void region_everything() {
-  // Every row, not only the present items: what a script makes later is inside as well.
-  for (std::size_t i = 1; i < sel_region.rows(); ++i) sel_region.at(i, 1) = sel_region.at(i, 2) = 1;
+  // Every row, not only the present items: what a script makes later is inside as well. Each
+  // row takes the marks on its first use.
+  sel_region.start_rows(1, sel_region.rows(), {{1, 1}, {2, 1}});
 }
 
 void E_Check(int k) {

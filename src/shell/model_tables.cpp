@@ -33,7 +33,7 @@ zeroed_vector<std::int32_t> face_set_size;
 ColumnTable<std::uint8_t> set_member;
 zeroed_vector<std::uint8_t> set_in_post;
 RowTable<std::uint8_t> sel_region;
-zeroed_vector<ElemRecord> elem_rec;
+StartedVector<ElemRecord> elem_rec;
 zeroed_vector<std::int32_t> node_index_of_label;
 zeroed_vector<FaceEntry> face_list;
 

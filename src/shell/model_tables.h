@@ -69,7 +69,7 @@ extern zeroed_vector<std::int32_t> face_set_size;    // S + 2
 extern ColumnTable<std::uint8_t> set_member;         // N x (S + 1), one named set a column
 extern zeroed_vector<std::uint8_t> set_in_post;      // S + 1
 extern RowTable<std::uint8_t> sel_region;            // N x 3
-extern zeroed_vector<ElemRecord> elem_rec;           // N
+extern StartedVector<ElemRecord> elem_rec;          // N
 extern zeroed_vector<std::int32_t> node_index_of_label;  // cap_node_label + 1: slot of a node number
 extern zeroed_vector<FaceEntry> face_list;           // F + 1: entries 1 .. F
 

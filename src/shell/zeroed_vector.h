@@ -3,8 +3,10 @@
 // model tables cost little until a model fills them.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
@@ -59,35 +61,163 @@ enum class TableLayout {
              // filling one touches only its own entries
 };
 
+// Rows [first, end) still waiting for their start value: a reset of many rows names them
+// here and each row takes its start value on its first use, so a reset costs only the rows a
+// model uses. `start` writes the start value of one row.
+class DueRows {
+ public:
+  bool contains(std::size_t row) const { return row >= first_ && row < end_; }
+  bool empty() const { return first_ >= end_; }
+  std::size_t first() const { return first_; }
+  std::size_t end() const { return end_; }
+  void set(std::size_t first, std::size_t end) { first_ = first, end_ = end; }
+  void clear() { first_ = end_ = 0; }
+  // Rows up to `row` have their start value.
+  void done_through(std::size_t row) {
+    first_ = row + 1;
+    if (first_ >= end_) clear();
+  }
+
+  // Merges a new reset of [first, end) with the same start value into the due rows. Returns
+  // the rows [*now_first, *now_end) that must take the start value at once (none when equal):
+  // two resets that do not touch cannot share one run of due rows, and the shorter is written.
+  void merge(std::size_t first, std::size_t end, std::size_t* now_first, std::size_t* now_end) {
+    *now_first = *now_end = 0;
+    if (first >= end) return;
+    if (empty()) return set(first, end);
+    if (first <= end_ && end >= first_) return set(std::min(first, first_), std::max(end, end_));
+    if (end - first <= end_ - first_) {
+      *now_first = first, *now_end = end;
+    } else {
+      *now_first = first_, *now_end = end_;
+      set(first, end);
+    }
+  }
+
+ private:
+  std::size_t first_ = 0, end_ = 0;
+};
+
 // A table of rows of equal width stored in one block.
 template <class T, TableLayout Layout>
 class BlockTable {
  public:
+  using Cell = std::pair<std::size_t, T>;  // a column and its start value
+
   // Sizes the table to `rows` rows of `width` zero entries; the old contents go.
   void allocate(std::size_t rows, std::size_t width) {
     free_storage(data_);
     data_.resize(rows * width);
     rows_ = rows;
     width_ = width;
+    due_.clear();
   }
   void clear() {
     free_storage(data_);
     rows_ = width_ = 0;
+    due_.clear();
   }
   std::size_t rows() const { return rows_; }
   std::size_t width() const { return width_; }
   bool empty() const { return rows_ == 0; }
   // Entry `col` of row `row`; both are checked.
-  T& at(std::size_t row, std::size_t col) { return data_.at(index(row, col)); }
-  const T& at(std::size_t row, std::size_t col) const { return data_.at(index(row, col)); }
+  T& at(std::size_t row, std::size_t col) {
+    settle(row);
+    return data_.at(index(row, col));
+  }
+  const T& at(std::size_t row, std::size_t col) const {
+    settle(row);
+    return data_.at(index(row, col));
+  }
+
+  // Rows [first, end) take the values of `cells` (the other columns keep theirs), each row on
+  // its first use: reading any entry of a row shows the values as if written now. A reset
+  // with other cells than the one still due first writes the due rows. Row tables only.
+  void start_rows(std::size_t first, std::size_t end, std::vector<Cell> cells) {
+    static_assert(Layout == TableLayout::ByRow, "start values are kept per row");
+    end = std::min(end, rows_);
+    if (first >= end) return;
+    for (const Cell& c : cells)
+      if (c.first >= width_) throw std::out_of_range("model table column");
+    if (!due_.empty() && cells != due_cells_) settle(due_.end() - 1);
+    if (due_.empty()) due_cells_ = std::move(cells);
+    std::size_t now_first = 0, now_end = 0;
+    due_.merge(first, end, &now_first, &now_end);
+    for (std::size_t r = now_first; r < now_end; ++r) write_start(r);
+  }
 
  private:
   std::size_t index(std::size_t row, std::size_t col) const {
     if (row >= rows_ || col >= width_) throw std::out_of_range("model table");
     return Layout == TableLayout::ByRow ? row * width_ + col : col * rows_ + row;
   }
-  zeroed_vector<T> data_;
+  // Writes the start values of the due rows up to `row` when `row` is one of them.
+  void settle(std::size_t row) const {
+    if (!due_.contains(row)) [[likely]]
+      return;
+    for (std::size_t r = due_.first(); r <= row; ++r) write_start(r);
+    due_.done_through(row);
+  }
+  void write_start(std::size_t row) const {
+    for (const Cell& c : due_cells_) data_[row * width_ + c.first] = c.second;
+  }
+
+  // The entries; due rows are written when first used, by const readers as well.
+  mutable zeroed_vector<T> data_;
   std::size_t rows_ = 0, width_ = 0;
+  mutable DueRows due_;
+  std::vector<Cell> due_cells_;
+};
+
+// A vector of records whose entries [first, end) can take a start value on their first use
+// (as the rows of BlockTable::start_rows); otherwise a zeroed vector.
+template <class T>
+class StartedVector {
+ public:
+  std::size_t size() const { return data_.size(); }
+  bool empty() const { return data_.empty(); }
+  void resize(std::size_t n) {
+    data_.resize(n);
+    if (due_.end() > n) due_.set(due_.first(), n);
+    if (due_.empty()) due_.clear();
+  }
+  void swap(StartedVector& other) noexcept {
+    data_.swap(other.data_);
+    std::swap(due_, other.due_);
+    std::swap(due_value_, other.due_value_);
+  }
+  T& operator[](std::size_t i) {
+    settle(i);
+    return data_[i];
+  }
+  const T& operator[](std::size_t i) const {
+    settle(i);
+    return data_[i];
+  }
+
+  // Entries [first, end) take `value`, each on its first use.
+  void start_entries(std::size_t first, std::size_t end, const T& value) {
+    end = std::min(end, data_.size());
+    if (first >= end) return;
+    if (!due_.empty() && std::memcmp(&value, &due_value_, sizeof(T)) != 0) settle(due_.end() - 1);
+    if (due_.empty()) due_value_ = value;
+    std::size_t now_first = 0, now_end = 0;
+    due_.merge(first, end, &now_first, &now_end);
+    for (std::size_t i = now_first; i < now_end; ++i) data_[i] = value;
+  }
+
+ private:
+  void settle(std::size_t i) const {
+    if (!due_.contains(i)) [[likely]]
+      return;
+    for (std::size_t k = due_.first(); k <= i; ++k) data_[k] = due_value_;
+    due_.done_through(i);
+  }
+
+  // The entries; due ones are written when first used, by const readers as well.
+  mutable zeroed_vector<T> data_;
+  mutable DueRows due_;
+  T due_value_{};
 };
 
 template <class T>

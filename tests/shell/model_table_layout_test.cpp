@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace rv {
 namespace {
@@ -31,6 +32,62 @@ TEST(ModelTableLayoutTest, ColumnTableKeepsEachColumnTogether) {
   EXPECT_EQ(t.at(998, 2), 0);
   EXPECT_THROW(t.at(1000, 0), std::out_of_range);
   EXPECT_THROW(t.at(0, 4), std::out_of_range);
+}
+
+// Start values given to many rows at once reach each row on its first use, read or write, and
+// show exactly what writing them at once would have shown, whatever the order of the resets
+// and the uses in between.
+TEST(ModelTableLayoutTest, RowStartValuesReadAsIfWrittenAtOnce) {
+  using Cells = std::vector<RowTable<int>::Cell>;
+  struct Step {
+    char op;  // 's' start rows [a, b) with `cells`, 'w' write `value` into (a, column b)
+    std::size_t a, b;
+    Cells cells;
+    int value;
+  };
+  const std::vector<std::vector<Step>> cases = {
+      {{'s', 1, 100, {{1, 1}}, 0}},
+      {{'w', 50, 1, {}, 7}, {'w', 60, 2, {}, 3}, {'s', 1, 100, {{1, 1}, {2, 0}}, 0}, {'w', 70, 1, {}, 9}},
+      {{'s', 1, 100, {{1, 1}}, 0}, {'w', 40, 1, {}, 5}, {'s', 1, 30, {{1, 1}}, 0}},
+      {{'s', 50, 100, {{1, 1}}, 0}, {'w', 60, 1, {}, 5}, {'s', 1, 10, {{1, 1}}, 0}, {'w', 5, 1, {}, 8}},
+      {{'s', 1, 100, {{1, 1}}, 0}, {'w', 80, 1, {}, 5}, {'s', 10, 20, {{1, 2}, {0, 4}}, 0}},
+      {{'s', 1, 30, {{2, 6}}, 0}, {'w', 20, 2, {}, 5}, {'s', 25, 200, {{2, 6}}, 0}},
+  };
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    SCOPED_TRACE(k);
+    RowTable<int> lazy, eager;
+    lazy.allocate(120, 3);
+    eager.allocate(120, 3);
+    for (const Step& s : cases[k]) {
+      if (s.op == 'w') {
+        lazy.at(s.a, s.b) = s.value;
+        eager.at(s.a, s.b) = s.value;
+        continue;
+      }
+      lazy.start_rows(s.a, s.b, s.cells);
+      for (std::size_t r = s.a; r < std::min<std::size_t>(s.b, eager.rows()); ++r)
+        for (const auto& [col, value] : s.cells) eager.at(r, col) = value;
+    }
+    const RowTable<int>& reader = lazy;
+    for (std::size_t r = 0; r < eager.rows(); ++r)
+      for (std::size_t c = 0; c < 3; ++c) ASSERT_EQ(reader.at(r, c), eager.at(r, c)) << r << "," << c;
+  }
+}
+
+TEST(ModelTableLayoutTest, StartedVectorEntriesReadAsIfWrittenAtOnce) {
+  StartedVector<int> v;
+  v.resize(50);
+  v.start_entries(1, 40, 1);
+  v[10] = 5;
+  v.start_entries(1, 5, 1);  // joins the entries still due
+  v.start_entries(45, 50, 2);  // another value: the due entries take theirs first
+  v.resize(48);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const int expected = i == 0 ? 0 : i == 10 ? 5 : i < 40 ? 1 : i < 45 ? 0 : 2;
+    EXPECT_EQ(v[i], expected) << i;
+  }
+  StartedVector<int>().swap(v);
+  EXPECT_TRUE(v.empty());
 }
 
 }  // namespace
