@@ -9,6 +9,7 @@
 #include "interpreter/statement_fields.h"
 #include "selection/selection_strip.h"
 #include "selection/strip_filters.h"
+#include "view/view_fitting.h"
 #include "view/view_state.h"
 
 namespace {
@@ -54,6 +55,16 @@ void BM_NodesOfAPropertyList(benchmark::State& state) {
   for (auto _ : state) press("要素属性番号で選択", "1", "3", "5", true);
 }
 BENCHMARK(BM_NodesOfAPropertyList)->Unit(benchmark::kMillisecond);
+
+// The kind filter again with the whole model fitted into the view, as a run leaves it: every
+// face is drawn, most of them smaller than a pixel (the cases above look at a corner of the
+// model, zoomed in). Last, as it moves the view for good.
+void BM_ShellKindFittedView(benchmark::State& state) {
+  make_model();
+  TForm4::Auto_Focus_size_traceend();
+  for (auto _ : state) press("シェルを選択_四辺形のみ", "0", "0", "1", false);
+}
+BENCHMARK(BM_ShellKindFittedView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

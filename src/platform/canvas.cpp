@@ -400,30 +400,31 @@ void thin_line_into(PixelAccess& access, TPoint a, TPoint b, bool last, std::uin
   const long long major_extent = x_major ? access.width() : access.height();
   const long long minor_extent = x_major ? access.height() : access.width();
 
-  // Steps i = 0 .. i_end; only those whose pixel can lie inside the picture are walked.
+  // Steps i = 0 .. i_end; only those whose pixel can lie inside the picture are walked (all
+  // of them when both ends lie on it).
   const long long i_end = last ? major_len : major_len - 1;
   long long i_lo = 0, i_hi = i_end;
-  {
+  if (!access.inside(a.x, a.y) || !access.inside(b.x, b.y)) {
     long long m_lo = (0 - major0) * major_step, m_hi = (major_extent - 1 - major0) * major_step;
     if (m_lo > m_hi) std::swap(m_lo, m_hi);
     i_lo = std::max(i_lo, m_lo);
     i_hi = std::min(i_hi, m_hi);
-  }
-  if (minor_len > 0) {
-    const double scale = static_cast<double>(major_len) / static_cast<double>(minor_len);
-    double n_lo = (0 - minor0) * minor_step * scale, n_hi = (minor_extent - 1 - minor0) * minor_step * scale;
-    if (n_lo > n_hi) std::swap(n_lo, n_hi);
-    i_lo = std::max(i_lo, static_cast<long long>(std::floor(n_lo - scale - 2)));
-    i_hi = std::min(i_hi, static_cast<long long>(std::ceil(n_hi + scale + 2)));
-  } else if (minor0 < 0 || minor0 >= minor_extent) {
-    return;
+    if (minor_len > 0) {
+      const double scale = static_cast<double>(major_len) / static_cast<double>(minor_len);
+      double n_lo = (0 - minor0) * minor_step * scale, n_hi = (minor_extent - 1 - minor0) * minor_step * scale;
+      if (n_lo > n_hi) std::swap(n_lo, n_hi);
+      i_lo = std::max(i_lo, static_cast<long long>(std::floor(n_lo - scale - 2)));
+      i_hi = std::min(i_hi, static_cast<long long>(std::ceil(n_hi + scale + 2)));
+    } else if (minor0 < 0 || minor0 >= minor_extent) {
+      return;
+    }
   }
   if (i_lo > i_hi) return;
   // Minor offset of step i: (2 i minor + major) div (2 major), kept as quotient and
   // remainder from step to step.
   const long long den = 2 * major_len;
-  long long offset = 0, rem = 0;
-  if (major_len > 0) {
+  long long offset = 0, rem = major_len;
+  if (major_len > 0 && i_lo > 0) {
     const __int128 num = static_cast<__int128>(2) * i_lo * minor_len + major_len;
     offset = static_cast<long long>(num / den);
     rem = static_cast<long long>(num % den);
@@ -444,23 +445,36 @@ void thin_line_into(PixelAccess& access, TPoint a, TPoint b, bool last, std::uin
   }
 }
 
-// Polygons that Cairo would fill are filled here directly when all their points lie on the
-// picture, with Cairo's own rule for a non-antialiased even-odd fill, so that the pixels are
-// the same: each row is sampled 127/256 of a pixel below its top; a crossing, taken in
-// 1/256 of a pixel (rounded down), ends at the pixel whose centre it passes (a crossing
-// through a centre goes to the left); spans of a row only one pixel apart are joined.
+// A width-1 outline through the points, back to the first one when `closed`.
+void thin_outline_into(PixelAccess& access, std::span<const TPoint> points, bool closed, std::uint32_t on,
+                       const std::uint32_t* gap, std::span<const int> pattern) {
+  for (std::size_t k = 0; k + 1 < points.size(); ++k) thin_line_into(access, points[k], points[k + 1], false, on, gap, pattern);
+  if (closed) thin_line_into(access, points.back(), points.front(), false, on, gap, pattern);
+}
+
+// Polygons that Cairo would fill are filled here directly when all their points lie within
+// the guard band around the picture, with Cairo's own rule for a non-antialiased even-odd
+// fill, so that the pixels are the same: each row is sampled 127/256 of a pixel below its
+// top; a crossing, taken in 1/256 of a pixel (rounded down) and moved onto the picture's
+// side when it lies beside it, ends at the pixel whose centre it passes (a crossing through a
+// centre goes to the left); spans of a row only one pixel apart are joined; only the rows of
+// the picture are written. A polygon wholly beside the picture covers no pixel centre and is
+// done at once.
 bool fill_on_picture(PixelAccess& access, std::span<const TPoint> points, std::uint32_t pixel) {
   constexpr std::size_t kMost = 16;
+  constexpr int kReach = static_cast<int>(kGuard);
   const std::size_t n = points.size();
-  if (n < 3 || n > kMost) return false;
-  int top = points[0].y, bottom = points[0].y;
+  if (n < 3) return false;
+  int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
   for (const TPoint& p : points) {
-    if (p.x < 0 || p.y < 0 || p.x > access.width() || p.y > access.height()) return false;
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
+    left = std::min(left, p.x), right = std::max(right, p.x);
+    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
   }
-  const int width = access.width();
-  for (int y = top; y < bottom; ++y) {
+  const int width = access.width(), height = access.height();
+  if (right <= 0 || bottom <= 0 || left >= width || top >= height) return true;
+  if (n > kMost || left < -kReach || top < -kReach || right > width + kReach || bottom > height + kReach)
+    return false;
+  for (int y = std::max(top, 0); y < std::min(bottom, height); ++y) {
     long long xs[kMost];
     std::size_t count = 0;
     const long long sample = 256LL * y + 127;
@@ -473,6 +487,9 @@ bool fill_on_picture(PixelAccess& access, std::span<const TPoint> points, std::u
       if (dy < 0) dy = -dy, num = -num;
       long long x = num / dy;
       if (num % dy != 0 && num < 0) --x;  // rounded down
+      // Cairo first cuts the edges at the picture's sides, the part beside it running along
+      // the side: a crossing beside the picture lies on its side.
+      x = std::clamp<long long>(x, 0, 256LL * width);
       // Insertion into the sorted crossings.
       std::size_t at = count++;
       for (; at > 0 && xs[at - 1] > x; --at) xs[at] = xs[at - 1];
@@ -538,11 +555,9 @@ void TCanvas::outline(std::span<const TPoint> points, bool closed) {
     return;
   }
   PixelAccess access(owner_->surface_);
-  const std::uint32_t on = Bitmap::to_pixel(Pen.Color), gap = Bitmap::to_pixel(Brush.Color);
-  const std::uint32_t* gaps = brush_visible() ? &gap : nullptr;
-  const std::span<const int> pattern = dash_pattern(Pen.Style);
-  for (std::size_t k = 0; k + 1 < points.size(); ++k) thin_line_into(access, points[k], points[k + 1], false, on, gaps, pattern);
-  if (closed) thin_line_into(access, points.back(), points.front(), false, on, gaps, pattern);
+  const std::uint32_t gap = Bitmap::to_pixel(Brush.Color);
+  thin_outline_into(access, points, closed, Bitmap::to_pixel(Pen.Color), brush_visible() ? &gap : nullptr,
+                    dash_pattern(Pen.Style));
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -553,14 +568,47 @@ void TCanvas::LineTo(int x, int y) {
 
 void TCanvas::Polyline(std::span<const TPoint> points) { outline(points, false); }
 
+namespace {
+
+// Whether every point lies more than `margin` pixels beside the picture on one side: then
+// neither the fill nor an outline of that width leaves a pixel on it.
+bool beside_picture(std::span<const TPoint> points, long long margin, long long width, long long height) {
+  int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+  for (const TPoint& p : points) {
+    left = std::min(left, p.x), right = std::max(right, p.x);
+    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  }
+  return right < -margin || bottom < -margin || left >= width + margin || top >= height + margin;
+}
+
+}  // namespace
+
 void TCanvas::Polygon(std::span<const TPoint> points) {
   if (points.empty()) return;
+  // Faces of a model turned or zoomed mostly beside the view cost no drawing.
+  if (beside_picture(points, std::max(Pen.Width, 1), owner_->width_, owner_->height_)) return;
+  const bool fill = brush_visible() && points.size() >= 3;
   bool filled = false;
-  if (brush_visible() && points.size() >= 3) {
+  {
+    // The fill and a thin outline go straight into the picture, in one access (a model's
+    // faces are many and small).
     PixelAccess access(owner_->surface_);
-    filled = fill_on_picture(access, points, Bitmap::to_pixel(Brush.Color));
+    if (fill) filled = fill_on_picture(access, points, Bitmap::to_pixel(Brush.Color));
+    if (filled || !fill) {
+      if (!pen_visible()) return;
+      const std::uint32_t on = Bitmap::to_pixel(Pen.Color), gap = Bitmap::to_pixel(Brush.Color);
+      const std::uint32_t* gaps = brush_visible() ? &gap : nullptr;
+      if (points.size() == 1) {
+        thin_line_into(access, points[0], points[0], true, on, gaps, dash_pattern(Pen.Style));
+        return;
+      }
+      if (Pen.Width <= 1) {
+        thin_outline_into(access, points, true, on, gaps, dash_pattern(Pen.Style));
+        return;
+      }
+    }
   }
-  if (!filled && brush_visible() && points.size() >= 3) {
+  if (fill && !filled) {
     std::vector<DPoint> poly;
     poly.reserve(points.size());
     for (const TPoint& p : points) poly.push_back({double(p.x), double(p.y)});

@@ -275,6 +275,39 @@ TEST(Canvas, SelfCrossingPolygonUsesTheEvenOddRule) {
   EXPECT_EQ(b.Canvas.Pixels(20, 6), clRed);
 }
 
+// The pixels where our fill of a polygon and Cairo's non-antialiased even-odd fill of it
+// differ on a W x H picture.
+int pixels_unlike_cairo(const std::vector<TPoint>& points, int W, int H) {
+  Bitmap ours(W, H);
+  ours.Canvas.Pen.Style = TPenStyle::psClear;
+  ours.Canvas.Brush.Color = clBlack;
+  ours.Canvas.Polygon(points);
+
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_move_to(cr, points[0].x, points[0].y);
+  for (std::size_t k = 1; k < points.size(); ++k) cairo_line_to(cr, points[k].x, points[k].y);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  int differ = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const bool cairo_black = data[y * stride + 4 * x] == 0;
+      differ += cairo_black != (ours.Canvas.Pixels(x, y) == clBlack);
+    }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return differ;
+}
+
 // Polygons lying on the picture are filled without Cairo, pixel for pixel as Cairo fills
 // them (the sampling, the crossings through pixel centres, the joined spans of a row): many
 // polygons of 3 to 9 points, large and small, self-crossing ones included, drawn both ways.
@@ -288,34 +321,26 @@ TEST(Canvas, PolygonsOnThePictureFillAsCairoFillsThem) {
     for (TPoint& p : points)
       p = {std::clamp(cx + std::rand() % (spread + 1) - spread / 2, 0, W),
            std::clamp(cy + std::rand() % (spread + 1) - spread / 2, 0, H)};
-    Bitmap ours(W, H);
-    ours.Canvas.Pen.Style = TPenStyle::psClear;
-    ours.Canvas.Brush.Color = clBlack;
-    ours.Canvas.Polygon(points);
+    std::string text;
+    for (const TPoint& p : points) text += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    ASSERT_EQ(pixels_unlike_cairo(points, W, H), 0) << "polygon " << round << text;
+  }
+}
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_move_to(cr, points[0].x, points[0].y);
-    for (std::size_t k = 1; k < points.size(); ++k) cairo_line_to(cr, points[k].x, points[k].y);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    int differ = 0;
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) {
-        const bool cairo_black = data[y * stride + 4 * x] == 0;
-        differ += cairo_black != (ours.Canvas.Pixels(x, y) == clBlack);
-      }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    ASSERT_EQ(differ, 0) << "polygon " << round;
+// So are polygons across the picture's edges and polygons wholly beside it (which fill
+// nothing), small ones as a model's faces are and large ones reaching far out.
+TEST(Canvas, PolygonsAcrossOrBesideThePictureFillAsCairoFillsThem) {
+  constexpr int W = 90, H = 60;
+  std::srand(11);
+  for (int round = 0; round < 1500; ++round) {
+    std::vector<TPoint> points(static_cast<std::size_t>(3 + std::rand() % 7));
+    const int spread = round % 3 == 0 ? 4 * W : round % 3 == 1 ? 12 : 4;
+    const int cx = std::rand() % (3 * W + 1) - W, cy = std::rand() % (3 * H + 1) - H;
+    for (TPoint& p : points)
+      p = {cx + std::rand() % (spread + 1) - spread / 2, cy + std::rand() % (spread + 1) - spread / 2};
+    std::string text;
+    for (const TPoint& p : points) text += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    ASSERT_EQ(pixels_unlike_cairo(points, W, H), 0) << "polygon " << round << text;
   }
 }
 
