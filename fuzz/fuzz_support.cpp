@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <string_view>
 
+#include "interpreter/command_line.h"
+#include "interpreter/run_entry.h"
 #include "interpreter/run_state.h"
 #include "platform/application.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "script_window/script_window.h"
 #include "shell/capacities.h"
 #include "shell/program_main.h"
 #include "shell/table_allocation.h"
@@ -84,6 +87,17 @@ bool names_other_drive(const std::uint8_t* data, std::size_t size) {
     if (letter >= 'a' && letter <= 'z' && letter != 'c') return true;
   }
   return false;
+}
+
+void run_script(const std::string& script, const std::string& deck) {
+  platform::set_arguments({"rodaruvur", deck, script});
+  scr_launch_path[1] = script;
+  scr_slot_path[1] = script;
+  path_script = script;
+  path_script_folder = "C:\\fuzz";
+  TForm2::tandoku.Checked = true;
+  stop_after(2.0);
+  TForm2::Macro_jikkou();
 }
 
 void stop_after(double seconds) {

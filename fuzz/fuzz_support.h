@@ -31,6 +31,10 @@ std::string input_file(const std::uint8_t* data, std::size_t size, const std::st
 // skipped, so a fuzz run never touches files outside its own folder.
 bool names_other_drive(const std::uint8_t* data, std::size_t size);
 
+// Runs the script at `script` (a program path in C:\fuzz) as the command-line mode runs it,
+// with the deck `deck` named on its command line; Stop is pressed after 2 s.
+void run_script(const std::string& script, const std::string& deck);
+
 // Acts as a user pressing Stop once `seconds` have passed in the next run: long script loops
 // are legitimate work that the Stop button ends. A command that never returns is still caught
 // by the fuzzer's own time limit.

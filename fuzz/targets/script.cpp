@@ -21,14 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::small_model_tables();
   const std::string script = fuzz::input_file(data, size, "main.kva");
   const std::string deck = "C:\\fuzz\\out.inp";
-  platform::set_arguments({"rodaruvur", deck, script});
-  scr_launch_path[1] = script;
-  scr_slot_path[1] = script;
-  path_script = script;
-  path_script_folder = "C:\\fuzz";
-  TForm2::tandoku.Checked = true;
-  fuzz::stop_after(2.0);
-  TForm2::Macro_jikkou();
+  fuzz::run_script(script, deck);
   if (scr_end_reached && !scr_error_stop && !ui_stop && out_count > 0) {
     out_file_name[1] = deck;
     name_further_output_files();

@@ -25,7 +25,7 @@ hx::BodyCopy hx_model_copy, hx_kept_body;
 std::array<double, 20> hx_kept_pipe_values{};
 double hx_kept_ddou_t = 0;
 std::array<double, 3> hx_half_xmin{}, hx_half_xmax{}, hx_half_pipe{};
-std::array<std::array<std::string, 10>, 3> hx_info_table{};
+std::array<std::array<std::string, 10>, 3> hx_info_table;
 std::string hx_combine_text, hx_pipe_distance_text;
 
 namespace {

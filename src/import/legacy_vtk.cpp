@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string_view>
 
 #include "import/import_messages.h"
@@ -96,6 +99,18 @@ class Reader {
     const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
     if (ec != std::errc() || end != w.data() + w.size())
       refuse(std::string(what) + " is not a number: " + std::string(w), std::string(what) + " が数値ではありません: " + std::string(w));
+    return v;
+  }
+  // A value of the cellID array: a cell number from 0, whose element number (one more) fits
+  // the element labels.
+  double cell_number() {
+    const double v = real("a cell number of the cellID array");
+    if (!(v >= 0 && v < std::numeric_limits<std::int32_t>::max() && v == std::floor(v))) {
+      char text[40];
+      std::snprintf(text, sizeof text, "%.17g", v);
+      refuse(std::string("A cell number of the cellID array is not a whole number from 0 to 2147483646: ") + text,
+             std::string("cellID 配列のセル番号が 0 - 2147483646 の整数ではありません: ") + text);
+    }
     return v;
   }
   std::int64_t count(const char* what, std::int64_t most) {
@@ -232,7 +247,7 @@ class Reader {
       VtkArray array{name, static_cast<int>(components), {}};
       if (keep) array.values.reserve(static_cast<std::size_t>(tuples * components));
       for (std::int64_t j = 0; j < tuples * components; ++j) {
-        const double v = real("an array value");
+        const double v = name == "cellid" ? cell_number() : real("an array value");
         if (keep) array.values.push_back(v);
         progress_.step(j + 1);
       }

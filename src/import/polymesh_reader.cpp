@@ -66,6 +66,7 @@ class MeshFile {
                           name_ + ")"};
       std::int64_t count = 0;
       if (whole_number(t, count)) {
+        if (count < 0) bad(line);
         if (!in_.next(line) || trim(line) != "(") bad(line);
         return count;
       }

@@ -15,6 +15,7 @@
 #include "interpreter/script_arrays.h"
 #include "interpreter/script_parameters.h"
 #include "interpreter/script_variables.h"
+#include "interpreter/whole_numbers.h"
 #include "interpreter/words.h"
 #include "launchers/prepost_strip.h"
 #include "params/param_comparison.h"
@@ -71,6 +72,15 @@ bool real_of(const std::string& text, double& value) {
   char* end = nullptr;
   value = std::strtod(t.c_str(), &end);
   return end == t.c_str() + t.size() && std::isfinite(value);
+}
+
+// A whole number of the file (its value cut to a whole number, as the file's writer meant
+// it): false when the text is no number or the number lies outside 32 bits.
+bool whole_of(const std::string& text, std::int32_t& value) {
+  double v = 0;
+  if (!real_of(text, v) || !whole::fits(std::trunc(v))) return false;
+  value = static_cast<std::int32_t>(std::trunc(v));
+  return true;
 }
 
 // A value line "value,name": the value up to the first comma (so a value with a three-digit
@@ -164,8 +174,8 @@ class ParameterFileReader {
       }
     }
     if (commas >= 7) {
-      double w = 12;
-      if (real_of(f[6], w)) width_ = static_cast<int>(w);
+      std::int32_t w = 12;
+      if (whole_of(f[6], w)) width_ = w;
     }
     captions_ = commas >= 9 ? f[7] : std::string();
     swap_ = commas >= 9 ? f[8] : std::string();
@@ -434,7 +444,8 @@ class ParameterFileReader {
       if (f.size() < 5 || !real_of(f[0], n) || !real_of(f[1], d1) || !real_of(f[2], d2) || !real_of(f[3], d3)) return;
       const std::size_t name_at = line->find(',', line->find(',', line->find(',', line->find(',') + 1) + 1) + 1) + 1;
       const double elements = std::max(0.0, std::round(d1)) * std::max(0.0, std::round(d2)) * std::max(0.0, std::round(d3));
-      const bool fits = a <= kMaxScriptArrays && elements <= kArrayLastPosition + 1 && n >= 1 && n <= 3;
+      const bool fits = a <= kMaxScriptArrays && elements <= kArrayLastPosition + 1 && n >= 1 && n <= 3 &&
+                        whole::fits(std::round(d1)) && whole::fits(std::round(d2)) && whole::fits(std::round(d3));
       if (fits) {
         var_array_count = a;
         var_array_name[a] = line->substr(name_at);
@@ -446,11 +457,12 @@ class ParameterFileReader {
         const std::string* item = next();
         if (!item) return;
         const auto g = fields_of(*item);
-        double i1 = 0, i2 = 0, i3 = 0, value = 0;
-        if (!fits || g.size() < 4 || !real_of(g[0], i1) || !real_of(g[1], i2) || !real_of(g[2], i3) || !real_of(g[3], value))
+        std::int32_t i1 = 0, i2 = 0, i3 = 0;
+        double value = 0;
+        if (!fits || g.size() < 4 || !whole_of(g[0], i1) || !whole_of(g[1], i2) || !whole_of(g[2], i3) ||
+            !real_of(g[3], value))
           continue;
-        const std::int32_t at = TForm4::set_hairetu_j(a, var_array_dims[a].dims, static_cast<std::int32_t>(i1),
-                                                      static_cast<std::int32_t>(i2), static_cast<std::int32_t>(i3));
+        const std::int32_t at = TForm4::set_hairetu_j(a, var_array_dims[a].dims, i1, i2, i3);
         set_array_element(a, at, value);
       }
     }
@@ -540,9 +552,8 @@ class ParameterFileReader {
     }
     while (const std::string* line = next()) {
       const auto f = fields_of(*line);
-      double p = 0, r = 0;
-      if (f.size() < 3 || !real_of(f[0], p) || !real_of(f[1], r)) continue;
-      const int pattern = static_cast<int>(p), row = static_cast<int>(r);
+      std::int32_t pattern = 0, row = 0;
+      if (f.size() < 3 || !whole_of(f[0], pattern) || !whole_of(f[1], row)) continue;
       if (pattern < 1 || pattern > kRepeatPatterns || row < 1 || row > rows_) continue;
       for (int c = 1; c <= kParamTablePositions; ++c) {
         double v[3] = {0, 0, 0};
