@@ -1,5 +1,7 @@
 #include "interpreter/output_records.h"
 
+#include <algorithm>
+
 #include "interpreter/run_state.h"
 #include "shell/capacities.h"
 
@@ -22,7 +24,10 @@ bool out_list_full() { return out_count >= out_list_limit(); }
 
 OutputRecord* append_output_record(std::int32_t kind, int line, bool with_place) {
   if (out_list_full()) return nullptr;
-  if (out_list.size() < static_cast<std::size_t>(cap_out_file)) out_list.resize(cap_out_file);
+  // Grown as records come (up to the capacity), so a short script touches only its records.
+  const auto need = static_cast<std::size_t>(out_count) + 2;
+  if (out_list.size() < need)
+    out_list.resize(std::min(std::max(need, 2 * out_list.size()), static_cast<std::size_t>(std::max(cap_out_file, 2))));
   ++out_count;
   OutputRecord& r = out_list[out_count];
   r = {};

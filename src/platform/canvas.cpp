@@ -346,7 +346,7 @@ TextLayout lay_out(cairo_t* cr, const TFont& font, std::string_view utf8) {
 // =========================================================================================
 // TCanvas
 
-cairo_t* TCanvas::cr() const { return owner_->cr_; }
+cairo_t* TCanvas::cr() const { return owner_->made_cr(); }
 
 void TCanvas::copy_state_from(const TCanvas& other) {
   Brush = other.Brush;
@@ -357,13 +357,13 @@ void TCanvas::copy_state_from(const TCanvas& other) {
 
 TColor TCanvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= owner_->width_ || y >= owner_->height_) return kInvalidColor;
-  PixelAccess access(owner_->surface_);
+  PixelAccess access(owner_->made_surface());
   return Bitmap::from_pixel(access.get(x, y));
 }
 
 void TCanvas::set_pixel(int x, int y, TColor color) {
   if (x < 0 || y < 0 || x >= owner_->width_ || y >= owner_->height_) return;
-  PixelAccess access(owner_->surface_);
+  PixelAccess access(owner_->made_surface());
   access.put(x, y, Bitmap::to_pixel(color));
 }
 
@@ -376,8 +376,10 @@ TCanvas::PixelRef& TCanvas::PixelRef::operator=(TColor color) {
 
 void TCanvas::FillRect(const TRect& r) {
   if (!brush_visible()) return;
+  // A picture not drawn on yet is white: white on it changes nothing.
+  if (!owner_->surface_ && Bitmap::to_pixel(Brush.Color) == Bitmap::to_pixel(clWhite)) return;
   const TRect n = normalized(r);
-  PixelAccess access(owner_->surface_);
+  PixelAccess access(owner_->made_surface());
   access.fill(n.Left, n.Top, n.Right, n.Bottom, Bitmap::to_pixel(Brush.Color));
 }
 
@@ -522,7 +524,7 @@ bool fill_on_picture(PixelAccess& access, std::span<const TPoint> points, std::u
 }  // namespace
 
 void TCanvas::thin_line(TPoint a, TPoint b, bool last) {
-  PixelAccess access(owner_->surface_);
+  PixelAccess access(owner_->made_surface());
   const std::uint32_t gap = Bitmap::to_pixel(Brush.Color);
   thin_line_into(access, a, b, last, Bitmap::to_pixel(Pen.Color), brush_visible() ? &gap : nullptr,
                  dash_pattern(Pen.Style));
@@ -554,7 +556,7 @@ void TCanvas::outline(std::span<const TPoint> points, bool closed) {
     wide_lines(points, closed);
     return;
   }
-  PixelAccess access(owner_->surface_);
+  PixelAccess access(owner_->made_surface());
   const std::uint32_t gap = Bitmap::to_pixel(Brush.Color);
   thin_outline_into(access, points, closed, Bitmap::to_pixel(Pen.Color), brush_visible() ? &gap : nullptr,
                     dash_pattern(Pen.Style));
@@ -592,7 +594,7 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
   {
     // The fill and a thin outline go straight into the picture, in one access (a model's
     // faces are many and small).
-    PixelAccess access(owner_->surface_);
+    PixelAccess access(owner_->made_surface());
     if (fill) filled = fill_on_picture(access, points, Bitmap::to_pixel(Brush.Color));
     if (filled || !fill) {
       if (!pen_visible()) return;
@@ -699,7 +701,7 @@ void TCanvas::TextOut(int x, int y, std::string_view utf8) {
   cairo_t* c = cr();
   const TextLayout layout = lay_out(c, Font, utf8);
   if (brush_visible()) {
-    PixelAccess access(owner_->surface_);
+    PixelAccess access(owner_->made_surface());
     access.fill(x, y, static_cast<long long>(x) + layout.width,
                 static_cast<long long>(y) + layout.height, Bitmap::to_pixel(Brush.Color));
   }
@@ -732,6 +734,8 @@ void TCanvas::CopyRect(const TRect& dest_rect, const TCanvas& source, const TRec
   const double dw = extent(dest_rect.Left, dest_rect.Right);
   const double dh = extent(dest_rect.Top, dest_rect.Bottom);
   if (sw == 0 || sh == 0 || dw == 0 || dh == 0) return;
+  // White copied onto white, both not drawn on yet: nothing changes.
+  if (!owner_->surface_ && !source.owner_->surface_) return;
   // Only the part of the target inside this picture is painted.
   const TRect n = normalized(dest_rect);
   const int clip_l = std::clamp(n.Left, 0, owner_->width_);
@@ -741,10 +745,10 @@ void TCanvas::CopyRect(const TRect& dest_rect, const TCanvas& source, const TRec
   if (clip_l >= clip_r || clip_t >= clip_b) return;
   // Copying within one picture reads from a snapshot, so overlapping areas come out right.
   std::unique_ptr<Bitmap> snapshot;
-  cairo_surface_t* from = source.owner_->surface_;
+  cairo_surface_t* from = source.owner_->made_surface();
   if (source.owner_ == owner_) {
     snapshot = std::make_unique<Bitmap>(*owner_);
-    from = snapshot->surface_;
+    from = snapshot->made_surface();
   }
   cairo_surface_flush(from);
   cairo_t* c = cr();
@@ -774,16 +778,17 @@ Bitmap::Bitmap(int width, int height) { create(width, height); }
 
 Bitmap::Bitmap(const Bitmap& other) {
   Canvas.copy_state_from(other.Canvas);
-  if (!create(other.width_, other.height_)) return;
+  if (!create(other.width_, other.height_) || !other.surface_) return;  // white as yet: so is the copy
   cairo_surface_flush(other.surface_);
-  cairo_surface_flush(surface_);
+  cairo_surface_t* surface = made_surface();
+  cairo_surface_flush(surface);
   const int bytes = std::min(stride(), other.stride());
   for (int y = 0; y < height_; ++y)
-    std::memcpy(cairo_image_surface_get_data(surface_) + static_cast<std::ptrdiff_t>(y) * stride(),
+    std::memcpy(cairo_image_surface_get_data(surface) + static_cast<std::ptrdiff_t>(y) * stride(),
                 cairo_image_surface_get_data(other.surface_) +
                     static_cast<std::ptrdiff_t>(y) * other.stride(),
                 static_cast<std::size_t>(bytes));
-  cairo_surface_mark_dirty(surface_);
+  cairo_surface_mark_dirty(surface);
 }
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
@@ -823,16 +828,22 @@ bool Bitmap::create(int width, int height) {
   release();
   width = std::max(width, 0);
   height = std::max(height, 0);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  if (!ok) {
+  // The largest picture the drawing library makes; the surface itself is made on first use.
+  constexpr int kMaxSide = 32767;
+  const bool ok = width <= kMaxSide && height <= kMaxSide && cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) >= 0;
+  width_ = ok ? width : 0;
+  height_ = ok ? height : 0;
+  return ok;
+}
+
+void Bitmap::make() const {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
-    width = height = 0;
+    width_ = height_ = 0;
   }
   surface_ = surface;
-  width_ = width;
-  height_ = height;
   cr_ = cairo_create(surface_);
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
   cairo_font_options_t* options = cairo_font_options_create();
@@ -843,9 +854,18 @@ bool Bitmap::create(int width, int height) {
   cairo_font_options_destroy(options);
   // White, opaque: every byte 0xFF.
   if (std::uint8_t* data = cairo_image_surface_get_data(surface_))
-    std::memset(data, 0xFF, static_cast<std::size_t>(stride()) * height_);
+    std::memset(data, 0xFF, static_cast<std::size_t>(cairo_image_surface_get_stride(surface_)) * height_);
   cairo_surface_mark_dirty(surface_);
-  return ok;
+}
+
+cairo_surface_t* Bitmap::made_surface() const {
+  if (!surface_) make();
+  return surface_;
+}
+
+cairo_t* Bitmap::made_cr() const {
+  if (!surface_) make();
+  return cr_;
 }
 
 bool Bitmap::SetSize(int width, int height) {
@@ -853,6 +873,7 @@ bool Bitmap::SetSize(int width, int height) {
   Bitmap old(std::move(*this));
   Canvas.copy_state_from(old.Canvas);
   const bool ok = create(width, height);
+  if (!old.surface_) return ok;  // the old picture was white as yet: so is the new one
   const int rows = std::min(height_, old.height_);
   const std::size_t bytes = static_cast<std::size_t>(std::min(width_, old.width_)) * 4;
   if (bytes > 0) {
@@ -867,18 +888,18 @@ bool Bitmap::SetSize(int width, int height) {
 }
 
 std::uint8_t* Bitmap::data() {
-  cairo_surface_flush(surface_);
+  cairo_surface_flush(made_surface());
   return cairo_image_surface_get_data(surface_);
 }
 
 const std::uint8_t* Bitmap::data() const {
-  cairo_surface_flush(surface_);
+  cairo_surface_flush(made_surface());
   return cairo_image_surface_get_data(surface_);
 }
 
-int Bitmap::stride() const { return cairo_image_surface_get_stride(surface_); }
+int Bitmap::stride() const { return cairo_image_surface_get_stride(made_surface()); }
 
-void Bitmap::mark_dirty() { cairo_surface_mark_dirty(surface_); }
+void Bitmap::mark_dirty() { cairo_surface_mark_dirty(made_surface()); }
 
 }  // namespace rv::platform
 

@@ -166,7 +166,7 @@ class Bitmap {
   const std::uint8_t* data() const;
   int stride() const;
   void mark_dirty();
-  cairo_surface_t* surface() const { return surface_; }
+  cairo_surface_t* surface() const { return made_surface(); }
 
   // Pixel value conversions between TColor and the surface's 0xAARRGGBB.
   static constexpr std::uint32_t to_pixel(TColor c) {
@@ -179,11 +179,17 @@ class Bitmap {
  private:
   friend class TCanvas;
   void release();
+  // Sizes the picture, white; false (and an empty picture) for a size too large to draw in.
   bool create(int width, int height);
+  // The surface is made on first use: a picture that is sized but never drawn, read or
+  // copied from costs no memory.
+  void make() const;
+  cairo_surface_t* made_surface() const;
+  cairo_t* made_cr() const;
 
-  int width_ = 0, height_ = 0;
-  cairo_surface_t* surface_ = nullptr;
-  cairo_t* cr_ = nullptr;
+  mutable int width_ = 0, height_ = 0;
+  mutable cairo_surface_t* surface_ = nullptr;
+  mutable cairo_t* cr_ = nullptr;
 };
 
 }  // namespace rv::platform

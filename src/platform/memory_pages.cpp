@@ -22,4 +22,22 @@ void prepare_pages_for_writing(void* start, std::size_t bytes) {
 #endif
 }
 
+void* allocate_zeroed_pages(std::size_t bytes) {
+  if (bytes == 0) return nullptr;
+  void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  // Large pages only past the part a small model uses: rows near the start stay in small pages.
+  constexpr std::uintptr_t kLarge = std::uintptr_t{1} << 21;
+  constexpr std::uintptr_t kSmallPart = std::uintptr_t{4} << 20;
+  const auto start = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t from = (start + kSmallPart + kLarge - 1) & ~(kLarge - 1);
+  const std::uintptr_t to = start + bytes;
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  return p;
+}
+
+void free_zeroed_pages(void* block, std::size_t bytes) {
+  if (block) ::munmap(block, bytes);
+}
+
 }  // namespace rv::platform

@@ -9,4 +9,13 @@ namespace rv::platform {
 
 void prepare_pages_for_writing(void* start, std::size_t bytes);
 
+// Blocks of zero bytes straight from the system, for large tables: a page costs memory only
+// once written. Past the first few megabytes the system is asked for large pages, so a table
+// that fills takes one fault per large page instead of one per page, while a small model in a
+// large table stays as small as it was. nullptr when the system has no memory.
+void* allocate_zeroed_pages(std::size_t bytes);
+void free_zeroed_pages(void* block, std::size_t bytes);
+// The size from which a zeroed table takes its block from allocate_zeroed_pages.
+constexpr std::size_t kZeroedPagesFrom = std::size_t{1} << 20;
+
 }  // namespace rv::platform

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/memory_pages.h"
+
 namespace rv {
 
 template <class T>
@@ -26,11 +28,18 @@ struct ZeroedAllocator {
 
   T* allocate(std::size_t n) {
     if (n == 0) return nullptr;
-    void* p = std::calloc(n, sizeof(T));
+    if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+    // Large blocks come straight from the system: zero without being written, however the
+    // heap was used before.
+    void* p = n * sizeof(T) >= platform::kZeroedPagesFrom ? platform::allocate_zeroed_pages(n * sizeof(T))
+                                                          : std::calloc(n, sizeof(T));
     if (!p) throw std::bad_alloc();
     return static_cast<T*>(p);
   }
-  void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n * sizeof(T) >= platform::kZeroedPagesFrom) platform::free_zeroed_pages(p, n * sizeof(T));
+    else std::free(p);
+  }
 
   // A new entry without a value keeps the zero bytes it was allocated with.
   template <class U>

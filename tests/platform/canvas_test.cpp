@@ -99,6 +99,42 @@ TEST(Bitmap, CopiesAreIndependent) {
   EXPECT_EQ(moved.Canvas.Pixels(2, 2), clYellow);
 }
 
+// A picture never drawn on is white through sizing, copying and resizing, and a size beyond
+// what can be drawn in gives an empty picture and false.
+TEST(Bitmap, UndrawnPicturesStayWhiteThroughCopiesAndSizes) {
+  struct Case {
+    int width, height;
+    bool ok;
+  };
+  for (const Case& c : {Case{7, 5, true}, Case{40000, 3, false}, Case{3, 40000, false}}) {
+    SCOPED_TRACE(c.width);
+    Bitmap b;
+    EXPECT_EQ(b.SetSize(c.width, c.height), c.ok);
+    EXPECT_EQ(b.Width(), c.ok ? c.width : 0);
+    Bitmap copy = b;
+    EXPECT_TRUE(copy.SetSize(copy.Width() + 2, copy.Height() + 1));
+    for (const Bitmap* p : {&b, &copy}) {
+      if (p->Width() > 0) {
+        EXPECT_EQ(colours_of(*p), std::set<TColor>{clWhite});
+      }
+    }
+    copy.Canvas.Pixels(0, 0) = clRed;
+    EXPECT_EQ(copy.Canvas.Pixels(0, 0), clRed);
+    if (b.Width() > 0) {
+      EXPECT_EQ(b.Canvas.Pixels(0, 0), clWhite);
+    }
+  }
+  // Copying an undrawn picture: white onto white stays white, onto a drawn one paints white.
+  Bitmap blank(4, 4), other_blank(4, 4), drawn(4, 4);
+  drawn.Canvas.Brush.Color = clBlue;
+  drawn.Canvas.FillRect(Rect(0, 0, 4, 4));
+  other_blank.Canvas.CopyRect(Rect(0, 0, 4, 4), blank.Canvas, Rect(1, 1, 5, 5));
+  drawn.Canvas.CopyRect(Rect(0, 0, 2, 2), blank.Canvas, Rect(0, 0, 2, 2));
+  EXPECT_EQ(colours_of(other_blank), std::set<TColor>{clWhite});
+  EXPECT_EQ(drawn.Canvas.Pixels(1, 1), clWhite);
+  EXPECT_EQ(drawn.Canvas.Pixels(2, 2), clBlue);
+}
+
 TEST(Canvas, FillRectExcludesRightAndBottomEdges) {
   Bitmap b(10, 12);
   b.Canvas.Brush.Color = clRed;
