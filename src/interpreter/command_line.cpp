@@ -27,6 +27,7 @@
 #include "shell/ui_flags.h"
 #include "shell/startup.h"
 #include "shell/work_folder.h"
+#include "view/face_twins.h"
 #include "view/main_window.h"
 #include "platform/letter_case.h"
 
@@ -332,7 +333,12 @@ bool save_output() {
     return false;
   }
   if (!further_decks_named()) return false;
-  if (!TForm1::hozon()) {
+  // The display after the save is never seen and the program ends after it: the twin faces
+  // of a solid model (a search over every face) are not searched for it.
+  TForm2::twins_unwatched = true;
+  const bool saved = TForm1::hozon();
+  TForm2::twins_unwatched = false;
+  if (!saved) {
     report_output_failure("was not written: " + save_failure, J("書き込まれませんでした: ") + save_failure);
     return false;
   }

@@ -18,11 +18,13 @@
 
 namespace rv::TForm2 {
 
+bool twins_unwatched = false;
+
 std::int32_t count_en_2() {
   std::int32_t count = 0;
   for (std::int32_t i = 1; i <= elem_count; ++i)
     if (sel_region.at(i, 2)) ++count;
-  if (count > 0 && sel_region_elem_count >= 0 && count != sel_region_elem_count) {
+  if (count > 0 && sel_region_elem_count >= 0 && count != sel_region_elem_count && !twins_unwatched) {
     TForm4::define_elem_0();
     TForm1::Kaiten_no_Scale(view_rot_x + 1, view_rot_y + 1, view_rot_z + 1);
     TForm3::men_ura_omo_taiou();

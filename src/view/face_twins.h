@@ -6,8 +6,12 @@
 #include <cstdint>
 
 namespace rv::TForm2 {
-// Number of elements in the evaluation region; searches the twins again when it changed.
+// Number of elements in the evaluation region; searches the twins again when it changed,
+// unless the twins are unwatched.
 std::int32_t count_en_2();
+// Set by the command-line mode for the display that follows its final save: that display is
+// never seen and the program ends after it, so nothing can read twins searched for it.
+extern bool twins_unwatched;
 }  // namespace rv::TForm2
 
 namespace rv::TForm3 {
