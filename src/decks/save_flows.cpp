@@ -10,6 +10,8 @@
 #include "decks/solver_code.h"
 #include "decks/solver_command.h"
 #include "interpreter/parameter_commands.h"
+#include "heat_exchanger/hx_state.h"
+#include "heat_exchanger/import_panel.h"
 #include "import/frontistr_control.h"
 #include "interpreter/pending_services.h"
 #include "params/param_push.h"
@@ -315,7 +317,17 @@ bool TForm1::hozon() {
   return true;
 }
 
+// With companion data loaded, a combustion region that differs from the design's is asked
+// about before the model is saved; false when the user says no.
+static bool combustion_region_accepted() {
+  if (!ui_edition_hx || hx_data_loaded != 1) return true;
+  const std::string warning = TForm5::keikoku_nenshou_ryouiki();
+  return warning.empty() || platform::message_box(platform::cp932_to_utf8(warning), {}, platform::MsgKind::Confirmation,
+                                                  platform::MsgButtons::YesNo) == platform::MsgResult::Yes;
+}
+
 void TForm1::save_rename(bool) {
+  if (!combustion_region_accepted()) return;
   if (run_slot_count == kBatchSlots) t_sakujyo();
   run_slot_last = run_slot_count;
   std::string deck;
@@ -372,6 +384,7 @@ void TForm1::save_rename(bool) {
 }
 
 void TForm1::save_rewrite() {
+  if (!combustion_region_accepted()) return;
   if (!TForm2::kakuchousi_check(out_file_name[1])) return;
   std::string names;
   for (int i = 1; i <= out_last_save_count && i <= 2; ++i)

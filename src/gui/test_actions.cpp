@@ -168,8 +168,14 @@ std::optional<TestActions::Picture> TestActions::play_next() {
     std::string form, name;
     words >> form >> name;
     platform::Widget* w = find_widget(form, name);
-    if (!w) fail(line, "no such widget");
-    else if (!w->Click()) fail(line, ("the widget cannot be clicked:" + reach_chain(*w)).c_str());
+    if (!w) {
+      fail(line, "no such widget");
+    } else {
+      // A user's click on a check box turns its tick over before the box reports the click.
+      const bool box = w->kind() == platform::WidgetKind::CheckBox && w->reachable();
+      if (box) w->Checked = !w->Checked;
+      if (!w->Click()) fail(line, ("the widget cannot be clicked:" + reach_chain(*w)).c_str());
+    }
   } else if (verb == "dblclick") {
     std::string form, name;
     words >> form >> name;

@@ -26,6 +26,7 @@
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
+#include "view/main_window.h"
 
 namespace rv {
 
@@ -48,7 +49,7 @@ struct JoinInput {
 };
 
 double pipe_distance() {
-  const std::string& text = hx_pipe_distance_text;
+  const std::string text = hx::pipe_distance_text();
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);
   const bool whole = !text.empty() && end && *end == '\0' && std::isfinite(v);
@@ -56,7 +57,7 @@ double pipe_distance() {
 }
 
 int join_mode() {
-  const std::string& text = hx_combine_text;
+  const std::string text = hx::combine_text();
   const char last = text.empty() ? '\0' : text.back();
   return last == '1' || last == 'a' || last == 'A' ? 1 : 2;
 }
@@ -233,7 +234,16 @@ void merge_coincident_nodes() {
 
 void TForm5::refine_node() { TForm4::elem_to_node(); }
 
+namespace {
+// The import panel is red while the join works and takes the colour of j_panel after it.
+struct RedPanel {
+  RedPanel() { TForm1::torikomi.Color = platform::clRed; }
+  ~RedPanel() { TForm1::torikomi.Color = TForm1::j_panel.Color; }
+};
+}  // namespace
+
 bool TForm4::Buffa_out_ittai(bool migi, int) {
+  const RedPanel red;
   JoinInput in;
   in.migi = migi;
   in.d = pipe_distance();

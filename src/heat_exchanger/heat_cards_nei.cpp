@@ -22,6 +22,7 @@
 #include "heat_exchanger/import_panel.h"
 #include "heat_exchanger/model_halves.h"
 #include "heat_exchanger/wall_temperatures.h"
+#include "view/main_window.h"
 #include "interpreter/expression.h"
 #include "interpreter/model_queries.h"
 #include "interpreter/run_state.h"
@@ -89,7 +90,7 @@ void ambient(Setup& s, int i) {
   if (!name.empty() && name[0] == '2') s.tburn = 500;
   if (s.hot) s.tburn = 60;
   s.limit = elem_count;
-  if (hx_import_panel.shown && hx_import_panel.placement != 0) {
+  if (TForm1::torikomi.Visible && hx::placement() != 0) {
     s.tcase = script(i, "thondo");
     s.limit = std::clamp<int64_t>(hx::round_count(hx_ref_values[0][2]), 0, elem_count);
   }

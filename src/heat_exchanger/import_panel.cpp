@@ -27,8 +27,6 @@
 
 namespace rv {
 
-ImportPanelState hx_import_panel;
-
 namespace {
 
 constexpr std::int32_t kPanelLimit = 500000;  // the panel's model limit
@@ -173,95 +171,150 @@ bool place_separately(bool migi) {
   return true;
 }
 
+// The panel laid out wide (with the undo button) or narrow.
+void lay_out_panel(bool wide) {
+  using namespace TForm1;
+  naka.Visible = wide;
+  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&migi, &hida, &Label5, &Edit43, &ComboBox10, &CheckBox1})
+    w->Visible = wide;
+  Label_gyakunen.Hide();
+  Label_gyakunen.Top = wide ? 1 : 19;
+  Label_gyakunen.Left = wide ? 110 : 4;
+  torikomi_panel.Width = wide ? 136 : 33;
+  torikomi.Width = torikomi_panel.Width + 2 * torikomi_panel.Left;
+  migi.Width = hida.Width = 49;
+  hida.Left = migi.Left + migi.Width + 2;
+  naka.Left = hida.Left + hida.Width + 2;
+  naka.Width = std::max(30, torikomi_panel.Width - naka.Left - 2);
+  label27.Width = hida.Width;
+  label27.Top = 15;
+  label27.Color = platform::rgb(215, 255, 220);
+  ComboBox10.Top = Edit43.Top = label27.Top;
+  ComboBox10.Height = Edit43.Height = label27.Height;
+  const int buttons_top = label27.Top + label27.Height + 2;
+  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&migi, &hida, &naka}) {
+    w->Top = buttons_top;
+    w->Height = std::max(1, torikomi_panel.Height - buttons_top - 1);
+  }
+}
+
+void show_distance_unless_separate() {
+  const bool separate = hx::combine_text() == J("分離");
+  TForm1::Edit43.Visible = TForm1::label27.Visible = !separate;
+}
+
 }  // namespace
 
-void reset_import_panel() { hx_import_panel = ImportPanelState{}; }
-
 void TForm2::torikomi(int i) {
+  using namespace TForm1;
   const std::int32_t a = Buf_to_Int(i, scr_field[1]);
   const std::int32_t b = Buf_to_Int(i, scr_field[3]);
   if (std::max(node_count, elem_count) >= kPanelLimit) {
     Write_Message(i, J("エラー　適応上限を超えています　要素・節点数　上限は") + std::to_string(kPanelLimit) + J("　以内です"));
   } else {
-    hx_import_panel.wide = TForm2::Aname_A(scr_slot_path[0]).rfind("12", 0) == 0;
+    const bool wide = TForm2::Aname_A(scr_slot_path[0]).rfind("12", 0) == 0;
+    lay_out_panel(wide);
     hx_ref_values[0][6] = b;
     const bool usable = hx_data_loaded == 1 && hx_head_values[20][0] < 9 && a > 0;
-    if (usable && !hx_import_panel.wide) {
-      hx_import_panel.shown = true;
-      hx_import_panel.enabled = false;
+    if (usable && !wide) {
+      TForm1::torikomi.Show();
+      TForm1::torikomi.Enabled = false;
     } else if (usable) {
       for (const char* name : {"dhaba", "UER", "ttx2"}) Buf_To_Float(i, name);
       if (scr_error_stop) return;
       hx_ref_values[0][3] = hx_title_v0;
       hx_ref_values[0][4] = hx_exch_length();
       hx_ref_values[0][5] = std::nearbyint(hx_fin_count());
+      ComboBox10.Color = a == 2 ? platform::rgb(255, 225, 225) : platform::clWhite;
+      torikomi_2.Text = a == 2 ? "show" : "no_show";
+      if (a == 2) torikomi_2.Show();
       if (!TForm4::elem_node_keep()) {
         Write_Message(i, J("エラー　節点数オーバーでデータを保持できません"));
       } else {
-        hx_import_panel.shown = hx_import_panel.enabled = true;
+        TForm1::torikomi.Show();
+        TForm1::torikomi.Enabled = true;
+        for (platform::Widget* w : std::initializer_list<platform::Widget*>{&Label5, &label27, &Label_gyakunen}) w->Font.Color = platform::clBlack;
         Write_Message(i, J(" 取込パネル表示　節点数=") + std::to_string(node_count) + J("  要素数= ") +
                              std::to_string(elem_count) + J("  フィン開始番号= ") + real(hx_title_v0) +
                              J(" フィン枚数とＢ節点の差=") + std::to_string(b));
-        if (hx_import_panel.kept && hx_import_panel.placement != 0) TForm1::Buffa_Out(hx_import_panel.placement == 1, 0);
+        if (CheckBox1.Checked && hx::placement() == 1) {
+          TForm1::Buffa_Out(true, 0);
+          hida.Font.Color = platform::clGray;
+        } else if (CheckBox1.Checked && hx::placement() == 2) {
+          TForm1::Buffa_Out(false, 0);
+          migi.Font.Color = platform::clGray;
+        }
+        show_distance_unless_separate();
       }
     }
     if (hx_data_loaded != 1 && scr_field[1] == "1")
       Write_Message(i, J("　--Quelbarnデータを読んでいないため　取込パネルは表示されません--　"));
   }
-  if (hx_import_panel.kept) hx_import_panel.shown = hx_import_panel.enabled = true;
+  if (CheckBox1.Checked) {
+    TForm1::torikomi.Show();
+    TForm1::torikomi.Enabled = true;
+    torikomi_2.Show();
+    torikomi_2.Enabled = true;
+  }
+  hx::panel_colours();
 }
 
-bool hx::keep_body(bool tick) {
-  if (node_count < 1 || elem_count < 1) return false;
-  if (!tick) {
+void reset_import_panel() {
+  using namespace TForm1;
+  for (platform::Widget* w : std::initializer_list<platform::Widget*>{
+           &torikomi, &torikomi_panel, &CheckBox1, &Label5, &Label_gyakunen, &label27, &ComboBox10, &Edit43, &migi, &hida,
+           &naka, &torikomi_2, &StringGrid2, &fname_t, &fname_genzai, &fname_torikomi, &Fname_FT, &fin_FT2})
+    w->reset();
+}
+
+std::string hx::combine_text() { return platform::utf8_to_cp932(TForm1::ComboBox10.Text); }
+std::string hx::pipe_distance_text() { return platform::utf8_to_cp932(TForm1::Edit43.Text); }
+
+// The largest element property up to 30: the pipes of a heat result.
+static std::int32_t largest_pipe_property() {
+  std::int32_t p = 0;
+  for (std::int32_t e = 1; e <= elem_count; ++e)
+    if (elem_rec[e].property <= 30) p = std::max(p, elem_rec[e].property);
+  return p;
+}
+
+void TForm3::Buffa_torikomi() {
+  using TForm1::CheckBox1;
+  TForm4::elem_to_node();
+  if (TForm11::Form.Visible && largest_pipe_property() >= 22) {
+    show_message(J("給湯熱交換器を取込むことは、できません"));
+    CheckBox1.Checked = false;
+  }
+  if (CheckBox1.Checked && starts_with_one(scr_slot_path[1]) && !flanges_agree(flanges_of(model_nodes(node_count), hx_title_v0)))
+    CheckBox1.Checked = false;
+  if (CheckBox1.Checked) {
+    hx_kept_body = hx::copy_of_model();
+    for (ElemRecord& r : hx_kept_body.rec)
+      if (r.property == 1) r.property = 2;
+    const int lower = static_cast<int>(std::nearbyint(hx_head_values[2][0]));
+    const int upper = static_cast<int>(std::nearbyint(hx_head_values[3][0]));
+    for (int r = 1; r <= 19; ++r)
+      hx_kept_pipe_values[static_cast<std::size_t>(r)] =
+          r <= lower ? hx_head_values[2][3] : r <= lower + upper ? hx_head_values[3][3] : hx_head_values[40][3];
+    hx_kept_ddou_t = script_value("ddou_t");
+    TForm4::elem_node_info(2);
+    hx_ref_values[1][1] = hx_kept_body.nodes();
+    hx_ref_values[1][2] = hx_kept_body.elems();
+    hx_ref_values[1][4] = hx_exch_length();  // the length travels with the kept body
+    TForm1::Fname_FT.Caption = platform::cp932_to_utf8(real(std::abs(hx_fin_thickness())));
+  } else {
     TForm4::elem_node_info(-2);
     hx_kept_body.clear();
-    for (int k : {1, 2, 3, 4, 5, 7}) hx_ref_values[1][static_cast<std::size_t>(k)] = 0;
-    hx_import_panel.kept = false;
-    hx_import_panel.placement = 0;
-    hx_import_panel.kept_file.clear();
-    return true;
   }
-  TForm4::elem_to_node();
-  if (starts_with_one(scr_slot_path[1]) && !flanges_agree(flanges_of(model_nodes(node_count), hx_title_v0))) return false;
-  hx_kept_body = copy_of_model();
-  for (ElemRecord& r : hx_kept_body.rec)
-    if (r.property == 1) r.property = 2;
-  const int lower = static_cast<int>(std::nearbyint(hx_head_values[2][0])), upper = static_cast<int>(std::nearbyint(hx_head_values[3][0]));
-  for (int r = 1; r <= 19; ++r)
-    hx_kept_pipe_values[static_cast<std::size_t>(r)] = r <= lower ? hx_head_values[2][3] : r <= lower + upper ? hx_head_values[3][3] : hx_head_values[40][3];
-  hx_kept_ddou_t = script_value("ddou_t");
-  TForm4::elem_node_info(2);
-  hx_ref_values[1][1] = hx_kept_body.nodes();
-  hx_ref_values[1][2] = hx_kept_body.elems();
-  hx_ref_values[1][4] = hx_exch_length();  // the length travels with the kept body
-  hx_import_panel.kept = true;
-  return true;
-}
-
-bool hx::press_placement(bool right) {
-  const int button = right ? 1 : 2;
-  if (!hx_import_panel.kept || !TForm4::buffa_check(true)) return false;
-  if (hx_import_panel.placement == button) {
-    hx_import_panel.placement = 0;
-    TForm4::elem_node_modoshi();
-    return true;
-  }
-  if (hx_import_panel.placement != 0) return false;  // the other placement is active
-  if (!TForm1::Buffa_Out(right, 0)) {
-    TForm4::elem_node_modoshi();
-    return false;
-  }
-  hx_import_panel.placement = button;
-  return true;
+  TForm4::migi_hida_color();
 }
 
 bool TForm1::Buffa_Out(bool migi, int i) {
   output_3.Hide();
-  if (hx_combine_text.rfind(J("一体"), 0) == 0) {
+  if (hx::combine_text().rfind(J("一体"), 0) == 0) {
     const bool joined = TForm4::Buffa_out_ittai(migi, i);
     // One joined body takes a thermal-stress deck again while its result can be shown.
-    if (joined && TForm11::Form.Visible && hx_import_panel.kept) output_3.Show();
+    if (joined && TForm11::Form.Visible && TForm1::CheckBox1.Checked) output_3.Show();
     return joined;
   }
   return place_separately(migi);

@@ -7,6 +7,7 @@
 
 #include "heat_exchanger/companion_tables.h"
 #include "heat_exchanger/hx_state.h"
+#include "heat_exchanger/import_panel.h"
 #include "interpreter/run_state.h"
 #include "interpreter/script_variables.h"
 #include "mesh/node_table.h"
@@ -17,6 +18,7 @@
 #include "selection/selection_model.h"
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
+#include "view/main_window.h"
 
 namespace rv {
 
@@ -26,7 +28,6 @@ std::array<double, 20> hx_kept_pipe_values{};
 double hx_kept_ddou_t = 0;
 std::array<double, 3> hx_half_xmin{}, hx_half_xmax{}, hx_half_pipe{};
 std::array<std::array<std::string, 10>, 3> hx_info_table;
-std::string hx_combine_text, hx_pipe_distance_text;
 
 namespace {
 
@@ -101,8 +102,6 @@ void reset_model_halves() {
   hx_kept_ddou_t = 0;
   hx_half_xmin = hx_half_xmax = hx_half_pipe = {};
   hx_info_table = {};
-  hx_combine_text = platform::sjis("一体");
-  hx_pipe_distance_text = "30";
 }
 
 bool TForm4::elem_node_keep() {
@@ -168,6 +167,8 @@ void TForm4::elem_node_info(int m) {
   auto& table = hx_info_table;
   if (m < 0) {
     for (int c = 1; c <= 7; ++c) table[static_cast<std::size_t>(-m)][static_cast<std::size_t>(c)].clear();
+    TForm1::fname_torikomi.Caption.clear();
+    hx::show_info_table();
     return;
   }
   if (m != 1 && m != 2) return;
@@ -222,14 +223,35 @@ void TForm4::elem_node_info(int m) {
   row[7] = cell_text(b_points);
   row[8] = flange;
   row[9] = mesh_count;
+  hx::show_info_table();
   buffa_check(false);
   TForm4::define_elem_0();
 }
 
-bool TForm4::buffa_check(bool show) {
+namespace {
+
+// The colours of the information strip: reddish when the halves fit, bluish when not.
+bool fit_colours(bool fit) {
+  using namespace TForm1;
+  StringGrid2.Color = fit ? platform::rgb(255, 230, 230) : platform::rgb(230, 255, 255);
+  Fname_FT.Color = fit ? platform::rgb(255, 210, 210) : platform::rgb(210, 255, 255);
+  fin_FT2.Color = Fname_FT.Color;
+  for (platform::Label* l : {&fname_genzai, &fname_torikomi, &fname_t}) l->Color = StringGrid2.Color;
+  return fit;
+}
+
+bool halves_fit(bool show);
+
+}  // namespace
+
+bool TForm4::buffa_check(bool show) { return fit_colours(halves_fit(show)); }
+
+namespace {
+
+bool halves_fit(bool show) {
   const double f = hx_ref_values[0][5], g = hx_ref_values[1][5];
   if (std::min(f, g) < 8) return false;
-  if (std::nearbyint(f - g) != 0 && hx_combine_text == J("分離")) {
+  if (std::nearbyint(f - g) != 0 && hx::combine_text() == J("分離")) {
     if (show) show_message(J("フィン枚数が不適切です  (1,2)=(") + cell_text(f) + "," + cell_text(g));
     return false;
   }
@@ -251,6 +273,8 @@ bool TForm4::buffa_check(bool show) {
     if (a.empty() || b.empty() || a == "*" || b == "*") continue;
     const double r1 = std::strtod(a.c_str(), nullptr), r2 = std::strtod(b.c_str(), nullptr);
     if (std::abs(r1 - r2) <= node_tolerance) continue;
+    TForm1::StringGrid2.Col = c;
+    TForm1::StringGrid2.Row = 1;
     if (show) {
       std::string text = J(messages[c]);
       if (c == 7) text += cell_text(r1) + "  " + cell_text(r2);
@@ -260,6 +284,8 @@ bool TForm4::buffa_check(bool show) {
   }
   return true;
 }
+
+}  // namespace
 
 void TForm4::elem_to_node() {
   std::vector<std::uint8_t> used(static_cast<std::size_t>(std::max(node_count, 0)) + 1, 0);

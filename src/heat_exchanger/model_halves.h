@@ -46,8 +46,6 @@ extern double hx_kept_ddou_t;
 extern std::array<double, 3> hx_half_xmin, hx_half_xmax, hx_half_pipe;
 // The information table: rows 0 (captions) .. 2, columns 0 .. 9 (program text).
 extern std::array<std::array<std::string, 10>, 3> hx_info_table;
-// The combine choice of the import panel ("一体" or "分離", program text) and its pipe distance.
-extern std::string hx_combine_text, hx_pipe_distance_text;
 
 void reset_model_halves();
 

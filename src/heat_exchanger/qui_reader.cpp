@@ -465,6 +465,27 @@ void show_versions() {
                                                     : J(" Quelbarn 熱応力メッシュ確認は未完了"));
 }
 
+// The companion program's run count; green marks data it has not calculated, and stays green
+// while a body is kept.
+void show_run_count() {
+  platform::Panel& t = TForm1::qb_time;
+  const bool was_green = t.Font.Color == platform::clGreen;
+  std::string text = J("回数=") + std::to_string(hx_calc_count);
+  if (hx_calc_count > 15000) {
+    t.Color = platform::rgb(255, 200, 200);
+    t.Font.Color = platform::clRed;
+  } else {
+    text += "**";
+    t.Color = platform::rgb(100, 200, 255);
+    t.Font.Color = platform::clBlue;
+  }
+  if (hx_calc_count < 2001 || (TForm1::CheckBox1.Checked && was_green)) {
+    text += J(" ×");
+    t.Font.Color = platform::clGreen;
+  }
+  t.Caption = platform::cp932_to_utf8(text);
+}
+
 }  // namespace
 
 std::string malformed_data_message() {
@@ -511,6 +532,7 @@ ReadOutcome read_design_lines(const std::vector<std::string>& lines, const std::
   derive_water_values();
   share_title_values();
   show_versions();
+  show_run_count();
   if (complete) {
     hx_data_loaded = 1;
     TForm1::Output.Enabled = true;

@@ -75,8 +75,7 @@ std::string without_tail(const std::string& caption, std::size_t n) {
 // Two kept halves placed side by side: the deck is named after both bodies, and the
 // parameter files of the companion model go beside it.
 bool combined_import_names() {
-  const ImportPanelState& p = hx_import_panel;
-  if (!(p.shown && TForm11::Form.Visible && p.kept && p.placement != 0)) return false;
+  if (!(TForm1::torikomi.Visible && TForm11::Form.Visible && TForm1::CheckBox1.Checked && hx::placement() != 0)) return false;
   const std::string dir = TForm2::Dname_EN_ari(path_data_file);
   const std::string stem =
       dir + without_tail(TForm1::fname_genzai.Caption, 5) + without_tail(TForm1::fname_torikomi.Caption, 5);
@@ -136,7 +135,7 @@ void rv::TForm1::output_3Click() {
   TForm11::Nisa_Heat_set();
   if (write_stress_deck()) {
     register_stress_deck();
-    if (hx_import_panel.placement != 0) hx_import_panel.shown = false;
+    if (hx::placement() != 0) TForm1::torikomi.Hide();
   } else {
     tell(J("データが不適切です  ファイル＝") + n);
   }

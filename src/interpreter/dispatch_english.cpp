@@ -1,5 +1,6 @@
 // The English-first dispatcher: its tests in their fixed order. The first test that matches
 // wins; a word that no test takes goes to the Japanese dispatcher.
+#include "heat_exchanger/import_panel.h"
 #include "interpreter/command_routines.h"
 #include "interpreter/dispatch.h"
 #include "interpreter/dispatch_steps.h"
@@ -63,7 +64,7 @@ bool english_tests(int i, const Word& word, int& result) {
   if (t.written("fcoordinate")) { TForm2::Set_Hokan_Z(i); return true; }              // 18
   if (t.b("disp")) { TForm2::set_kousoku(i); return true; }                           // 19
   if (t.b("smoo")) { TForm3::set_poason(i); return true; }                            // 20
-  if (t.is("input-quelbarn")) return true;                                            // 21
+  if (t.is("input-quelbarn")) { TForm2::input_quelbarn(i); return true; }           // 21
   if (t.is("rapid")) { TForm2::Define_Kousoku(i); return true; }                      // 22
   if (t.is("solver") || t.is("set_solver")) { TForm2::Define_Solver(i); return true; }// 23
   if (t.is("define_dimension")) { TForm2::Set_Hairetu_define(i); return true; }       // 24

@@ -2,6 +2,7 @@
 // as written, by bytes: P4, P6 are the first 4 and 6 bytes, T4 the last 4. A word that no
 // test takes goes to the English dispatcher, or ends as an unknown word when the English
 // dispatcher handed it over.
+#include "heat_exchanger/import_panel.h"
 #include "interpreter/command_routines.h"
 #include "interpreter/dispatch.h"
 #include "interpreter/dispatch_steps.h"
@@ -211,7 +212,7 @@ bool tests_24_to_44(int i, const Tests& t) {
   if (t.is("対称コピー") || t.word.lw == "symmcopy") { mirror_copy_group(i); return true; } // 25
   if (t.is("描画")) { TForm2::Set_Byouga(i); return true; }                           // 26
   if (t.is("取込パネル")) { TForm2::torikomi(i); return true; }                       // 27
-  if (t.is("Quelbarn入力")) return true;                                              // 28
+  if (t.is("Quelbarn入力")) { TForm2::input_quelbarn(i); return true; }             // 28
   if (t.is("補間座標系")) { TForm2::Set_Hokan_Z(i); return true; }                    // 29
   if (t.is("吸熱管")) { TForm4::set_pipe(i); return true; }                           // 30
   if (t.is("高速処理")) { TForm2::Define_Kousoku(i); return true; }                   // 31

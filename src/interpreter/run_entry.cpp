@@ -4,6 +4,7 @@
 #include "script_window/current_file_field.h"
 #include "script_window/script_files.h"
 #include "script_window/script_slots.h"
+#include "heat_exchanger/import_panel.h"
 #include "interpreter/pending_services.h"
 #include "params/param_push.h"
 #include "params/item_tabs.h"
@@ -175,6 +176,7 @@ int TForm2::Macro_jikkou() {
   const bool light = TForm1::kpanel2.Font.Color == platform::clBlack;
   if (light) TForm1::pal_visi(1);
   Trace_end();
+  hx::show_companion_panels_after_run();
   ui_busy = 0;
   if (light) {
     // The view window and the selection strip, greyed while the script ran, take input again.

@@ -1,8 +1,10 @@
 #include "params/param_panel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "heat_exchanger/companion_tables.h"
 #include "interpreter/expression.h"
 #include "interpreter/parameter_commands.h"
 #include "interpreter/script_parameters.h"
@@ -39,6 +41,14 @@ std::int32_t parameter_slot(const std::string& name, std::int32_t count) {
   return 0;
 }
 
+// The rebuild after a companion-data read: the fin thickness and the two bounds of the
+// combustion region come from the companion data.
+void take_companion_value(const std::string& name, double& value) {
+  if (name == "fint") value = std::abs(hx_fin_thickness());
+  if (name == "dd_z1_shoki") value = hx_head_values[77][0];
+  if (name == "dd_z2_shoki") value = hx_head_values[77][4];
+}
+
 void copy_heat_exchanger_value(const std::string& name, double value) {
   if (name == "sui_atu_qqb") hx_title_v5 = value;
   if (name == "shoki_ondo_qb") hx_ref_temp = value;
@@ -60,7 +70,7 @@ const std::array<platform::Edit*, 11>& TForm1::value_boxes() {
   return boxes;
 }
 
-void TForm1::Combo_jyousuu_Shoki(bool) {
+void TForm1::Combo_jyousuu_Shoki(bool fint_read) {
   for (int k = 1; k <= param_table_rows; ++k)
     for (int c = 1; c <= kParamTablePositions; ++c)
       if (named(k, c)) param_table_value[k][c] = TForm2::Buf_To_Float(0, param_table_name[k][c]);
@@ -80,6 +90,10 @@ void TForm1::Combo_jyousuu_Shoki(bool) {
       param_value[j] = param_table_value[k][c];
       param_def_at[j].line = 0;
       param_in_table[j] = 1;
+      if (fint_read) {
+        take_companion_value(name, param_value[j]);
+        param_table_value[k][c] = param_value[j];
+      }
       title += first ? "(" : ",";
       title += general_real_text(param_value[j]);
       first = false;

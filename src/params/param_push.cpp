@@ -177,6 +177,23 @@ void TForm1::Set_Click() {
   TForm5::kihon_set_0();
 }
 
+void TForm1::Set_Click_Qb_read() {
+  const int remembered = para_combo.ItemIndex;
+  Combo_to_jyousuu();
+  Combo_jyousuu_Shoki(true);
+  ui_stop = 0;
+  sansho_para_panel.Hide();
+  TForm2::Macro_jikkou();
+  hx::define_wall_temperatures_after_run();
+  view_mode = 1;
+  kekka_hyouji();
+  para_combo.ItemIndex = std::min(remembered, static_cast<int>(para_combo.Items.size()) - 1);
+  Combo_set();
+  TForm17::StringGrid1.Enabled = true;
+  TForm17::StringGrid2.Enabled = true;
+  TForm17::h_set();
+}
+
 void TForm1::Button1Click() {
   if (!build_allowed()) return;
   TForm2::Sakusei_Start.Caption = "_";

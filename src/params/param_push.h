@@ -34,6 +34,9 @@ namespace rv::TForm1 {
 void Combo_to_jyousuu();
 // Push, apply the table, rerun the script and show the result.
 void Set_Click();
+// The same rerun after companion design data were read: the fin thickness and the bounds of
+// the combustion region go into their parameters first.
+void Set_Click_Qb_read();
 void Button1Click();  // "形状作成": build
 void Button4Click();  // "仮作成": provisional build up to the quit line
 void Button8Click();  // "値設定": push and redraw without a rerun

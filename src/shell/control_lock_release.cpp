@@ -31,7 +31,8 @@ void pal_visi(int k) {
     w->Visible = on;
   TForm2::memo_macro.Enabled = on;
   TForm2::List_Shori_File.Enabled = on;
-  RfVorel.Hide();
+  // The edition menu stays reachable while the heat-exchanger edition is on.
+  RfVorel.Visible = on && ui_edition_hx;
   Read_Para.Hide();
   if (on && Read_para_Kivun.Enabled && (!ui_stop || TForm13::param_1_check())) Read_Para.Show();
   Button1.Visible = TForm11::Form.Visible ? false : on;

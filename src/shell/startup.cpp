@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "heat_exchanger/import_panel.h"
 #include "params/param_events.h"
 
 #include <cstdlib>
@@ -226,6 +227,7 @@ void start_macro(bool first) {
   Macro_Panel.Show();
   Capa_set_panel.Hide();
   ui_edition_hx = ui_edition_hx_startup;
+  hx::show_edition_menus();
   kidou_jikkou();
   for (platform::Widget* w : {static_cast<platform::Widget*>(&i_Panel), static_cast<platform::Widget*>(&elf_panel),
                               static_cast<platform::Widget*>(&Iro_panel), static_cast<platform::Widget*>(&kyoyou_panel)})

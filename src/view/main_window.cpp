@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "heat_exchanger/import_panel.h"
 #include "heat_exchanger/stress_deck_entry.h"
 #include "heat_exchanger/temperature_sensors.h"
 #include "params/param_comparison.h"
@@ -73,6 +74,11 @@ MenuItem Read_Para{Form, "Read_Para", {.Caption = "形状パラメータ読込"}
 MenuItem Read_para_Kivun{Form, "Read_para_Kivun", {.Caption = "形状パラメータ読込"}, &File1};
 MenuItem Read_para_4{Form, "Read_para_4", {.Caption = "形状パラメータ読込　緊急用"}, &File1};
 MenuItem RfVorel{Form, "RfVorel", {.Caption = "Quelbarnデータ新規読込"}, &File1};
+MenuItem Read_Quelbarn_GUI{Form, "Read_Quelbarn_GUI", {.Caption = "Quelbarnデータ読込"}, &RfVorel};
+MenuItem Quelbarn_read{Form, "Quelbarn_read", {.Caption = " Quelbarn読込時"}, &RfVorel};
+MenuItem qb_kari{Form, "qb_kari", {.Caption = " 仮作成", .Checked = true}, &Quelbarn_read};
+MenuItem qb_zentai{Form, "qb_zentai", {.Caption = " 全て作成"}, &Quelbarn_read};
+MenuItem Quelbarn1{Form, "Quelbarn1", {.Caption = "Quelbarn読み込み", .Visible = false}, &File1};
 MenuItem read_nisa_nas{Form, "read_nisa_nas", {.Caption = "デ-タ読込"}, &File1};
 MenuItem Dread{Form, "Dread", {.Caption = "データ読込"}, &File1};
 MenuItem Dread_2{Form, "Dread_2", {.Caption = "データ読込"}, &File1};
@@ -378,6 +384,25 @@ Edit ha08{Form, "ha08", {.Color = platform::clWhite, .Left = 212, .Top = 25, .Wi
 Edit ha09{Form, "ha09", {.Color = platform::clWhite, .Left = 242, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
 Edit ha10{Form, "ha10", {.Color = platform::clWhite, .Left = 272, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
 Panel qb_panel{Form, "qb_panel", {.Visible = false, .Left = 1, .Top = 400, .Width = 300, .Height = 60}};
+// The companion values: circuit 1 (flow, water temperature, bypass), circuit 2, length and fin
+// pitch, fin thickness and count, fuel and CO2, and the companion program's run count.
+Label qb_cap1{Form, "qb_cap1", {.Caption = "流量 水温 バイパス", .Left = 2, .Top = 1, .Width = 110, .Height = 13}, &qb_panel};
+Panel Panel8{Form, "Panel8", {.Left = 2, .Top = 14, .Width = 36, .Height = 18}, &qb_panel};
+Panel Panel9{Form, "Panel9", {.Left = 38, .Top = 14, .Width = 36, .Height = 18}, &qb_panel};
+Panel Panel10{Form, "Panel10", {.Left = 74, .Top = 14, .Width = 36, .Height = 18}, &qb_panel};
+Panel Panel11{Form, "Panel11", {.Left = 2, .Top = 32, .Width = 36, .Height = 18}, &qb_panel};
+Panel Panel12{Form, "Panel12", {.Left = 38, .Top = 32, .Width = 36, .Height = 18}, &qb_panel};
+Panel Panel13{Form, "Panel13", {.Left = 74, .Top = 32, .Width = 36, .Height = 18}, &qb_panel};
+Label qb_cap2{Form, "qb_cap2", {.Caption = "熱交長  Fピッチ", .Left = 112, .Top = 1, .Width = 72, .Height = 13}, &qb_panel};
+Panel Panel14{Form, "Panel14", {.Left = 112, .Top = 14, .Width = 36, .Height = 18}, &qb_panel};
+Panel Panel15{Form, "Panel15", {.Left = 148, .Top = 14, .Width = 36, .Height = 18}, &qb_panel};
+Label qb_cap3{Form, "qb_cap3", {.Caption = "F厚-設-元 F枚", .Left = 112, .Top = 32, .Width = 72, .Height = 13}, &qb_panel};
+Panel fint_st{Form, "fint_st", {.Color = clWhite, .Left = 186, .Top = 14, .Width = 36, .Height = 18}, &qb_panel};
+Panel Panel16{Form, "Panel16", {.Left = 222, .Top = 14, .Width = 36, .Height = 18}, &qb_panel};
+Label qb_cap4{Form, "qb_cap4", {.Caption = "燃料 CO2濃度", .Left = 186, .Top = 32, .Width = 72, .Height = 13}, &qb_panel};
+Panel Panel19{Form, "Panel19", {.Left = 186, .Top = 44, .Width = 40, .Height = 15}, &qb_panel};
+Panel Panel20{Form, "Panel20", {.Left = 226, .Top = 44, .Width = 72, .Height = 15}, &qb_panel};
+Panel qb_time{Form, "qb_time", {.Left = 260, .Top = 14, .Width = 38, .Height = 18}, &qb_panel};
 Panel smooz{Form, "smooz", {.Caption = "パイプ部スムージングなし", .Visible = false, .Left = 110, .Top = 1, .Width = 150, .Height = 21}};
 Panel Panel51{Form, "Panel51", {.Visible = false, .Left = 700, .Top = 30, .Width = 250, .Height = 50}};
 Panel Panel50{Form, "Panel50", {.Caption = "設定保存", .Left = 10, .Top = 13, .Width = 110, .Height = 24}, &Panel51};
@@ -504,8 +529,26 @@ MenuItem bpanel_h{Form, "bpanel_h", {.Caption = "バッチ計算", .Checked = tr
 StatusBar StatusBar2{Form, "StatusBar2", {.Left = 4, .Top = 682, .Width = 600, .Height = 18, .Panels = {{"", 600}}}};
 Panel kinkyuu_panel_L1{Form, "kinkyuu_panel_L1", {.Caption = "緊急停止", .Visible = false, .Left = 4, .Top = 100, .Width = 60, .Height = 21}};
 Panel Qb_panel_B{Form, "Qb_panel_B", {.Visible = false, .Left = 700, .Top = 300, .Width = 200, .Height = 60}};
-Label fname_genzai{Form, "fname_genzai", {.Left = 4, .Top = 4, .Width = 190, .Height = 14}, &Qb_panel_B};
-Label fname_torikomi{Form, "fname_torikomi", {.Left = 4, .Top = 22, .Width = 190, .Height = 14}, &Qb_panel_B};
+// The import panel of the heat-exchanger edition: keep a body, place it right or left of the
+// current one, undo; the combine mode and pipe distance; the information strip beside it.
+Panel torikomi{Form, "torikomi", {.Visible = false, .Left = 600, .Top = 560, .Width = 140, .Height = 56}};
+Panel torikomi_panel{Form, "torikomi_panel", {.Left = 2, .Top = 2, .Width = 136, .Height = 52}, &torikomi};
+CheckBox CheckBox1{Form, "CheckBox1", {.Color = rgb(255, 205, 205), .Left = 2, .Top = 1, .Width = 14, .Height = 14}, &torikomi_panel};
+Label Label5{Form, "Label5", {.Caption = "取込 (基準設定)", .Left = 18, .Top = 1, .Width = 90, .Height = 14}, &torikomi_panel};
+Label Label_gyakunen{Form, "Label_gyakunen", {.Visible = false, .Left = 110, .Top = 1, .Width = 24, .Height = 14}, &torikomi_panel};
+Panel label27{Form, "label27", {.Caption = "管距離", .Color = rgb(215, 255, 220), .Left = 2, .Top = 15, .Width = 49, .Height = 18}, &torikomi_panel};
+ComboBox ComboBox10{Form, "ComboBox10", {.Text = "一体", .Color = clWhite, .Left = 53, .Top = 15, .Width = 50, .Height = 18, .ItemIndex = 0, .Items = {"一体", "分離"}}, &torikomi_panel};
+Edit Edit43{Form, "Edit43", {.Text = "30", .Color = clWhite, .Left = 105, .Top = 15, .Width = 29, .Height = 18}, &torikomi_panel};
+Panel migi{Form, "migi", {.Caption = "右配置", .Font = {.Color = clGray}, .Left = 2, .Top = 35, .Width = 49, .Height = 16}, &torikomi_panel};
+Panel hida{Form, "hida", {.Caption = "左配置", .Font = {.Color = clGray}, .Left = 53, .Top = 35, .Width = 49, .Height = 16}, &torikomi_panel};
+Panel naka{Form, "naka", {.Caption = "戻す", .Font = {.Color = clGray}, .Left = 104, .Top = 35, .Width = 30, .Height = 16}, &torikomi_panel};
+Panel torikomi_2{Form, "torikomi_2", {.Text = "no_show", .Visible = false, .Left = 50, .Top = 560, .Width = 550, .Height = 56}};
+StringGrid StringGrid2{Form, "StringGrid2", {.Left = 2, .Top = 2, .Width = 354, .Height = 52, .ColCount = 10, .RowCount = 3, .Cells = std::vector<std::vector<std::string>>(10, std::vector<std::string>(3)), .DefaultColWidth = 34, .DefaultRowHeight = 18, .FixedCols = 1, .FixedRows = 1}, &torikomi_2};
+Label fname_t{Form, "fname_t", {.Caption = "現在/取込", .Left = 360, .Top = 2, .Width = 100, .Height = 14}, &torikomi_2};
+Label fname_genzai{Form, "fname_genzai", {.Left = 360, .Top = 20, .Width = 190, .Height = 14}, &torikomi_2};
+Label fname_torikomi{Form, "fname_torikomi", {.Left = 360, .Top = 38, .Width = 190, .Height = 14}, &torikomi_2};
+Panel Fname_FT{Form, "Fname_FT", {.Visible = false, .Left = 462, .Top = 2, .Width = 30, .Height = 16}, &torikomi_2};
+Panel fin_FT2{Form, "fin_FT2", {.Visible = false, .Left = 494, .Top = 2, .Width = 60, .Height = 16}, &torikomi_2};
 // The scripts of a parameter-file read: the current one and the file's (hidden panel).
 Panel rv_S_Panel{Form, "rv_S_Panel", {.Visible = false, .Left = 700, .Top = 370, .Width = 300, .Height = 40}};
 Panel Panel58{Form, "Panel58", {.Left = 2, .Top = 2, .Width = 20, .Height = 17}, &rv_S_Panel};
@@ -784,6 +827,8 @@ bool wire_main_window() {
   openfoam::wire_openfoam_panel();
   wire_solver_settings();
   hx::wire_temperature_sensors();
+  hx::wire_import_panel();
+  hx::wire_edition_menus();
   // The output menu: save as, and overwrite the decks of the last save.
   Output_2.OnClick = [](platform::Widget&) { Output_2Click(); };
   Output_1.OnClick = [](platform::Widget&) { Output_1Click(); };

@@ -291,6 +291,18 @@ extern platform::MenuItem spanel_0, spanel_1, spanel_2, spanel_3;
 // Layout: the batch and companion-data panels, the layout dialog and the parameter panel.
 extern platform::Panel Batch_Panel2;
 extern platform::Panel Qb_panel_B;
+// The import panel of the heat-exchanger edition and its information strip.
+extern platform::Panel torikomi, torikomi_panel, label27, migi, hida, naka, torikomi_2, Fname_FT, fin_FT2;
+extern platform::CheckBox CheckBox1;
+extern platform::Label Label5, Label_gyakunen, fname_t, fname_genzai, fname_torikomi;
+extern platform::ComboBox ComboBox10;
+extern platform::Edit Edit43;
+extern platform::StringGrid StringGrid2;
+// The companion values of qb_panel and the companion program's run count.
+extern platform::Panel Panel8, Panel9, Panel10, Panel11, Panel12, Panel13, Panel14, Panel15, Panel16, fint_st,
+    Panel19, Panel20, qb_time;
+// The edition menu: read companion data, and whether the build after a read is provisional.
+extern platform::MenuItem Read_Quelbarn_GUI, Quelbarn_read, qb_kari, qb_zentai, Quelbarn1;
 extern platform::Panel Set_Whole_Style;        // layout-settings dialog
 extern platform::Panel Panel83;                // "左上主画面パラメタパネル幅"
 extern platform::ComboBox Front_Adv_Keikoku;   // width of the parameter panel

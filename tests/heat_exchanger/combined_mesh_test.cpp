@@ -89,10 +89,10 @@ class JoinTest : public HxTest {
   // The first half kept aside, the second one built: the panel is ready to place.
   void two_halves(const char* combine, const char* distance = "30") {
     build_half();
-    ASSERT_TRUE(hx::keep_body(true));
+    ASSERT_TRUE(tick(true));
     build_half();
-    hx_combine_text = platform::sjis(combine);
-    hx_pipe_distance_text = distance;
+    TForm1::ComboBox10.Text = combine;
+    TForm1::Edit43.Text = distance;
   }
   static std::string dialogs() {
     std::string all;
@@ -150,8 +150,9 @@ TEST_F(JoinTest, JoinedMeshIsCleanAndSolved) {
                         Case{"一体a", false, 70, 48, 45}}) {
     SCOPED_TRACE(std::string(k.combine) + (k.right ? " right " : " left ") + k.distance);
     reset_model_halves();
+    reset_import_panel();
     two_halves(k.combine, k.distance);
-    ASSERT_TRUE(hx::press_placement(k.right)) << dialogs();
+    ASSERT_EQ(press(k.right), k.right ? 1 : 2) << dialogs();
     EXPECT_EQ(node_count, k.nodes);
     EXPECT_EQ(elem_count, k.elems);
     // The seam row of the current half at y = 16 and its partner on the kept body (label
@@ -166,11 +167,26 @@ TEST_F(JoinTest, JoinedMeshIsCleanAndSolved) {
     }
     expect_clean_mesh();
     expect_ccx_solves();
-    // Pressed again: the current half comes back.
-    ASSERT_TRUE(hx::press_placement(k.right));
+    // The active button is lowered in white, the other raised; the keep box waits.
+    const platform::Panel& active = k.right ? TForm1::migi : TForm1::hida;
+    const platform::Panel& idle = k.right ? TForm1::hida : TForm1::migi;
+    EXPECT_EQ(active.BevelOuter, platform::Bevel::Lowered);
+    EXPECT_EQ(active.Font.Color, platform::clWhite);
+    EXPECT_EQ(idle.BevelOuter, platform::Bevel::Raised);
+    EXPECT_FALSE(TForm1::CheckBox1.Enabled);
+    EXPECT_EQ(TForm1::naka.Font.Color, platform::clBlack);
+    // Pressed again (placed right) or undone (placed left): the current half comes back.
+    if (k.right) {
+      ASSERT_EQ(press(k.right), 0);
+    } else {
+      TForm1::nakaClick();
+      ASSERT_EQ(hx::placement(), 0);
+      EXPECT_EQ(TForm1::migi.Color, platform::rgb(255, 205, 205));
+    }
+    EXPECT_TRUE(TForm1::CheckBox1.Enabled);
     EXPECT_EQ(node_count, 40);
     EXPECT_EQ(elem_count, 24);
-    ASSERT_TRUE(hx::keep_body(false));
+    ASSERT_TRUE(tick(false));
   }
 }
 
@@ -183,6 +199,7 @@ TEST_F(JoinTest, SeamsThatDoNotMatchAreRefused) {
                         Case{2703, 2799, "エラー　継ぎ目の節点がありません　取込側 節点番号=2703"}}) {
     SCOPED_TRACE(k.message);
     reset_model_halves();
+    reset_import_panel();
     platform::clear_dialog_log();
     two_halves("一体");
     auto rename = [&](std::int32_t& l) {
@@ -196,7 +213,7 @@ TEST_F(JoinTest, SeamsThatDoNotMatchAreRefused) {
     EXPECT_EQ(node_count, 40);
     EXPECT_EQ(elem_count, 24);
     EXPECT_DOUBLE_EQ(at(303)[0], 0);
-    ASSERT_TRUE(hx::keep_body(false));
+    ASSERT_TRUE(tick(false));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "heat_exchanger/companion_tables.h"
+#include "heat_exchanger/import_panel.h"
 #include "heat_exchanger/hx_state.h"
 #include "heat_exchanger/qui_reader.h"
 #include "interpreter/interpreter_test_support.h"
@@ -14,6 +15,7 @@
 #include "platform/files.h"
 #include "qui_fixture.h"
 #include "shell/ui_flags.h"
+#include "view/main_window.h"
 
 namespace rv {
 
@@ -22,6 +24,7 @@ class HxTest : public AllocatedTablesTest {
   void SetUp() override {
     AllocatedTablesTest::SetUp();
     allocate_tables(60000, 200000, 100);
+    reset_import_panel();
     ui_edition_hx = 1;
     ASSERT_TRUE(platform::make_dir("C:\\designs"));
   }
@@ -37,6 +40,19 @@ class HxTest : public AllocatedTablesTest {
     return s ? mesh::node_position(s) : std::array<double, 3>{};
   }
   static bool error_shown() { return scr_error_stop != 0; }
+  // The import panel's keep box ticked (true) or unticked as a user does it; true when the
+  // box shows what was asked.
+  static bool tick(bool on) {
+    TForm1::CheckBox1.Checked = on;
+    TForm1::CheckBox1Click();
+    return TForm1::CheckBox1.Checked == on;
+  }
+  // A placement button pressed; the active placement after it (1 right, 2 left, 0 none).
+  static int press(bool right) {
+    if (right) TForm1::migiClick();
+    else TForm1::hidaClick();
+    return hx::placement();
+  }
   // The program-path text file's lines (CP932 as UTF-8).
   static std::vector<std::string> lines_of_file(const std::string& path) {
     std::vector<std::string> out;

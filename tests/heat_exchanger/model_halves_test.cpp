@@ -89,7 +89,7 @@ TEST_F(HalvesTest, KeepRestoreAndTheInformationRow) {
 TEST_F(HalvesTest, FitCheck) {
   build(1);
   TForm4::elem_node_keep();
-  hx::keep_body(true);
+  ASSERT_TRUE(tick(true));
   hx_ref_values[0][5] = hx_ref_values[1][5] = 12;
   EXPECT_TRUE(TForm4::buffa_check(true)) << dialogs();
   // Fin counts below 8: no fit, no message.
@@ -100,10 +100,10 @@ TEST_F(HalvesTest, FitCheck) {
   hx_ref_values[0][5] = 12;
   hx_ref_values[1][5] = 13;
   EXPECT_TRUE(TForm4::buffa_check(true));
-  hx_combine_text = platform::sjis("分離");
+  TForm1::ComboBox10.Text = "分離";
   EXPECT_FALSE(TForm4::buffa_check(true));
   EXPECT_NE(dialogs().find("フィン枚数が不適切です  (1,2)=(12,13"), std::string::npos) << dialogs();
-  hx_combine_text = platform::sjis("一体");
+  TForm1::ComboBox10.Text = "一体";
   // A "*" in one row is not compared with the column before it.
   hx_info_table[2][6] = "*";
   hx_info_table[1][6] = "3";
@@ -119,7 +119,7 @@ TEST_F(HalvesTest, PanelCommandKeepAndSeparatePlacement) {
   // Without companion data the command only writes its notice.
   run({"取込パネル,1", "end"});
   EXPECT_NE(find_message("　--Quelbarnデータを読んでいないため　取込パネルは表示されません--　"), -1) << last_message();
-  EXPECT_FALSE(hx_import_panel.shown);
+  EXPECT_FALSE(TForm1::torikomi.Visible);
   // With data and a script named "12...": the wide panel keeps the model.
   build(1);
   scr_slot_path[0] = "C:\\scripts\\12_half.kva";
@@ -129,25 +129,25 @@ TEST_F(HalvesTest, PanelCommandKeepAndSeparatePlacement) {
   for (int e = 1; e <= elem_count; ++e) elem_rec[e].property = e <= 4 ? 3 : 100;
   ASSERT_FALSE(error_shown()) << last_message();
   EXPECT_NE(find_message(" 取込パネル表示　節点数=12  要素数= 6  フィン開始番号= 0 フィン枚数とＢ節点の差=4"), -1) << last_message();
-  EXPECT_TRUE(hx_import_panel.shown && hx_import_panel.wide);
+  EXPECT_TRUE(TForm1::torikomi.Visible && TForm1::naka.Visible);
   TForm4::elem_node_keep();
-  ASSERT_TRUE(hx::keep_body(true));
+  ASSERT_TRUE(tick(true));
   EXPECT_EQ(hx_kept_body.nodes(), 12);
   // Labels below 1000 put the kept body at 1001 ..; it stands right of the current body.
-  hx_combine_text = platform::sjis("分離");
+  TForm1::ComboBox10.Text = "分離";
   hx_ref_values[0][3] = hx_ref_values[1][3] = 1000;  // every node is below the fin start number
-  ASSERT_TRUE(hx::press_placement(true)) << dialogs();
+  ASSERT_EQ(press(true), 1) << dialogs();
   EXPECT_EQ(node_count, 24);
   EXPECT_EQ(elem_count, 12);
   EXPECT_EQ(at(1001)[0], -20);  // the kept body's largest x placed at the current smallest x
   EXPECT_EQ(elem_conn.at(7, 1), 1001);
   EXPECT_EQ(elem_rec[12].label, 12);
   // Pressed again: undone.
-  ASSERT_TRUE(hx::press_placement(true));
+  ASSERT_EQ(press(true), 0);
   EXPECT_EQ(node_count, 12);
   // A kept body of another height is refused and leaves the model.
   hx_kept_body.xyz[9][1] = -17;
-  EXPECT_FALSE(hx::press_placement(false));
+  EXPECT_EQ(press(false), 0);
   EXPECT_NE(dialogs().find("熱交高さを、取込データと同一設定にして下さい。"), std::string::npos) << dialogs();
   EXPECT_EQ(node_count, 12);
 }
@@ -161,7 +161,7 @@ TEST_F(HalvesTest, RenumberingBaseAndFlangeWidths) {
   hx_ref_values[1][5] = 12;
   hx_ref_values[1][4] = 52.5;
   hx_ref_values[0][3] = hx_ref_values[1][3] = 5000;
-  hx_combine_text = platform::sjis("分離");
+  TForm1::ComboBox10.Text = "分離";
   ASSERT_TRUE(TForm1::Buffa_Out(false, 0)) << dialogs();
   EXPECT_NE(mesh::node_slot(2000), 0);  // largest label 1000: base 1000
   TForm4::elem_node_modoshi();

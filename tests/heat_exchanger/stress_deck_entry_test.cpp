@@ -107,8 +107,9 @@ TEST_F(StressDeckEntry, PlacedHalvesNameTheDeckAfterBothBodies) {
   TForm1::fname_genzai.Caption = "front1.qui";
   TForm1::fname_torikomi.Caption = "back22.qui";
   TForm13::Para_Edit_E.Text = "_set1.txt";
-  hx_import_panel.shown = hx_import_panel.kept = true;
-  hx_import_panel.placement = 1;
+  TForm1::torikomi.Show();
+  TForm1::CheckBox1.Checked = true;
+  TForm1::migi.BevelOuter = platform::Bevel::Lowered;  // placed right
   reset_batch_slots();
   platform::clear_dialog_log();
   platform::queue_message_answer(platform::MsgResult::Yes);
