@@ -119,7 +119,7 @@ bool record_output_set(int i, OutputSetOf of, const std::string& word_prefix,
   const std::size_t last = std::min<std::size_t>(std::max(count, 0), std::min(flags.rows(), out_member.rows()) - 1);
   for (std::size_t slot = 1; slot <= last; ++slot) out_member.at(slot, s) = flags.at(slot, 2);
   size_table(out_set_info, cap_out_set);
-  out_set_info[s] = {scr_msg_count, current_record_kind(), i};
+  out_set_info[s] = {scr_msg_count, current_record_kind(), i, nodes};
   const std::string entry = words::num(s) + " " + word_prefix + scr_field[0] + " " +
                             TForm2::blunk(item);
   TForm1::Combo_OUT.Add(platform::cp932_to_utf8(entry));

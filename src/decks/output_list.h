@@ -36,6 +36,7 @@ struct OutputSetInfo {
   std::int32_t msg_count = 0;  // scr_msg_count when the set was defined
   std::int32_t kind = 0;       // kind of its record
   std::int32_t line = 0;       // script line
+  bool of_nodes = false;       // members are node slots (else element slots)
 };
 extern std::vector<OutputSetInfo> out_set_info;  // rows 1 to cap_out_set
 // Node output format: piece 0 before the number, 1 number-x, 2 x-y, 3 y-z, 4 after z.

@@ -1,7 +1,9 @@
 // The join of the current half and the kept body in one body ("一体"): the kept body placed
 // beside the current half across the pipe distance, what reaches past each seam cut away, the
 // seam nodes made to meet, the gap closed (mode 1: the body plates refined across it; mode 2:
-// a gap mesh), the labels renumbered, unused nodes dropped and coincident nodes merged.
+// a gap mesh), the labels renumbered, unused nodes dropped and coincident nodes merged; then
+// the body plate corrected (mode 1) or the packing shells closed (mode 2). The output sets of
+// the joined model hold the members that the sets of both halves named.
 //
 // The join checks first that both halves have seam columns of the same length with their
 // next layer, and refuses with a message, the current half restored, when they do not or the
@@ -10,8 +12,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "heat_exchanger/combined_mesh.h"
+#include "heat_exchanger/half_output_sets.h"
 #include "heat_exchanger/import_panel.h"
 #include "heat_exchanger/model_halves.h"
 #include "interpreter/command_routines.h"
@@ -66,10 +71,7 @@ bool always_kept(std::int32_t p, bool kept_body) {
   return p == 1 || (p >= 10 && p <= 40) || (p >= 160 && p <= 190) || (kept_body && p == 2);
 }
 
-int corners(std::int32_t e) {
-  if (elem_conn.at(e, 3) == 0 || elem_conn.at(e, 4) == 0) return 2;
-  return elem_conn.at(e, 5) != 0 && elem_conn.at(e, 8) != 0 ? 8 : 4;
-}
+int corners(std::int32_t e) { return hx::corner_count(e); }
 
 std::int32_t slot_of(std::int64_t label) { return mesh::node_slot(std::llabs(label)); }
 
@@ -84,8 +86,9 @@ bool inside_cut(std::int32_t e, double limit, bool keep_above) {
   return true;
 }
 
-void move_element(std::int32_t from, std::int32_t to) {
+void move_element(std::int32_t from, std::int32_t to, std::vector<std::int32_t>& origin) {
   if (from == to) return;
+  origin[static_cast<std::size_t>(to)] = origin[static_cast<std::size_t>(from)];
   for (std::size_t c = 0; c < elem_conn.width(); ++c) elem_conn.at(to, c) = elem_conn.at(from, c);
   elem_rec[to] = elem_rec[from];
   res_node_vec.at(to, 0) = res_node_vec.at(from, 0);
@@ -93,12 +96,13 @@ void move_element(std::int32_t from, std::int32_t to) {
 }
 
 // Keeps, compacting after `first_kept`, the elements first_kept + 1 .. elem_count that are
-// always kept or lie wholly on the kept side; returns the new element count.
-std::int32_t cut(std::int32_t first_kept, double limit, bool keep_above, bool kept_body) {
+// always kept or lie wholly on the kept side; returns the new element count. The origin of
+// each element slot moves with it.
+std::int32_t cut(std::int32_t first_kept, double limit, bool keep_above, bool kept_body, std::vector<std::int32_t>& origin) {
   std::int32_t kept = first_kept;
   for (std::int32_t e = first_kept + 1; e <= elem_count; ++e) {
     if (!always_kept(elem_rec[e].property, kept_body) && !inside_cut(e, limit, keep_above)) continue;
-    move_element(e, ++kept);
+    move_element(e, ++kept, origin);
   }
   return kept;
 }
@@ -223,16 +227,33 @@ bool room_for_kept_body(std::int32_t nc, std::int32_t e1, const JoinInput& in) {
          mesh::label_in_range(static_cast<std::int64_t>(highest) + in.c);
 }
 
-void merge_coincident_nodes() {
+// Merges the coincident nodes; `merged` learns each node number the merge replaced and its
+// survivor (read from the element slots, which keep their order).
+void merge_coincident_nodes(std::unordered_map<std::int32_t, std::int32_t>& merged) {
+  std::vector<std::int32_t> before;
+  before.reserve(static_cast<std::size_t>(elem_count) * 8);
+  for (std::int32_t e = 1; e <= elem_count; ++e)
+    for (int c = 1; c <= 8; ++c) before.push_back(elem_conn.at(e, c));
   for (std::int32_t s = 1; s <= node_count; ++s) selection::set_node_selected(s, true);
   TForm4::WaitTime_2(0.2);
   scr_field[1] = "0.1";
   TForm2::Set_Node_Merge(mesh::kMergeInternal);
+  std::size_t k = 0;
+  for (std::int32_t e = 1; e <= elem_count; ++e)
+    for (int c = 1; c <= 8; ++c, ++k) {
+      const std::int32_t was = std::abs(before[k]), now = std::abs(elem_conn.at(e, c));
+      if (was != now && was != 0) merged.emplace(was, now);
+    }
 }
 
 }  // namespace
 
 void TForm5::refine_node() { TForm4::elem_to_node(); }
+
+int hx::corner_count(std::int32_t e) {
+  if (elem_conn.at(e, 3) == 0 || elem_conn.at(e, 4) == 0) return 2;
+  return elem_conn.at(e, 5) != 0 && elem_conn.at(e, 8) != 0 ? 8 : 4;
+}
 
 namespace {
 // The import panel is red while the join works and takes the colour of j_panel after it.
@@ -250,13 +271,20 @@ bool TForm4::Buffa_out_ittai(bool migi, int) {
   in.t = node_tolerance < 0.01 ? node_tolerance : 0.01;
   in.mode = join_mode();
   const double fin_base = hx_ref_values[0][3];
+  // The current half's output sets, taken from the run that built it unless the tables
+  // already hold a join.
+  if (!hx_model_joined) hx_model_copy.sets = hx::sets_of_model();
   TForm4::elem_node_modoshi();
   in.c = TForm2::Nodemax();
   const hx::BodyCopy current = hx::copy_of_model();
   if (const std::string problem = read_input(in, current); !problem.empty()) return refuse(problem);
 
   // The current half, cut at its seam.
-  const std::int32_t e1 = cut(0, migi ? in.xc - in.a : in.xc + in.a, migi, false);
+  hx::JoinTrace trace;
+  trace.shift = in.c;
+  trace.origin.assign(static_cast<std::size_t>(elem_count) + static_cast<std::size_t>(hx_kept_body.elems()) + 1, 0);
+  for (std::int32_t e = 1; e <= elem_count; ++e) trace.origin[static_cast<std::size_t>(e)] = e;
+  const std::int32_t e1 = cut(0, migi ? in.xc - in.a : in.xc + in.a, migi, false, trace.origin);
   elem_count = e1;
   double ymin = 0;
   bool first = true;
@@ -271,7 +299,9 @@ bool TForm4::Buffa_out_ittai(bool migi, int) {
 
   // The kept body behind it, cut at its own seam.
   append_kept_body(in, nc, e1);
-  elem_count = cut(e1, migi ? in.xi + in.a : in.xi - in.a, !migi, true);
+  for (std::int32_t w = 1; w <= hx_kept_body.elems(); ++w) trace.origin[static_cast<std::size_t>(e1 + w)] = -w;
+  elem_count = cut(e1, migi ? in.xi + in.a : in.xi - in.a, !migi, true, trace.origin);
+  trace.origin.resize(static_cast<std::size_t>(elem_count) + 1);
   if (in.mode == 1)
     for (std::int32_t e = e1 + 1; e <= elem_count; ++e) {
       if (always_kept(elem_rec[e].property, false)) continue;
@@ -289,12 +319,16 @@ bool TForm4::Buffa_out_ittai(bool migi, int) {
   }
   for (std::int32_t e = 1; e <= elem_count; ++e) elem_rec[e].label = e;
   TForm5::refine_node();
-  merge_coincident_nodes();
+  merge_coincident_nodes(trace.merged);
   if (in.mode == 2) {
     const std::int32_t s2 = slot_of(in.h12.last), s4 = slot_of(in.h34.last);
     TForm4::pakkin_to_dou(s2 ? node_xyz.at(s2, 1) : in.xc, s4 ? node_xyz.at(s4, 1) : in.xi, 0);
+  } else if (!TForm5::Dfr_shuusei(in.xm)) {
+    return refuse(J("エラー　節点数オーバーでデータを保持できません"));
   }
   mesh::refresh_node_index();
+  hx::put_joined_sets(hx_model_copy.sets, hx_kept_body.sets, trace);
+  hx_model_joined = true;
   TForm4::define_elem_0();
   return true;
 }

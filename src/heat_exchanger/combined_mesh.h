@@ -3,6 +3,7 @@
 // shells under it, and the dropping of nodes no element uses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -38,6 +39,17 @@ struct GapInput {
   double tolerance = 0.01;       // seam tolerance
 };
 
+// The node slots an element uses: 2 unless slots 3 and 4 are filled, 8 when slots 5 and 8
+// are filled too, else 4.
+int corner_count(std::int32_t e);
+// A node appended behind the node table with the next label (`label` grows), entered in the
+// label index; returns its slot.
+std::int32_t append_node(std::int32_t& label, double x, double y, double z, double value);
+// An element appended behind the element table with the record of `like`, its index as
+// label and the two element values; returns its slot.
+std::int32_t append_element(const std::array<std::int32_t, 8>& nodes, const ElemRecord& like,
+                            const std::array<double, 2>& values = {0, 100});
+
 }  // namespace rv::hx
 
 namespace rv::TForm4 {
@@ -58,4 +70,24 @@ void add_dou_fr(double x1, double x2, double z1, double z2, double z3, double z4
 namespace rv::TForm5 {
 // Drops the nodes that no element uses and rebuilds the label index.
 void refine_node();
+
+// Mode 1 of the join: where the body plate at its lowest level misses the seam at x = xk
+// ahead of the front plate, a row of nodes between the plate's nearest lines on both sides
+// of the seam and the shells that close the plate across it, mirrored to the back. False,
+// with nothing added, when the tables have no room.
+bool Dfr_shuusei(double xk);
+// Copies the nodes from slot nodm on and the elements from slot ne on, mirrored about the
+// middle of the body's z range; the copied elements reversed. A mirrored node that lands
+// on a node already there is that node. False, with nothing copied, when the tables have no
+// room.
+bool Set_taishou(std::int32_t nodm, std::int32_t ne);
+// Over the nodes of the body plates at x = xx and y = yy (within the node tolerance), with
+// z below zz when zz is negative or above zz when it is above 1: their number.
+std::int32_t count_num_Z(double xx, double yy, double zz);
+// The same nodes as line kx (1 to 3) of the edge list, ordered from the end nearest the
+// body (largest z for a negative zz, smallest otherwise); returns their number.
+std::int32_t Select_Line_z(double xx, double yy, double zz, int kx);
+// Over the nodes of the elements of property |m|: the largest (m >= 1) or smallest (m < 1)
+// coordinate kx (1 x, 2 y, 3 z); -100000 or 100000 without such elements.
+double mat_xyzmax(int m, int kx);
 }  // namespace rv::TForm5

@@ -138,7 +138,9 @@ void orient(SeamEdge& edge, const hx::GapInput& in, const Levels& l) {
   }
 }
 
-std::int32_t append_node(std::int32_t& label, double x, double y, double z, double value) {
+}  // namespace
+
+std::int32_t hx::append_node(std::int32_t& label, double x, double y, double z, double value) {
   const std::int32_t s = ++node_count;
   node_label[s] = ++label;
   node_xyz.at(s, 1) = x;
@@ -149,16 +151,22 @@ std::int32_t append_node(std::int32_t& label, double x, double y, double z, doub
   return s;
 }
 
-std::int32_t append_element(const std::array<std::int32_t, 8>& nodes, const ElemRecord& like) {
+std::int32_t hx::append_element(const std::array<std::int32_t, 8>& nodes, const ElemRecord& like,
+                                const std::array<double, 2>& values) {
   const std::int32_t e = ++elem_count;
   for (std::size_t c = 0; c < elem_conn.width(); ++c) elem_conn.at(e, c) = 0;
   for (std::size_t c = 0; c < 8; ++c) elem_conn.at(e, c + 1) = nodes[c];
   elem_rec[e] = like;
   elem_rec[e].label = e;
-  res_node_vec.at(e, 0) = 0;
-  res_node_vec.at(e, 1) = 100;
+  res_node_vec.at(e, 0) = values[0];
+  res_node_vec.at(e, 1) = values[1];
   return e;
 }
+
+namespace {
+
+using hx::append_element;
+using hx::append_node;
 
 // The line of 8 points from node p to its partner (the kept node or the point (xk, y)).
 void sweep_line(std::int32_t p, int mark, bool paired, const hx::GapInput& in, const Levels& l, std::int32_t& label) {

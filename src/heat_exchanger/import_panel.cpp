@@ -280,6 +280,8 @@ static std::int32_t largest_pipe_property() {
 
 void TForm3::Buffa_torikomi() {
   using TForm1::CheckBox1;
+  // The run's output sets by node number, before the unused nodes leave their slots.
+  hx::HalfSets sets = hx::sets_of_model();
   TForm4::elem_to_node();
   if (TForm11::Form.Visible && largest_pipe_property() >= 22) {
     show_message(J("給湯熱交換器を取込むことは、できません"));
@@ -289,6 +291,7 @@ void TForm3::Buffa_torikomi() {
     CheckBox1.Checked = false;
   if (CheckBox1.Checked) {
     hx_kept_body = hx::copy_of_model();
+    hx_kept_body.sets = std::move(sets);
     for (ElemRecord& r : hx_kept_body.rec)
       if (r.property == 1) r.property = 2;
     const int lower = static_cast<int>(std::nearbyint(hx_head_values[2][0]));

@@ -24,6 +24,7 @@ namespace rv {
 
 std::array<std::array<double, 8>, 2> hx_ref_values{};
 hx::BodyCopy hx_model_copy, hx_kept_body;
+bool hx_model_joined = false;
 std::array<double, 20> hx_kept_pipe_values{};
 double hx_kept_ddou_t = 0;
 std::array<double, 3> hx_half_xmin{}, hx_half_xmax{}, hx_half_pipe{};
@@ -97,6 +98,7 @@ hx::BodyCopy hx::copy_of_model() {
 void reset_model_halves() {
   hx_ref_values = {};
   hx_model_copy.clear();
+  hx_model_joined = false;
   hx_kept_body.clear();
   hx_kept_pipe_values = {};
   hx_kept_ddou_t = 0;
@@ -106,6 +108,8 @@ void reset_model_halves() {
 
 bool TForm4::elem_node_keep() {
   hx_model_copy = hx::copy_of_model();
+  hx_model_copy.sets = hx::sets_of_model();
+  hx_model_joined = false;
   hx_ref_values[0][1] = hx_model_copy.nodes();
   hx_ref_values[0][2] = hx_model_copy.elems();
   elem_node_info(1);
@@ -132,6 +136,8 @@ void TForm4::elem_node_modoshi() {
     res_node_vec.at(e, 1) = hx_model_copy.evals[k][1];
   }
   mesh::refresh_node_index();
+  hx::put_sets(hx_model_copy.sets);
+  hx_model_joined = false;
   TForm4::define_elem_0();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "heat_exchanger/half_output_sets.h"
 #include "shell/model_tables.h"
 
 namespace rv {
@@ -23,6 +24,7 @@ struct BodyCopy {
   std::vector<std::array<std::int32_t, 8>> conn;
   std::vector<ElemRecord> rec;
   std::vector<std::array<double, 2>> evals;
+  HalfSets sets;  // its output sets
   std::int32_t nodes() const { return static_cast<std::int32_t>(label.size()); }
   std::int32_t elems() const { return static_cast<std::int32_t>(conn.size()); }
   void clear() { *this = BodyCopy{}; }
@@ -38,6 +40,8 @@ BodyCopy copy_of_model();
 // command's offset, 7 number of B points.
 extern std::array<std::array<double, 8>, 2> hx_ref_values;
 extern hx::BodyCopy hx_model_copy;  // the panel backup
+// True while the model in the tables is a join of the panel backup and the kept body.
+extern bool hx_model_joined;
 // The kept body, its pipe section values (rows 1 .. 19) and the script value "ddou_t".
 extern hx::BodyCopy hx_kept_body;
 extern std::array<double, 20> hx_kept_pipe_values;
