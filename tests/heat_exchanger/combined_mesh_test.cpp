@@ -31,18 +31,19 @@ namespace {
 
 // A half: a front plate (z = 0) and a back plate (z = 50) of 3 x 4 body-plate shells over
 // x 0 .. 30 and y 0 .. 32. Front labels 300 * column + row, back ones 1500 more (the next
-// multiple of the column step 300 above the front plate's labels). With a skirt, the lowest
-// level (y = 0) reaches 5 to 20 ahead of the front plate and behind the back plate in 3 x 3
-// shells of their own (labels 300 * column + 10 + row, row 1 the nearest the body).
-std::vector<std::string> half_script(bool skirt = false) {
+// multiple of the column step 300 above the front plate's labels). With skirt rows, the
+// lowest level (y = 0) reaches from 5 to 5 * rows ahead of the front plate and behind the
+// back plate in shells of their own (labels 300 * column + 10 + row, row 1 the nearest the
+// body).
+std::vector<std::string> half_script(int skirt_rows = 0) {
   std::vector<std::string> s;
-  for (int layer = 0; skirt && layer < 2; ++layer) {
+  for (int layer = 0; skirt_rows > 0 && layer < 2; ++layer) {
     for (int c = 1; c <= 4; ++c)
-      for (int q = 1; q <= 4; ++q)
+      for (int q = 1; q <= skirt_rows; ++q)
         s.push_back("node," + std::to_string(1500 * layer + 300 * c + 10 + q) + "," + std::to_string(10 * (c - 1)) + ",0," +
                     std::to_string(layer ? 50 + 5 * q : -5 * q));
     for (int c = 1; c <= 3; ++c)
-      for (int q = 1; q <= 3; ++q) {
+      for (int q = 1; q < skirt_rows; ++q) {
         const int n = 1500 * layer + 300 * c + 10 + q;
         s.push_back("elem," + std::to_string(n) + "," + std::to_string(n + 300) + "," + std::to_string(n + 301) + "," +
                     std::to_string(n + 1));
@@ -112,8 +113,9 @@ class JoinTest : public HxTest {
     ASSERT_TRUE(TForm4::elem_node_keep());
   }
   // The first half kept aside, the second one built: the panel is ready to place.
-  void two_halves(const char* combine, const char* distance = "30", const std::vector<std::string>& script = {}) {
-    build_half(script);
+  void two_halves(const char* combine, const char* distance = "30", const std::vector<std::string>& script = {},
+                  const std::optional<std::vector<std::string>>& kept_script = std::nullopt) {
+    build_half(kept_script.value_or(script));
     ASSERT_TRUE(tick(true));
     build_half(script);
     TForm1::ComboBox10.Text = combine;
@@ -269,29 +271,39 @@ QuadShape quad_shape(int e) {
 // "一体1" on halves whose lowest level reaches ahead of the front plate: the seams meet at the
 // gap centre, and the plate correction puts a row of nodes there between the skirt lines of
 // both halves (four nodes, from the one nearest the body), closes the skirt with six shells
-// and mirrors both to the back skirt.
+// and mirrors both to the back skirt. A kept body with a deeper skirt (a longer line) is
+// joined as far as the shorter line reaches; its last row stays its own.
 TEST_F(JoinTest, PlateCorrectionClosesTheSkirtAcrossTheSeam) {
   struct Case {
     const char* combine;
     bool right;
+    int kept_rows;         // skirt rows of the kept body (the current half has 4)
     double xm;             // the gap centre
     int first_line_label;  // the line node nearest the body on the smaller-x side of the seam
   };
-  std::vector<std::string> script = half_script(true);
-  for (const std::string& l : deck_lines(true)) script.push_back(l);
-  for (const Case& k : {Case{"一体1", true, -15, 1211 + 2714}, Case{"一体a", false, 45, 1211}}) {
-    SCOPED_TRACE(std::string(k.combine) + (k.right ? " right" : " left"));
+  auto script_of = [](int rows) {
+    std::vector<std::string> s = half_script(rows);
+    for (const std::string& l : deck_lines(true)) s.push_back(l);
+    return s;
+  };
+  for (const Case& k : {Case{"一体1", true, 4, -15, 1211 + 2714}, Case{"一体a", false, 4, 45, 1211},
+                        Case{"一体1", true, 5, -15, 1211 + 2714}, Case{"一体1", false, 5, 45, 1211}}) {
+    SCOPED_TRACE(std::string(k.combine) + (k.right ? " right " : " left ") + std::to_string(k.kept_rows));
     reset_model_halves();
     reset_import_panel();
-    two_halves(k.combine, "30", script);
+    two_halves(k.combine, "30", script_of(4), script_of(k.kept_rows));
     ASSERT_EQ(press(k.right), k.right ? 1 : 2) << dialogs();
-    // 2 x 72 nodes, 10 seam nodes merged, 8 new; 2 x 42 shells and 12 new.
-    EXPECT_EQ(node_count, 142);
-    EXPECT_EQ(elem_count, 96);
-    // The new row: labels above the joined model's largest (2 x 2714), at y = 0 on the gap
-    // centre with the z of the skirt lines; its mirror behind the back plate.
+    // 72 nodes and the kept body's 40 + 8 * rows, 10 seam nodes merged, 8 new; 42 shells
+    // and the kept body's 24 + 6 * (rows - 1), 12 new.
+    const int kept_nodes = 40 + 8 * k.kept_rows, kept_elems = 24 + 6 * (k.kept_rows - 1);
+    EXPECT_EQ(node_count, 72 + kept_nodes - 10 + 8);
+    EXPECT_EQ(elem_count, 42 + kept_elems + 12);
+    // The new row: labels above the joined model's largest (the kept body's largest shifted
+    // by the current half's 2714), at y = 0 on the gap centre with the z of the skirt lines;
+    // its mirror behind the back plate.
+    const int largest = 2714 + 1500 + 1200 + 10 + k.kept_rows;
     for (int j = 1; j <= 4; ++j) {
-      const auto front = at(5428 + j), back = at(5432 + j);
+      const auto front = at(largest + j), back = at(largest + 4 + j);
       EXPECT_DOUBLE_EQ(front[0], k.xm);
       EXPECT_DOUBLE_EQ(front[1], 0);
       EXPECT_DOUBLE_EQ(front[2], -5.0 * j);
@@ -300,12 +312,12 @@ TEST_F(JoinTest, PlateCorrectionClosesTheSkirtAcrossTheSeam) {
       EXPECT_DOUBLE_EQ(back[2], 50 + 5.0 * j);
     }
     // The first new shell: K + G, K + G + 1, K + 1, K with K the line node nearest the body.
-    const int e = 85;
+    const int e = 42 + kept_elems + 1;
     EXPECT_EQ(std::vector<int>({elem_conn.at(e, 1), elem_conn.at(e, 2), elem_conn.at(e, 3), elem_conn.at(e, 4)}),
-              std::vector<int>({5429, 5430, k.first_line_label + 1, k.first_line_label}));
+              std::vector<int>({largest + 1, largest + 2, k.first_line_label + 1, k.first_line_label}));
     double front_skirt = 0, back_skirt = 0;
     for (int f = 1; f <= elem_count; ++f) {
-      if (f > 84) {
+      if (f >= e) {
         EXPECT_EQ(elem_rec[f].property, 3);
         EXPECT_EQ(elem_rec[f].material, 3);
         EXPECT_EQ(elem_rec[f].type, 1);
@@ -317,9 +329,11 @@ TEST_F(JoinTest, PlateCorrectionClosesTheSkirtAcrossTheSeam) {
       if (c[1] == 0 && c[2] < -1) front_skirt += q.area;
       if (c[1] == 0 && c[2] > 51) back_skirt += q.area;
     }
-    // The skirt covers 90 x 15 in front and behind: neither a gap nor an overlap.
-    EXPECT_DOUBLE_EQ(front_skirt, 1350);
-    EXPECT_DOUBLE_EQ(back_skirt, 1350);
+    // The skirts (30 x 15 of the current half, 30 x 5 * (rows - 1) of the kept body) and the
+    // 30 x 15 between them in front and behind: neither a gap nor an overlap.
+    const double skirts = 450 + 150.0 * (k.kept_rows - 1) + 450;
+    EXPECT_DOUBLE_EQ(front_skirt, skirts);
+    EXPECT_DOUBLE_EQ(back_skirt, skirts);
     expect_clean_mesh();
     expect_ccx_solves();
     ASSERT_EQ(press(k.right), 0);
