@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/encoding.h"
 #include "platform/letter_case.h"
@@ -198,12 +199,53 @@ fs::path c_drive_folder() {
 
 namespace {
 
+// The listings kept by the living FolderListingScope objects: per folder, its entries by
+// their lower-case form (the first spelling in name order), or nullopt when it cannot be
+// listed.
+int g_listing_scopes = 0;
+std::unordered_map<std::string, std::optional<std::unordered_map<std::string, std::string>>> g_listings;
+
+// The entries of `folder` by their lower-case form, the first spelling in name order.
+std::optional<std::unordered_map<std::string, std::string>> list_spellings(const fs::path& folder) {
+  std::error_code ec;
+  std::unordered_map<std::string, std::string> spellings;
+  fs::directory_iterator it(folder, ec);
+  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+    std::string candidate = it->path().filename().string();
+    auto [at, fresh] = spellings.try_emplace(utf8_lower(candidate), candidate);
+    if (!fresh && candidate < at->second) at->second = std::move(candidate);
+  }
+  if (ec) return std::nullopt;
+  return spellings;
+}
+
 // Windows names ignore the case of A-Z: a name that does not exist as written takes the
 // existing entry of its folder that differs from it only in that case (the first in name
-// order, so the choice is repeatable). The folder is scanned only on such a miss.
-std::string existing_spelling(const fs::path& folder, const std::string& utf8_name) {
+// order, so the choice is repeatable). The folder is scanned only on such a miss. *exists
+// tells whether the folder holds the name in some spelling.
+std::string existing_spelling(const fs::path& folder, const std::string& utf8_name, bool* exists) {
   std::error_code ec;
-  if (utf8_name == "." || utf8_name == ".." || fs::exists(folder / utf8_name, ec)) return utf8_name;
+  *exists = true;
+  if (utf8_name == "." || utf8_name == "..") return utf8_name;
+  if (g_listing_scopes > 0) {
+    // A folder is listed on its first miss (a large folder that holds the names asked for
+    // is never read whole).
+    auto at = g_listings.find(folder.native());
+    if (at == g_listings.end()) {
+      if (fs::exists(folder / utf8_name, ec)) return utf8_name;
+      at = g_listings.emplace(folder.native(), list_spellings(folder)).first;
+    }
+    if (const auto& listing = at->second) {
+      // An entry spelt as asked is its own first spelling only if no smaller one differs in
+      // case; the name as written wins all the same.
+      const auto hit = listing->find(utf8_lower(utf8_name));
+      *exists = hit != listing->end();
+      if (!*exists) return utf8_name;
+      if (hit->second == utf8_name || fs::exists(folder / utf8_name, ec)) return utf8_name;
+      return hit->second;
+    }
+  }
+  if (fs::exists(folder / utf8_name, ec)) return utf8_name;
   const std::string wanted = utf8_lower(utf8_name);
   std::string found;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -211,6 +253,7 @@ std::string existing_spelling(const fs::path& folder, const std::string& utf8_na
     if (utf8_lower(candidate) == wanted && (found.empty() || candidate < found))
       found = std::move(candidate);
   }
+  *exists = !found.empty();
   return found.empty() ? utf8_name : found;
 }
 
@@ -225,13 +268,19 @@ std::optional<fs::path> host_path(std::string_view program_path, std::string* er
                          " is not mapped");
     return std::nullopt;
   }
+  // Below a name its folder does not hold nothing exists: the names keep their spelling
+  // without a look at the disk (probes of absent installations pass many such paths).
+  bool folder_exists = true;
   for (const std::string& name : parsed->names) {
     std::optional<std::string> utf8 = cp932_to_utf8_exact(name);
     if (!utf8) {
       set_error(error, "the path " + in_quotes(program_path) + " holds a name that is not valid CP932");
       return std::nullopt;
     }
-    *host /= existing_spelling(*host, *utf8);
+    if (folder_exists)
+      *host /= existing_spelling(*host, *utf8, &folder_exists);
+    else
+      *host /= *utf8;
   }
   return host;
 }
@@ -302,6 +351,12 @@ bool set_current_folder(std::string_view program_path, std::string* error) {
 }
 
 const std::string& current_folder() { return g_current_folder; }
+
+FolderListingScope::FolderListingScope() { ++g_listing_scopes; }
+
+FolderListingScope::~FolderListingScope() {
+  if (--g_listing_scopes == 0) g_listings.clear();
+}
 
 void reset_paths() {
   for (auto& drive : g_mapped_drives) drive.reset();

@@ -61,6 +61,17 @@ bool make_private_dirs(const std::filesystem::path& host_dir, std::string* error
 // Back to the start: no mapped drives, current folder "C:\".
 void reset_paths();
 
+// While one lives, a folder listed to match the case of a name is listed once and the listing
+// reused: for a run of look-ups that creates nothing (the probes for installed programs and
+// example scripts at start-up). Scopes nest; the listings go with the outermost.
+class FolderListingScope {
+ public:
+  FolderListingScope();
+  ~FolderListingScope();
+  FolderListingScope(const FolderListingScope&) = delete;
+  FolderListingScope& operator=(const FolderListingScope&) = delete;
+};
+
 // Exact conversions for names: nullopt instead of a replacement character. UTF-8 -> CP932
 // also refuses characters that CP932 only approximates (U+00A5 YEN SIGN would become a
 // backslash), so the result always converts back to the same name.

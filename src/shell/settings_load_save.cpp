@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "runs/solver_settings.h"
 #include "script_window/script_slots.h"
 #include "shell/colour_set.h"
@@ -115,6 +116,7 @@ std::string parent_folder(const std::string& folder) {
 }
 
 void default_launch_entries() {
+  const platform::FolderListingScope probes;
   for (int k = 1; k <= 30; ++k) scr_launch_path[static_cast<std::size_t>(k)] = TForm4::define_Kiv_kidou(k);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/encoding.h"
 #include "script_window/script_window_frame.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "results/result_state.h"
 #include "script_window/script_slots.h"
 #include "shell/number_text.h"
@@ -256,6 +257,7 @@ void SettingsReader::launch_check() {
   if (count <= 28)
     for (const char* name : {"Edit1", "Edit2", "Edit3"}) ctl("Form7", name).Color = platform::rgb(235, 255, 255);
   if (!first_copy()) return;
+  const platform::FolderListingScope probes;
   for (std::size_t k = 1; k <= 30; ++k) {
     const std::string& path = scr_launch_path[k];
     if (path.empty() || platform::file_exists(path)) continue;

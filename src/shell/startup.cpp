@@ -8,6 +8,7 @@
 #include "interpreter/command_line.h"
 #include "interpreter/run_messages.h"
 #include "platform/application.h"
+#include "platform/paths.h"
 #include "results/calculix_result.h"
 #include "script_window/english_rewrite.h"
 #include "script_window/script_window.h"
@@ -194,11 +195,15 @@ void start_macro(bool first) {
   }
   Execute_Batch_top();
   if (first) Readfile_F2();
-  elf_set();
-  blue_set();
-  cal_set();
-  NEi_set();
-  Front_set();
+  {
+    // The probes for installed solvers look at the disk only.
+    const platform::FolderListingScope probes;
+    elf_set();
+    blue_set();
+    cal_set();
+    NEi_set();
+    Front_set();
+  }
   TForm3::read_all_step_cal();
   TForm4::hikisuu_check();
   TForm1::Form.Show();

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -143,11 +145,49 @@ TEST_F(Paths, NamesIgnoreTheCaseOfLettersLikeWindows) {
             c_ / "VEVUDUVID" / "RodarUvur" / "Start.KVA");
   // A name that does not exist keeps its spelling (a new file is made as written).
   EXPECT_EQ(host_path("C:\\vevuduvid\\New.txt"), c_ / "VEVUDUVID" / "New.txt");
+  // Below a folder that does not exist every name keeps its spelling too.
+  EXPECT_EQ(host_path("C:\\vevuduvid\\New\\rodaruvur\\Start.kva"),
+            c_ / "VEVUDUVID" / "New" / "rodaruvur" / "Start.kva");
   // With two spellings on disk, the exact one wins, else the first in name order.
   fs::create_directories(c_ / "ab");
   fs::create_directories(c_ / "AB");
   EXPECT_EQ(host_path("C:\\ab"), c_ / "ab");
   EXPECT_EQ(host_path("C:\\aB"), c_ / "AB");
+}
+
+// Inside a scope that keeps folder listings the same names map as outside it, and a scope
+// that ended keeps nothing: a file made after it is found in its own spelling.
+TEST_F(Paths, KeptFolderListingsMapNamesAsTheDiskDoes) {
+  fs::create_directories(c_ / "VEVUDUVID" / "RodarUvur");
+  fs::create_directories(c_ / "ab");
+  fs::create_directories(c_ / "AB");
+  fs::create_directories(c_ / "Cd");
+  fs::create_directories(c_ / "cD");
+  { std::ofstream(c_ / "VEVUDUVID" / "RodarUvur" / "Start.KVA") << "x"; }
+  fs::create_symlink(c_ / "nowhere", c_ / "ef");
+  fs::create_directories(c_ / "EF");
+  const std::string cases[] = {
+      "c:\\vevuduvid\\RODARUVUR\\start.kva", "C:\\VEVUDUVID\\RodarUvur\\Start.KVA",
+      "C:\\vevuduvid\\New.txt",              "C:\\vevuduvid\\New\\rodaruvur\\Start.kva",
+      "C:\\ab",                               "C:\\aB",
+      "C:\\cd",                               "C:\\cD",
+      "C:\\ef",                               "C:\\Ef",
+      "C:\\Program Files\\x\\y.exe",
+  };
+  std::vector<std::optional<fs::path>> outside;
+  for (const std::string& p : cases) outside.push_back(host_path(p));
+  {
+    const FolderListingScope scope;
+    const FolderListingScope nested;
+    for (std::size_t k = 0; k < std::size(cases); ++k) EXPECT_EQ(host_path(cases[k]), outside[k]) << cases[k];
+  }
+  {
+    const FolderListingScope scope;
+    EXPECT_EQ(host_path("C:\\VEVUDUVID\\LATER.txt"), c_ / "VEVUDUVID" / "LATER.txt");
+  }
+  { std::ofstream(c_ / "VEVUDUVID" / "Later.txt") << "x"; }
+  const FolderListingScope scope;
+  EXPECT_EQ(host_path("C:\\VEVUDUVID\\LATER.txt"), c_ / "VEVUDUVID" / "Later.txt");
 }
 
 TEST_F(Paths, MappedDrives) {
