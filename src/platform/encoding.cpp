@@ -106,9 +106,18 @@ Utf8Sequence first_utf8_sequence(std::string_view s) {
   return {len, true};
 }
 
+// Both encodings spell the 128 ASCII characters alike, byte for byte: such a text needs no
+// conversion.
+bool all_ascii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string cp932_to_utf8(std::string_view cp932) {
+  if (all_ascii(cp932)) return std::string(cp932);
   return cp932_decoder().convert(cp932, [](std::string_view rest, std::string& out) -> std::size_t {
     out += kReplacementChar;
     // A lead byte takes its second byte with it unless that byte is ASCII, which then
@@ -120,6 +129,7 @@ std::string cp932_to_utf8(std::string_view cp932) {
 }
 
 std::string utf8_to_cp932(std::string_view utf8) {
+  if (all_ascii(utf8)) return std::string(utf8);
   return cp932_encoder().convert(utf8, [](std::string_view rest, std::string& out) -> std::size_t {
     out += '?';
     return first_utf8_sequence(rest).length;

@@ -53,6 +53,17 @@ TEST(Encoding, ErrorsDoNotCarryIntoTheNextConversion) {
   EXPECT_EQ(cp932_to_utf8("\x5C"), "\\");
 }
 
+// Every ASCII byte, NUL, backslash and tilde included, is the same character in both
+// encodings, alone and beside a double-byte character.
+TEST(Encoding, EveryAsciiByteIsTheSameInBoth) {
+  std::string ascii;
+  for (int b = 0; b < 0x80; ++b) ascii += static_cast<char>(b);
+  EXPECT_EQ(cp932_to_utf8(ascii), ascii);
+  EXPECT_EQ(utf8_to_cp932(ascii), ascii);
+  EXPECT_EQ(cp932_to_utf8(ascii + "\x95\x5C"), ascii + "表");
+  EXPECT_EQ(utf8_to_cp932("表" + ascii), "\x95\x5C" + ascii);
+}
+
 TEST(Encoding, RoundTripOfEveryDoubleByteCharacter) {
   int checked = 0;
   for (int lead = 0x81; lead <= 0xFC; ++lead) {
