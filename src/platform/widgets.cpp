@@ -1,6 +1,8 @@
 #include "platform/widgets.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 namespace rv::platform {
 
@@ -161,16 +163,32 @@ Form::~Form() {
   forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
 }
 
+namespace {
+
+// The windows in which two widgets were given one name (kept to the end, never freed: the
+// widgets leave their windows at the program's end).
+std::unordered_set<const Form*>& forms_with_shared_names() {
+  static auto* forms = new std::unordered_set<const Form*>;
+  return *forms;
+}
+
+}  // namespace
+
 void Form::add(Widget* w) {
   widgets_.push_back(w);
-  by_name_.try_emplace(w->name(), w);  // the first widget of a name wins
+  // The first widget of a name wins.
+  if (!by_name_.try_emplace(w->name(), w).second) forms_with_shared_names().insert(this);
 }
 
 void Form::remove(Widget* w) {
-  widgets_.erase(std::remove(widgets_.begin(), widgets_.end(), w), widgets_.end());
+  // Widgets mostly go in the reverse order of their making (the program's end): the search
+  // starts at the last one.
+  const auto last = std::find(widgets_.rbegin(), widgets_.rend(), w);
+  if (last != widgets_.rend()) widgets_.erase(std::next(last).base());
   auto it = by_name_.find(w->name());
   if (it == by_name_.end() || it->second != w) return;
   by_name_.erase(it);
+  if (!forms_with_shared_names().contains(this)) return;
   // Another widget of the same name, if any, becomes the one found.
   for (Widget* other : widgets_) {
     if (other->name() == w->name()) {

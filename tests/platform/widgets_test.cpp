@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,24 @@ TEST(Widgets, WindowKnowsItsWidgetsByNameInConstructionOrder) {
   EXPECT_EQ(w.button.parent(), &w.panel);
   EXPECT_EQ(&w.button.form(), &w.form);
   EXPECT_EQ(find_form("TestForm"), &w.form);
+}
+
+// Two widgets of one name: the first made is found; once it is gone, the other; a widget
+// that goes leaves the window's list, in whatever order widgets go.
+TEST(Widgets, AWidgetThatGoesLeavesItsWindow) {
+  TestWindow w;
+  auto first = std::make_unique<Edit>(w.form, "twin");
+  auto second = std::make_unique<Edit>(w.form, "twin");
+  auto other = std::make_unique<Edit>(w.form, "other");
+  EXPECT_EQ(w.form.find("twin"), first.get());
+  first.reset();
+  EXPECT_EQ(w.form.find("twin"), second.get());
+  other.reset();
+  EXPECT_EQ(w.form.find("other"), nullptr);
+  second.reset();
+  EXPECT_EQ(w.form.find("twin"), nullptr);
+  ASSERT_EQ(w.form.widgets().size(), 5u);
+  EXPECT_EQ(w.form.widgets().back(), &w.memo);
 }
 
 TEST(Widgets, DestroyedWindowLeavesTheRegistry) {
