@@ -40,10 +40,15 @@ std::int32_t walk_set_elements(const CardSink& out, std::int32_t set, std::int32
 
 std::vector<std::int32_t> set_node_slots(std::int32_t set, bool by_number) {
   std::vector<std::int32_t> slots;
+  slots.reserve(static_cast<std::size_t>(std::max(node_count, 0)));
   for (std::int32_t s = 1; s <= node_count; ++s)
     if (is_set_member(s, set)) slots.push_back(s);
-  if (by_number)
-    std::sort(slots.begin(), slots.end(), [](std::int32_t a, std::int32_t b) { return node_label[a] < node_label[b]; });
+  const auto by_label = [](std::int32_t a, std::int32_t b) { return node_label[a] < node_label[b]; };
+  // Slots already in strictly rising number order (a model made in order) have that order
+  // only: the sort is skipped.
+  const auto not_rising = [](std::int32_t a, std::int32_t b) { return node_label[a] >= node_label[b]; };
+  if (by_number && std::adjacent_find(slots.begin(), slots.end(), not_rising) != slots.end())
+    std::sort(slots.begin(), slots.end(), by_label);
   return slots;
 }
 

@@ -1,5 +1,6 @@
 #include "decks/element_cards.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <span>
@@ -80,7 +81,16 @@ std::string abaqus_line(std::int32_t e) {
   const std::int32_t kind = selection::elem_kind(e);
   const bool wedge = kind == 6 || (kind == 7 && selection::drawn_kind(kind, r.property, r.type) == 4);
   std::string text = card_int(r.label);
-  for (const int c : wedge ? slots_of_class(6) : slots_1_to(kind)) text += "," + card_int(conn_slot(e, c));
+  text.reserve(text.size() + 12 * static_cast<std::size_t>(std::max(kind, 0)));
+  const auto add = [&](int c) {
+    text += ',';
+    text += card_int(conn_slot(e, c));
+  };
+  if (wedge) {
+    for (const int c : {1, 2, 3, 5, 6, 7}) add(c);
+  } else {
+    for (int c = 1; c <= kind; ++c) add(c);
+  }
   return text;
 }
 

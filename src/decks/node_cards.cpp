@@ -7,8 +7,18 @@
 namespace rv::decks {
 
 std::string node_line(const NodeFormat& f, std::int32_t number, double x, double y, double z) {
-  const std::string n = out_int_digits == 0 ? TForm1::henkan_nnn(number) : card_int(number);
-  return f[0] + n + f[1] + card_real(x) + f[2] + card_real(y) + f[3] + card_real(z) + f[4];
+  std::string line;
+  line.reserve(96);
+  line += f[0];
+  line += out_int_digits == 0 ? TForm1::henkan_nnn(number) : card_int(number);
+  line += f[1];
+  line += card_real(x);
+  line += f[2];
+  line += card_real(y);
+  line += f[3];
+  line += card_real(z);
+  line += f[4];
+  return line;
 }
 
 NodeFormat elf_node_format(bool shell) { return {shell ? "MGR2  " : "MGR1  ", "     0  ", "  ", "  ", ""}; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
@@ -44,8 +45,6 @@ DecimalDigits decimal_digits(double value, int significant) {
 
 double normalize_zero(double v) { return v == 0.0 ? 0.0 : v; }
 
-std::string digits_of(std::uint64_t v) { return std::to_string(v); }
-
 std::string non_finite_text(double value) {
   if (std::isnan(value)) return "NAN";
   return value < 0 ? "-INF" : "INF";
@@ -54,21 +53,29 @@ std::string non_finite_text(double value) {
 // Exponent notation: sign, one digit, the point, further digits, "E", the exponent's sign
 // and at least min_exp_digits exponent digits. Returns the count of exponent digits the
 // value needs in exp_digits_needed.
+// Built straight from the shortest correctly rounded scientific form ("-d.ddde+XX"): decks
+// write millions of these.
 std::string exponent_notation(double value, int significant, int min_exp_digits,
                               int& exp_digits_needed) {
   value = normalize_zero(value);
-  const DecimalDigits d = decimal_digits(value, significant);
-  std::string text = d.negative ? "-" : "";
-  text += d.digits[0];
-  text += '.';
-  text.append(d.digits, 1, std::string::npos);
-  text += 'E';
-  text += d.exponent < 0 ? '-' : '+';
-  const std::string exp = digits_of(static_cast<std::uint64_t>(std::abs(d.exponent)));
+  significant = std::clamp(significant, 1, 700);
+  char buf[800];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
+  const std::string_view scientific(buf, static_cast<std::size_t>(res.ptr - buf));
+  const std::size_t e = scientific.find('e');
+  const std::string_view mantissa = scientific.substr(0, e);
+  std::string_view exp = scientific.substr(e + 2);
+  while (exp.size() > 1 && exp.front() == '0') exp.remove_prefix(1);
   exp_digits_needed = static_cast<int>(exp.size());
-  if (static_cast<int>(exp.size()) < min_exp_digits)
-    text.append(static_cast<std::size_t>(min_exp_digits) - exp.size(), '0');
-  text += exp;
+  const std::size_t pad = min_exp_digits > exp_digits_needed ? static_cast<std::size_t>(min_exp_digits - exp_digits_needed) : 0;
+  std::string text;
+  text.reserve(mantissa.size() + 3 + pad + exp.size());
+  text.append(mantissa);
+  if (mantissa.find('.') == std::string_view::npos) text += '.';
+  text += 'E';
+  text += scientific[e + 1] == '-' ? '-' : '+';
+  text.append(pad, '0');
+  text.append(exp);
   return text;
 }
 
@@ -152,14 +159,19 @@ std::string Num_keta(std::int32_t n, std::int32_t k) {
     if (width >= 2) --width;
     else if (width <= -2) ++width;
   }
-  const std::string sign = negative ? "-" : "";
-  const std::string digits = std::to_string(std::llabs(static_cast<std::int64_t>(n)));
-  const std::int64_t pad = std::llabs(width) - static_cast<std::int64_t>(digits.size());
-  if (pad >= 1 && pad <= 15) {
-    if (width >= 1) return sign + std::string(static_cast<std::size_t>(pad), '0') + digits;
-    if (width <= -1) return std::string(static_cast<std::size_t>(pad), ' ') + sign + digits;
-  }
-  return sign + digits;
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, std::llabs(static_cast<std::int64_t>(n))).ptr;
+  const auto count = static_cast<std::int64_t>(end - digits);
+  const std::int64_t pad = std::llabs(width) - count;
+  const std::size_t zeros = pad >= 1 && pad <= 15 && width >= 1 ? static_cast<std::size_t>(pad) : 0;
+  const std::size_t spaces = pad >= 1 && pad <= 15 && width <= -1 ? static_cast<std::size_t>(pad) : 0;
+  std::string text;
+  text.reserve(spaces + 1 + zeros + static_cast<std::size_t>(count));
+  text.append(spaces, ' ');
+  if (negative) text += '-';
+  text.append(zeros, '0');
+  text.append(digits, end);
+  return text;
 }
 
 std::string int_to_buf(std::int32_t i, std::int32_t keta) {

@@ -5,8 +5,11 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "shell/ui_flags.h"
 
@@ -92,6 +95,42 @@ TEST(HenkanXxxKetaE2, FillsTheFieldExactly) {
       EXPECT_EQ(text.size(), static_cast<std::size_t>(c.keta));
     }
   }
+}
+
+// The exponent form agrees with C's correctly rounded "%#.*E" (point always written) over
+// values of every size, both signs and all the widths decks use, with the exponent written in
+// e2 digits (three hold every double's exponent, two every one below 1E+100).
+TEST(HenkanXxxKetaE2, ExponentFormAgreesWithPrintf) {
+  std::vector<double> values = {1.0, -1.0, 0.5, 9.5, 9.95, 9.999999999, 0.1, 1.0 / 3.0, -2.0 / 3.0,
+                                123456789.0, 1e-5, 5e-324, -2.2250738585072014e-308, 1.7976931348623157e308,
+                                99999.5, 0.000123456789, 1e22, 1e23, 0.01};
+  std::uint64_t state = 88172645463325252u;  // xorshift: values of every size and sign
+  for (int k = 0; k < 3000; ++k) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    double v = 0;
+    std::memcpy(&v, &state, sizeof v);
+    if (std::isfinite(v) && v != 0.0) values.push_back(v);
+  }
+  int checked = 0;
+  for (const double v : values) {
+    for (const int e2 : {2, 3}) {
+      if (e2 == 2 && (std::fabs(v) <= 1e-99 || std::fabs(v) >= 9.5e99)) continue;
+      for (int keta = 6; keta <= 26; ++keta) {
+        const int significant = keta - e2 - 3 - (v < 0 ? 1 : 0);
+        if (significant < 1) continue;
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "%#.*E", significant - 1, v);
+        std::string expected = buf;
+        const std::size_t at = expected.find('E') + 2;
+        while (expected.size() - at < static_cast<std::size_t>(e2)) expected.insert(at, "0");
+        ASSERT_EQ(henkan_xxx_keta_e2(v, keta, e2), expected) << v << "," << keta << "," << e2;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 50000);
 }
 
 TEST(HenkanXxxKetaE2, FixedFormIsCutNotRounded) {
