@@ -102,6 +102,17 @@ void Desktop::pump() {
   Fl::check();
 }
 
+// The X server has carried out every request sent so far and the events it sent back are
+// handled: a window's place and size are then the last ones asked for, and an event the
+// server sent about an earlier one (a move's report of the size before a resize) can no
+// longer arrive after a later request and undo it. A scripted session settles before each
+// action and each picture, so that under any load an action meets what the earlier ones made.
+void Desktop::settle() {
+  Fl::flush();
+  x_sync();
+  Fl::check();
+}
+
 bool Desktop::all_drawn() const {
   for (const auto& w : windows_) {
     if (w->wanted() && (!w->shown() || !w->visible() || w->damage())) return false;
@@ -133,6 +144,7 @@ void Desktop::run() {
     Fl::wait(kWaitSeconds);
     drawn_once = drawn_once || all_drawn();
     if (actions && drawn_once && screenshot.empty() && !actions->finished()) {
+      settle();
       if (auto shot = actions->play_next()) {
         screenshot = shot->host_path;
         ends = shot->ends;
@@ -140,7 +152,10 @@ void Desktop::run() {
       continue;
     }
     if (!screenshot.empty() && all_drawn()) {
+      settle();
+      sync_all();
       Fl::flush();
+      if (!all_drawn()) continue;  // the settled windows are drawn again first
       x_sync();
       take_screenshot(screenshot.c_str());
       if (ends) break;

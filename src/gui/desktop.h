@@ -38,6 +38,7 @@ class Desktop {
  private:
   void sync_all();
   void pump();
+  void settle();
   bool all_drawn() const;
   void take_screenshot(const char* host_path);
 

@@ -157,10 +157,17 @@ void FormWindow::resize(int x, int y, int w, int h) {
     w = std::max(width, 1);
     h = std::max(height - kFrameHeight, 1);
   }
+  // Whether the form still has the window's place and size: a place or size the program has
+  // given the form since the last sync is not on the screen yet.
+  const bool place_shown = form_.Left == this->x() && form_.Top == this->y();
+  const bool size_shown = form_.Width == this->w() && form_.Height == this->h() + kFrameHeight;
   Fl_Double_Window::resize(x, y, w, h);
   if (syncing_) return;
-  // Moved or resized by the user: the form's place follows.
-  form_.SetBounds(x, y, w, h + kFrameHeight);  // runs OnResize when the size changed
+  // Moved or resized by the user, the window manager or the toolkit (which keeps a new
+  // window's border on the screen): the form follows. A place or size the program gave the
+  // form meanwhile stays, and the next sync puts it on the screen.
+  form_.SetBounds(place_shown ? x : form_.Left, place_shown ? y : form_.Top, size_shown ? w : form_.Width,
+                  size_shown ? h + kFrameHeight : form_.Height);  // runs OnResize when the size changed
 }
 
 }  // namespace rv::gui
