@@ -9,6 +9,7 @@
 #include "decks/solver_code.h"
 #include "platform/files.h"
 #include "selection/selection_test_support.h"
+#include "two_brick_scripts.h"
 
 namespace rv {
 
@@ -32,23 +33,5 @@ class DecksTest : public SelectionTest {
     return out;
   }
 };
-
-// A script of two hexahedra side by side (x from 0 to 2), fixed at x = 0 and loaded at x = 2,
-// that writes a CalculiX deck named `deck` which ccx solves.
-inline std::vector<std::string> two_block_ccx_script(const std::string& deck) {
-  return {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0", "node,5,0,0,1", "node,6,1,0,1",
-          "node,7,1,1,1", "node,8,0,1,1", "node,9,2,0,0", "node,10,2,1,0", "node,11,2,0,1", "node,12,2,1,1",
-          "elem,1,2,3,4,5,6,7,8", "elem,2,9,10,3,6,11,12,7",
-          "solver,calculix," + deck,
-          "output,\"*NODE, NSET=NALL\"", "nodesel,all", "output_node,calc",
-          "output,\"*ELEMENT, TYPE=C3D8, ELSET=EALL\"", "elemsel,all", "output_elem,calc",
-          "output,\"*MATERIAL, NAME=STEEL\"", "output,\"*ELASTIC\"", "output,\"210000., 0.3\"",
-          "output,\"*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\"",
-          "output,\"*BOUNDARY\"", "output,\"1, 1, 3\"", "output,\"4, 1, 3\"", "output,\"5, 1, 3\"", "output,\"8, 1, 3\"",
-          "output,\"*STEP\"", "output,\"*STATIC\"", "output,\"*CLOAD\"",
-          "output,\"9, 3, -10.\"", "output,\"10, 3, -10.\"", "output,\"11, 3, -10.\"", "output,\"12, 3, -10.\"",
-          "output,\"*NODE FILE\"", "output,\"U\"", "output,\"*END STEP\"",
-          "end"};
-}
 
 }  // namespace rv

@@ -46,13 +46,7 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
   const fs::path actions = home_ / "actions.txt";
   // A first script run brings the menus; the result is read from the file menu, the view
   // fitted, the range made automatic and the contour drawn.
-  std::ofstream(actions) << "click Form1 Capa_Start\n"
-                         << "click Form1 macro_h\n"
-                         << "move Form1 0 0\n"
-                         << "move Form2 1005 0\n"
-                         << "file " << (home_ / "start.kva").string() << "\n"
-                         << "click Form2 open_btn\n"
-                         << "click Form2 Sakusei_Start\n"
+  std::ofstream(actions) << run_script_actions(home_ / "start.kva", 1005)
                          << "file " << (home_ / "beam.frd").string() << "\n"
                          << "click Form1 Dread\n"
                          << "click Form1 BitBtn_chuo\n"
@@ -67,9 +61,7 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
 
   Bitmap picture;
-  std::string error;
-  const auto program = rv::platform::program_path(shot);
-  ASSERT_TRUE(program && rv::platform::load_png(*program, picture, &error)) << error;
+  ASSERT_TRUE(load_picture(shot, picture));
 
   // The legend at its place in the view (left 40, top 60 of the picture below the menu bar):
   // the pure blue of the contour minimum and the colours up the scale in its swatches.
@@ -90,10 +82,7 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
       if (band_colour(c)) view.insert(c);
     }
   EXPECT_GE(view.size(), 8u) << "the bands of the model";
-  if (HasFailure()) {
-    std::error_code ec;
-    fs::copy_file(shot, fs::temp_directory_path() / "rv-desktop-contour.png", fs::copy_options::overwrite_existing, ec);
-  }
+  keep_when_failed(shot, "rv-desktop-contour.png");
 }
 
 }  // namespace

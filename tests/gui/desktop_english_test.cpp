@@ -12,23 +12,9 @@ using DesktopEnglish = DesktopTest;
 
 constexpr int kMenuBar = 20;
 
-// Dark pixels (text) in a rectangle.
-int text_pixels(const Bitmap& p, int left, int top, int right, int bottom) {
-  int n = 0;
-  for (int y = top; y < bottom && y < p.Height(); ++y)
-    for (int x = left; x < right && x < p.Width(); ++x) n += dark(p.Canvas.Pixels(x, y)) ? 1 : 0;
-  return n;
-}
-
 TEST_F(DesktopEnglish, TheStartUpFileChoosesEnglishAndTheStepCombosShowTheirValues) {
   // The first start writes the start-up file (in Japanese); the user changes its language word.
-  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  const fs::path ini = home_ / "data" / "rodaruvur" / "c" / "VEVUDUVID" / "RodarUvur" / "RodarUvur_32H.ini";
-  std::string text = read_text(ini);
-  const std::size_t at = text.find("\r\nJapanese\r\n");
-  ASSERT_NE(at, std::string::npos) << ini;
-  text.replace(at, 12, "\r\nEnglish\r\n");
-  std::ofstream(ini, std::ios::binary) << text;
+  ASSERT_NO_FATAL_FAILURE(first_start_and_edit_start_up_file("\r\nJapanese\r\n", "\r\nEnglish\r\n"));
 
   const fs::path shot = home_ / "english.png";
   const fs::path actions = home_ / "actions.txt";
@@ -36,9 +22,7 @@ TEST_F(DesktopEnglish, TheStartUpFileChoosesEnglishAndTheStepCombosShowTheirValu
   ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
   Bitmap p;
-  std::string error;
-  const auto program = rv::platform::program_path(shot);
-  ASSERT_TRUE(program && rv::platform::load_png(*program, p, &error)) << error;
+  ASSERT_TRUE(load_picture(shot, p));
 
   // The view-step panel in its English size, 112 x 71, stands at the right edge on the
   // tolerance panel (24 high), which ends level with the launch panel's bottom (408 + 200):
@@ -49,15 +33,12 @@ TEST_F(DesktopEnglish, TheStartUpFileChoosesEnglishAndTheStepCombosShowTheirValu
   const int combo_left = panel_left + 2 + 56, text_right = combo_left + 51 - 20;
   for (int row = 0; row < 3; ++row) {
     const int top = kMenuBar + panel_top + 2 + 1 + 21 * row;
-    EXPECT_GT(text_pixels(p, combo_left + 2, top + 3, text_right, top + 18), 8) << "combo " << row;
-    EXPECT_GT(text_pixels(p, combo_left + 2, top + 3, combo_left + 8, top + 18), 3) << "combo " << row;
+    EXPECT_GT(count_if_in(p, combo_left + 2, top + 3, text_right, top + 18, dark), 8) << "combo " << row;
+    EXPECT_GT(count_if_in(p, combo_left + 2, top + 3, combo_left + 8, top + 18, dark), 3) << "combo " << row;
   }
   // English captions in the top row: "Parameter" on the allocation panel at its left end.
-  EXPECT_GT(text_pixels(p, 2, kMenuBar + 3, 96, kMenuBar + 20), 30);
-  if (HasFailure()) {
-    std::error_code ec;
-    fs::copy_file(shot, fs::temp_directory_path() / "rv-desktop-english.png", fs::copy_options::overwrite_existing, ec);
-  }
+  EXPECT_GT(count_if_in(p, 2, kMenuBar + 3, 96, kMenuBar + 20, dark), 30);
+  keep_when_failed(shot, "rv-desktop-english.png");
 }
 
 }  // namespace

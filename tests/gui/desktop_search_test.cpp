@@ -12,21 +12,8 @@ using DesktopSearch = DesktopTest;
 constexpr int kScriptLeft = 1005;
 constexpr int kMenuBar = 20;
 
-int dark_in(const Bitmap& p, int left, int top, int right, int bottom) {
-  int n = 0;
-  for (int y = top; y < bottom && y < p.Height(); ++y)
-    for (int x = left; x < right && x < p.Width(); ++x) n += dark(p.Canvas.Pixels(x, y) & 0xFFFFFF) ? 1 : 0;
-  return n;
-}
-
 TEST_F(DesktopSearch, SearchReplaceAndLineNumbersInTheScriptWindow) {
-  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  const fs::path ini = home_ / "data" / "rodaruvur" / "c" / "VEVUDUVID" / "RodarUvur" / "RodarUvur_32H.ini";
-  std::string text = read_text(ini);
-  const std::size_t at = text.find("\r\nJapanese\r\n");
-  ASSERT_NE(at, std::string::npos) << ini;
-  text.replace(at, 12, "\r\nEnglish\r\n");
-  std::ofstream(ini, std::ios::binary) << text;
+  ASSERT_NO_FATAL_FAILURE(first_start_and_edit_start_up_file("\r\nJapanese\r\n", "\r\nEnglish\r\n"));
 
   const fs::path script = home_ / "two.kva";
   std::ofstream(script, std::ios::binary)
@@ -63,12 +50,12 @@ TEST_F(DesktopSearch, SearchReplaceAndLineNumbersInTheScriptWindow) {
   ASSERT_GT(found.Height(), 600);
   // The status bar along the window's bottom tells where the word was found.
   const int bar_top = 540, bar_bottom = 680;
-  EXPECT_GT(dark_in(found, kScriptLeft, bar_top, kScriptLeft + 400, bar_bottom),
-            dark_in(before, kScriptLeft, bar_top, kScriptLeft + 400, bar_bottom) + 40);
+  EXPECT_GT(count_if_in(found, kScriptLeft, bar_top, kScriptLeft + 400, bar_bottom, dark),
+            count_if_in(before, kScriptLeft, bar_top, kScriptLeft + 400, bar_bottom, dark) + 40);
   // The numbered editor shows more text on its first lines than the plain one.
   const int editor_top = kMenuBar + 48;
-  EXPECT_GT(dark_in(numbered, kScriptLeft + 3, editor_top, kScriptLeft + 300, editor_top + 90),
-            dark_in(plain, kScriptLeft + 3, editor_top, kScriptLeft + 300, editor_top + 90) + 100);
+  EXPECT_GT(count_if_in(numbered, kScriptLeft + 3, editor_top, kScriptLeft + 300, editor_top + 90, dark),
+            count_if_in(plain, kScriptLeft + 3, editor_top, kScriptLeft + 300, editor_top + 90, dark) + 100);
 }
 
 }  // namespace

@@ -102,7 +102,9 @@ class VirtualDisplay {
     close(fds[1]);
     std::string number;
     pollfd p{fds[0], POLLIN, 0};
-    while (pid_ > 0 && poll(&p, 1, 10000) > 0) {
+    // The server says its display number once it answers; a loaded machine may take long.
+    constexpr int kStartMilliseconds = 60000;
+    while (pid_ > 0 && poll(&p, 1, kStartMilliseconds) > 0) {
       char c;
       if (read(fds[0], &c, 1) != 1 || c == '\n') break;
       number += c;
@@ -146,7 +148,8 @@ inline std::map<TColor, int> colour_counts(const Bitmap& picture, int top, int b
 inline bool dark(TColor c) { return (c & 0xFF) < 96 && ((c >> 8) & 0xFF) < 96 && ((c >> 16) & 0xFF) < 96; }
 
 // The pixels of the box (left, top) to (right, bottom) of a picture that pass the test.
-inline int count_if_in(const Bitmap& p, int left, int top, int right, int bottom, bool (*test)(TColor)) {
+template <typename Test>
+int count_if_in(const Bitmap& p, int left, int top, int right, int bottom, Test test) {
   int n = 0;
   for (int y = top; y < bottom && y < p.Height(); ++y)
     for (int x = left; x < right && x < p.Width(); ++x) n += test(p.Canvas.Pixels(x, y) & 0xFFFFFF) ? 1 : 0;
@@ -161,6 +164,21 @@ inline int differing(const Bitmap& a, const Bitmap& b, int left, int top, int ri
       n += (a.Canvas.Pixels(x, y) & 0xFFFFFF) != (b.Canvas.Pixels(x, y) & 0xFFFFFF) ? 1 : 0;
   return n;
 }
+
+// Reads the PNG picture at a host path into `out`; the failure names the file and why.
+inline ::testing::AssertionResult load_picture(const fs::path& path, Bitmap& out) {
+  std::string error;
+  const auto program = rv::platform::program_path(path, &error);
+  if (program && rv::platform::load_png(*program, out, &error)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << path << ": " << error;
+}
+
+// Whether ccx can run: on the PATH or where the system installs it.
+inline bool ccx_installed() { return find_on_path("ccx") || fs::exists("/usr/bin/ccx"); }
+
+// The environment of a run in which the program starts ccx: the system's programs, and one
+// solver thread.
+inline std::map<std::string, std::string> ccx_peers() { return {{"PATH", "/usr/bin:/bin"}, {"OMP_NUM_THREADS", "1"}}; }
 
 class DesktopTest : public ::testing::Test {
  protected:
@@ -198,10 +216,40 @@ class DesktopTest : public ::testing::Test {
   // A picture that a test action saved in the home folder (a failure when it cannot be read).
   Bitmap picture(const std::string& name) const {
     Bitmap p;
-    std::string error;
-    const auto program = rv::platform::program_path(home_ / name);
-    EXPECT_TRUE(program && rv::platform::load_png(*program, p, &error)) << name << ": " << error;
+    EXPECT_TRUE(load_picture(home_ / name, p));
     return p;
+  }
+
+  // Keeps a copy of the picture `shot` as `name` in the temporary folder when the test has
+  // failed, to be looked at.
+  static void keep_when_failed(const fs::path& shot, const std::string& name) {
+    if (!HasFailure()) return;
+    std::error_code ec;
+    fs::copy_file(shot, fs::temp_directory_path() / name, fs::copy_options::overwrite_existing, ec);
+  }
+
+  // The start-up file, which the first start writes.
+  fs::path start_up_file() const {
+    return home_ / "data" / "rodaruvur" / "c" / "VEVUDUVID" / "RodarUvur" / "RodarUvur_32H.ini";
+  }
+
+  // The first start, without a display, then a user's edit of the start-up file it wrote: the
+  // first `original` in it becomes `replacement`.
+  void first_start_and_edit_start_up_file(const std::string& original, const std::string& replacement) {
+    ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+    const fs::path ini = start_up_file();
+    std::string text = read_text(ini);
+    const std::size_t at = text.find(original);
+    ASSERT_NE(at, std::string::npos) << ini;
+    text.replace(at, original.size(), replacement);
+    std::ofstream(ini, std::ios::binary) << text;
+  }
+
+  // Writes a file of the home folder line by line, each line ending CR LF; its host path.
+  fs::path write_lines(const std::string& name, const std::vector<std::string>& lines) const {
+    std::ofstream out(home_ / name, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+    return home_ / name;
   }
 
   // The example plate.kva copied into the home folder; its host path there.
@@ -216,6 +264,14 @@ class DesktopTest : public ::testing::Test {
   static std::string run_script_actions(const fs::path& script, int script_left, int main_top = 0) {
     return "click Form1 Capa_Start\nclick Form1 macro_h\nmove Form1 0 " + std::to_string(main_top) + "\nmove Form2 " +
            std::to_string(script_left) + " 0\nfile " + script.string() + "\nclick Form2 open_btn\nclick Form2 Sakusei_Start\n";
+  }
+
+  // The actions that run `script` (see run_script_actions, the script window at the main
+  // window's right), save its deck as `deck` into slot 1 of the batch panel and have the
+  // start button solve it.
+  static std::string solve_script_actions(const fs::path& script, const fs::path& deck) {
+    return run_script_actions(script, 1005) + "file " + deck.string() +
+           "\nanswer yes\nclick Form1 Output_2\nclick Form1 B_Start\n";
   }
 
   fs::path home_;

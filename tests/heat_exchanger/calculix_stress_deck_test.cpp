@@ -46,11 +46,8 @@ class CalculixStressDeck : public HeatResultTest {
     HeatResultTest::SetUp();
     ui_english = 0;
     // Steel, expansion from 20 degrees; fixed points 602 (x), 601 and 605 (x, y), 604 (z).
-    hx_title_v8 = 200000;
-    hx_title_v9 = 1.2e-5;
-    hx_title_v10 = 0.3;
+    steel_titles();
     hx_title_v12 = 1000;
-    hx_ref_temp = 20;
     hx_title_v3 = 1;
     hx_title_v4 = 4;
     hx_title_v0_code = 604;

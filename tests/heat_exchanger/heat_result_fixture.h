@@ -18,24 +18,10 @@
 #include "platform/paths.h"
 #include "results/result_reading.h"
 #include "shell/model_tables.h"
+#include "two_brick_scripts.h"
 #include "view/model_counts.h"
 
 namespace rv {
-
-inline std::vector<std::string> two_brick_heat_script(const std::string& deck) {
-  return {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0", "node,5,0,0,1", "node,6,1,0,1",
-          "node,7,1,1,1", "node,8,0,1,1", "node,9,2,0,0", "node,10,2,1,0", "node,11,2,0,1", "node,12,2,1,1",
-          "elem,1,2,3,4,5,6,7,8", "elem,2,9,10,3,6,11,12,7",
-          "solver,calculix," + deck,
-          "output,\"*NODE, NSET=NALL\"", "nodesel,all", "output_node,calc",
-          "output,\"*ELEMENT, TYPE=DC3D8, ELSET=EALL\"", "elemsel,all", "output_elem,calc",
-          "output,\"*MATERIAL, NAME=STEEL\"", "output,\"*CONDUCTIVITY\"", "output,\"50.\"",
-          "output,\"*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\"",
-          "output,\"*NSET, NSET=HOT\"", "output,\"1, 4, 5, 8\"", "output,\"*NSET, NSET=COLD\"", "output,\"9, 10, 11, 12\"",
-          "output,\"*STEP\"", "output,\"*HEAT TRANSFER, STEADY STATE\"", "output,\"*BOUNDARY\"",
-          "output,\"HOT, 11, 11, 100.\"", "output,\"COLD, 11, 11, 20.\"", "output,\"*NODE FILE\"", "output,\"NT\"",
-          "output,\"*END STEP\"", "end"};
-}
 
 class HeatResultTest : public HxTest {
  protected:

@@ -9,11 +9,13 @@
 #include "heat_exchanger/import_panel.h"
 #include "heat_exchanger/hx_state.h"
 #include "heat_exchanger/qui_reader.h"
+#include "heat_exchanger/thermal_stress_deck.h"
 #include "interpreter/interpreter_test_support.h"
 #include "mesh/node_table.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "qui_fixture.h"
+#include "shell/settings_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
@@ -40,6 +42,14 @@ class HxTest : public AllocatedTablesTest {
     return s ? mesh::node_position(s) : std::array<double, 3>{};
   }
   static bool error_shown() { return scr_error_stop != 0; }
+  // Steel in the title values of a thermal-stress deck: modulus 200000, Poisson's ratio 0.3,
+  // expansion 1.2e-5 from 20 degrees.
+  static void steel_titles() {
+    hx_title_v8 = 200000;
+    hx_title_v9 = 1.2e-5;
+    hx_title_v10 = 0.3;
+    hx_ref_temp = 20;
+  }
   // The import panel's keep box ticked (true) or unticked as a user does it; true when the
   // box shows what was asked.
   static bool tick(bool on) {

@@ -130,10 +130,7 @@ TEST_F(StressDeckEntry, PlacedHalvesNameTheDeckAfterBothBodies) {
 
 TEST_F(StressDeckEntry, TheDeckCarriesTheSolvedTemperatures) {
   solve_and_read("plate_heat");
-  hx_title_v8 = 200000;
-  hx_title_v9 = 1.2e-5;
-  hx_title_v10 = 0.3;
-  hx_ref_temp = 20;
+  steel_titles();
   platform::queue_message_answer(platform::MsgResult::Yes);
   ASSERT_TRUE(TForm1::output_3.Click());
   const std::vector<std::string> deck = lines_of_file("C:\\decks\\plate_Nisa.nis");

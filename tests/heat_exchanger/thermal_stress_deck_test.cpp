@@ -50,12 +50,9 @@ TEST_F(ThermalStressDeck, TheDeckOfAHeatResult) {
   ASSERT_FALSE(error_shown()) << last_message();
   for (int s = 1; s <= node_count; ++s) res_value[static_cast<std::size_t>(s)] = static_cast<float>(100 + node_label[static_cast<std::size_t>(s)]);
   hx_title_v13 = -10000;
-  hx_title_v8 = 200000;
-  hx_title_v9 = 1.2e-5;
-  hx_title_v10 = 0.3;
+  steel_titles();
   hx_title_v12 = 500;
   hx_title_v5 = 0.25;
-  hx_ref_temp = 20;
   hx_fin_no = 2;
   ASSERT_TRUE(TForm1::Output_Stress_nisaFile("C:\\r\\model_heat.out"));
   const std::vector<std::string> got = lines_of_file("C:\\r\\model_Nisa.nis");

@@ -11,27 +11,29 @@
 namespace rv {
 namespace {
 
-TEST(ModelTableLayoutTest, RowTableKeepsEachRowTogether) {
-  RowTable<std::uint8_t> t;
+// A table of 1000 rows and 4 columns with 5 written at row 999, column 2: the value reads back
+// there and nowhere else, and a row or column past the end is refused.
+template <typename Table>
+Table table_with_a_five() {
+  Table t;
   t.allocate(1000, 4);
   t.at(999, 2) = 5;
-  EXPECT_EQ(&t.at(999, 3) - &t.at(999, 0), 3);
   EXPECT_EQ(t.at(999, 2), 5);
   EXPECT_EQ(t.at(998, 2), 0);
   EXPECT_THROW(t.at(1000, 0), std::out_of_range);
   EXPECT_THROW(t.at(0, 4), std::out_of_range);
+  return t;
+}
+
+TEST(ModelTableLayoutTest, RowTableKeepsEachRowTogether) {
+  auto t = table_with_a_five<RowTable<std::uint8_t>>();
+  EXPECT_EQ(&t.at(999, 3) - &t.at(999, 0), 3);
 }
 
 TEST(ModelTableLayoutTest, ColumnTableKeepsEachColumnTogether) {
-  ColumnTable<std::uint8_t> t;
-  t.allocate(1000, 4);
-  t.at(999, 2) = 5;
+  auto t = table_with_a_five<ColumnTable<std::uint8_t>>();
   EXPECT_EQ(&t.at(999, 2) - &t.at(0, 2), 999);
   EXPECT_EQ(&t.at(0, 3) - &t.at(999, 2), 1);
-  EXPECT_EQ(t.at(999, 2), 5);
-  EXPECT_EQ(t.at(998, 2), 0);
-  EXPECT_THROW(t.at(1000, 0), std::out_of_range);
-  EXPECT_THROW(t.at(0, 4), std::out_of_range);
 }
 
 // Start values given to many rows at once reach each row on its first use, read or write, and

@@ -17,26 +17,11 @@ class OutputCardList : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    for (int i = 1; i <= 4; ++i) node(i, i, 0, 0);
-    element(2, {1, 2});
-    element(2, {2, 3});
-    element(2, {3, 4});
-    out_set_info.assign(4, {});
-    // Set 1 holds nodes 2 and 3, set 2 element 3, set 3 nodes 1 and 4.
-    out_member.at(2, 1) = out_member.at(3, 1) = 1;
-    out_member.at(3, 2) = 1;
-    out_member.at(1, 3) = out_member.at(4, 3) = 1;
-    Combo_OUT.Items = {"1 節点出力", "2 要素出力", "3 節点出力"};
-    out_panel.Show();  // the output row holds the list
+    three_output_sets(2, {1, 2});
   }
   static void choose(int entry) {
     Combo_OUT.ItemIndex = entry;
     ASSERT_TRUE(Combo_OUT.Click());
-  }
-  static std::vector<int> shown(const RowTable<std::uint8_t>& flags, int count) {
-    std::vector<int> v;
-    for (int i = 1; i <= count; ++i) v.push_back(flags.at(static_cast<std::size_t>(i), 1));
-    return v;
   }
 };
 

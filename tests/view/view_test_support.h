@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "decks/output_list.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -18,6 +20,7 @@
 #include "shell/program_main.h"
 #include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
+#include "view/main_window.h"
 #include "view/model_counts.h"
 #include "view/view_state.h"
 
@@ -88,6 +91,29 @@ class ViewTest : public ::testing::Test {
   }
 
   static void index_labels() { TForm1::Define_EPmax(); }
+
+  // Nodes 1 .. 4 on the x axis; element 1 of kind `first_kind` over the labels `first`, then
+  // the two-node elements 2 (nodes 2, 3) and 3 (nodes 3, 4); three output sets listed in the
+  // output row's list: set 1 holds nodes 2 and 3, set 2 element 3, set 3 nodes 1 and 4.
+  static void three_output_sets(int first_kind, std::initializer_list<std::int32_t> first) {
+    for (int i = 1; i <= 4; ++i) node(i, i, 0, 0);
+    element(first_kind, first);
+    element(2, {2, 3});
+    element(2, {3, 4});
+    out_set_info.assign(4, {});
+    out_member.at(2, 1) = out_member.at(3, 1) = 1;
+    out_member.at(3, 2) = 1;
+    out_member.at(1, 3) = out_member.at(4, 3) = 1;
+    TForm1::Combo_OUT.Items = {"1 節点出力", "2 要素出力", "3 節点出力"};
+    TForm1::out_panel.Show();  // the output row holds the list
+  }
+
+  // Column 1 of `flags` for entries 1 .. count: which are shown.
+  static std::vector<int> shown(const RowTable<std::uint8_t>& flags, int count) {
+    std::vector<int> v;
+    for (int i = 1; i <= count; ++i) v.push_back(flags.at(static_cast<std::size_t>(i), 1));
+    return v;
+  }
 
   std::filesystem::path root_;
 };
