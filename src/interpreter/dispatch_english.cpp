@@ -174,6 +174,7 @@ int TForm16::Baai_wake_eng(int i) {
   Word word = current_word();
   if (one_line_if(i, word)) return i;
   if (loop_end(i, word)) return i;
+  if (plain_route(i, word)) return i;
   int result = i;
   if (english_tests(i, word, result)) return result;
   const int r = Baai_wake_jap(i, false);  // 71

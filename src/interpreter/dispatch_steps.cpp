@@ -67,13 +67,23 @@ void loop_counters() {
 }
 
 bool capacity_refused(int i) {
-  const std::string english = "Error Error Total number of nodes exceed limitation ";
-  if (run_model::nodes() >= cap_count - 100) {
-    TForm2::Write_Message(i, english, J("エラー　節点数が　") + words::num(cap_count) + J("　を超えています。"));
+  const bool nodes_full = run_model::nodes() >= cap_count - 100;
+  if (!nodes_full && run_model::elems() < cap_count - 100) return false;
+  TForm2::Write_Message(i, "Error Error Total number of nodes exceed limitation ",
+                        J(nodes_full ? "エラー　節点数が　" : "エラー　要素数が　") + words::num(cap_count) +
+                            J("　を超えています。"));
+  return true;
+}
+
+bool plain_route(int i, const Word& word) {
+  // Both dispatchers end at these routines for these words whatever the state: no test in
+  // front of theirs takes them, in either order of the two.
+  if (word.w == J("変数") || word.lw == "temp") {
+    TForm2::Set_hensuu(i);
     return true;
   }
-  if (run_model::elems() >= cap_count - 100) {
-    TForm2::Write_Message(i, english, J("エラー　要素数が　") + words::num(cap_count) + J("　を超えています。"));
+  if (word.w == J("節点") || word.lw == "node") {
+    TForm2::Set_setten(i);
     return true;
   }
   return false;

@@ -22,6 +22,8 @@ bool comment_line(int i, const std::string& label);
 bool blank_word(int i);
 void loop_counters();
 bool capacity_refused(int i);
+// The variable and node words straight to their routines; false for any other word.
+bool plain_route(int i, const Word& word);
 // One-line IF: true when the line is finished; otherwise `word` holds the command that
 // followed "then" (or "else").
 bool one_line_if(int i, Word& word);

@@ -201,9 +201,63 @@ std::vector<bool> trail_mask(std::string_view text) {
   return trail;
 }
 
+namespace {
+
+// 10^0 to 10^22: each exact as a real and as a 128-bit whole number.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+unsigned __int128 pow10_whole(int p) {
+  unsigned __int128 r = 1;
+  while (p-- > 0) r *= 10;
+  return r;
+}
+
+// The 15 significant digits of |v| worked out exactly in whole numbers: |v| = m * 2^-s, so
+// |v| * 10^p = m * 10^p / 2^s, rounded half to even as the decimal text would be; the
+// digits over 10^p is then one correctly rounded division (both exact reals). Covers
+// 10^-8 <= |v| < 10^15; false elsewhere.
+bool round15_exact(double v, double& out) {
+  int e2 = 0;
+  const double f = std::frexp(std::fabs(v), &e2);  // |v| = f * 2^e2, 0.5 <= f < 1
+  const auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
+  const int s = 53 - e2;
+  if (s <= 0 || s >= 127) return false;
+  // 10^14 <= |v| * 10^p < 10^15 for p = 14 - floor(log10 |v|): estimated, then checked.
+  int p = 14 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  static const unsigned __int128 lo = pow10_whole(14), hi = pow10_whole(15);
+  for (int tries = 0; tries < 2; ++tries) {
+    if (p < 0 || p > 22) return false;
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * pow10_whole(p);
+    unsigned __int128 digits = scaled >> s;
+    if (digits < lo) {
+      ++p;
+      continue;
+    }
+    if (digits >= hi) {
+      --p;
+      continue;
+    }
+    const unsigned __int128 rest = scaled - (digits << s);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
+    if (rest > half || (rest == half && (digits & 1))) ++digits;
+    const double r = static_cast<double>(static_cast<std::uint64_t>(digits)) / kPow10[p];
+    out = v < 0 ? -r : r;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 double round15(double v) {
   if (!std::isfinite(v) || v == 0) return v == 0 ? 0.0 : v;
   if (v == std::trunc(v) && std::fabs(v) < 1e15) return v;
+  if (double r = 0; round15_exact(v, r)) return r;
+  return round15_by_text(v);
+}
+
+double round15_by_text(double v) {
   char buf[40];
   auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
   double r = v;

@@ -22,6 +22,8 @@ std::vector<bool> trail_mask(std::string_view text);
 
 // v rounded to 15 significant digits, as its general text reads back (-0 becomes 0).
 double round15(double v);
+// The same by writing the digits out and reading them back (any finite v).
+double round15_by_text(double v);
 
 // Number text to real: blanks around it and a leading "+" allowed; false when the whole
 // text is not one number.

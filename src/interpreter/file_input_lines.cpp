@@ -41,6 +41,10 @@ bool is_file_input_word(const std::string& word) {
   return word == J("ファイル入力") || w == "inputfile" || w == "input_file";
 }
 
+bool may_be_file_input_line(const std::string& word) {
+  return word == "if" || word == "inputfile" || word == "input_file" || scr_field[0] == J("ファイル入力");
+}
+
 int TForm3::file_input_line_check(int i) {
   if (is_file_input_word(scr_field[0])) return scr_field[2].empty() ? 0 : -1;
   for (int kx = 1; kx <= 3; ++kx) {

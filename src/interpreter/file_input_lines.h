@@ -9,6 +9,9 @@ namespace rv {
 
 // True for the file-input word: "ファイル入力", or "inputfile" / "input_file" in any case.
 bool is_file_input_word(const std::string& word);
+// False when file_input_line_check is sure to give -1 without a message: the line's command
+// word (given lower-cased) is neither "if" nor the file-input word.
+bool may_be_file_input_line(const std::string& word);
 
 }  // namespace rv
 

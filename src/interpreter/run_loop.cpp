@@ -65,6 +65,12 @@ bool holds_separator(const std::string& name) {
   return false;
 }
 
+// "loopend" (j 0) or "loopend1" to "loopend5".
+bool is_loop_end_word(const std::string& word, int j) {
+  if (j == 0) return word == "loopend";
+  return word.size() == 8 && word.compare(0, 7, "loopend") == 0 && word[7] == static_cast<char>('0' + j);
+}
+
 // One call of the run loop. The steps follow the loop's labels: the head of a line (H), the
 // fetch of the next line (F), the part after a statement (A), the budget check (D), the end
 // word handling (E) and the end of the call (X).
@@ -217,7 +223,7 @@ RunLoop::Step RunLoop::statement() {
   if (word == "end") return end_word();
   if (word == "quit") return quit_word();
   if ((TForm2::len_buf[0] == 4 || TForm2::len_buf[0] == 5) && words::begins(word, "loop")) return loop_word();
-  const int form = TForm3::file_input_line_check(G);
+  const int form = may_be_file_input_line(word) ? TForm3::file_input_line_check(G) : -1;
   if (form >= 0) return file_read(form);
   return dispatch();
 }
@@ -418,8 +424,7 @@ RunLoop::Step RunLoop::after() {
     const int level = std::max(j, 1);
     if (!scr_loop_active[level]) continue;
     loop_open = true;
-    const std::string loop_end = j == 0 ? "loopend" : "loopend" + words::num(j);
-    if (word != loop_end) continue;
+    if (!is_loop_end_word(word, j)) continue;
     if (done) {
       scr_loop_active[level] = false;
     } else {
