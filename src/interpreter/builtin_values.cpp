@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "interpreter/coordinate_queries.h"
 #include "interpreter/geometric_values.h"
@@ -286,37 +287,54 @@ void late_steps(Lookup& l) {
     plane_construction_value(l);
 }
 
-void match(Lookup& l) {
-  const std::string& n = l.name;
+void extent_or_late(Lookup& l) {
+  if (!selection_extreme(l, 0)) late_steps(l);
+}
+void smallest_or_late(Lookup& l) {
+  if (!selection_extreme(l, -1)) late_steps(l);
+}
+void largest_or_late(Lookup& l) {
+  if (!selection_extreme(l, +1)) late_steps(l);
+}
+
+using Family = void (*)(Lookup&);
+
+// The family that works out the value of a (lower-cased) name: chosen by the name alone.
+Family family_of(const std::string& n) {
   const std::size_t L = n.size();
-  if (n == "rx" || n == "ry" || n == "rz") return circle_centre_value(l);
-  if (begins(n, "file")) {
-    if (ends(n, "exist") || ends(n, "exists")) return file_existence(l);
-    return late_steps(l);
-  }
-  if (begins(n, "kyori") || begins(n, "dist")) return distance_value(l);
-  if (begins(n, "zahy") || begins(n, "coordina")) return coordinate_difference_value(l);
+  if (n == "rx" || n == "ry" || n == "rz") return circle_centre_value;
+  if (begins(n, "file")) return ends(n, "exist") || ends(n, "exists") ? file_existence : late_steps;
+  if (begins(n, "kyori") || begins(n, "dist")) return distance_value;
+  if (begins(n, "zahy") || begins(n, "coordina")) return coordinate_difference_value;
   if (n == "nodex" || n == "nodey" || n == "nodez" || n == "nodes" || n == "elemx" || n == "elemy" || n == "elemz")
-    return node_coordinates(l);
-  if (n == "quadm" || n == "quadp") return quadratic_root(l);
-  if (n == "digi_n") return digit_of_number(l);
-  if (n == "nkyori" || n == "ndis") return chain_node(l);
-  if (n == "taiseki" || n == "menseki" || n == "volume_e" || n == "surface_e") return volume_or_area(l);
-  if (begins(n, "snear") || begins(n, "near")) return nearest_node_value(l);
-  if (L >= 6 && n.compare(1, 5, "mai_s") == 0) {
-    if (!selection_extreme(l, 0)) late_steps(l);
-    return;
-  }
-  if (ends(n, "min_s")) {
-    if (!selection_extreme(l, -1)) late_steps(l);
-    return;
-  }
-  if (ends(n, "max_s")) {
-    if (!selection_extreme(l, +1)) late_steps(l);
-    return;
-  }
-  if (is_slope_name(n)) return slope_value(l);
-  late_steps(l);
+    return node_coordinates;
+  if (n == "quadm" || n == "quadp") return quadratic_root;
+  if (n == "digi_n") return digit_of_number;
+  if (n == "nkyori" || n == "ndis") return chain_node;
+  if (n == "taiseki" || n == "menseki" || n == "volume_e" || n == "surface_e") return volume_or_area;
+  if (begins(n, "snear") || begins(n, "near")) return nearest_node_value;
+  if (L >= 6 && n.compare(1, 5, "mai_s") == 0) return extent_or_late;
+  if (ends(n, "min_s")) return smallest_or_late;
+  if (ends(n, "max_s")) return largest_or_late;
+  if (is_slope_name(n)) return slope_value;
+  return late_steps;
+}
+
+// The family of line i's item 2, remembered per line: a loop asks for the same line's
+// family again and again.
+Family family_of_line(int i, const std::string& item2, const std::string& name) {
+  constexpr int kLines = 100000;
+  struct Remembered {
+    std::string item2;
+    Family family = nullptr;
+  };
+  static std::vector<Remembered> lines;
+  if (i < 0 || i >= kLines) return family_of(name);
+  const auto k = static_cast<std::size_t>(i);
+  if (lines.size() <= k) lines.resize(k + 1);
+  Remembered& r = lines[k];
+  if (r.family == nullptr || r.item2 != item2) r = Remembered{item2, family_of(name)};
+  return r.family;
 }
 
 }  // namespace
@@ -331,7 +349,7 @@ double define_atai(int i) {
   values::Lookup l;
   l.i = i;
   l.name = words::lower(scr_field[2]);
-  values::match(l);
+  values::family_of_line(i, scr_field[2], l.name)(l);
   if (l.hit_without_note) {
     scr_value_fn_hit = 1;
     return l.value;

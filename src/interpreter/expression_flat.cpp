@@ -207,11 +207,14 @@ namespace {
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-unsigned __int128 pow10_whole(int p) {
-  unsigned __int128 r = 1;
-  while (p-- > 0) r *= 10;
-  return r;
-}
+struct WholePowers {
+  unsigned __int128 p[23];
+  constexpr WholePowers() : p() {
+    p[0] = 1;
+    for (int k = 1; k < 23; ++k) p[k] = p[k - 1] * 10;
+  }
+};
+constexpr WholePowers kWhole10;
 
 // The 15 significant digits of |v| worked out exactly in whole numbers: |v| = m * 2^-s, so
 // |v| * 10^p = m * 10^p / 2^s, rounded half to even as the decimal text would be; the
@@ -223,12 +226,13 @@ bool round15_exact(double v, double& out) {
   const auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
   const int s = 53 - e2;
   if (s <= 0 || s >= 127) return false;
-  // 10^14 <= |v| * 10^p < 10^15 for p = 14 - floor(log10 |v|): estimated, then checked.
-  int p = 14 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
-  static const unsigned __int128 lo = pow10_whole(14), hi = pow10_whole(15);
-  for (int tries = 0; tries < 2; ++tries) {
+  // 10^14 <= |v| * 10^p < 10^15 for p = 14 - floor(log10 |v|): estimated from the binary
+  // exponent (2^(e2-1) <= |v| < 2^e2), then checked.
+  int p = 14 - static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+  const unsigned __int128 lo = kWhole10.p[14], hi = kWhole10.p[15];
+  for (int tries = 0; tries < 3; ++tries) {
     if (p < 0 || p > 22) return false;
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * pow10_whole(p);
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kWhole10.p[p];
     unsigned __int128 digits = scaled >> s;
     if (digits < lo) {
       ++p;
