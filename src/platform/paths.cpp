@@ -113,9 +113,19 @@ std::string format(const ProgramPath& p) {
   return out;
 }
 
-// Where C: lives, without creating it. XDG_DATA_HOME counts only when absolute.
+// Where C: lives, without creating it. XDG_DATA_HOME counts only when absolute. Every path
+// look-up asks: the answer is kept while both variables stay as they were.
 fs::path c_drive_location() {
   const char* data_home = std::getenv("XDG_DATA_HOME");
+  struct Kept {
+    std::optional<std::string> data_home, home;
+    fs::path location;
+  };
+  thread_local std::optional<Kept> kept;
+  const auto value = [](const char* v) { return v ? std::optional<std::string>(v) : std::nullopt; };
+  const auto same = [](const std::optional<std::string>& k, const char* v) { return v ? k && *k == v : !k; };
+  const char* home_now = std::getenv("HOME");
+  if (kept && same(kept->data_home, data_home) && same(kept->home, home_now)) return kept->location;
   fs::path base;
   if (data_home && data_home[0] == '/') {
     base = data_home;
@@ -127,7 +137,8 @@ fs::path c_drive_location() {
     }
     base = fs::path(home) / ".local" / "share";
   }
-  return (base / "rodaruvur" / "c").lexically_normal();
+  kept = Kept{value(data_home), value(home_now), (base / "rodaruvur" / "c").lexically_normal()};
+  return kept->location;
 }
 
 std::optional<fs::path> drive_root(char drive) {
@@ -223,17 +234,33 @@ std::optional<std::unordered_map<std::string, std::string>> list_spellings(const
 // existing entry of its folder that differs from it only in that case (the first in name
 // order, so the choice is repeatable). The folder is scanned only on such a miss. *exists
 // tells whether the folder holds the name in some spelling.
-std::string existing_spelling(const fs::path& folder, const std::string& utf8_name, bool* exists) {
+// `folder` joined with `name` as std::filesystem::path's "/" joins them.
+std::string joined(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  std::string path;
+  path.reserve(folder.size() + 1 + name.size());
+  path += folder;
+  if (path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+bool entry_exists(const std::string& folder, const std::string& name) {
+  struct stat st {};
+  return ::stat(joined(folder, name).c_str(), &st) == 0;
+}
+
+std::string existing_spelling(const std::string& folder, const std::string& utf8_name, bool* exists) {
   std::error_code ec;
   *exists = true;
   if (utf8_name == "." || utf8_name == "..") return utf8_name;
   if (g_listing_scopes > 0) {
     // A folder is listed on its first miss (a large folder that holds the names asked for
     // is never read whole).
-    auto at = g_listings.find(folder.native());
+    auto at = g_listings.find(folder);
     if (at == g_listings.end()) {
-      if (fs::exists(folder / utf8_name, ec)) return utf8_name;
-      at = g_listings.emplace(folder.native(), list_spellings(folder)).first;
+      if (entry_exists(folder, utf8_name)) return utf8_name;
+      at = g_listings.emplace(folder, list_spellings(folder)).first;
     }
     if (const auto& listing = at->second) {
       // An entry spelt as asked is its own first spelling only if no smaller one differs in
@@ -241,11 +268,11 @@ std::string existing_spelling(const fs::path& folder, const std::string& utf8_na
       const auto hit = listing->find(utf8_lower(utf8_name));
       *exists = hit != listing->end();
       if (!*exists) return utf8_name;
-      if (hit->second == utf8_name || fs::exists(folder / utf8_name, ec)) return utf8_name;
+      if (hit->second == utf8_name || entry_exists(folder, utf8_name)) return utf8_name;
       return hit->second;
     }
   }
-  if (fs::exists(folder / utf8_name, ec)) return utf8_name;
+  if (entry_exists(folder, utf8_name)) return utf8_name;
   const std::string wanted = utf8_lower(utf8_name);
   std::string found;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -271,18 +298,16 @@ std::optional<fs::path> host_path(std::string_view program_path, std::string* er
   // Below a name its folder does not hold nothing exists: the names keep their spelling
   // without a look at the disk (probes of absent installations pass many such paths).
   bool folder_exists = true;
+  std::string path = host->native();
   for (const std::string& name : parsed->names) {
     std::optional<std::string> utf8 = cp932_to_utf8_exact(name);
     if (!utf8) {
       set_error(error, "the path " + in_quotes(program_path) + " holds a name that is not valid CP932");
       return std::nullopt;
     }
-    if (folder_exists)
-      *host /= existing_spelling(*host, *utf8, &folder_exists);
-    else
-      *host /= *utf8;
+    path = joined(path, folder_exists ? existing_spelling(path, *utf8, &folder_exists) : *utf8);
   }
-  return host;
+  return fs::path(std::move(path));
 }
 
 std::optional<std::string> program_path(const fs::path& host, std::string* error) {
