@@ -1,6 +1,7 @@
 #include "decks/card_members.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "mesh/progress.h"
 #include "platform/application.h"
@@ -47,8 +48,21 @@ std::vector<std::int32_t> set_node_slots(std::int32_t set, bool by_number) {
   // Slots already in strictly rising number order (a model made in order) have that order
   // only: the sort is skipped.
   const auto not_rising = [](std::int32_t a, std::int32_t b) { return node_label[a] >= node_label[b]; };
-  if (by_number && std::adjacent_find(slots.begin(), slots.end(), not_rising) != slots.end())
+  if (!by_number || std::adjacent_find(slots.begin(), slots.end(), not_rising) == slots.end()) return slots;
+  // Numbers and slots packed in one word sort without looking up the numbers; with every
+  // number once (a sound model) that order is the only one.
+  std::vector<std::uint64_t> keys;
+  keys.reserve(slots.size());
+  for (const std::int32_t s : slots)
+    keys.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(node_label[s]) ^ 0x8000'0000u) << 32 |
+                   static_cast<std::uint32_t>(s));
+  std::sort(keys.begin(), keys.end());
+  const auto same_number = [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; };
+  if (std::adjacent_find(keys.begin(), keys.end(), same_number) != keys.end()) {
     std::sort(slots.begin(), slots.end(), by_label);
+    return slots;
+  }
+  for (std::size_t k = 0; k < keys.size(); ++k) slots[k] = static_cast<std::int32_t>(keys[k] & 0xFFFF'FFFFu);
   return slots;
 }
 

@@ -9,6 +9,7 @@
 #include "interpreter/output_records.h"
 #include "selection/element_kinds.h"
 #include "shell/model_tables.h"
+#include "shell/number_append.h"
 #include "shell/number_text.h"
 #include "view/main_window.h"
 
@@ -80,11 +81,12 @@ std::string abaqus_line(std::int32_t e) {
   const ElemRecord& r = elem_rec[static_cast<std::size_t>(e)];
   const std::int32_t kind = selection::elem_kind(e);
   const bool wedge = kind == 6 || (kind == 7 && selection::drawn_kind(kind, r.property, r.type) == 4);
-  std::string text = card_int(r.label);
-  text.reserve(text.size() + 12 * static_cast<std::size_t>(std::max(kind, 0)));
+  std::string text;
+  text.reserve(12 * static_cast<std::size_t>(std::max(kind, 0) + 1));
+  append_num_keta(text, r.label, out_int_digits);
   const auto add = [&](int c) {
     text += ',';
-    text += card_int(conn_slot(e, c));
+    append_num_keta(text, conn_slot(e, c), out_int_digits);
   };
   if (wedge) {
     for (const int c : {1, 2, 3, 5, 6, 7}) add(c);

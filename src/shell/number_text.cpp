@@ -1,4 +1,5 @@
 #include "shell/number_text.h"
+#include "shell/number_append.h"
 
 #include <algorithm>
 #include <charconv>
@@ -60,7 +61,19 @@ std::string exponent_notation(double value, int significant, int min_exp_digits,
   value = normalize_zero(value);
   significant = std::clamp(significant, 1, 700);
   char buf[800];
-  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
+  // The shortest digits that read back as the value, when there are no more than wanted:
+  // up to 14 digits of a normal double they are its correctly rounded digits too, with
+  // zeros after them (the value lies within half a unit of its last bit of them, far closer
+  // than to any other number of that many digits). Otherwise the exact rounding.
+  std::size_t zeros = 0;
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  const auto shortest_digits = static_cast<int>(std::count_if(buf, res.ptr, [](char c) { return c >= '0' && c <= '9'; })) -
+                               static_cast<int>(res.ptr - std::find(buf, res.ptr, 'e')) + 2;
+  const bool normal = value == 0.0 || std::fabs(value) >= std::numeric_limits<double>::min();
+  if (normal && significant <= 14 && shortest_digits <= significant)
+    zeros = static_cast<std::size_t>(significant - shortest_digits);
+  else
+    res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
   const std::string_view scientific(buf, static_cast<std::size_t>(res.ptr - buf));
   const std::size_t e = scientific.find('e');
   const std::string_view mantissa = scientific.substr(0, e);
@@ -69,9 +82,10 @@ std::string exponent_notation(double value, int significant, int min_exp_digits,
   exp_digits_needed = static_cast<int>(exp.size());
   const std::size_t pad = min_exp_digits > exp_digits_needed ? static_cast<std::size_t>(min_exp_digits - exp_digits_needed) : 0;
   std::string text;
-  text.reserve(mantissa.size() + 3 + pad + exp.size());
+  text.reserve(mantissa.size() + zeros + 3 + pad + exp.size());
   text.append(mantissa);
   if (mantissa.find('.') == std::string_view::npos) text += '.';
+  text.append(zeros, '0');
   text += 'E';
   text += scientific[e + 1] == '-' ? '-' : '+';
   text.append(pad, '0');
@@ -153,26 +167,42 @@ double round_half_even(double x) {
 namespace rv::TForm1 {
 
 std::string Num_keta(std::int32_t n, std::int32_t k) {
+  std::string text;
+  append_num_keta(text, n, k);
+  return text;
+}
+
+}  // namespace rv::TForm1
+
+namespace rv {
+
+void append_num_keta(std::string& text, std::int32_t n, std::int32_t k) {
   std::int64_t width = k;
   const bool negative = n < 0;
   if (negative) {
     if (width >= 2) --width;
     else if (width <= -2) ++width;
   }
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, std::llabs(static_cast<std::int64_t>(n))).ptr;
-  const auto count = static_cast<std::int64_t>(end - digits);
+  // The field is put together in place and appended once: at most 15 padding characters,
+  // the sign and 10 digits.
+  const std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+  const std::int64_t count = magnitude >= 1'000'000'000u ? 10 : magnitude >= 100'000'000u ? 9 : magnitude >= 10'000'000u ? 8
+                           : magnitude >= 1'000'000u ? 7 : magnitude >= 100'000u ? 6 : magnitude >= 10'000u ? 5
+                           : magnitude >= 1'000u ? 4 : magnitude >= 100u ? 3 : magnitude >= 10u ? 2 : 1;
   const std::int64_t pad = std::llabs(width) - count;
-  const std::size_t zeros = pad >= 1 && pad <= 15 && width >= 1 ? static_cast<std::size_t>(pad) : 0;
-  const std::size_t spaces = pad >= 1 && pad <= 15 && width <= -1 ? static_cast<std::size_t>(pad) : 0;
-  std::string text;
-  text.reserve(spaces + 1 + zeros + static_cast<std::size_t>(count));
-  text.append(spaces, ' ');
-  if (negative) text += '-';
-  text.append(zeros, '0');
-  text.append(digits, end);
-  return text;
+  const bool padded = pad >= 1 && pad <= 15;
+  char field[32];
+  char* at = field;
+  if (padded && width <= -1) at = std::fill_n(at, pad, ' ');
+  if (negative) *at++ = '-';
+  if (padded && width >= 1) at = std::fill_n(at, pad, '0');
+  at = std::to_chars(at, field + sizeof field, magnitude).ptr;
+  text.append(field, at);
 }
+
+}  // namespace rv
+
+namespace rv::TForm1 {
 
 std::string int_to_buf(std::int32_t i, std::int32_t keta) {
   const bool negative = i < 0;

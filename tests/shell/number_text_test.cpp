@@ -112,7 +112,13 @@ TEST(HenkanXxxKetaE2, ExponentFormAgreesWithPrintf) {
     double v = 0;
     std::memcpy(&v, &state, sizeof v);
     if (std::isfinite(v) && v != 0.0) values.push_back(v);
+    // and a decimal of 1 to 16 digits, as scripts write them
+    std::uint64_t cut = 1;
+    for (std::uint64_t d = 1 + state % 16; d > 0; --d) cut *= 10;
+    const double decimal = static_cast<double>(state % cut) * std::pow(10.0, static_cast<int>((state >> 40) % 80) - 40);
+    if (std::isfinite(decimal) && decimal != 0.0) values.push_back((state >> 62) & 1 ? -decimal : decimal);
   }
+  for (int k = 1; k <= 1000; ++k) values.push_back(k * 0.01);
   int checked = 0;
   for (const double v : values) {
     for (const int e2 : {2, 3}) {
@@ -130,7 +136,7 @@ TEST(HenkanXxxKetaE2, ExponentFormAgreesWithPrintf) {
       }
     }
   }
-  EXPECT_GT(checked, 50000);
+  EXPECT_GT(checked, 100000);
 }
 
 TEST(HenkanXxxKetaE2, FixedFormIsCutNotRounded) {
