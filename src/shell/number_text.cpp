@@ -54,26 +54,74 @@ std::string non_finite_text(double value) {
 // Exponent notation: sign, one digit, the point, further digits, "E", the exponent's sign
 // and at least min_exp_digits exponent digits. Returns the count of exponent digits the
 // value needs in exp_digits_needed.
-// Built straight from the shortest correctly rounded scientific form ("-d.ddde+XX"): decks
-// write millions of these.
+// Up to 14 significant digits, a decimal of that many digits that reads back as a normal
+// double is its correctly rounded form: the double lies within half a unit of its last bit
+// of that decimal, far closer than to any other decimal of that many digits.
+constexpr int kShortDigits = 14;
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value's `significant` digits (at most kShortDigits) in the scientific form to_chars
+// writes ("-d.ddde+XX"), when the value, non-zero, is such a decimal (a coordinate a script
+// gave, a step times a count); nullptr otherwise. Every power of ten used and every whole
+// number of those digits is exact in a double, so the test of reading back is exact.
+char* short_decimal_scientific(char* out, double value, int significant) {
+  const double magnitude = std::fabs(value);
+  int exp10 = static_cast<int>(std::floor(std::log10(magnitude)));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = significant - 1 - exp10;
+    if (k > 22 || k < -22) return nullptr;
+    const double whole = std::nearbyint(k >= 0 ? magnitude * kPowersOfTen[k] : magnitude / kPowersOfTen[-k]);
+    if (whole >= kPowersOfTen[significant]) {
+      ++exp10;
+      continue;
+    }
+    if (whole < kPowersOfTen[significant - 1]) {
+      --exp10;
+      continue;
+    }
+    if ((k >= 0 ? whole / kPowersOfTen[k] : whole * kPowersOfTen[-k]) != magnitude) return nullptr;
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(whole)).ptr;
+    if (value < 0) *out++ = '-';
+    *out++ = digits[0];
+    if (end - digits > 1) {
+      *out++ = '.';
+      out = std::copy(digits + 1, end, out);
+    }
+    *out++ = 'e';
+    *out++ = exp10 < 0 ? '-' : '+';
+    if (std::abs(exp10) < 10) *out++ = '0';
+    return std::to_chars(out, out + 8, std::abs(exp10)).ptr;
+  }
+  return nullptr;
+}
+
+// Built straight from a correctly rounded scientific form ("-d.ddde+XX"): decks write
+// millions of these.
 std::string exponent_notation(double value, int significant, int min_exp_digits,
                               int& exp_digits_needed) {
   value = normalize_zero(value);
   significant = std::clamp(significant, 1, 700);
   char buf[800];
-  // The shortest digits that read back as the value, when there are no more than wanted:
-  // up to 14 digits of a normal double they are its correctly rounded digits too, with
-  // zeros after them (the value lies within half a unit of its last bit of them, far closer
-  // than to any other number of that many digits). Otherwise the exact rounding.
+  // A short decimal first; then the shortest digits that read back as the value, when there
+  // are no more than wanted (the same reasoning, zeros after them); otherwise the exact
+  // rounding.
   std::size_t zeros = 0;
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-  const auto shortest_digits = static_cast<int>(std::count_if(buf, res.ptr, [](char c) { return c >= '0' && c <= '9'; })) -
-                               static_cast<int>(res.ptr - std::find(buf, res.ptr, 'e')) + 2;
-  const bool normal = value == 0.0 || std::fabs(value) >= std::numeric_limits<double>::min();
-  if (normal && significant <= 14 && shortest_digits <= significant)
-    zeros = static_cast<std::size_t>(significant - shortest_digits);
-  else
-    res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
+  std::to_chars_result res{buf, std::errc{}};
+  const bool short_form = value != 0.0 && significant <= kShortDigits;
+  if (char* end = short_form ? short_decimal_scientific(buf, value, significant) : nullptr) {
+    res.ptr = end;
+  } else {
+    res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const auto shortest_digits = static_cast<int>(std::count_if(buf, res.ptr, [](char c) { return c >= '0' && c <= '9'; })) -
+                                 static_cast<int>(res.ptr - std::find(buf, res.ptr, 'e')) + 2;
+    const bool normal = value == 0.0 || std::fabs(value) >= std::numeric_limits<double>::min();
+    if (normal && significant <= kShortDigits && shortest_digits <= significant)
+      zeros = static_cast<std::size_t>(significant - shortest_digits);
+    else
+      res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
+  }
   const std::string_view scientific(buf, static_cast<std::size_t>(res.ptr - buf));
   const std::size_t e = scientific.find('e');
   const std::string_view mantissa = scientific.substr(0, e);
