@@ -16,6 +16,7 @@
 #include "script_window/script_window.h"
 #include "shell/capacities.h"
 #include "shell/program_main.h"
+#include "shell/window_wiring.h"
 #include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
 
@@ -60,6 +61,7 @@ void fresh_program() {
   std::error_code ignored;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) fs::remove_all(entry.path(), ignored);
   reset_program();
+  wire_windows();  // as the program's start wires them
   platform::reset_paths();
   platform::set_headless(true);
   platform::set_message_backend(nullptr);

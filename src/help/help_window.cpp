@@ -206,9 +206,4 @@ Image* picture(const std::string& name) {
   return nullptr;
 }
 
-namespace {
-// The handlers are wired once, after the widgets above exist; resets keep them.
-const bool kWired = (wire_help_window(), true);
-}  // namespace
-
 }  // namespace rv::THELP

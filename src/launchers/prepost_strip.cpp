@@ -103,15 +103,15 @@ void set_live(Panel& b) {
 
 std::array<Widget*, 4> show_buttons() { return {&nsel_b_1, &nsel_r_1, &esel_r_1, &esel_b_1}; }
 
-bool register_items() {
+void register_items() {
   for (int j = 1; j <= 15; ++j)
     strip_button_items[static_cast<std::size_t>(j)] = {{&first_items(j), &second_items(j)},
                                                          {&text_box(j, 1), &text_box(j, 2), &text_box(j, 3)}};
-  return true;
 }
 
-// The handlers of the buttons, the item choices and the text boxes, wired once.
-bool wire_strip() {
+}  // namespace
+
+void wire_prepost_strip() {
   for (int j = 1; j <= 15; ++j) {
     button(j).OnClick = [j](Widget&) { PrePost_jikkou(j); };
     first_items(j).OnChange = [j](Widget&) {
@@ -132,12 +132,8 @@ bool wire_strip() {
   nsel_r_1.OnClick = [](Widget&) { view_mode = 2; node_draw(); label_check(); };
   esel_b_1.OnClick = [](Widget&) { view_mode = 11; Elem_draw(); label_check(); };
   esel_r_1.OnClick = [](Widget&) { view_mode = 12; Elem_draw(); label_check(); };
-  return register_items();
+  register_items();
 }
-
-const bool kWired = wire_strip();
-
-}  // namespace
 
 bool button_name_set = false;
 int post_form_typ = 0;

@@ -38,6 +38,11 @@ extern int post_form_typ;          // columns of the current grid: 3, 4, 5; 0 be
 
 void reset_strip_state();
 
+// Wires the handlers of the buttons, the item choices and the text boxes and makes the items
+// known to the script run; the start-up sequence calls it before the windows are created,
+// resets keep them.
+void wire_prepost_strip();
+
 // Button states and their looks.
 bool absent(int j);  // bevel width 0: no script file
 void PrePost_jikkou(int j);  // runs button j

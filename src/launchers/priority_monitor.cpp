@@ -41,17 +41,18 @@ void idle_places() {
   for (Widget* p : {&Panel2, &Panel5, &Panel4}) p->Top = Panel3.Top;
 }
 
-bool wire_monitor() {
+}  // namespace
+
+void wire_priority_monitor() {
   Panel3.OnClick = [](Widget&) { Panel3Click(); };
   Panel2.OnClick = [](Widget&) { Panel2Click(); };
   Panel5.OnClick = [](Widget&) { Panel5Click(); };
   Panel4.OnClick = [](Widget&) { Panel4Click(); };
   Form.OnShow = FormShow;
   Form.OnClose = FormClose;
-  return true;
 }
 
-const bool kWired = wire_monitor();
+namespace {
 
 // The panel while it watches (the stop button and its label) or idles (the start and hide
 // buttons).

@@ -19,6 +19,9 @@ extern platform::Panel Panel4;  // "閉じる"
 extern platform::Panel Panel6, Panel7;  // "* モニタ中 *"
 extern platform::ProgressBar ProgressBar1;
 
+// Wires the window's handlers; the start-up sequence calls it before the windows are created,
+// resets keep them.
+void wire_priority_monitor();
 void place_window();  // centred on the main window, 120 below its top
 void show_idle();     // the window in its idle state (start and close)
 void Panel3Click();   // start: the polling loop

@@ -76,13 +76,6 @@ int tuika = 0;
 int Layer = 0;
 
 namespace {
-const bool kWired = [] {
-  wire_post_panel();
-  return true;
-}();
-}  // namespace
-
-namespace {
 
 // The colour of a button that is down (done, current) and of one that waits for the user.
 platform::TColor scheme_colour() { return platform::rgb(0, 70, 140); }

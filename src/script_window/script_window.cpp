@@ -296,9 +296,4 @@ ProgressBar AutoIndent_Bar{Form, "AutoIndent_Bar", {.Left = 4, .Top = 6, .Width 
 Edit Edit13{Form, "Edit13", {.ReadOnly = true, .Left = 178, .Top = 4, .Width = 56, .Height = 21}, &Panel3};
 Edit Edit14{Form, "Edit14", {.ReadOnly = true, .Left = 238, .Top = 4, .Width = 58, .Height = 21}, &Panel3};
 
-namespace {
-// The handlers are wired once, after the widgets above exist; resets keep them.
-const bool kWired = (wire_script_window(), true);
-}  // namespace
-
 }  // namespace rv::TForm2

@@ -119,8 +119,6 @@ void wire_frame_controls() {
   on_click(hihyouji, hihyoujiClick);
   wire_search_controls();
   wire_input_row();
-  // The editor panel's save button writes the panel back to its file.
-  TForm1::BitBtn3.OnClick = [](Widget&) { TForm1::Save_macro_2(); };
 }
 
 }  // namespace

@@ -89,13 +89,6 @@ platform::Edit Edit_kijun{Form, "Edit_kijun", {.Visible = false}};
 
 std::array<std::string, 4> csv_head;
 
-namespace {
-const bool kWired = [] {
-  wire_selection_list();
-  return true;
-}();
-}  // namespace
-
 void reset_selection_list() { csv_head = {}; }
 
 }  // namespace rv::TForm6

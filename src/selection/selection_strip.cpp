@@ -142,9 +142,4 @@ StripColumn strip_column(int k) {
 
 std::string buf_atai;
 
-namespace {
-// The events are wired here, after the controls above are made.
-const bool kWired = (wire_strip_events(), true);
-}  // namespace
-
 }  // namespace rv::TForm4

@@ -232,8 +232,4 @@ void show_dialog() {
   FormShow();
 }
 
-namespace {
-const bool kWired = (wire_axis_marker_dialog(), true);
-}  // namespace
-
 }  // namespace rv::TForm5

@@ -28,6 +28,7 @@
 #include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
 #include "shell/user_batches.h"
+#include "shell/window_wiring.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
 #include "view/panel_layout.h"
@@ -82,6 +83,7 @@ void run_headless_message_loop() {
 }
 
 void wire_shell_handlers() {
+  wire_windows();
   TForm1::Form.OnCreate = TForm1::FormCreate;
   TForm13::wire_information_window();
   wire_stop_buttons();
@@ -89,7 +91,6 @@ void wire_shell_handlers() {
   wire_batch_panel();
   wire_exit_cleanup();
   TForm1::Capa_Start.OnClick = [](platform::Widget&) { TForm1::Capa_StartClick(); };
-  TForm1::wire_launch_panel();
 }
 
 int program_main(const std::function<void()>& message_loop) {

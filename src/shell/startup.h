@@ -19,7 +19,9 @@ constexpr int kExitRefusedStart = 4;
 // Returns the process's exit status.
 int program_main(const std::function<void()>& message_loop);
 
-// Wires the creation, click and close handlers of the shell's windows.
+// Wires the handlers of every window (wire_windows), then the creation, click and close
+// handlers of the shell; the program's start runs it first. Wiring again gives the same
+// handlers.
 void wire_shell_handlers();
 
 // The message loop of a start without a desktop: runs the queued events until none is left

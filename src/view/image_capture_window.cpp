@@ -56,8 +56,9 @@ void english_captions() {
   N2.Caption = "  Copy ";
 }
 
-// The handlers are wired once, after the widgets above exist; resets keep them.
-bool wire_capture_window() {
+}  // namespace
+
+void wire_capture_window() {
   Button* const nudges[9] = {nullptr, &x_minus, &x_plus, &y_Plus, &y_minus,
                              &THaba_Minus, &Thaba_plus, &Ttaka_plus, &Ttaka_minus};
   for (int k = 1; k <= 8; ++k) nudges[k]->OnClick = [k](Widget&) { nudge(k); };
@@ -69,11 +70,7 @@ bool wire_capture_window() {
     if (ui_english) english_captions();
   };
   Form.OnClose = [] { FormClose(); };
-  return true;
 }
-const bool kWired = wire_capture_window();
-
-}  // namespace
 
 void Edit_set() {
   auto& r = view_capture_rect;

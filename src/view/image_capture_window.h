@@ -25,6 +25,9 @@ void Edit_set();
 void nudge(int k);
 void FormShow();
 void FormClose();
+// Wires the window's handlers; the start-up sequence calls it before the windows are created,
+// resets keep them.
+void wire_capture_window();
 
 }  // namespace rv::TForm8
 

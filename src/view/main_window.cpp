@@ -807,9 +807,7 @@ std::array<std::unique_ptr<MenuItem>, 31> mp = launch_menu(mac_num, false);
 }  // namespace rv::TForm1
 
 namespace rv::TForm1 {
-namespace {
-// The handlers are wired once, after the widgets above exist; resets keep them.
-bool wire_main_window() {
+void wire_main_window() {
   wire_navigation();
   wire_layout();
   wire_theme_choice();
@@ -845,13 +843,9 @@ bool wire_main_window() {
   color_p.OnClick = [](platform::Widget&) { color_pClick(); };
   scrip_sets.OnClick = [](platform::Widget&) { scrip_setsClick(); };
   BitBtn_KHYOUJI_1.OnClick = [](platform::Widget&) { BitBtn_KHYOUJI_1Click(); };
-  Button5.OnClick = [](platform::Widget&) { e_panel.Hide(); };
   wire_strip_columns();
   wire_range_box();
   wire_output_card_list();
   wire_set_draw_buttons();
-  return true;
 }
-const bool kWired = wire_main_window();
-}  // namespace
 }  // namespace rv::TForm1

@@ -415,4 +415,8 @@ extern platform::Button Button5;
 extern std::array<std::unique_ptr<platform::MenuItem>, 31> Set_kidou;
 extern std::array<std::unique_ptr<platform::MenuItem>, 31> mp;
 
+// Wires the main window's handlers; the start-up sequence calls it before the windows are
+// created, resets keep them.
+void wire_main_window();
+
 }  // namespace rv::TForm1

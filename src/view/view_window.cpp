@@ -89,9 +89,7 @@ Panel sp4{Form, "sp4", {.Caption = "4", .Left = 176, .Top = 170, .Width = 20, .H
 Panel sp5{Form, "sp5", {.Caption = "5", .Left = 198, .Top = 170, .Width = 20, .Height = 18}};
 Panel Panel15{Form, "Panel15", {.Caption = "View登録", .Left = 222, .Top = 170, .Width = 72, .Height = 18}};
 
-namespace {
-// The handlers are wired once, after the widgets above exist; resets keep them.
-bool wire_view_window() {
+void wire_view_window() {
   Button* const plus[4] = {nullptr, &BitBtn1, &BitBtn2, &BitBtn3};
   Button* const minus[4] = {nullptr, &BitBtn4, &BitBtn5, &BitBtn6};
   for (int a = 1; a <= 3; ++a) {
@@ -112,9 +110,6 @@ bool wire_view_window() {
   Panel16.OnClick = [](Widget&) { Panel16Click(); };
   Panel15.OnClick = [](Widget&) { Panel15Click(); };
   Form.OnCreate = [] { set_start_views(); };
-  return true;
 }
-const bool kWired = wire_view_window();
-}  // namespace
 
 }  // namespace rv::TForm7

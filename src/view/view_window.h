@@ -76,6 +76,10 @@ void Panel15Click();
 // Z-up captions and the script's button captions (the version command).
 void apply_version_captions();
 
+// Wires the window's handlers; the start-up sequence calls it before the windows are created,
+// resets keep them.
+void wire_view_window();
+
 }  // namespace rv::TForm7
 
 namespace rv::TForm1 {

@@ -109,8 +109,16 @@ TEST_F(EditorPanel, ScriptGoesToThePanelAsSaved) {
   EXPECT_TRUE(TForm1::macro_h2.Checked);
   EXPECT_TRUE(TForm1::BitBtn3.Enabled);
   EXPECT_EQ(TForm1::StatusBar4.Panels[0].Text, path);
-  // The panel's save button writes the panel back to that file.
+  // The panel's save button asks before it writes the panel back to that file: No keeps the
+  // file, Yes overwrites it.
   TForm1::Memo_macro_2.Lines[1] = "node,1,5,5,5";
+  platform::clear_dialog_log();
+  platform::queue_message_answer(platform::MsgResult::No);
+  ASSERT_TRUE(TForm1::BitBtn3.Click());
+  ASSERT_EQ(platform::dialog_log().size(), 1u);
+  EXPECT_EQ(platform::dialog_log()[0].text, "Overwrite " + path + "  ?  ");
+  EXPECT_EQ(file_lines(path), (std::vector<std::string>{"! 例", "node,1,0,0,0", "end"}));
+  platform::queue_message_answer(platform::MsgResult::Yes);
   ASSERT_TRUE(TForm1::BitBtn3.Click());
   EXPECT_EQ(file_lines(path), (std::vector<std::string>{"! 例", "node,1,5,5,5", "end"}));
 
