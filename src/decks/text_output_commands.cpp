@@ -33,9 +33,11 @@ std::string& item(int k) { return scr_field[static_cast<std::size_t>(k)]; }
 
 // The entry number out_file_number fits the output texts; otherwise the limit message.
 bool text_entry_fits(int i) {
-  if (out_file_number >= 1 && out_file_number <= cap_out_text &&
-      static_cast<std::size_t>(out_file_number) < out_text.size())
+  if (out_file_number >= 1 && out_file_number <= cap_out_text) {
+    const auto last = static_cast<std::size_t>(cap_out_text);
+    if (out_text.size() <= last) out_text.resize(last + 1);
     return true;
+  }
   TForm2::Write_Message(i, "ERROR ERROR Total use exceed Limttation " + num(cap_out_text),
                         J("エラー、出力記述回数の上限を超えました　【記述回数上限=") + num(cap_out_text) + J("】"));
   return false;

@@ -174,6 +174,7 @@ TEST_F(SaveFlowsTest, AnalysisLinesSetTheSolverCode) {
     ASSERT_TRUE(out_text_file.open(kDeck));
     start_output_tables_for_run();
     res_kind = c.code_before;
+    out_text.resize(static_cast<std::size_t>(cap_out_text) + 1);  // as a stored text leaves it
     out_text[static_cast<std::size_t>(c.entry)] = c.line;
     out_file_number = c.entry;
     TForm1::Save_Sengen();
