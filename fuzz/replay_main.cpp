@@ -1,5 +1,9 @@
-// Replays kept fuzz inputs through a target: each argument is an input file or a folder of
-// them (taken in name order). A missing folder has nothing to replay.
+// Replays kept fuzz inputs through a target:
+//
+//   fuzz_replay TARGET INPUT...
+//
+// TARGET is a file name of fuzz/targets without .cpp; each INPUT is an input file or a folder
+// of them (taken in name order). A missing folder has nothing to replay.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -9,7 +13,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+#include "replay_targets.h"
 
 namespace {
 
@@ -31,14 +35,23 @@ std::vector<fs::path> inputs_of(const fs::path& arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: fuzz_replay TARGET INPUT...\n");
+    return 2;
+  }
+  const rv::fuzz::FuzzEntry replay = rv::fuzz::replay_entry(argv[1]);
+  if (replay == nullptr) {
+    std::fprintf(stderr, "fuzz_replay: no fuzz target \"%s\" in fuzz/targets\n", argv[1]);
+    return 2;
+  }
   int replayed = 0;
-  for (int a = 1; a < argc; ++a) {
+  for (int a = 2; a < argc; ++a) {
     for (const fs::path& file : inputs_of(argv[a])) {
       std::ifstream in(file, std::ios::binary);
       const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       std::printf("replaying %s\n", file.c_str());
       std::fflush(stdout);
-      LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+      replay(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
       ++replayed;
     }
   }
