@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: once as a normal build, once with
-# AddressSanitizer + UndefinedBehaviorSanitizer.
+# AddressSanitizer + UndefinedBehaviorSanitizer. The sanitizer run leaves out the desktop
+# tests (tests/gui): they drive the whole program through Xvfb one at a time, and the code
+# they reach is run under the sanitizers by the other tests; the normal run keeps them.
+# A test that runs longer than 15 minutes fails instead of holding the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,11 +13,11 @@ run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 900)
 }
 
 echo "== build and test"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== build and test with sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON
+  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_TEST_SKIP=gui
