@@ -4,6 +4,7 @@
 #include <string>
 
 #include "launchers/prepost_strip.h"
+#include "platform/widget_edges.h"
 #include "results/post_panel.h"
 #include "selection/selection_strip.h"
 #include "shell/settings_values.h"
@@ -28,8 +29,6 @@ int script_panel_width() {
     return 152;
   return std::stoi(t);
 }
-
-int right(const Widget& w) { return w.Left + w.Width; }
 
 void each_control(int j, const auto& f) {
   f(static_cast<Widget&>(first_items(j)));

@@ -14,6 +14,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "import/import_entry.h"
+#include "platform/widget_edges.h"
 #include "shell/file_names.h"
 #include "shell/information_window.h"
 #include "shell/number_text.h"
@@ -64,8 +65,6 @@ void snapshot_as_reference() {
       param_ref_value[r][c].compare = param_ref_value[r][c].basis;
     }
 }
-
-int bottom(const platform::Widget& w) { return w.Top + w.Height; }
 
 // Vertical places of the comparison panel: while no reference is registered (white combo) the
 // name of the current model's parameter file stands right below the combo and the value edits

@@ -9,6 +9,7 @@
 #include "params/param_window_view.h"
 #include "params/repeat_counts.h"
 #include "platform/encoding.h"
+#include "platform/widget_edges.h"
 #include "selection/selection_strip.h"
 #include "shell/colour_set.h"
 #include "shell/instance_control.h"
@@ -27,9 +28,6 @@ using platform::rgb;
 using platform::TColor;
 
 constexpr int kRowPitch = 15;  // default row height 14 and a grid line
-
-int right(const platform::Widget& w) { return w.Left + w.Width; }
-int bottom(const platform::Widget& w) { return w.Top + w.Height; }
 
 bool repeat_mode() { return TForm1::k_set.Checked; }
 

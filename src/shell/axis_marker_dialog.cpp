@@ -8,6 +8,7 @@
 
 #include "interpreter/waits.h"
 #include "platform/application.h"
+#include "platform/widget_edges.h"
 #include "script_window/script_slots.h"
 #include "shell/colour_set.h"
 #include "shell/layout_settings.h"
@@ -55,9 +56,6 @@ ComboBox Zen_PrePo_combo{Form, "Zen_PrePo_combo", {.Text = "全般", .Left = 8, 
 
 namespace {
 
-int right_of(const Widget& w) { return w.Left + w.Width; }
-int bottom_of(const Widget& w) { return w.Top + w.Height; }
-
 // A whole number as the text checks take it: digits only (a leading minus allowed), in range.
 std::optional<int> whole(const std::string& text) {
   if (text.empty() || !TForm1::Intcheck_s(text)) return std::nullopt;
@@ -92,30 +90,30 @@ void english_texts() {
 void layout() {
   Red_panel.Left = 102;
   Edit5.Left = Label9.Left = Xjiku_panel.Left = Label2.Left;
-  xjiku_combo.Left = right_of(Xjiku_panel);
-  xjiku_combo.Width = right_of(Blue_panel) - xjiku_combo.Left;
+  xjiku_combo.Left = right(Xjiku_panel);
+  xjiku_combo.Width = right(Blue_panel) - xjiku_combo.Left;
   Xjiku_panel.Height = xjiku_combo.Height + 1;
   Label2.Top = 5;
   Edit1.Top = Label2.Top + 13;
   Label9.Top = Label2.Top + 39;
   Edit5.Top = Edit1.Top + 39;
-  Xjiku_panel.Top = xjiku_combo.Top = bottom_of(Edit5) + 12;
+  Xjiku_panel.Top = xjiku_combo.Top = bottom(Edit5) + 12;
   Label3.Top = 10;
   Edit6.Top = Label3.Top + 13;
   Edit7.Top = Edit6.Top;
-  Label6.Top = bottom_of(Edit6);
+  Label6.Top = bottom(Edit6);
   radio_yaji_ume.Top = Radio_yaji_sen.Top = Label2.Top;
   Blue_panel.Top = radio_yaji_ume.Top + 20;
   Red_panel.Top = Blue_panel.Top;
-  Panel2.Height = bottom_of(Xjiku_panel) + 11;
-  Panel7.Top = bottom_of(Panel2) + 18;
+  Panel2.Height = bottom(Xjiku_panel) + 11;
+  Panel7.Top = bottom(Panel2) + 18;
   Label5.Top = Panel7.Top - 14;
   Label4.Top = Label7.Top = Panel2.Top - 14;
-  Panel1.Height = bottom_of(Panel7) + 7;
+  Panel1.Height = bottom(Panel7) + 7;
   Panel1.Top = 4;
   Panel4.Left = Panel5.Left;
-  Form.Width = right_of(Panel1) + 6;
-  Panel4.Top = bottom_of(Panel2) - Panel4.Height;
+  Form.Width = right(Panel1) + 6;
+  Panel4.Top = bottom(Panel2) - Panel4.Height;
 }
 
 void FormCreate() {
@@ -194,7 +192,7 @@ void form_set(int kx) {
   Form.Color = rgb(200, 255, 255);
   Panel2.Color = rgb(215, 235, 255);
   Panel7.Show();
-  Panel1.Height = bottom_of(Panel7) + 3;
+  Panel1.Height = bottom(Panel7) + 3;
   Panel1.Color = Form.Color;
   Panel7.Color = Panel2.Color;
   for (Widget* l : {&Label4, &Label5, &Label7}) l->Visible = Panel7.Visible;

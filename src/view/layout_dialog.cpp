@@ -8,6 +8,7 @@
 #include "interpreter/pending_services.h"
 #include "interpreter/waits.h"
 #include "platform/application.h"
+#include "platform/widget_edges.h"
 #include "shell/colour_set.h"
 #include "shell/information_window_ops.h"
 #include "shell/layout_settings.h"
@@ -27,9 +28,6 @@ namespace {
 using platform::rgb;
 using platform::Widget;
 using Widgets = std::initializer_list<Widget*>;
-
-int right_of(const Widget& w) { return w.Left + w.Width; }
-int bottom_of(const Widget& w) { return w.Top + w.Height; }
 
 void raise(Widget& button, platform::TColor colour) {
   button.BevelOuter = platform::Bevel::Raised;
@@ -66,11 +64,11 @@ void right_column() {
   Panel45.Top = 5;
   Design_panel.Top = 78;
   Panel83.Top = 78 - H - 2;
-  Panel71.Top = bottom_of(Design_panel) + 2;
-  Panel69.Top = bottom_of(Panel71) + 2;
+  Panel71.Top = bottom(Design_panel) + 2;
+  Panel69.Top = bottom(Panel71) + 2;
   Panel69.Caption = "節点・要素セット パネル";
-  hojyo_set_panel.Top = bottom_of(Panel69) + 2;
-  Panel54.Top = bottom_of(hojyo_set_panel) + 2;
+  hojyo_set_panel.Top = bottom(Panel69) + 2;
+  Panel54.Top = bottom(hojyo_set_panel) + 2;
   for (Widget* w : Widgets{&Panel35, &Panel30, &data_read_panel, &data_Edit_combo}) w->Top = Panel54.Top;
   Design_panel.Height = hojyo_set_panel.Height = H;
   Front_Adv_Keikoku.Top = Panel83.Top;
@@ -79,12 +77,12 @@ void right_column() {
   Combo_elemNode.Top = Panel69.Top;
   Edit45.Top = set_min_max_f4.Top = hojyo_set_panel.Top;
 
-  const int column = right_of(Panel29) + 6;
+  const int column = right(Panel29) + 6;
   for (Widget* w : Widgets{&Panel83, &Design_panel, &Panel71, &Panel69, &hojyo_set_panel, &Panel54, &data_read_panel})
     w->Left = column;
   combo_sentaku_num.Width = Combo_kankaku.Width = 45;
   combo_sentaku_num.Left = column + 152;
-  Combo_kankaku.Left = right_of(combo_sentaku_num) + 2;
+  Combo_kankaku.Left = right(combo_sentaku_num) + 2;
   for (Widget* w : Widgets{&design_combo, &design_color, &Edit45, &set_min_max_f4, &Panel35, &Panel30})
     w->Width = combo_sentaku_num.Width;
   design_combo.Left = Edit45.Left = Panel35.Left = combo_sentaku_num.Left;
@@ -93,45 +91,45 @@ void right_column() {
   Panel83.Width = Design_panel.Width;
   for (Widget* w : Widgets{&Combo_elemNode, &Front_Adv_Keikoku}) {
     w->Left = design_combo.Left;
-    w->Width = right_of(set_min_max_f4) - w->Left;
+    w->Width = right(set_min_max_f4) - w->Left;
   }
-  Panel30.Left = right_of(set_min_max_f4) - Panel30.Width;
+  Panel30.Left = right(set_min_max_f4) - Panel30.Width;
   data_read_panel.Width = hojyo_set_panel.Width - Panel35.Width - 2;
-  data_Edit_combo.Left = right_of(data_read_panel) + 2;
+  data_Edit_combo.Left = right(data_read_panel) + 2;
   data_Edit_combo.Width = Panel35.Width;
   data_Edit_combo.Height = Panel35.Height;
-  Set_Whole_Style.Width = right_of(Combo_kankaku) + 6;
+  Set_Whole_Style.Width = right(Combo_kankaku) + 6;
 }
 
 void drawing_options() {
   Panel81.SetBounds(2, 2, 116, Panel81.Height);
   Panel82.SetBounds(2, Panel81.Top + 22, 116, Panel82.Height);
   Panel45.Left = Panel69.Left;
-  Panel45.Width = right_of(Combo_kankaku) - Panel45.Left;
-  ik_idou.Left = m_idou.Left = right_of(Panel81) + 1;
+  Panel45.Width = right(Combo_kankaku) - Panel45.Left;
+  ik_idou.Left = m_idou.Left = right(Panel81) + 1;
   ik_idou.Top = Panel81.Top;
   m_idou.Top = Panel82.Top;
   ik_idou.Width = m_idou.Width = Panel45.Width - ik_idou.Left - 2;
-  Panel45.Height = bottom_of(Panel82) + 2;
+  Panel45.Height = bottom(Panel82) + 2;
 }
 
 void radio_groups() {
   Panel21.Height = 63;
   for (Widget* w : Widgets{&View_touroku_win, &Location_Teikei, &Rireki_group, &j_onof_p}) w->Height = 56;
-  Set_Whole_Style.Height = bottom_of(Panel21) + 5;
+  Set_Whole_Style.Height = bottom(Panel21) + 5;
 }
 
 // Widths of the grid: three columns with their label rows and fields.
 void width_grid() {
   Panel41.SetBounds(Panel41.Left, 4, 114, Panel41.Height);
-  teikei_setp.SetBounds(right_of(Panel41) + 5, 4, 132, teikei_setp.Height);
-  Panel27.SetBounds(right_of(teikei_setp) + 5, 4, 120, Panel27.Height);
+  teikei_setp.SetBounds(right(Panel41) + 5, 4, 132, teikei_setp.Height);
+  Panel27.SetBounds(right(teikei_setp) + 5, 4, 120, Panel27.Height);
   const int third = Panel41.Width / 3 + 3;
   Panel42.Left = Edit24.Left = Panel41.Left;
   Panel43.Left = Edit26.Left = Panel41.Left + third;
   for (Widget* w : Widgets{&Panel42, &Panel43, &Edit24, &Edit26}) w->Width = third;
-  Panel87.Left = Edit49.Left = right_of(Panel43);
-  Panel87.Width = Edit49.Width = right_of(Panel41) - Panel87.Left;
+  Panel87.Left = Edit49.Left = right(Panel43);
+  Panel87.Width = Edit49.Width = right(Panel41) - Panel87.Left;
   const int half = Panel41.Width / 2;
   Panel63.Left = Edit40.Left = Panel65.Left = Panel41.Left;
   Panel64.Left = Edit41.Left = Panel41.Left + half;
@@ -145,13 +143,13 @@ void width_grid() {
   const int rest = teikei_setp.Width - 2 * Edit38.Width;
   for (Widget* w : Widgets{&panel_hikaku, &edit_hika, &Panel_koumoku, &Edit_koum}) {
     w->Width = rest;
-    w->Left = right_of(Panel68) - rest;
+    w->Left = right(Panel68) - rest;
   }
   const int half3 = Panel27.Width / 2;
   Panel31.Left = Edit20.Left = Panel27.Left;
   Panel34.Left = Edit21.Left = Panel27.Left + half3;
   for (Widget* w : Widgets{&Panel31, &Panel34, &Edit20, &Edit21}) w->Width = half3;
-  Panel29.Width = right_of(Panel27) + 4;
+  Panel29.Width = right(Panel27) + 4;
 }
 
 bool digits_only(const std::string& s, std::size_t from) {
@@ -243,11 +241,6 @@ using namespace TForm1;
 using platform::Widget;
 using Widgets = std::initializer_list<Widget*>;
 
-namespace {
-int right_of(const Widget& w) { return w.Left + w.Width; }
-int bottom_of(const Widget& w) { return w.Top + w.Height; }
-}  // namespace
-
 void button_panel_set() {
   const platform::TColor grey = platform::rgb(150, 150, 150);
   Edit20.Font.Color = grey;
@@ -259,7 +252,7 @@ void button_panel_set() {
     w->Enabled = true;
     w->Font.Color = platform::clBlack;
   }
-  Form.Height = std::max<int>(Form.Height, bottom_of(Set_Whole_Style) + 150);
+  Form.Height = std::max<int>(Form.Height, bottom(Set_Whole_Style) + 150);
   Set_Whole_Style.Left = a_panel.Visible ? Batch_Panel.Left + a_panel.Width + 6 : 60;
   Set_Whole_Style.Top = std::max(Batch_Panel.Top - Set_Whole_Style.Height - 30, 60);
   for (Widget* w : Widgets{&Edit21, &Edit24, &Edit26, &Edit37, &Edit38, &Edit39, &Edit40, &Edit41, &Edit42})
@@ -269,7 +262,7 @@ void button_panel_set() {
     w->Color = platform::clBtnFace;
     w->Font.Color = Edit20.Font.Color;
   }
-  const int need = right_of(Set_Whole_Style) + 20;
+  const int need = right(Set_Whole_Style) + 20;
   if (client_width() < need) Form.Width = Form.Width + need - client_width();
   Set_Whole_Style.Show();
 }

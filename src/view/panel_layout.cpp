@@ -5,6 +5,7 @@
 
 #include "decks/solver_code.h"
 #include "mesh/coordinate_systems.h"
+#include "platform/widget_edges.h"
 #include "results/post_panel.h"
 #include "view/main_window.h"
 #include "view/view_layout.h"
@@ -14,12 +15,6 @@
 
 namespace rv::TForm1 {
 
-namespace {
-
-int right_of(const platform::Widget& w) { return w.Left + w.Width; }
-
-}  // namespace
-
 void edit_button_location() {
   if (!Button8.Visible) return;
   if (Form.Width < 800) {
@@ -27,30 +22,30 @@ void edit_button_location() {
     para_combo.Left = Panel26.Left + 1;
   } else {
     Panel26.Show();
-    para_combo.Left = right_of(Panel26) + 1;
+    para_combo.Left = right(Panel26) + 1;
   }
   para_combo.Width = std::max(ProgressBar1.Width, 150);
   platform::Edit* const edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10};
   const int width = static_cast<int>(std::nearbyint((para_combo.Width - 170) / 20.0)) + 32;
-  int left = right_of(para_combo);
+  int left = right(para_combo);
   for (platform::Edit* e : edits) {
     e->Width = width;
     e->Left = left;
     e->Top = Edit1.Top;
     left += width;
   }
-  int x = Edit2.Visible ? right_of(Edit2) + 28 : right_of(Edit1) + 30;
+  int x = Edit2.Visible ? right(Edit2) + 28 : right(Edit1) + 30;
   const int gaps[] = {24, 18, 12, 8, 8, 8, 8, 8};
   for (std::size_t k = 2; k < std::size(edits); ++k)
-    if (edits[k]->Visible) x = right_of(*edits[k]) + gaps[k - 2];
+    if (edits[k]->Visible) x = right(*edits[k]) + gaps[k - 2];
   Button8.Left = x;
-  Button4.Left = right_of(Button8);
-  Button1.Left = right_of(Button4);
-  renzoku.Left = right_of(Button1) + 7;
+  Button4.Left = right(Button8);
+  Button1.Left = right(Button4);
+  renzoku.Left = right(Button1) + 7;
   renzoku.Top = Button1.Top + (Button1.Height - renzoku.Height) / 2;
   if (renzoku.Visible) {
-    BitBtn1.Left = std::max(BitBtn1.Left, right_of(renzoku) + 5);
-    BitBtn2.Left = right_of(BitBtn1);
+    BitBtn1.Left = std::max(BitBtn1.Left, right(renzoku) + 5);
+    BitBtn2.Left = right(BitBtn1);
   }
 }
 
@@ -62,8 +57,6 @@ namespace {
 
 using namespace TForm1;
 
-int right_of(const platform::Widget& w) { return w.Left + w.Width; }
-int bottom_of(const platform::Widget& w) { return w.Top + w.Height; }
 // Puts the right edge of w at x, or its bottom at y.
 void end_at(platform::Widget& w, int x) { w.Left = x - w.Width; }
 void stand_on(platform::Widget& w, int y) { w.Top = y - w.Height; }
@@ -74,31 +67,31 @@ platform::Widget* maybe(const char* name) { return Form.find(name); }
 void axis_panel(int H) {
   if (H > 700) {
     zahyou_suu_panel.Show();
-    zahyou_suu_panel.Top = bottom_of(entou_small);
+    zahyou_suu_panel.Top = bottom(entou_small);
     edit36.Top = zahyou_suu_panel.Top;
     edit36.Height = zahyou_suu_panel.Height;
-    edit36.Left = right_of(zahyou_suu_panel);
-    zent_hyouji.Top = bottom_of(zahyou_suu_panel);
+    edit36.Left = right(zahyou_suu_panel);
+    zent_hyouji.Top = bottom(zahyou_suu_panel);
   } else {
     zahyou_suu_panel.Hide();
-    zent_hyouji.Top = bottom_of(entou_small);
-    edit36.Left = right_of(Entou_Large);
+    zent_hyouji.Top = bottom(entou_small);
+    edit36.Left = right(Entou_Large);
     edit36.Top = Entou_Large.Top;
     edit36.Height = entou_small.Top - edit36.Top;
   }
-  Editk.Left = right_of(Panel70) + 1;
-  Editk.Width = right_of(ent_hyouji) - Editk.Left;
+  Editk.Left = right(Panel70) + 1;
+  Editk.Width = right(ent_hyouji) - Editk.Left;
   edit36.Width = j_Panel_2.Width - edit36.Left;
   ent_hyouji.Top = zent_hyouji.Top;
-  j_Panel_2.Height = bottom_of(zent_hyouji);
+  j_Panel_2.Height = bottom(zent_hyouji);
   j_panel.Height = j_Panel_2.Height + 2 * j_Panel_2.Top;
 }
 
 void face_set_and_output_rows() {
   Combo_men.Width = 80;
-  surface_red.Left = right_of(Combo_men) + 2;
-  surface_blue.Left = right_of(surface_red);
-  men_setp.Width = right_of(surface_blue) + 3;
+  surface_red.Left = right(Combo_men) + 2;
+  surface_blue.Left = right(surface_red);
+  men_setp.Width = right(surface_blue) + 3;
   int end = out_panel.Width - 3;
   for (const char* name : {"out_BT_Blue", "Out_BT_Red"})
     if (platform::Widget* b = maybe(name)) {
@@ -123,7 +116,7 @@ void tool_strip_row() {
   if (platform::Widget* b = maybe("i_Panel_3")) end_at(*b, i_Panel.Width - 3);
   end_at(Iro_panel, elf_panel.Left - 6);
   out_panel.Left = Iro_panel.Left;
-  out_panel.Width = right_of(BitBtn_migi) - out_panel.Left;
+  out_panel.Width = right(BitBtn_migi) - out_panel.Left;
 }
 
 // The set, face and mesh rows, once a face list was built in this run.
@@ -140,7 +133,7 @@ void model_rows() {
 
 void side_column(int W) {
   kyoyou_panel.Left = W - j_panel.Width - 3;
-  stand_on(kyoyou_panel, bottom_of(Macro_Panel));
+  stand_on(kyoyou_panel, bottom(Macro_Panel));
   j_panel.Left = kyoyou_panel.Left;
   stand_on(j_panel, kyoyou_panel.Top - 1);
   KI_panel_1.Left = j_panel.Left;
@@ -182,8 +175,8 @@ void batch_row() {
   Combo_static.Visible = calculix_deck;
   if (!calculix_deck) return;
   Combo_static.Width = 100;
-  end_at(Combo_static, right_of(Macro_Panel));
-  stand_on(Combo_static, bottom_of(Batch_Panel));
+  end_at(Combo_static, right(Macro_Panel));
+  stand_on(Combo_static, bottom(Batch_Panel));
 }
 
 void volume_panel() {

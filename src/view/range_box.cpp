@@ -7,6 +7,7 @@
 
 #include "interpreter/expression.h"
 #include "interpreter/waits.h"
+#include "platform/widget_edges.h"
 #include "selection/selection_strip.h"
 #include "shell/number_text.h"
 #include "shell/text_checks.h"
@@ -56,16 +57,14 @@ namespace {
 
 using platform::Widget;
 
-int right_of(const Widget& w) { return w.Left + w.Width; }
-int bottom_of(const Widget& w) { return w.Top + w.Height; }
 int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }  // halves to even
 
 // The right limit of the box: the output row while the box stands beside it, else the move
 // buttons or the element-attribute row.
 int right_limit() {
-  if (Edit_box.Top < bottom_of(out_panel)) return out_panel.Left;
-  if (Edit_box.Top < bottom_of(BitBtn_sita) + 5) return BitBtn_hida.Left;
-  return right_of(i_Panel);
+  if (Edit_box.Top < bottom(out_panel)) return out_panel.Left;
+  if (Edit_box.Top < bottom(BitBtn_sita) + 5) return BitBtn_hida.Left;
+  return right(i_Panel);
 }
 
 // The box's length from the layout dialog: 200 at least, room for the label at most.
@@ -85,7 +84,7 @@ int box_length(int R) {
 
 void size_edits(int A) {
   Panel55.Left = 3;
-  Edit_min_D.Left = right_of(Panel55) + 2;
+  Edit_min_D.Left = right(Panel55) + 2;
   if (Edit_mid_d.Visible) {
     edit_max_d.Width = nearest(0.38 * A);
     Edit_mid_d.Width = A - 2 * edit_max_d.Width;
@@ -94,10 +93,10 @@ void size_edits(int A) {
     Edit_mid_d.Width = 100;
   }
   Edit_min_D.Width = edit_max_d.Width;
-  edit_max_d.Left = right_of(Edit_min_D);
+  edit_max_d.Left = right(Edit_min_D);
   Edit_mid_d.Left = Edit_min_D.Left + A - Edit_mid_d.Width;
-  f4_edit_set.Left = right_of(Edit_mid_d) + 3;
-  Edit_box.Width = right_of(f4_edit_set) + 3;
+  f4_edit_set.Left = right(Edit_mid_d) + 3;
+  Edit_box.Width = right(f4_edit_set) + 3;
 }
 
 void place(int R) {
@@ -114,7 +113,7 @@ void place(int R) {
     default:
       break;
   }
-  Edit_box.Left = right_of(nryk_hyojyo);
+  Edit_box.Left = right(nryk_hyojyo);
 }
 
 void raise_black(Widget& button) {
@@ -147,7 +146,7 @@ void Edit_boxMouseDown(int x) {
 void Edit_boxMouseMove(int x) {
   if (ui_edit_box_drag >= -1) return;
   int left = Edit_box.Left + x + ui_edit_box_drag;
-  left = std::min(left, right_of(BitBtn_migi) - Edit_box.Width);
+  left = std::min(left, right(BitBtn_migi) - Edit_box.Width);
   left = std::max(left, static_cast<int>(Macro_Panel.Left));
   Edit_box.Left = left;
 }

@@ -1,6 +1,7 @@
 #include "view/solver_panel_layout.h"
 
 #include "platform/application.h"
+#include "platform/widget_edges.h"
 #include "view/main_window.h"
 
 namespace rv::TForm2 {
@@ -9,9 +10,6 @@ namespace {
 
 using platform::Widget;
 using namespace TForm1;
-
-int right(const Widget& w) { return w.Left + w.Width; }
-int bottom(const Widget& w) { return w.Top + w.Height; }
 
 void place(Widget& w, int left, int top, int width) {
   w.Left = left;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
+#include "platform/widget_edges.h"
 #include "script_window/editor_panel.h"
 #include "script_window/script_window.h"
 #include "shell/ui_flags.h"
@@ -13,16 +14,13 @@ namespace rv::TForm1 {
 
 namespace {
 
-int right_of(const platform::Widget& w) { return w.Left + w.Width; }
-int bottom_of(const platform::Widget& w) { return w.Top + w.Height; }
-
 // The editor panel below the model-scale panel (or the mesh row), its editor filling it.
 void lay_out_panel() {
   Button5.Left = e_panel.Width - Button5.Width - 8;
-  Memo_macro_2.Width = right_of(Button5) + 1 - Memo_macro_2.Left;
+  Memo_macro_2.Width = right(Button5) + 1 - Memo_macro_2.Left;
   Memo_macro_2.Height = e_panel.Height - StatusBar4.Height - 32;
-  e_panel.Top = Capa_set_panel.Visible ? bottom_of(Capa_set_panel) + 4 : bottom_of(mesh_h) + 10;
-  const int need = bottom_of(e_panel) + 60;
+  e_panel.Top = Capa_set_panel.Visible ? bottom(Capa_set_panel) + 4 : bottom(mesh_h) + 10;
+  const int need = bottom(e_panel) + 60;
   if (client_height() < need) Form.Height = Form.Height + need - client_height();
 }
 
