@@ -31,7 +31,6 @@ using platform::Bevel;
 
 constexpr platform::TColor kUnkept = platform::rgb(255, 205, 205);
 
-std::string J(const char* utf8) { return platform::sjis(utf8); }
 void show_message(const char* utf8) { platform::message_box(utf8); }
 
 bool lowered(const platform::Widget& w) { return w.BevelOuter == Bevel::Lowered; }
@@ -235,7 +234,7 @@ void hx::wire_import_panel() {
   hida.OnClick = [](platform::Widget&) { TForm1::hidaClick(); };
   naka.OnClick = [](platform::Widget&) { TForm1::nakaClick(); };
   ComboBox10.OnChange = [](platform::Widget&) {
-    const bool separate = combine_text() == J("分離");
+    const bool separate = combine_text() == platform::sjis("分離");
     Edit43.Visible = label27.Visible = !separate;
   };
 }

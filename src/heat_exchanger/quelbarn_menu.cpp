@@ -33,7 +33,6 @@ namespace rv {
 
 namespace {
 
-std::string J(const char* utf8) { return platform::sjis(utf8); }
 std::string real(double v) { return general_real_text(v); }
 void show(const std::string& program_text) { platform::message_box(platform::cp932_to_utf8(program_text)); }
 
@@ -56,10 +55,10 @@ bool fits_the_kept_body(const std::string& path) {
   const bool length_ok = std::abs(current - read) <= 0.01;
   const double e = std::abs(hx_head_values[77][0]), g = std::abs(hx_head_values[77][4]);
   const bool region_ok = std::abs(e - z1) < 2 && std::abs(g - z2) < 2;
-  std::string text = (length_ok ? J("長さが合致しています　熱交長=") : J("長さが合致しません　熱交長=")) + real(current) +
-                     J("　読込データ熱交長=") + real(read);
-  text += region_ok ? J(" 燃焼域が一致しています　(前後非)燃焼域=") + real(e) + "-" + real(g)
-                    : J(" 燃焼域が一致しません　現在の燃焼域=") + real(e) + "-" + real(g) + J("　読込データ") + real(z1) + "-" +
+  std::string text = (length_ok ? platform::sjis("長さが合致しています　熱交長=") : platform::sjis("長さが合致しません　熱交長=")) + real(current) +
+                     platform::sjis("　読込データ熱交長=") + real(read);
+  text += region_ok ? platform::sjis(" 燃焼域が一致しています　(前後非)燃焼域=") + real(e) + "-" + real(g)
+                    : platform::sjis(" 燃焼域が一致しません　現在の燃焼域=") + real(e) + "-" + real(g) + platform::sjis("　読込データ") + real(z1) + "-" +
                           real(z2);
   show(text);
   return length_ok && region_ok;
@@ -68,11 +67,11 @@ bool fits_the_kept_body(const std::string& path) {
 // The model types a script states: 1 one burner one circuit, 2 one burner two circuits.
 bool script_takes_the_design(int ktype) {
   if (ktype == 1 && (hx_line_kind[20] > 0 || hx_line_kind[55] > 0)) {
-    show(J("本スクリプトは、１缶２回路に対応しておりません"));
+    show(platform::sjis("本スクリプトは、１缶２回路に対応しておりません"));
     return false;
   }
   if (ktype == 2 && hx_line_kind[55] > 0) {
-    show(J("本スクリプトは、変則１缶２回路に対応しておりません"));
+    show(platform::sjis("本スクリプトは、変則１缶２回路に対応しておりません"));
     return false;
   }
   return true;
@@ -81,8 +80,8 @@ bool script_takes_the_design(int ktype) {
 void report_unusable_data() {
   const double v = hx_head_values[1][2];
   const std::string text =
-      v < -1 ? J(" 圧縮データで利用不可です。Quelbarn　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝") + real(std::abs(v))
-             : J(" Quelbarn　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝") + real(v);
+      v < -1 ? platform::sjis(" 圧縮データで利用不可です。Quelbarn　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝") + real(std::abs(v))
+             : platform::sjis(" Quelbarn　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝") + real(v);
   TForm1::StatusBar3.Panels[0].Text = platform::cp932_to_utf8(text);
   TForm1::Edit11.Text = platform::cp932_to_utf8(text);
   TForm1::Edit11.Color = platform::clAqua;
@@ -130,7 +129,7 @@ void TForm1::Read_Quelbarn_GUIClick() {
   const bool slot6 = TForm2::macrok6.Checked;
   if (slot6 || scr_slot_path[1] != scr_slot_path[0]) {
     if (!platform::file_exists(scr_slot_path[0]) && !slot6) {
-      show(J("スクリプトを起動してください"));
+      show(platform::sjis("スクリプトを起動してください"));
       Batch_Panel.Visible = batch;
       Batch_Panel2.Visible = batch2;
       return;
@@ -184,7 +183,7 @@ void TForm2::input_quelbarn(int i) {
   TForm1::Output.Enabled = true;
   TForm1::Output_2.Enabled = hx_data_loaded != 0;
   TForm1::Read_para_Kivun.Enabled = false;
-  Write_Message(i, ui_english ? J("　Set up doe Reading Quelbarn has completed.") : J("　Quelbarn読み込みの準備設定を完了"));
+  Write_Message(i, ui_english ? platform::sjis("　Set up doe Reading Quelbarn has completed.") : platform::sjis("　Quelbarn読み込みの準備設定を完了"));
 }
 
 }  // namespace rv
