@@ -65,10 +65,11 @@ bool holds_separator(const std::string& name) {
   return false;
 }
 
-// "loopend" (j 0) or "loopend1" to "loopend5".
+// The command word is "loopend" (j 0) or "loopend1" to "loopend5", in any case.
 bool is_loop_end_word(const std::string& word, int j) {
-  if (j == 0) return word == "loopend";
-  return word.size() == 8 && word.compare(0, 7, "loopend") == 0 && word[7] == static_cast<char>('0' + j);
+  if (j == 0) return words::lower_is(word, "loopend");
+  return word.size() == 8 && words::lower_is(std::string_view(word).substr(0, 7), "loopend") &&
+         word[7] == static_cast<char>('0' + j);
 }
 
 // One call of the run loop. The steps follow the loop's labels: the head of a line (H), the
@@ -419,7 +420,7 @@ RunLoop::Step RunLoop::dispatch() {
 RunLoop::Step RunLoop::after() {
   if (scr_error_stop || TForm1::Edit11.Visible) return Step::Exit;
   bool loop_open = false;
-  const std::string word = low(0);
+  const std::string& word = scr_field[0];
   for (int j = 0; j <= kLoopLevels; ++j) {
     const int level = std::max(j, 1);
     if (!scr_loop_active[level]) continue;

@@ -158,7 +158,7 @@ void TForm2::Set_hensuu(int i) {
   double value = 0;
   bool integer = false;
   std::string label, note;
-  if (words::lower(value_text) == "tid_to_k") {
+  if (words::lower_is(value_text, "tid_to_k")) {
     value = table_read ? TForm5::tid12_to_k(i, Buf_To_Float(i, scr_field[3]), Buf_To_Float(i, scr_field[4])) : 0.0;
   } else {
     if (special_name_form(i, name)) return;

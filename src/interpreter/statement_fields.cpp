@@ -238,6 +238,7 @@ struct TokenisedLine {
   bool comment = false;   // a "!" line: only cells 0 and 1 were set
   bool use_p = false;
   std::int32_t command_length = 0;
+  int cells = 0;  // cells up to the last one that is not empty
   StatementFields fields;
 };
 
@@ -286,7 +287,11 @@ void TForm2::Define_buf2x(int i, const std::string& Line_Ansistring) {
       scr_field[1] = t.fields[1];
       return;
     }
-    scr_field = t.fields;
+    // Only the cells the line fills are copied; the others are emptied if a command wrote them.
+    for (int c = 0; c < kFieldCells; ++c) {
+      if (c < t.cells) scr_field[c] = t.fields[c];
+      else if (!scr_field[c].empty()) scr_field[c].clear();
+    }
     len_buf[0] = t.command_length;
     return;
   }
@@ -298,6 +303,8 @@ void TForm2::Define_buf2x(int i, const std::string& Line_Ansistring) {
   t.use_p = use_p;
   t.command_length = len_buf[0];
   t.fields = scr_field;
+  t.cells = kFieldCells;
+  while (t.cells > 0 && t.fields[t.cells - 1].empty()) --t.cells;
 }
 
 bool TForm2::Line_check(int i, const std::string& Line_Ansistring) {

@@ -25,6 +25,16 @@ inline bool ends(std::string_view word, std::string_view lit) {
 // Lower case of A-Z only; both bytes of a double-byte character stay as they are.
 std::string lower(std::string_view text);
 
+// lower(word) == lit for a lit of lower-case ASCII, without making the lower-case text.
+inline bool lower_is(std::string_view word, std::string_view lit) {
+  if (word.size() != lit.size()) return false;
+  for (std::size_t k = 0; k < word.size(); ++k) {
+    const char c = word[k];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lit[k]) return false;
+  }
+  return true;
+}
+
 // Decimal text of an integer.
 std::string num(long long value);
 
