@@ -263,7 +263,7 @@ int TForm16::Baai_wake_jap(int i, bool first) {
   Word word = current_word();
   if (one_line_if(i, word)) return i;
   if (loop_end(i, word)) return i;
-  if (words::lower(word.w.substr(0, 4)) == "loop") return i;
+  if (words::lower_is(std::string_view(word.w).substr(0, 4), "loop")) return i;
   if (plain_route(i, word)) return i;
   const Tests t{word};
   int result = i;

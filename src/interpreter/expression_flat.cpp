@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <algorithm>
 #include <limits>
@@ -221,10 +222,13 @@ constexpr WholePowers kWhole10;
 // digits over 10^p is then one correctly rounded division (both exact reals). Covers
 // 10^-8 <= |v| < 10^15; false elsewhere.
 bool round15_exact(double v, double& out) {
-  int e2 = 0;
-  const double f = std::frexp(std::fabs(v), &e2);  // |v| = f * 2^e2, 0.5 <= f < 1
-  const auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
-  const int s = 53 - e2;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased == 0) return false;  // below the normal range
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int e2 = biased - 1022;  // 2^(e2-1) <= |v| < 2^e2
+  const int s = 53 - e2;         // |v| = m / 2^s
   if (s <= 0 || s >= 127) return false;
   // 10^14 <= |v| * 10^p < 10^15 for p = 14 - floor(log10 |v|): estimated from the binary
   // exponent (2^(e2-1) <= |v| < 2^e2), then checked.

@@ -42,7 +42,8 @@ bool is_file_input_word(const std::string& word) {
 }
 
 bool may_be_file_input_line(const std::string& word) {
-  return word == "if" || word == "inputfile" || word == "input_file" || scr_field[0] == J("ファイル入力");
+  const std::string_view w = word;  // compared by length first
+  return w == "if" || w == "inputfile" || w == "input_file" || scr_field[0] == J("ファイル入力");
 }
 
 int TForm3::file_input_line_check(int i) {

@@ -39,6 +39,7 @@ bool scr_end_reached = false;
 namespace {
 
 using words::J;
+using namespace std::string_view_literals;
 
 std::string low(int c) { return words::lower(scr_field[c]); }
 
@@ -209,22 +210,23 @@ RunLoop::Step RunLoop::statement() {
             J("Do 文の関係で、処理を飛ばします。") + text);
     return Step::After;
   }
-  const std::string word = low(0);
-  if (word != "!" && !word.empty() && word != "end") statement_seen = true;
-  if (word == "if" && !if_line()) return Step::Exit;
-  if (word == "endif") return endif_line();
+  const std::string lowered = low(0);
+  const std::string_view word = lowered;  // compared by length first
+  if (word != "!"sv && !word.empty() && word != "end"sv) statement_seen = true;
+  if (word == "if"sv && !if_line()) return Step::Exit;
+  if (word == "endif"sv) return endif_line();
   for (int k = 1; k <= scr_if_depth; ++k)
     if (scr_if_taken[k] == 0) return skipped_block();
   if (TForm2::skip_m) return pending_jump();
-  if (word == "goto") {
+  if (word == "goto"sv) {
     scr_goto_label = words::lower(TForm2::set_jumpbuf(G));
     TForm2::skip_m = true;
     return Step::Head;
   }
-  if (word == "end") return end_word();
-  if (word == "quit") return quit_word();
+  if (word == "end"sv) return end_word();
+  if (word == "quit"sv) return quit_word();
   if ((TForm2::len_buf[0] == 4 || TForm2::len_buf[0] == 5) && words::begins(word, "loop")) return loop_word();
-  const int form = may_be_file_input_line(word) ? TForm3::file_input_line_check(G) : -1;
+  const int form = may_be_file_input_line(lowered) ? TForm3::file_input_line_check(G) : -1;
   if (form >= 0) return file_read(form);
   return dispatch();
 }

@@ -76,8 +76,7 @@ bool node_point(int i, TypedPoint& p) {
 bool typed_point(int i, TypedPoint& p) {
   for (int c = 0; c < 3; ++c) {
     const std::string& text = scr_field[c + 2];
-    const std::string low = words::lower(text);
-    if (low == "m" || low == "mm") {
+    if (words::lower_is(text, "m") || words::lower_is(text, "mm")) {
       p.held[c] = true;
       continue;
     }
@@ -94,9 +93,8 @@ bool typed_point(int i, TypedPoint& p) {
 }
 
 bool read_point(int i, TypedPoint& p) {
-  const std::string form = mesh::cell_lower(2);
-  if (form == "kouten") return intersection_point(i, p);
-  if (form == "node") return node_point(i, p);
+  if (words::lower_is(scr_field[2], "kouten")) return intersection_point(i, p);
+  if (words::lower_is(scr_field[2], "node")) return node_point(i, p);
   return typed_point(i, p);
 }
 
@@ -141,7 +139,7 @@ void store_cylindrical(int i, std::int32_t label, std::int32_t s, const TypedPoi
 void TForm2::Set_setten(int i) {
   if (mesh::run_stopped()) return;
   const double line_second = Buf_To_Float(i, scr_field[5]);
-  if (mesh::cell_lower(2) != "kouten" && line_second >= 2) {
+  if (!words::lower_is(scr_field[2], "kouten") && line_second >= 2) {
     if (scr_field[6].empty() && scr_field[7].empty() && scr_field[8].empty()) {
       say(i, "Error noe setting defined.", J("エラー　設定されていません"));
       return;
