@@ -21,8 +21,7 @@ std::vector<int> ink_columns(const Bitmap& p, int top, int bottom) {
 
 TEST_F(DesktopSave, SaveAsRefusesAWrongNameReadablyWritesTheDeckAndExitEnds) {
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  std::ifstream example(std::string(RV_FIXTURES) + "/../../examples/plate.kva", std::ios::binary);
-  std::ofstream(home_ / "plate.kva", std::ios::binary) << example.rdbuf();
+  copy_plate_example();
   const fs::path actions = home_ / "actions.txt";
   const fs::path refusal = home_ / "refusal.png";
   const fs::path deck = home_ / "case1_plate.inp";

@@ -51,8 +51,7 @@ class DesktopStrip : public DesktopTest {};
 
 TEST_F(DesktopStrip, AnElementFilterPressedWithTheMouseShowsItsElementsInTheView) {
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  std::ifstream example(std::string(RV_FIXTURES) + "/../../examples/plate.kva", std::ios::binary);
-  std::ofstream(home_ / "plate.kva", std::ios::binary) << example.rdbuf();
+  copy_plate_example();
   const auto shot = [&](const char* name) { return (home_ / name).string(); };
   // The plate: 20 stations of 8 shells along x. Elements 10 to 50 lie in stations 2 to 7 (the
   // first and the last of them partly). Typing "1" and "5" before the edits' "0" gives 10 and

@@ -9,22 +9,12 @@
 namespace rv {
 namespace {
 
-class ImportEntry : public ImportTest {
+class ImportEntry : public SmallModelImportTest {
  protected:
-  void SetUp() override {
-    ImportTest::SetUp();
-    lines({"node,1,5,5,5", "node,2,6,5,5", "node,3,6,6,5", "elem,1,2,3"});
-    ASSERT_EQ(node_count, 3);
-  }
-  // The model of SetUp is still there.
-  void expect_model_kept() {
-    EXPECT_EQ(node_count, 3);
-    EXPECT_EQ(elem_count, 1);
+  // The model of SetUp is still there, in its place.
+  static void expect_model_kept() {
+    SmallModelImportTest::expect_model_kept();
     expect_point(at(3), 6, 6, 5);
-  }
-  static std::string last_dialog() {
-    const auto& log = platform::dialog_log();
-    return log.empty() ? std::string() : log.back().text;
   }
 };
 

@@ -53,6 +53,12 @@ class ImportTest : public MeshTest {
 
   static constexpr const char* kFolder = "C:\\decks";
 
+  // The text of the last dialog shown, or "".
+  static std::string last_dialog() {
+    const auto& log = platform::dialog_log();
+    return log.empty() ? std::string() : log.back().text;
+  }
+
   // Writes a deck (lines joined with CR LF) as C:\decks\<name> and returns its program path.
   static std::string deck(const std::string& name, const std::vector<std::string>& lines) {
     std::string bytes;
@@ -102,6 +108,22 @@ class ImportTest : public MeshTest {
     for (int e = 1; e <= elem_count; ++e)
       if (elem_rec[e].label == label) return e;
     return 0;
+  }
+};
+
+// Reads over a small model, which a read replaces or keeps: nodes 1 .. 3 and one triangle
+// over them.
+class SmallModelImportTest : public ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    lines({"node,1,5,5,5", "node,2,6,5,5", "node,3,6,6,5", "elem,1,2,3"});
+    ASSERT_EQ(node_count, 3);
+  }
+  // The model of SetUp is still there.
+  static void expect_model_kept() {
+    EXPECT_EQ(node_count, 3);
+    EXPECT_EQ(elem_count, 1);
   }
 };
 

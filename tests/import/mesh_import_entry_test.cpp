@@ -10,21 +10,8 @@
 namespace rv {
 namespace {
 
-class MeshImportEntry : public ImportTest {
+class MeshImportEntry : public SmallModelImportTest {
  protected:
-  void SetUp() override {
-    ImportTest::SetUp();
-    lines({"node,1,5,5,5", "node,2,6,5,5", "node,3,6,6,5", "elem,1,2,3"});
-    ASSERT_EQ(node_count, 3);
-  }
-  void expect_model_kept() {
-    EXPECT_EQ(node_count, 3);
-    EXPECT_EQ(elem_count, 1);
-  }
-  static std::string last_dialog() {
-    const auto& log = platform::dialog_log();
-    return log.empty() ? std::string() : log.back().text;
-  }
   static void choose(platform::MenuItem& item, const std::string& path) {
     platform::queue_file_answer(path);
     item.Click();

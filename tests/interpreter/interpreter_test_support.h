@@ -25,6 +25,7 @@
 #include "shell/program_main.h"
 #include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
+#include "test_home.h"
 
 namespace rv {
 
@@ -43,15 +44,7 @@ class InterpreterTest : public ::testing::Test {
 
  protected:
   void SetUp() override {
-    home_ = std::filesystem::temp_directory_path() /
-            ("rv_interp_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(home_);
-    std::filesystem::create_directories(home_);
-    ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
-    ::setenv("HOME", home_.c_str(), 1);
-    reset_program();
-    platform::reset_paths();
+    home_ = fresh_program_in_own_home("rv_interp");
     TForm2::Trace_Shokica(true);
     ui_english = 1;
   }

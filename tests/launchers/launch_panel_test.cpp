@@ -31,22 +31,6 @@ using platform::sjis;
 
 class LaunchPanel : public testing_env::ShellEnv {
  protected:
-  // Runs `body` inside a started program, in place of the message loop.
-  void in_program(const std::function<void()>& body) {
-    ASSERT_EQ(program_main([&] {
-                body();
-                if (!TForm1::Form.closed()) TForm1::Form.Close();
-              }),
-              0);
-  }
-
-  static void write_script(const std::string& path, const std::vector<std::string>& lines) {
-    std::vector<std::string> cp932;
-    for (const std::string& l : lines) cp932.push_back(sjis(l));
-    ASSERT_TRUE(platform::make_dir(path.substr(0, path.rfind('\\'))));
-    ASSERT_TRUE(platform::write_text_file(path, cp932));
-  }
-
   // Registers a script "end" on each entry of the list, all others free.
   static void register_entries(const std::vector<int>& entries) {
     for (auto& p : scr_launch_path) p.clear();

@@ -28,21 +28,6 @@ using platform::sjis;
 
 class PrepostStrip : public testing_env::ShellEnv {
  protected:
-  void in_program(const std::function<void()>& body) {
-    ASSERT_EQ(program_main([&] {
-                body();
-                if (!TForm1::Form.closed()) TForm1::Form.Close();
-              }),
-              0);
-  }
-
-  static void write_script(const std::string& path, const std::vector<std::string>& lines) {
-    std::vector<std::string> cp932;
-    for (const std::string& l : lines) cp932.push_back(sjis(l));
-    ASSERT_TRUE(platform::make_dir(path.substr(0, path.rfind('\\'))));
-    ASSERT_TRUE(platform::write_text_file(path, cp932));
-  }
-
   static std::string process_list() {
     std::string all;
     for (const std::string& l : TForm2::ListBox_Process.Items) all += l + "\n";

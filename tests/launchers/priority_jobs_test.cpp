@@ -34,14 +34,13 @@ namespace fs = std::filesystem;
 
 class PriorityJobs : public testing_env::ShellEnv {
  protected:
-  void in_program(const std::function<void()>& body) {
-    ASSERT_EQ(program_main([&] {
-                ui_confirm_exit = 1;
-                TForm16::show_idle();
-                body();
-                if (!TForm1::Form.closed()) TForm1::Form.Close();
-              }),
-              0);
+  // A started program with the job window idle and the exit asking first.
+  static void in_program(const std::function<void()>& body) {
+    ShellEnv::in_program([&] {
+      ui_confirm_exit = 1;
+      TForm16::show_idle();
+      body();
+    });
   }
 
   // A job script in folder START_<letter> (created private), host path returned.

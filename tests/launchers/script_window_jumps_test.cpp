@@ -34,20 +34,9 @@ constexpr const char* kScript = "C:\\launch\\plate.kva";
 
 class ScriptWindowJumps : public testing_env::ShellEnv {
  protected:
-  void in_program(const std::function<void()>& body) {
-    ASSERT_EQ(program_main([&] {
-                body();
-                if (!TForm1::Form.closed()) TForm1::Form.Close();
-              }),
-              0);
-  }
-
   // Runs the lines as launch entry 3, as a click on its button does.
   static void launch(const std::vector<std::string>& lines) {
-    std::vector<std::string> cp932;
-    for (const std::string& l : lines) cp932.push_back(sjis(l));
-    ASSERT_TRUE(platform::make_dir("C:\\launch"));
-    ASSERT_TRUE(platform::write_text_file(kScript, cp932));
+    write_script(kScript, lines);
     for (auto& p : scr_launch_path) p.clear();
     scr_launch_path[3] = kScript;
     TForm1::Kiv_pane_text_set();

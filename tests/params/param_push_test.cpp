@@ -34,21 +34,12 @@
 #include "view/main_window.h"
 #include "view/layout_dialog.h"
 #include "view/view_layout.h"
+#include "plate_example.h"
 
 namespace rv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> plate_script() {
-  std::ifstream in(std::string(RV_FIXTURES) + "/../../examples/plate.kva", std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(l);
-  }
-  return lines;
-}
 
 class ParamPushTest : public ParamStudyTest {
  protected:

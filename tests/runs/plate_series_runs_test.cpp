@@ -24,19 +24,10 @@
 #include "shell/work_folder.h"
 #include "test_ccx_batch_panel.h"
 #include "view/main_window.h"
+#include "plate_example.h"
 
 namespace rv {
 namespace {
-
-std::vector<std::string> plate_script() {
-  std::ifstream in(std::string(RV_FIXTURES) + "/../../examples/plate.kva", std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(l);
-  }
-  return lines;
-}
 
 class PlateSeriesRunsTest : public DecksTest {
  protected:

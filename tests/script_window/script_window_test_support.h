@@ -22,22 +22,15 @@
 #include "script_window/script_window_frame.h"
 #include "shell/program_main.h"
 #include "shell/ui_flags.h"
+#include "test_home.h"
 
 namespace rv::script_window_test {
 
 class ScriptWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = std::filesystem::temp_directory_path() /
-            ("rv_scrwin_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(home_);
-    std::filesystem::create_directories(home_);
-    ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
-    ::setenv("HOME", home_.c_str(), 1);
     ::unsetenv("DISPLAY");
-    reset_program();
-    platform::reset_paths();
+    home_ = fresh_program_in_own_home("rv_scrwin");
     platform::set_headless(true);
     ui_english = 1;
     TForm2::FormCreate();

@@ -29,18 +29,8 @@ std::string in_japanese(std::string line) {
   return it == kWords.end() ? line : it->second + line.substr(word.size());
 }
 
-class NamedSetsScriptTest : public SelectionTest {
+class NamedSetsScriptTest : public EndedScriptTest {
  protected:
-  // Runs the script with its closing "end".
-  int run(std::vector<std::string> lines) {
-    lines.push_back("end");
-    return SelectionTest::run(lines);
-  }
-  // The message of the last command, before the message that the run finished.
-  static std::string command_message() {
-    const auto m = messages();
-    return m.size() >= 2 ? m[m.size() - 2] : std::string();
-  }
   // Runs the model and the lines in the interface language, with that language's words.
   void run_script(const std::vector<std::string>& body, bool english) {
     ui_english = english ? 1 : 0;

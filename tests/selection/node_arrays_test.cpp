@@ -10,18 +10,8 @@
 namespace rv {
 namespace {
 
-class NodeArraysTest : public SelectionTest {
+class NodeArraysTest : public EndedScriptTest {
  protected:
-  // Runs the script with its closing "end".
-  int run(std::vector<std::string> lines) {
-    lines.push_back("end");
-    return SelectionTest::run(lines);
-  }
-  // The message of the last command, before the message that the run finished.
-  static std::string command_message() {
-    const auto m = messages();
-    return m.size() >= 2 ? m[m.size() - 2] : std::string();
-  }
   // Runs the script after a model of five nodes (numbers 1 .. 5) all selected, with two
   // arrays a[20] and n[20]; every value of the model differs along every axis.
   void run_with_nodes(std::vector<std::string> body) {

@@ -55,4 +55,19 @@ class SelectionTest : public MeshTest {
   }
 };
 
+// Runs scripts closed with "end" and reads the message of their last command.
+class EndedScriptTest : public SelectionTest {
+ protected:
+  // Runs the script with its closing "end".
+  int run(std::vector<std::string> lines) {
+    lines.push_back("end");
+    return SelectionTest::run(lines);
+  }
+  // The message of the last command, before the message that the run finished.
+  static std::string command_message() {
+    const auto m = messages();
+    return m.size() >= 2 ? m[m.size() - 2] : std::string();
+  }
+};
+
 }  // namespace rv

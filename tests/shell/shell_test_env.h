@@ -6,16 +6,21 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/program_main.h"
 #include "shell/solver_detection.h"
+#include "shell/startup.h"
+#include "view/main_window.h"
 
 namespace rv::testing_env {
 
@@ -68,6 +73,24 @@ class ShellEnv : public ::testing::Test {
     platform::set_arguments(std::move(args));
     platform::set_headless(true);
     solver_probe_root = *platform::program_path(root_ / "host");
+  }
+
+  // Runs `body` inside a started program, in place of the message loop; the main window is
+  // closed after it.
+  static void in_program(const std::function<void()>& body) {
+    ASSERT_EQ(program_main([&] {
+                body();
+                if (!TForm1::Form.closed()) TForm1::Form.Close();
+              }),
+              0);
+  }
+
+  // Writes a script (UTF-8 lines, stored as CP932) at a program path, its folder made.
+  static void write_script(const std::string& path, const std::vector<std::string>& lines) {
+    std::vector<std::string> cp932;
+    for (const std::string& l : lines) cp932.push_back(platform::sjis(l));
+    ASSERT_TRUE(platform::make_dir(path.substr(0, path.rfind('\\'))));
+    ASSERT_TRUE(platform::write_text_file(path, cp932));
   }
 
   // The host file of a program path on drive C:.
