@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "mesh/progress.h"
 #include "platform/application.h"
@@ -39,6 +40,30 @@ std::int32_t walk_set_elements(const CardSink& out, std::int32_t set, std::int32
   return written;
 }
 
+namespace {
+
+// Sorts keys, all different, by their upper 32 bits (the number), keeping the order of keys
+// with the same number: a radix sort of three passes of 11 bits, in time linear in the keys,
+// a pass skipped when every key has the same digit. Keys that come in rising order of their
+// lower bits (the slots) so end in the order a full sort gives.
+void sort_by_number(std::vector<std::uint64_t>& keys) {
+  constexpr int kBits = 11;
+  constexpr std::size_t kBuckets = std::size_t{1} << kBits;
+  std::vector<std::uint64_t> other(keys.size());
+  std::vector<std::size_t> start(kBuckets);
+  for (int shift = 32; shift < 64; shift += kBits) {
+    std::fill(start.begin(), start.end(), 0);
+    for (const std::uint64_t k : keys) ++start[(k >> shift) & (kBuckets - 1)];
+    if (std::find(start.begin(), start.end(), keys.size()) != start.end()) continue;
+    std::size_t at = 0;
+    for (std::size_t& s : start) at += std::exchange(s, at);
+    for (const std::uint64_t k : keys) other[start[(k >> shift) & (kBuckets - 1)]++] = k;
+    keys.swap(other);
+  }
+}
+
+}  // namespace
+
 std::vector<std::int32_t> set_node_slots(std::int32_t set, bool by_number) {
   std::vector<std::int32_t> slots;
   slots.reserve(static_cast<std::size_t>(std::max(node_count, 0)));
@@ -56,7 +81,7 @@ std::vector<std::int32_t> set_node_slots(std::int32_t set, bool by_number) {
   for (const std::int32_t s : slots)
     keys.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(node_label[s]) ^ 0x8000'0000u) << 32 |
                    static_cast<std::uint32_t>(s));
-  std::sort(keys.begin(), keys.end());
+  sort_by_number(keys);
   const auto same_number = [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; };
   if (std::adjacent_find(keys.begin(), keys.end(), same_number) != keys.end()) {
     std::sort(slots.begin(), slots.end(), by_label);

@@ -78,11 +78,16 @@ std::vector<std::string> nisa_lines(std::int32_t e) {
 }
 
 std::string abaqus_line(std::int32_t e) {
+  std::string text;
+  text.reserve(12 * 11);
+  append_abaqus_line(text, e);
+  return text;
+}
+
+void append_abaqus_line(std::string& text, std::int32_t e) {
   const ElemRecord& r = elem_rec[static_cast<std::size_t>(e)];
   const std::int32_t kind = selection::elem_kind(e);
   const bool wedge = kind == 6 || (kind == 7 && selection::drawn_kind(kind, r.property, r.type) == 4);
-  std::string text;
-  text.reserve(12 * static_cast<std::size_t>(std::max(kind, 0) + 1));
   append_num_keta(text, r.label, out_int_digits);
   const auto add = [&](int c) {
     text += ',';
@@ -93,15 +98,28 @@ std::string abaqus_line(std::int32_t e) {
   } else {
     for (int c = 1; c <= kind; ++c) add(c);
   }
-  return text;
 }
 
-std::vector<std::string> abaqus_lines(std::int32_t e) {
+namespace {
+
+// The kind (6 or 8) whose mid-side nodes the whole-model second-order conversion gave element
+// e, or 0.
+std::int32_t converted_kind(std::int32_t e) {
   const auto row = static_cast<std::size_t>(e);
   const bool converted = TForm1::Panel44.Visible && TForm1::Panel44.Font.Color == platform::clYellow &&
                          res_elem_stress.width() >= 13 && row < res_elem_stress.rows() && res_elem_stress.at(row, 1) >= 1;
   const std::int32_t kind = converted ? selection::elem_kind(e) : 0;
-  if (kind != 6 && kind != 8) return {abaqus_line(e)};
+  return kind == 6 || kind == 8 ? kind : 0;
+}
+
+}  // namespace
+
+bool abaqus_single_line(std::int32_t e) { return converted_kind(e) == 0; }
+
+std::vector<std::string> abaqus_lines(std::int32_t e) {
+  const auto row = static_cast<std::size_t>(e);
+  const std::int32_t kind = converted_kind(e);
+  if (kind == 0) return {abaqus_line(e)};
   // Corner slots, then the second-order entries in the solvers' edge order.
   static constexpr int kHexCorners[] = {1, 2, 3, 4, 5, 6, 7, 8}, kHexMids[] = {1, 2, 3, 4, 9, 10, 11, 12, 5, 6, 7, 8};
   static constexpr int kWedgeCorners[] = {1, 2, 3, 5, 6, 7}, kWedgeMids[] = {1, 2, 3, 7, 8, 9, 4, 5, 6};

@@ -46,6 +46,10 @@ std::string abaqus_line(std::int32_t e);
 // mid-side nodes (C3D20) or a wedge with its 9 (C3D15) in the solvers' node order, at most 15
 // node numbers a line, a continued line ending in ",".
 std::vector<std::string> abaqus_lines(std::int32_t e);
+// abaqus_line appended to `text`, and whether abaqus_lines gives that one line alone (the
+// writers of large decks reuse one text for every line).
+void append_abaqus_line(std::string& text, std::int32_t e);
+bool abaqus_single_line(std::int32_t e);
 
 // Marc connectivity: slot index, unit and nodes; fixed columns (no separator, the integer
 // width makes the columns) or each field followed by ",".

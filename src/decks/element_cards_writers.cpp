@@ -39,9 +39,16 @@ void save_elem_ansys(CardSink& out, std::int32_t set, int line) {
 }
 
 void save_elem_abaqus(CardSink& out, std::int32_t set) {
+  std::string line;
   walk_set_elements(out, set, 200, [&](std::int32_t e) {
     out_card_elem = elem_rec[static_cast<std::size_t>(e)].label;
-    for (const std::string& line : abaqus_lines(e)) out.write_line(line);
+    if (!abaqus_single_line(e)) {
+      write_all(out, abaqus_lines(e));
+      return;
+    }
+    line.clear();
+    append_abaqus_line(line, e);
+    out.write_line(line);
   });
 }
 

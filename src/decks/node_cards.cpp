@@ -2,6 +2,7 @@
 
 #include "decks/element_cards.h"
 #include "interpreter/output_records.h"
+#include "shell/number_append.h"
 #include "shell/number_text.h"
 
 namespace rv::decks {
@@ -9,16 +10,23 @@ namespace rv::decks {
 std::string node_line(const NodeFormat& f, std::int32_t number, double x, double y, double z) {
   std::string line;
   line.reserve(96);
-  line += f[0];
-  line += out_int_digits == 0 ? TForm1::henkan_nnn(number) : card_int(number);
-  line += f[1];
-  line += card_real(x);
-  line += f[2];
-  line += card_real(y);
-  line += f[3];
-  line += card_real(z);
-  line += f[4];
+  append_node_line(line, f, number, x, y, z);
   return line;
+}
+
+void append_node_line(std::string& line, const NodeFormat& f, std::int32_t number, double x, double y, double z) {
+  line += f[0];
+  if (out_int_digits == 0)
+    append_henkan_nnn(line, number);
+  else
+    append_num_keta(line, number, out_int_digits);
+  line += f[1];
+  append_real_field(line, x, out_real_digits, out_exp_digits);
+  line += f[2];
+  append_real_field(line, y, out_real_digits, out_exp_digits);
+  line += f[3];
+  append_real_field(line, z, out_real_digits, out_exp_digits);
+  line += f[4];
 }
 
 NodeFormat elf_node_format(bool shell) { return {shell ? "MGR2  " : "MGR1  ", "     0  ", "  ", "  ", ""}; }

@@ -14,6 +14,8 @@ namespace rv::decks {
 // in the integer width; the coordinates (already divided by out_coord_scale) in the real
 // widths of the digit settings.
 std::string node_line(const NodeFormat& format, std::int32_t number, double x, double y, double z);
+// The same line appended to `line` (the writers reuse one text for every line).
+void append_node_line(std::string& line, const NodeFormat& format, std::int32_t number, double x, double y, double z);
 
 // Built-in formats of the node output command.
 NodeFormat elf_node_format(bool shell);                 // MGR2 (shell) or MGR1 (solid)

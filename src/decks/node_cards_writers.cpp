@@ -41,6 +41,7 @@ void save_nodes(CardSink& out, std::int32_t set) {
   const std::int64_t count = static_cast<std::int64_t>(slots.size());
   const std::int32_t step = fifth_step(count);
   mesh::progress_start(count);
+  std::string line;
   for (std::int64_t k = 1; k <= count; ++k) {
     if (k % step == 1 % step) {
       mesh::progress_at(k);
@@ -48,8 +49,10 @@ void save_nodes(CardSink& out, std::int32_t set) {
       if (writer_stopped(out)) return;
     }
     const std::size_t s = static_cast<std::size_t>(slots[static_cast<std::size_t>(k - 1)]);
-    out.write_line(node_line(format, node_label[s], node_xyz.at(s, 1) / out_coord_scale,
-                             node_xyz.at(s, 2) / out_coord_scale, node_xyz.at(s, 3) / out_coord_scale));
+    line.clear();
+    append_node_line(line, format, node_label[s], node_xyz.at(s, 1) / out_coord_scale,
+                     node_xyz.at(s, 2) / out_coord_scale, node_xyz.at(s, 3) / out_coord_scale);
+    out.write_line(line);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "mesh/element_copy.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -78,8 +79,28 @@ void say_missing_node(int i, const CopyJob& job, std::int64_t node, std::int32_t
   say(i, "ERROR ERROR NODE " + num(node) + " is not defined", ja);
 }
 
+// True when every node number of the sources, raised by each copy's increment, names a node:
+// each number the sources share is looked up once per copy.
+bool all_shifted_nodes_exist(const CopyJob& job, const std::vector<std::int32_t>& sources, std::int64_t copies) {
+  const int width = std::min<int>(elem_conn_width, 10);
+  std::vector<std::int32_t> numbers;
+  numbers.reserve(sources.size() * static_cast<std::size_t>(width));
+  for (const std::int32_t e : sources)
+    for (int j = 1; j <= width; ++j)
+      if (const std::int32_t v = elem_conn.at(e, j); v >= 1) numbers.push_back(v);
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  for (std::int64_t c = 1; c <= copies; ++c)
+    for (const std::int32_t v : numbers) {
+      const std::int64_t w = v + c * job.inc;
+      if (!mesh::label_in_range(w) || mesh::node_slot(w) == 0) return false;
+    }
+  return true;
+}
+
 // Checks every row the job writes; false after the message of the first missing node.
 bool check_rows(int i, const CopyJob& job, const std::vector<std::int32_t>& sources, std::int64_t copies) {
+  if (all_shifted_nodes_exist(job, sources, copies)) return true;
   mesh::ConnRow row{};
   std::int64_t missing = 0;
   int slot = 0;
@@ -99,9 +120,7 @@ void write_row(std::int32_t target, const mesh::ConnRow& row) {
 // Appends copy c of source e.
 void append_copy(std::int32_t e, std::int64_t c, const CopyJob& job) {
   mesh::ConnRow row{};
-  std::int64_t missing = 0;
-  int slot = 0;
-  mesh::shifted_row(e, c * job.inc, row, missing, slot);
+  mesh::shifted_row_checked(e, c * job.inc, row);
   const std::int32_t n = ++elem_count;
   write_row(n, row);
   ElemRecord& rec = elem_rec[n];
@@ -251,6 +270,16 @@ bool mesh::shifted_row(std::int32_t e, std::int64_t add, ConnRow& row, std::int6
   row.fill(0);
   for (int s = 1; s <= width; ++s) row[s] = s <= n ? shifted[scr_copy_perm[s]] : shifted[s];
   return true;
+}
+
+void mesh::shifted_row_checked(std::int32_t e, std::int64_t add, ConnRow& row) {
+  ConnRow shifted{};
+  const int width = std::min<int>(elem_conn_width, 10);
+  for (int j = 1; j <= width; ++j)
+    if (const std::int32_t v = elem_conn.at(e, j); v >= 1) shifted[j] = static_cast<std::int32_t>(v + add);
+  const int n = copied_slot_count(e);
+  row.fill(0);
+  for (int s = 1; s <= width; ++s) row[s] = s <= n ? shifted[scr_copy_perm[s]] : shifted[s];
 }
 
 void TForm2::Set_Elem_Copy(int i, bool shift) {

@@ -31,5 +31,7 @@ int copied_slot_count(std::int32_t e);
 // the mid-side nodes of a six-node triangle) keep their places. False when a raised number
 // names no node: `missing` and `missing_slot` then tell which.
 bool shifted_row(std::int32_t e, std::int64_t add, ConnRow& row, std::int64_t& missing, int& missing_slot);
+// The same row when every raised number is known to name a node.
+void shifted_row_checked(std::int32_t e, std::int64_t add, ConnRow& row);
 
 }  // namespace rv::mesh

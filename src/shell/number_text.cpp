@@ -52,8 +52,7 @@ std::string non_finite_text(double value) {
 }
 
 // Exponent notation: sign, one digit, the point, further digits, "E", the exponent's sign
-// and at least min_exp_digits exponent digits. Returns the count of exponent digits the
-// value needs in exp_digits_needed.
+// and at least min_exp_digits exponent digits.
 // Up to 14 significant digits, a decimal of that many digits that reads back as a normal
 // double is its correctly rounded form: the double lies within half a unit of its last bit
 // of that decimal, far closer than to any other decimal of that many digits.
@@ -61,16 +60,22 @@ constexpr int kShortDigits = 14;
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The value's `significant` digits (at most kShortDigits) in the scientific form to_chars
-// writes ("-d.ddde+XX"), when the value, non-zero, is such a decimal (a coordinate a script
-// gave, a step times a count); nullptr otherwise. Every power of ten used and every whole
-// number of those digits is exact in a double, so the test of reading back is exact.
-char* short_decimal_scientific(char* out, double value, int significant) {
-  const double magnitude = std::fabs(value);
-  int exp10 = static_cast<int>(std::floor(std::log10(magnitude)));
+// Room for any exponent form: at most 700 digits, sign, point, padding and exponent.
+constexpr std::size_t kExponentRoom = 768;
+
+// The value's `significant` digits (at most kShortDigits) as a whole number `whole` and the
+// decimal exponent of its first digit, when the magnitude, non-zero and finite, is such a
+// decimal (a coordinate a script gave, a step times a count); false otherwise. Every power of
+// ten used and every whole number of those digits is exact in a double, so the test of
+// reading back is exact, and a decimal that passes it is the only one of its digits.
+bool short_decimal(double magnitude, int significant, std::uint64_t& whole_out, int& exp10_out) {
+  // floor(log2) from the bits; floor(log10) is that times log10(2) or one more: the steps
+  // below move the estimate.
+  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+  int exp10 = static_cast<int>(std::floor(binary * 0.30102999566398120));
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = significant - 1 - exp10;
-    if (k > 22 || k < -22) return nullptr;
+    if (k > 22 || k < -22) return false;
     const double whole = std::nearbyint(k >= 0 ? magnitude * kPowersOfTen[k] : magnitude / kPowersOfTen[-k]);
     if (whole >= kPowersOfTen[significant]) {
       ++exp10;
@@ -80,40 +85,39 @@ char* short_decimal_scientific(char* out, double value, int significant) {
       --exp10;
       continue;
     }
-    if ((k >= 0 ? whole / kPowersOfTen[k] : whole * kPowersOfTen[-k]) != magnitude) return nullptr;
-    char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(whole)).ptr;
-    if (value < 0) *out++ = '-';
-    *out++ = digits[0];
-    if (end - digits > 1) {
-      *out++ = '.';
-      out = std::copy(digits + 1, end, out);
-    }
-    *out++ = 'e';
-    *out++ = exp10 < 0 ? '-' : '+';
-    if (std::abs(exp10) < 10) *out++ = '0';
-    return std::to_chars(out, out + 8, std::abs(exp10)).ptr;
+    if ((k >= 0 ? whole / kPowersOfTen[k] : whole * kPowersOfTen[-k]) != magnitude) return false;
+    whole_out = static_cast<std::uint64_t>(whole);
+    exp10_out = exp10;
+    return true;
   }
-  return nullptr;
+  return false;
 }
 
-// Built straight from a correctly rounded scientific form ("-d.ddde+XX"): decks write
-// millions of these.
-std::string exponent_notation(double value, int significant, int min_exp_digits,
-                              int& exp_digits_needed) {
+// Writes the exponent form of a finite value into `out` (kExponentRoom characters) and
+// returns its end; the count of exponent digits the value needs goes to exp_digits_needed.
+// Decks write millions of these: no text is built on the way.
+char* exponent_chars(char* out, double value, int significant, int min_exp_digits, int& exp_digits_needed) {
   value = normalize_zero(value);
   significant = std::clamp(significant, 1, 700);
-  char buf[800];
+  // The digits of the mantissa, zeros after them, and the exponent's sign and digits.
+  char digits[720];
+  char* digits_end = digits;
+  std::size_t zeros = 0;
+  bool exp_negative = false;
+  char exp_digits[8];
+  char* exp_end = exp_digits;
+  std::uint64_t whole = 0;
+  int exp10 = 0;
   // A short decimal first; then the shortest digits that read back as the value, when there
   // are no more than wanted (the same reasoning, zeros after them); otherwise the exact
   // rounding.
-  std::size_t zeros = 0;
-  std::to_chars_result res{buf, std::errc{}};
-  const bool short_form = value != 0.0 && significant <= kShortDigits;
-  if (char* end = short_form ? short_decimal_scientific(buf, value, significant) : nullptr) {
-    res.ptr = end;
+  if (value != 0.0 && significant <= kShortDigits && short_decimal(std::fabs(value), significant, whole, exp10)) {
+    digits_end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+    exp_negative = exp10 < 0;
+    exp_end = std::to_chars(exp_digits, exp_digits + sizeof exp_digits, std::abs(exp10)).ptr;
   } else {
-    res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    char buf[800];
+    std::to_chars_result res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     const auto shortest_digits = static_cast<int>(std::count_if(buf, res.ptr, [](char c) { return c >= '0' && c <= '9'; })) -
                                  static_cast<int>(res.ptr - std::find(buf, res.ptr, 'e')) + 2;
     const bool normal = value == 0.0 || std::fabs(value) >= std::numeric_limits<double>::min();
@@ -121,43 +125,77 @@ std::string exponent_notation(double value, int significant, int min_exp_digits,
       zeros = static_cast<std::size_t>(significant - shortest_digits);
     else
       res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
+    const char* e = std::find(buf, res.ptr, 'e');
+    for (const char* c = buf; c < e; ++c)
+      if (*c >= '0' && *c <= '9') *digits_end++ = *c;
+    exp_negative = e[1] == '-';
+    const char* exp = e + 2;
+    while (res.ptr - exp > 1 && *exp == '0') ++exp;
+    exp_end = std::copy(exp, static_cast<const char*>(res.ptr), exp_digits);
   }
-  const std::string_view scientific(buf, static_cast<std::size_t>(res.ptr - buf));
-  const std::size_t e = scientific.find('e');
-  const std::string_view mantissa = scientific.substr(0, e);
-  std::string_view exp = scientific.substr(e + 2);
-  while (exp.size() > 1 && exp.front() == '0') exp.remove_prefix(1);
-  exp_digits_needed = static_cast<int>(exp.size());
+  exp_digits_needed = static_cast<int>(exp_end - exp_digits);
   const std::size_t pad = min_exp_digits > exp_digits_needed ? static_cast<std::size_t>(min_exp_digits - exp_digits_needed) : 0;
-  std::string text;
-  text.reserve(mantissa.size() + zeros + 3 + pad + exp.size());
-  text.append(mantissa);
-  if (mantissa.find('.') == std::string_view::npos) text += '.';
-  text.append(zeros, '0');
-  text += 'E';
-  text += scientific[e + 1] == '-' ? '-' : '+';
-  text.append(pad, '0');
-  text.append(exp);
-  return text;
+  if (value < 0) *out++ = '-';
+  *out++ = digits[0];
+  *out++ = '.';
+  out = std::copy(digits + 1, digits_end, out);
+  out = std::fill_n(out, zeros, '0');
+  *out++ = 'E';
+  *out++ = exp_negative ? '-' : '+';
+  out = std::fill_n(out, pad, '0');
+  return std::copy(exp_digits, exp_end, out);
 }
 
-// Exponent notation filling exactly `width` characters: the mantissa gives up digits when the
-// exponent needs more than min_exp_digits (a carry such as 9.99E+9 -> 1.0E+10 included).
-std::string exponent_field(double value, int width, int min_exp_digits) {
-  if (!std::isfinite(value)) return non_finite_text(value);
+std::string exponent_notation(double value, int significant, int min_exp_digits, int& exp_digits_needed) {
+  char text[kExponentRoom];
+  return std::string(text, exponent_chars(text, value, significant, min_exp_digits, exp_digits_needed));
+}
+
+// Exponent notation filling exactly `width` characters, written into `out` (kExponentRoom
+// characters) for a finite value: the mantissa gives up digits when the exponent needs more
+// than min_exp_digits (a carry such as 9.99E+9 -> 1.0E+10 included).
+char* exponent_field_chars(char* out, double value, int width, int min_exp_digits) {
   value = normalize_zero(value);
   // A double's exponent has at most three digits; more only pads with zeros.
   int exp_digits = std::clamp(min_exp_digits, 1, 9);
-  std::string text;
+  char* end = out;
   for (int attempt = 0; attempt < 4; ++attempt) {
-    // Any width a script sets: the difference is taken in 64 bits, decimal_digits caps it.
+    // Any width a script sets: the difference is taken in 64 bits, exponent_chars caps it.
     const std::int64_t significant = static_cast<std::int64_t>(width) - exp_digits - 3 - (value < 0 ? 1 : 0);
     int needed = 0;
-    text = exponent_notation(value, static_cast<int>(std::clamp<std::int64_t>(significant, 1, 1000)), exp_digits, needed);
+    end = exponent_chars(out, value, static_cast<int>(std::clamp<std::int64_t>(significant, 1, 1000)), exp_digits, needed);
     if (needed <= exp_digits) break;
     exp_digits = needed;
   }
-  return text;
+  return end;
+}
+
+std::string exponent_field(double value, int width, int min_exp_digits) {
+  if (!std::isfinite(value)) return non_finite_text(value);
+  char text[kExponentRoom];
+  return std::string(text, exponent_field_chars(text, value, width, min_exp_digits));
+}
+
+// The fixed form of henkan_xxx_keta_e2 (e2 < 1) of a finite value.
+std::string fixed_real_field(double xxx, std::int32_t keta) {
+  const std::size_t width = keta > 0 ? static_cast<std::size_t>(keta) : 0;
+  // Ten significant digits first, then ten decimals of that value.
+  const DecimalDigits d = decimal_digits(normalize_zero(xxx), 10);
+  std::string text;
+  if (d.exponent >= 10) {
+    int needed = 0;
+    text = exponent_notation(xxx, 10, 2, needed);
+  } else {
+    const double rounded = normalize_zero(std::strtod(
+        ((d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.exponent + 1)).c_str(),
+        nullptr));
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, 10);
+    text.assign(buf, res.ptr);
+    if (text.starts_with("-") && text.find_first_not_of("-0.") == std::string::npos)
+      text.erase(0, 1);  // a value rounded to zero has no sign
+  }
+  return text.substr(0, std::min(width, text.size()));
 }
 
 int integer_digit_count(double magnitude) {
@@ -224,6 +262,31 @@ std::string Num_keta(std::int32_t n, std::int32_t k) {
 
 namespace rv {
 
+void append_real_field(std::string& text, double xxx, std::int32_t keta, std::int32_t e2) {
+  if (!std::isfinite(xxx)) {
+    text += non_finite_text(xxx);
+    return;
+  }
+  if (e2 < 1) {
+    text += fixed_real_field(xxx, keta);
+    return;
+  }
+  const double magnitude = std::fabs(xxx);
+  const double zero_limit = e2 == 1 ? 1e-9 : e2 == 2 ? 1e-99 : 0.0;
+  if (magnitude <= zero_limit) xxx = 0.0;
+  // Larger exponents take more digits: exponent_field_chars widens the exponent as needed.
+  char field[kExponentRoom];
+  text.append(field, exponent_field_chars(field, xxx, keta, e2));
+}
+
+void append_henkan_nnn(std::string& text, std::int32_t nnn) {
+  char field[16];
+  char* end = std::to_chars(field, field + sizeof field, nnn).ptr;
+  const std::size_t length = static_cast<std::size_t>(end - field);
+  if (length < 8) text.append(8 - length, ' ');
+  text.append(field, end);
+}
+
 void append_num_keta(std::string& text, std::int32_t n, std::int32_t k) {
   std::int64_t width = k;
   const bool negative = n < 0;
@@ -264,38 +327,15 @@ std::string int_to_buf(std::int32_t i, std::int32_t keta) {
 bool henkan_nnn_fits(std::int32_t nnn) { return nnn >= 0 && nnn <= 99'999'999; }
 
 std::string henkan_nnn(std::int32_t nnn) {
-  const std::string digits = std::to_string(nnn);
-  if (digits.size() >= 8) return digits;
-  return std::string(8 - digits.size(), ' ') + digits;
+  std::string text;
+  append_henkan_nnn(text, nnn);
+  return text;
 }
 
 std::string henkan_xxx_keta_e2(double xxx, std::int32_t keta, std::int32_t e2) {
-  if (!std::isfinite(xxx)) return non_finite_text(xxx);
-  if (e2 < 1) {
-    const std::size_t width = keta > 0 ? static_cast<std::size_t>(keta) : 0;
-    // Ten significant digits first, then ten decimals of that value.
-    const DecimalDigits d = decimal_digits(normalize_zero(xxx), 10);
-    std::string text;
-    if (d.exponent >= 10) {
-      int needed = 0;
-      text = exponent_notation(xxx, 10, 2, needed);
-    } else {
-      const double rounded = normalize_zero(std::strtod(
-          ((d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.exponent + 1)).c_str(),
-          nullptr));
-      char buf[64];
-      auto res = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, 10);
-      text.assign(buf, res.ptr);
-      if (text.starts_with("-") && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1);  // a value rounded to zero has no sign
-    }
-    return text.substr(0, std::min(width, text.size()));
-  }
-  const double magnitude = std::fabs(xxx);
-  const double zero_limit = e2 == 1 ? 1e-9 : e2 == 2 ? 1e-99 : 0.0;
-  if (magnitude <= zero_limit) xxx = 0.0;
-  // Larger exponents take more digits: exponent_field widens the exponent as needed.
-  return exponent_field(xxx, keta, e2);
+  std::string text;
+  append_real_field(text, xxx, keta, e2);
+  return text;
 }
 
 std::string henkan_xxx_k(double xxx, std::int32_t keta) {
