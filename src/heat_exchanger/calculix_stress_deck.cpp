@@ -8,19 +8,18 @@
 #include <utility>
 #include <vector>
 
-#include "decks/command_line_run.h"
 #include "decks/element_cards.h"
+#include "heat_exchanger/hx_messages.h"
 #include "heat_exchanger/stress_deck_entry.h"
 #include "heat_exchanger/thermal_stress_deck.h"
 #include "interpreter/expression.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
+#include "mesh/mesh_text.h"
 #include "mesh/node_table.h"
 #include "mesh/second_order.h"
 #include "params/output_item_text.h"
-#include "platform/dialogs.h"
-#include "platform/encoding.h"
 #include "platform/files.h"
 #include "results/display_values.h"
 #include "results/post_panel.h"
@@ -40,12 +39,9 @@ using words::J;
 // Line index of the writer's own calls of the script services (silent header mode).
 constexpr int kWriterLine = -10;
 
-std::string g(double x) { return general_real_text(x); }
-std::string num(std::int64_t n) { return std::to_string(n); }
-
-void tell(const std::string& text) {
-  if (!command_line_run()) platform::message_box(platform::cp932_to_utf8(text));
-}
+using words::num;
+using mesh::real;
+using hx::tell;
 
 // The CalculiX element type of element slot e; empty for an element the deck cannot take.
 std::string element_type(std::int32_t e) {
@@ -113,7 +109,7 @@ bool elements_writable(std::string& why) {
     }
     const double t = shell(type) ? shell_thickness(r.property) : 1;
     if (!(t > 0)) {
-      why = J("シェル要素の板厚がありません　SECDATA[") + num(std::abs(r.property)) + "]=" + g(t);
+      why = J("シェル要素の板厚がありません　SECDATA[") + num(std::abs(r.property)) + "]=" + real(t);
       return false;
     }
   }
@@ -133,8 +129,8 @@ void node_lines(std::vector<std::string>& out) {
   out.push_back("*NODE, NSET=NALL");
   for (std::int32_t s = 1; s <= node_count; ++s) {
     const auto row = static_cast<std::size_t>(s);
-    out.push_back(num(node_label[row]) + "," + g(node_xyz.at(row, 1)) + "," + g(node_xyz.at(row, 2)) + "," +
-                  g(node_xyz.at(row, 3)));
+    out.push_back(num(node_label[row]) + "," + real(node_xyz.at(row, 1)) + "," + real(node_xyz.at(row, 2)) + "," +
+                  real(node_xyz.at(row, 3)));
   }
 }
 
@@ -151,9 +147,9 @@ void element_lines(const std::map<Group, std::vector<std::int32_t>>& groups, std
     const hx::StressMaterial v = hx::stress_material(m);
     out.push_back("*MATERIAL, NAME=M" + num(m));
     out.push_back("*ELASTIC");
-    out.push_back(g(v.e) + "," + g(v.nu));
-    out.push_back("*EXPANSION, ZERO=" + g(hx_ref_temp));
-    out.push_back(g(v.alpha));
+    out.push_back(real(v.e) + "," + real(v.nu));
+    out.push_back("*EXPANSION, ZERO=" + real(hx_ref_temp));
+    out.push_back(real(v.alpha));
   }
   for (const auto& [group, members] : groups) {
     const std::string head = "ELSET=" + group.name() + ", MATERIAL=M" + num(group.material);
@@ -162,7 +158,7 @@ void element_lines(const std::map<Group, std::vector<std::int32_t>>& groups, std
       continue;
     }
     out.push_back("*SHELL SECTION, " + head);
-    out.push_back(g(shell_thickness(group.property)));
+    out.push_back(real(shell_thickness(group.property)));
   }
 }
 
@@ -192,9 +188,9 @@ void pressure_lines(const std::map<Group, std::vector<std::int32_t>>& groups, st
       const int face = m >= 8 && m <= 37 ? 1 : m >= 41 && m <= 45 ? 2 : 0;
       if (face == 0) continue;
       if (shell(group.type))
-        loads.push_back(num(r.label) + ",P," + g(face == 1 ? hx_title_v5 : -hx_title_v5));
+        loads.push_back(num(r.label) + ",P," + real(face == 1 ? hx_title_v5 : -hx_title_v5));
       else
-        loads.push_back(num(r.label) + ",P" + num(face) + "," + g(hx_title_v5));
+        loads.push_back(num(r.label) + ",P" + num(face) + "," + real(hx_title_v5));
     }
   if (loads.empty()) return;
   out.push_back("*DLOAD");
@@ -226,13 +222,13 @@ bool rv::TForm3::Output_Stress_calculix_fromf(const std::string& data) {
   node_lines(out);
   element_lines(groups, out);
   out.push_back("*INITIAL CONDITIONS, TYPE=TEMPERATURE");
-  out.push_back("NALL," + g(hx_ref_temp));
+  out.push_back("NALL," + real(hx_ref_temp));
   boundary_lines(out);
   out.push_back("*STEP");
   out.push_back("*STATIC");
   out.push_back("*TEMPERATURE");
   for (std::int32_t s = 1; s <= node_count; ++s)
-    out.push_back(num(node_label[static_cast<std::size_t>(s)]) + "," + g(res_node_vec.at(static_cast<std::size_t>(s), TForm11::t4p)));
+    out.push_back(num(node_label[static_cast<std::size_t>(s)]) + "," + real(res_node_vec.at(static_cast<std::size_t>(s), TForm11::t4p)));
   pressure_lines(groups, out);
   for (const char* line : {"*NODE FILE", "U, NT", "*EL FILE", "S", "*END STEP"}) out.push_back(line);
   std::string error;

@@ -17,28 +17,28 @@
 
 #include "heat_exchanger/combined_mesh.h"
 #include "heat_exchanger/half_output_sets.h"
+#include "heat_exchanger/hx_messages.h"
 #include "heat_exchanger/import_panel.h"
 #include "heat_exchanger/model_halves.h"
 #include "interpreter/command_routines.h"
 #include "interpreter/model_queries.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/waits.h"
+#include "interpreter/words.h"
+#include "mesh/mesh_text.h"
 #include "mesh/node_merge.h"
 #include "mesh/node_table.h"
-#include "platform/dialogs.h"
-#include "platform/encoding.h"
 #include "selection/element_kinds.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
-#include "shell/number_text.h"
 #include "view/main_window.h"
 
 namespace rv {
 
 namespace {
 
-std::string J(const char* utf8) { return platform::sjis(utf8); }
-std::string num(double v) { return general_real_text(v); }
+using words::J;
+using mesh::real;
 
 // The inputs of a join, read once at its start.
 struct JoinInput {
@@ -73,7 +73,7 @@ bool always_kept(std::int32_t p, bool kept_body) {
 
 int corners(std::int32_t e) { return hx::corner_count(e); }
 
-std::int32_t slot_of(std::int64_t label) { return mesh::node_slot(std::llabs(label)); }
+using hx::slot_of;
 
 // True when every node of element e lies on the kept side of the cut.
 bool inside_cut(std::int32_t e, double limit, bool keep_above) {
@@ -116,15 +116,15 @@ void pull_to_gap_centre(std::int32_t s, const JoinInput& in, double xcut) {
 // Both seam columns hold the same number of labels.
 std::string seam_problem(const JoinInput& in) {
   if (in.h12.last - in.h12.first == in.h34.last - in.h34.first) return {};
-  return J("エラー　継ぎ目の節点番号の数が両側で異なります　現在側=") + num(in.h12.first) + "-" + num(in.h12.last) +
-         J("　取込側=") + num(in.h34.first - in.c) + "-" + num(in.h34.last - in.c);
+  return J("エラー　継ぎ目の節点番号の数が両側で異なります　現在側=") + real(in.h12.first) + "-" + real(in.h12.last) +
+         J("　取込側=") + real(in.h34.first - in.c) + "-" + real(in.h34.last - in.c);
 }
 
 // Every seam label of both halves, and the same label on the next layer, names a node.
 std::string missing_seam_node(const JoinInput& in) {
   auto missing = [&](std::int64_t label, bool kept_side) {
-    return J("エラー　継ぎ目の節点がありません　") + (kept_side ? J("取込側 節点番号=") + num(static_cast<double>(label - in.c))
-                                                           : J("現在側 節点番号=") + num(static_cast<double>(label)));
+    return J("エラー　継ぎ目の節点がありません　") + (kept_side ? J("取込側 節点番号=") + real(static_cast<double>(label - in.c))
+                                                           : J("現在側 節点番号=") + real(static_cast<double>(label)));
   };
   for (std::int32_t h = in.h12.first; h <= in.h12.last; ++h) {
     const std::int64_t partner = h - in.h12.first + in.h34.first;
@@ -137,7 +137,7 @@ std::string missing_seam_node(const JoinInput& in) {
 }
 
 bool refuse(const std::string& text) {
-  platform::message_box(platform::cp932_to_utf8(text));
+  hx::show_message(text);
   TForm4::elem_node_modoshi();
   return false;
 }
@@ -249,6 +249,8 @@ void merge_coincident_nodes(std::unordered_map<std::int32_t, std::int32_t>& merg
 }  // namespace
 
 void TForm5::refine_node() { TForm4::elem_to_node(); }
+
+std::int32_t hx::slot_of(std::int64_t label) { return mesh::node_slot(std::llabs(label)); }
 
 int hx::corner_count(std::int32_t e) {
   if (elem_conn.at(e, 3) == 0 || elem_conn.at(e, 4) == 0) return 2;

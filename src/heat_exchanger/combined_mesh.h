@@ -39,6 +39,8 @@ struct GapInput {
   double tolerance = 0.01;       // seam tolerance
 };
 
+// The slot of the node labelled |label|, 0 when there is none.
+std::int32_t slot_of(std::int64_t label);
 // The node slots an element uses: 2 unless slots 3 and 4 are filled, 8 when slots 5 and 8
 // are filled too, else 4.
 int corner_count(std::int32_t e);

@@ -8,52 +8,40 @@
 #include "heat_exchanger/companion_tables.h"
 #include "heat_exchanger/hx_state.h"
 #include "heat_exchanger/import_panel.h"
-#include "interpreter/script_parameters.h"
-#include "interpreter/script_variables.h"
+#include "heat_exchanger/script_values.h"
+#include "mesh/mesh_text.h"
 #include "platform/encoding.h"
 #include "results/post_panel.h"
-#include "shell/number_text.h"
 #include "shell/ui_flags.h"
 #include "view/image_capture_window.h"
 #include "view/main_window.h"
 
 namespace rv {
 
-namespace {
-
-std::string text(double v) { return general_real_text(v); }
-
-// The script value "fint" when the script has one.
-std::optional<double> script_fint() {
-  if (const std::int32_t k = find_variable("fint")) return var_value[static_cast<std::size_t>(k)];
-  if (const std::int32_t k = find_parameter("fint")) return param_value[static_cast<std::size_t>(k)];
-  return std::nullopt;
-}
-
-}  // namespace
+using mesh::real;
 
 void TForm1::Para_tp_Rv_panel() {
   const auto& L = hx_head_values;
-  Panel8.Caption = text(L[26][1]);
-  Panel9.Caption = text(L[26][2]);
-  Panel10.Caption = text(L[26][3]);
-  Panel11.Caption = text(L[26][4]);
-  Panel12.Caption = text(L[24][2]);
-  Panel13.Caption = text(L[24][3]);
-  Panel14.Caption = text(L[25][0]);
-  Panel15.Caption = text(L[25][1]);
-  Panel16.Caption = text(L[25][3]);
-  Panel19.Caption = text(std::abs(L[26][0])) + " %";
+  Panel8.Caption = real(L[26][1]);
+  Panel9.Caption = real(L[26][2]);
+  Panel10.Caption = real(L[26][3]);
+  Panel11.Caption = real(L[26][4]);
+  Panel12.Caption = real(L[24][2]);
+  Panel13.Caption = real(L[24][3]);
+  Panel14.Caption = real(L[25][0]);
+  Panel15.Caption = real(L[25][1]);
+  Panel16.Caption = real(L[25][3]);
+  Panel19.Caption = real(std::abs(L[26][0])) + " %";
   static const char* const kUnits[] = {"", " kcal/ｈ", " kw", " cc/min", " 号"};
   const long unit = std::lround(L[24][4]);
-  Panel20.Caption = text(L[25][4]) + (unit >= 1 && unit <= 4 ? kUnits[unit] : "");
+  Panel20.Caption = real(L[25][4]) + (unit >= 1 && unit <= 4 ? kUnits[unit] : "");
   const double thickness = std::abs(L[25][2]);
-  const std::optional<double> fint = script_fint();
+  const std::optional<double> fint = hx::script_value_if_set("fint");
   if (fint && std::abs(*fint) != thickness) {
-    fint_st.Caption = text(*fint);
+    fint_st.Caption = real(*fint);
     fint_st.Color = platform::rgb(155, 255, 155);
   } else {
-    fint_st.Caption = text(thickness);
+    fint_st.Caption = real(thickness);
     fint_st.Color = platform::clWhite;
   }
 }

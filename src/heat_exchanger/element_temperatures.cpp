@@ -7,10 +7,10 @@
 #include <numeric>
 
 #include "decks/card_members.h"
-#include "decks/command_line_run.h"
 #include "decks/deck_file.h"
 #include "decks/deck_writers.h"
 #include "decks/output_list.h"
+#include "heat_exchanger/hx_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/text_items.h"
 #include "interpreter/words.h"
@@ -35,9 +35,7 @@ using words::lower;
 
 bool ends_lower(const std::string& text, const char* tail) { return lower(text).ends_with(tail); }
 
-void tell(const std::string& text) {
-  if (!command_line_run()) platform::message_box(platform::cp932_to_utf8(text));
-}
+using hx::tell;
 void tell(const char* english, const char* japanese, const std::string& more = {}) {
   tell(J(ui_english ? english : japanese) + more);
 }

@@ -12,6 +12,7 @@
 #include "interpreter/expression.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/statement_fields.h"
+#include "interpreter/words.h"
 #include "mesh/mesh_text.h"
 #include "mesh/node_table.h"
 #include "platform/encoding.h"
@@ -24,7 +25,7 @@ std::int32_t hx_first_fin_elem = 0, hx_first_pipe_elem = 0;
 
 namespace {
 
-std::string J(const char* utf8) { return platform::sjis(utf8); }
+using words::J;
 
 // The layout of one fin block: base label, companion points per plate, ring nodes per
 // level, layers, label step and fin count.

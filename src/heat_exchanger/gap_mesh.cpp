@@ -12,6 +12,7 @@
 
 #include "heat_exchanger/combined_mesh.h"
 #include "heat_exchanger/companion_tables.h"
+#include "heat_exchanger/value_range.h"
 #include "mesh/node_table.h"
 #include "shell/model_tables.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kDivisions = 7;
 
-std::int32_t slot_of(std::int64_t label) { return mesh::node_slot(std::llabs(label)); }
+using hx::slot_of;
 
 bool hexahedron(std::int32_t e) {
   for (int c : {3, 4, 7, 8})
@@ -32,13 +33,7 @@ bool quadrilateral(std::int32_t e) {
   return elem_conn.at(e, 3) != 0 && elem_conn.at(e, 4) != 0 && !hexahedron(e);
 }
 
-struct Extent {
-  std::optional<double> lo, hi;
-  void add(double v) {
-    lo = lo ? std::min(*lo, v) : v;
-    hi = hi ? std::max(*hi, v) : v;
-  }
-};
+using hx::ValueRange;
 
 // A seam edge: two node slots, their marks (1 front seam, 2 next layer, 0 on the seam x),
 // the element it came from and whether that is a solid.
@@ -60,11 +55,11 @@ Levels levels(const hx::GapInput& in) {
   const std::int32_t sk = slot_of(static_cast<std::int64_t>(in.kept.last) + in.k2);
   l.xs = ss ? node_xyz.at(ss, 1) : 0;
   l.xk = sk ? node_xyz.at(sk, 1) : 0;
-  Extent ys;
+  ValueRange ys;
   for (std::int64_t h = in.current.first; h <= in.current.last; ++h)
     if (const std::int32_t s = slot_of(h + in.k1)) ys.add(node_xyz.at(s, 2));
   l.ys = ys.hi.value_or(0);
-  Extent low;
+  ValueRange low;
   for (std::int32_t e = 1; e <= elem_count; ++e)
     if (hexahedron(e))
       for (int c = 1; c <= 8; ++c)
@@ -240,7 +235,7 @@ bool TForm4::Aida_sakusei(const hx::GapInput& in) {
 void TForm4::pakkin_to_dou(double xt1, double xt2, double) {
   const double xt = 0.5 * (xt1 + xt2);
   std::unordered_set<std::int32_t> body;
-  Extent ybot, z1, z2;
+  ValueRange ybot, z1, z2;
   for (std::int32_t e = 1; e <= elem_count; ++e) {
     if (elem_rec[e].property != 3) continue;
     for (int c = 1; c <= 8; ++c) {
@@ -257,7 +252,7 @@ void TForm4::pakkin_to_dou(double xt1, double xt2, double) {
   for (std::int32_t e = 1; e <= last; ++e) {
     if (!hexahedron(e)) continue;
     std::vector<std::int32_t> picked;
-    Extent x;
+    ValueRange x;
     bool all_body = true;
     for (int c = 1; c <= 8; ++c) {
       const std::int32_t s = slot_of(elem_conn.at(e, c));

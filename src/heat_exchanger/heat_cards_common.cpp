@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "decks/deck_file.h"
+#include "heat_exchanger/companion_tables.h"
 #include "heat_exchanger/fin_block.h"
 #include "heat_exchanger/hx_state.h"
 #include "heat_exchanger/wall_temperatures.h"
@@ -53,6 +54,15 @@ std::string card_real(double x, int width, int exp, const char* card) {
 std::int64_t round_count(double x) {
   if (!std::isfinite(x)) return 0;
   return static_cast<std::int64_t>(std::clamp(std::nearbyint(x), -2147483648.0, 2147483647.0));
+}
+
+void card_line(const std::string& text) { out_text_file.write_line(text); }
+
+double radiation_blend() {
+  double e = 0.9;
+  if (hx_head_values[87][3] >= 0.95 && hx_mesh_c38 >= 3)
+    e = std::min(1.0, ((hx_mesh_c38 - 2.5) * hx_head_values[87][3] + (5 - hx_mesh_c38) * hx_head_values[87][4]) / 2.5);
+  return e;
 }
 
 }  // namespace rv::hx

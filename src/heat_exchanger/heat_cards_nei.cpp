@@ -22,6 +22,7 @@
 #include "heat_exchanger/import_panel.h"
 #include "heat_exchanger/model_halves.h"
 #include "heat_exchanger/wall_temperatures.h"
+#include "mesh/mesh_text.h"
 #include "view/main_window.h"
 #include "interpreter/expression.h"
 #include "interpreter/model_queries.h"
@@ -40,16 +41,13 @@ namespace {
 
 using std::int64_t;
 
-void line(const std::string& text) { out_text_file.write_line(text); }
-std::string num(int64_t n) { return std::to_string(n); }
+using hx::card_line;
+using hx::radiation_blend;
+using mesh::real;
+using hx::table_cell;
+using words::num;
 std::string r8(double x) { return hx::card_real(x, 8, 1, "NEi heat"); }
 std::string f6(double x) { return hx::card_real(x, 6, 0, "NEi heat"); }
-std::string g(double x) { return general_real_text(x); }
-
-double table(const auto& rows, int64_t r, int64_t c) {
-  if (r < 0 || static_cast<std::size_t>(r) >= rows.size() || c < 0 || static_cast<std::size_t>(c) >= rows[0].size()) return 0;
-  return rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-}
 
 const ElemRecord& rec(int64_t e) { return elem_rec[static_cast<std::size_t>(e)]; }
 
@@ -336,8 +334,8 @@ class Surfaces : public Walk {
   using Walk::Walk;
   void face(int64_t e, bool top, int64_t) override {
     const auto c = face_nodes(e, top);
-    line("CHBDYG," + num(f_) + ",,AREA4,");
-    line("," + num(c[0]) + "," + num(c[1]) + "," + num(c[2]) + "," + num(c[3]));
+    card_line("CHBDYG," + num(f_) + ",,AREA4,");
+    card_line("," + num(c[0]) + "," + num(c[1]) + "," + num(c[2]) + "," + num(c[3]));
     ++f_;
   }
   void comment(int which) override {
@@ -345,7 +343,7 @@ class Surfaces : public Walk {
     for (int k = which == 1 ? 1 : 5; k <= (which == 1 ? 4 : 8); ++k) text += "  NV" + num(k) + "=" + num(s_.nv[static_cast<std::size_t>(k)]);
     text += " $$$";
     if (which == 2) text += "  Sokumen kei=" + num((s_.nd4 - 1) * 2 * s_.na);
-    line(text);
+    card_line(text);
   }
 };
 
@@ -353,7 +351,7 @@ class Convections : public Walk {
  public:
   using Walk::Walk;
   void face(int64_t, bool, int64_t p) override {
-    line("CONV," + num(f_) + "," + num(p) + ",,," + num(p));
+    card_line("CONV," + num(f_) + "," + num(p) + ",,," + num(p));
     ++f_;
   }
 };
@@ -368,18 +366,11 @@ struct Pass3 {
     emit(n, h, t);
   }
   void emit(int64_t p, double h, double t) {
-    line("PCONV," + num(p) + "," + num(p));
-    line("MAT4," + num(p) + ",,,," + r8(h));
-    line("SPC,1," + num(p) + ",1," + r8(t));
+    card_line("PCONV," + num(p) + "," + num(p));
+    card_line("MAT4," + num(p) + ",,,," + r8(h));
+    card_line("SPC,1," + num(p) + ",1," + r8(t));
   }
 };
-
-double radiation_blend() {
-  double e = 0.9;
-  if (hx_head_values[87][3] >= 0.95 && hx_mesh_c38 >= 3)
-    e = std::min(1.0, ((hx_mesh_c38 - 2.5) * hx_head_values[87][3] + (5 - hx_mesh_c38) * hx_head_values[87][4]) / 2.5);
-  return e;
-}
 
 void fin_cards(Pass3& p) {
   const double e = radiation_blend(), c = 0.00345;
@@ -405,7 +396,7 @@ void side_cards(Pass3& p, const WallFilm& w) {
   for (int64_t k : p.s.side_bases) {
     const double y = hx::corner_coordinate((k - 1) * 2 * p.s.na + 1, 1, 2);
     const double right = std::max(50.0, TForm1::define_Kondo_migi(y)), left = std::max(50.0, TForm1::define_Kondo_hida(y));
-    temperatures += " " + g(right).substr(0, 6);
+    temperatures += " " + real(right).substr(0, 6);
     for (double tw : {right, left}) {
       double tg = 60;
       if (p.s.qsum <= 1) tg = tw = 20;
@@ -420,7 +411,7 @@ void side_cards(Pass3& p, const WallFilm& w) {
       p.card(w.den2, left);
     }
   }
-  line("$$$ dennnetu kaisi 3 Kabe Zenmen $$$" + temperatures);
+  card_line("$$$ dennnetu kaisi 3 Kabe Zenmen $$$" + temperatures);
 }
 
 void front_cards(Pass3& p, const WallFilm& w) {
@@ -435,8 +426,8 @@ void front_cards(Pass3& p, const WallFilm& w) {
   }
 }
 
-double temp(int64_t r, int64_t c) { return table(hx_temp_rows, r, c); }
-double film(int64_t r, int64_t c) { return table(hx_film_rows, r, c); }
+double temp(int64_t r, int64_t c) { return table_cell(hx_temp_rows, r, c); }
+double film(int64_t r, int64_t c) { return table_cell(hx_film_rows, r, c); }
 double film_scale() { return hx_head_values[76][0] < 0.001 ? 1.0 : hx_head_values[76][0]; }
 bool lean() { return std::fabs(hx_head_values[26][0]) <= 3; }
 
@@ -482,7 +473,7 @@ void fin_pipe_cards(Pass3& p) {
       const double sf = fr * 0.15 * w;
       const int64_t row = m == 3 ? k : p.s.c3 + k;
       const int64_t e0 = p.s.first_pipe + (row - 1) * p.s.sp;
-      line("$$$ dennnetu fin_Pipe $$$" + f6(hx_head_values[26][0]) + " nf1=" + num(e0) + " " + " pelem_16=" + num(p.s.sp) +
+      card_line("$$$ dennnetu fin_Pipe $$$" + f6(hx_head_values[26][0]) + " nf1=" + num(e0) + " " + " pelem_16=" + num(p.s.sp) +
            " " + num(k) + "," + num(pipe) + "=" + f6(ts) + "-" + f6(te) + "   " + f6(sf));
       for (int64_t seg = 1; seg <= 16; ++seg) {
         const double ym = hx::corner_mean(e0 + (seg - 1) * (p.s.n - 1) * p.s.runs, 2);
@@ -508,7 +499,7 @@ void shell_cards(Pass3& p, const Walk& counts, int i) {
     h = 0.001 * hx_mesh_c38;
   }
   if (lean()) h = 0;
-  line("$$$$$ dennnetu furo suikan  $$$$$  " + r8(h));
+  card_line("$$$$$ dennnetu furo suikan  $$$$$  " + r8(h));
   for (int64_t k = 0; k < counts.m40_; ++k, t += d4) p.card(h, t);
 }
 
@@ -564,15 +555,15 @@ bool refuse_without_film_divisor() {
 void TForm1::Save_Dennetu_NEi(int i) {
   if (hx::heat_cards_refused(true) || refuse_without_film_divisor()) return;
   const Setup s = setup(i);
-  line(first_comment(s));
-  line("$$$   j=1 NZ=" + num(s.nz1) + "  j=2 NZ=" + num(s.nz2) + " $$$");
+  card_line(first_comment(s));
+  card_line("$$$   j=1 NZ=" + num(s.nz1) + "  j=2 NZ=" + num(s.nz2) + " $$$");
   for (int64_t e = 1; e <= elem_count; ++e) elem_flag.at(static_cast<std::size_t>(e), 2) = 0;
   const int64_t nodemax = TForm2::Nodemax();
   Surfaces surfaces(s);
   surfaces.f_ = int64_t{elem_count} + 1;
   surfaces.n_ = nodemax;
   walk_groups(surfaces, s);
-  line(first_comment(s) + " kosuu=(" + num(surfaces.count_[1]) + "," + num(surfaces.count_[2]) + ")");
+  card_line(first_comment(s) + " kosuu=(" + num(surfaces.count_[1]) + "," + num(surfaces.count_[2]) + ")");
   Convections convections(s);
   convections.f_ = int64_t{elem_count} + 1;
   convections.n_ = nodemax;
@@ -582,16 +573,16 @@ void TForm1::Save_Dennetu_NEi(int i) {
   WallFilm w;
   w.den2 = 0.005 * hx_mesh_c38 / 10;
   if (s.sk < 1.8) w.den2 *= s.sk / 1.8;
-  line("$$$$$ dennnetu kaisi 2 Kabe Sokumen $$$$$  den2=" + g(w.den2) + " den1=" + g(w.den1) + " sk_kyori=" + g(s.sk));
+  card_line("$$$$$ dennnetu kaisi 2 Kabe Sokumen $$$$$  den2=" + real(w.den2) + " den1=" + real(w.den1) + " sk_kyori=" + real(s.sk));
   side_cards(p, w);
   front_cards(p, w);
   fin_pipe_cards(p);
   shell_cards(p, convections, i);
   pass_wall_cards(p, i);
   last_cards(p);
-  line("$$$$Nstart=" + num(nodemax) + " g1,g1x=  (" + num(p.n) + "," + num(convections.n_) + ")    e1,e1x= (" +
+  card_line("$$$$Nstart=" + num(nodemax) + " g1,g1x=  (" + num(p.n) + "," + num(convections.n_) + ")    e1,e1x= (" +
        num(convections.f_) + "," + num(surfaces.f_) + ")   " + num(s.c3) + "-" + num(s.c4));
-  line("$$$$" + g(s.qk) + "  " + g(s.qj) + "  douy[1]=" + g(s.y[1]) + "  douy[3]=" + g(s.y[3]));
+  card_line("$$$$" + real(s.qk) + "  " + real(s.qj) + "  douy[1]=" + real(s.y[1]) + "  douy[3]=" + real(s.y[3]));
 }
 
 }  // namespace rv

@@ -14,6 +14,7 @@
 #include "heat_exchanger/heat_cards_common.h"
 #include "heat_exchanger/hx_state.h"
 #include "interpreter/expression.h"
+#include "interpreter/words.h"
 #include "shell/model_tables.h"
 
 namespace rv {
@@ -22,18 +23,11 @@ namespace {
 
 using std::int64_t;
 
-std::string real(double x) { return hx::card_real(x, out_real_digits, out_exp_digits, "*CONVBC"); }
-void line(const std::string& text) { out_text_file.write_line(text); }
-std::string num(int64_t n) { return std::to_string(n); }
-
-// The radiation blend of the fin film, clamped to 1 so that the convective share never turns
-// negative.
-double radiation_blend() {
-  double e = 0.9;
-  if (hx_head_values[87][3] >= 0.95 && hx_mesh_c38 >= 3)
-    e = std::min(1.0, ((hx_mesh_c38 - 2.5) * hx_head_values[87][3] + (5 - hx_mesh_c38) * hx_head_values[87][4]) / 2.5);
-  return e;
-}
+using hx::card_line;
+using hx::radiation_blend;
+using hx::table_cell;
+using words::num;
+std::string convbc_real(double x) { return hx::card_real(x, out_real_digits, out_exp_digits, "*CONVBC"); }
 
 // First and last fin layer (its first quadrilateral) whose first node is in the output set.
 std::pair<int64_t, int64_t> layer_range(int64_t n, int64_t q) {
@@ -59,15 +53,10 @@ void fin_rows(int64_t n, int64_t q) {
     if (!(big_r > 1e-9)) continue;
     const double h = ((v[2] + 273) * b + a) * (0.5 * big_r + 0.3);
     for (int j = 1; j <= 2; ++j) {
-      line(num(first) + "," + num(last) + "," + num(q) + "," + num(j) + ",-1,0,0,0,");
-      line(real(h) + "," + real(v[2]));
+      card_line(num(first) + "," + num(last) + "," + num(q) + "," + num(j) + ",-1,0,0,0,");
+      card_line(convbc_real(h) + "," + convbc_real(v[2]));
     }
   }
-}
-
-double table(const auto& rows, int64_t r, int64_t c) {
-  if (r < 0 || static_cast<std::size_t>(r) >= rows.size() || c < 0 || static_cast<std::size_t>(c) >= rows[0].size()) return 0;
-  return rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 }
 
 void pipe_blocks(int line_no, int64_t n, int64_t q) {
@@ -79,14 +68,14 @@ void pipe_blocks(int line_no, int64_t n, int64_t q) {
   for (int g = 3; g <= 4; ++g) {
     const int64_t rows = std::min<int64_t>(hx::round_count(g == 3 ? hx_count_1 : hx_count_2), hx::kFilmRows);
     for (int64_t k = 1; k <= rows && !out_text_file.failed(); ++k, first += step, last += step) {
-      line(num(first) + "," + num(last) + tail);
-      line(real(0.1 * table(hx_film_rows, k, g)) + "," + real(table(hx_temp_rows, k, 16 + g)));
-      const double t2 = table(hx_temp_rows, k, 13 + g), h2 = 0.1 * table(hx_film_rows, k, g - 2);
+      card_line(num(first) + "," + num(last) + tail);
+      card_line(convbc_real(0.1 * table_cell(hx_film_rows, k, g)) + "," + convbc_real(table_cell(hx_temp_rows, k, 16 + g)));
+      const double t2 = table_cell(hx_temp_rows, k, 13 + g), h2 = 0.1 * table_cell(hx_film_rows, k, g - 2);
       int64_t& s = k % 2 == 1 ? s2 : s1;
       const int64_t end = k % 2 == 1 ? e3 : e2;
       if (s + 431 <= end) {
-        line(num(s) + "," + num(s + 431) + tail);
-        line(real(h2) + "," + real(t2));
+        card_line(num(s) + "," + num(s + 431) + tail);
+        card_line(convbc_real(h2) + "," + convbc_real(t2));
         s += 432;
       }
     }
@@ -98,7 +87,7 @@ void pipe_blocks(int line_no, int64_t n, int64_t q) {
 void TForm1::Save_Dennetu_Nisa(int line_no) {
   if (hx::heat_cards_refused(false)) return;
   const int64_t n = hx::round_count(hx_fin_count()), q = hx_quad_count;
-  line("*CONVBC,");
+  card_line("*CONVBC,");
   fin_rows(n, q);
   pipe_blocks(line_no, n, q);
 }

@@ -6,22 +6,23 @@
 #include <optional>
 
 #include "heat_exchanger/companion_tables.h"
+#include "heat_exchanger/hx_messages.h"
 #include "heat_exchanger/hx_state.h"
 #include "heat_exchanger/model_halves.h"
+#include "heat_exchanger/script_values.h"
+#include "heat_exchanger/value_range.h"
 #include "interpreter/expression.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
-#include "interpreter/script_parameters.h"
-#include "interpreter/script_variables.h"
 #include "interpreter/statement_fields.h"
+#include "interpreter/words.h"
+#include "mesh/mesh_text.h"
 #include "mesh/node_table.h"
-#include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "results/post_panel.h"
 #include "selection/element_kinds.h"
 #include "shell/file_names.h"
 #include "shell/model_tables.h"
-#include "shell/number_text.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
@@ -31,30 +32,16 @@ namespace {
 
 constexpr std::int32_t kPanelLimit = 500000;  // the panel's model limit
 
-std::string J(const char* utf8) { return platform::sjis(utf8); }
-std::string real(double v) { return general_real_text(v); }
-void show_message(const std::string& text) { platform::message_box(platform::cp932_to_utf8(text)); }
-
-// A script value that need not exist: variable, then parameter, else 0.
-double script_value(const char* name) {
-  if (const std::int32_t k = find_variable(name)) return var_value[static_cast<std::size_t>(k)];
-  if (const std::int32_t k = find_parameter(name)) return param_value[static_cast<std::size_t>(k)];
-  return 0;
-}
-
-struct Span {
-  std::optional<double> lo, hi;
-  void add(double v) {
-    lo = lo ? std::min(*lo, v) : v;
-    hi = hi ? std::max(*hi, v) : v;
-  }
-  bool empty() const { return !lo; }
-};
+using words::J;
+using mesh::real;
+using hx::script_value;
+using hx::show_message;
+using hx::ValueRange;
 
 // The flanges of a body: the lowest and highest y of its nodes below the fin start number,
 // and the x extent of the nodes within 4 of each.
 struct Flanges {
-  Span y, supply, exhaust;
+  ValueRange y, supply, exhaust;
 };
 
 template <typename Nodes>
@@ -72,7 +59,7 @@ Flanges flanges_of(const Nodes& nodes, double fin_start) {
   return f;
 }
 
-bool same(const Span& a, const Span& b) {
+bool same(const ValueRange& a, const ValueRange& b) {
   if (a.empty() || b.empty()) return a.empty() == b.empty();
   return std::abs(*a.lo - *b.lo) <= 0.01 && std::abs(*a.hi - *b.hi) <= 0.01;
 }
@@ -136,10 +123,10 @@ bool place_separately(bool migi) {
     show_message(J("エラー　節点番号が上限を超えます　") + std::to_string(highest_label));
     return false;
   }
-  Span cur_high_kept;
+  ValueRange cur_high_kept;
   for (std::size_t k = 0; k < hx_kept_body.label.size(); ++k)
     if (std::abs(hx_kept_body.xyz[k][1] - *cur.y.hi) <= 4) cur_high_kept.add(hx_kept_body.xyz[k][0]);
-  Span cur_x;
+  ValueRange cur_x;
   for (std::int32_t s = 1; s <= n; ++s)
     if (std::abs(node_xyz.at(s, 2) - *cur.y.lo) <= 4) cur_x.add(node_xyz.at(s, 1));
   const double shift = cur_high_kept.empty() || cur_x.empty() ? 0.0
@@ -271,7 +258,7 @@ std::string hx::combine_text() { return platform::utf8_to_cp932(TForm1::ComboBox
 std::string hx::pipe_distance_text() { return platform::utf8_to_cp932(TForm1::Edit43.Text); }
 
 // The largest element property up to 30: the pipes of a heat result.
-static std::int32_t largest_pipe_property() {
+std::int32_t hx::largest_pipe_property() {
   std::int32_t p = 0;
   for (std::int32_t e = 1; e <= elem_count; ++e)
     if (elem_rec[e].property <= 30) p = std::max(p, elem_rec[e].property);
@@ -283,7 +270,7 @@ void TForm3::Buffa_torikomi() {
   // The run's output sets by node number, before the unused nodes leave their slots.
   hx::HalfSets sets = hx::sets_of_model();
   TForm4::elem_to_node();
-  if (TForm11::Form.Visible && largest_pipe_property() >= 22) {
+  if (TForm11::Form.Visible && hx::largest_pipe_property() >= 22) {
     show_message(J("給湯熱交換器を取込むことは、できません"));
     CheckBox1.Checked = false;
   }

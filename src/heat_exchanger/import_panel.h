@@ -4,6 +4,7 @@
 // separate-bodies combination, the combustion-region warning and the companion-value panel.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace rv {
@@ -21,6 +22,8 @@ void panel_colours();
 // The combine text of the panel ("一体" or "分離", program text) and its pipe distance.
 std::string combine_text();
 std::string pipe_distance_text();
+// The largest property number of 30 or less among the model's elements (the pipes), 0 without.
+std::int32_t largest_pipe_property();
 // The companion program did not calculate the data (its run count shown green).
 bool companion_not_calculated();
 // Wires the panel's handlers.

@@ -31,8 +31,6 @@ using platform::Bevel;
 
 constexpr platform::TColor kUnkept = platform::rgb(255, 205, 205);
 
-void show_message(const char* utf8) { platform::message_box(utf8); }
-
 bool lowered(const platform::Widget& w) { return w.BevelOuter == Bevel::Lowered; }
 
 void make_active(platform::Panel& b) {
@@ -51,13 +49,6 @@ constexpr const char* kNotCalculated =
 // false when the user says no.
 bool calculated_or_accepted() {
   return !hx::companion_not_calculated() || platform::message_box(kNotCalculated, {}, platform::MsgKind::Confirmation, platform::MsgButtons::YesNo) == platform::MsgResult::Yes;
-}
-
-std::int32_t largest_pipe_property() {
-  std::int32_t p = 0;
-  for (std::int32_t e = 1; e <= elem_count; ++e)
-    if (elem_rec[e].property <= 30) p = std::max(p, elem_rec[e].property);
-  return p;
 }
 
 // The view after a placement or an undo: the whole model shown as elements, redrawn.
@@ -162,9 +153,9 @@ void TForm1::CheckBox1Click() {
   if (hx::panel_grey() || node_count < 1 || elem_count < 1) return;
   if (Teisi.Visible || B_teisi.Visible) {
     CheckBox1.Checked = false;
-  } else if (TForm11::Form.Visible && largest_pipe_property() > 21) {
+  } else if (TForm11::Form.Visible && hx::largest_pipe_property() > 21) {
     CheckBox1.Checked = false;
-    show_message("パイプ数が多過ぎです。給湯熱交取込は、できません");
+    platform::message_box("パイプ数が多過ぎです。給湯熱交取込は、できません");
     fname_torikomi.Caption = "(ポスト時)給湯熱交取込不可";
     fname_torikomi.Font.Color = platform::clWhite;
     fname_torikomi.Color = platform::rgb(105, 0, 0);

@@ -5,18 +5,21 @@
 #include <cstdlib>
 #include <optional>
 
+#include "heat_exchanger/combined_mesh.h"
 #include "heat_exchanger/companion_tables.h"
+#include "heat_exchanger/hx_messages.h"
 #include "heat_exchanger/hx_state.h"
 #include "heat_exchanger/import_panel.h"
+#include "heat_exchanger/script_values.h"
+#include "heat_exchanger/value_range.h"
 #include "interpreter/run_state.h"
 #include "interpreter/script_variables.h"
+#include "interpreter/words.h"
+#include "mesh/mesh_text.h"
 #include "mesh/node_table.h"
-#include "platform/dialogs.h"
-#include "platform/encoding.h"
 #include "script_window/script_window.h"
 #include "selection/element_kinds.h"
 #include "selection/selection_model.h"
-#include "shell/number_text.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
@@ -32,19 +35,14 @@ std::array<std::array<std::string, 10>, 3> hx_info_table;
 
 namespace {
 
-std::string J(const char* utf8) { return platform::sjis(utf8); }
-
-// Smallest and largest of the values offered; empty until the first.
-struct Extent {
-  std::optional<double> lo, hi;
-  void add(double v) {
-    lo = lo ? std::min(*lo, v) : v;
-    hi = hi ? std::max(*hi, v) : v;
-  }
-};
+using words::J;
+using hx::ValueRange;
+using mesh::real;
+using hx::show_message;
+using hx::script_variable;
 
 double node_coord(std::int32_t label, int c) {
-  const std::int32_t s = mesh::node_slot(std::llabs(label));
+  const std::int32_t s = hx::slot_of(label);
   return s ? node_xyz.at(s, c) : 0;
 }
 
@@ -54,27 +52,17 @@ void corner_nodes_of(bool (*wanted)(std::int32_t), Visit visit) {
   for (std::int32_t e = 1; e <= elem_count; ++e) {
     if (!wanted(elem_rec[e].property)) continue;
     for (int c = 1; c <= 4; ++c)
-      if (const std::int32_t s = mesh::node_slot(std::llabs(elem_conn.at(e, c)))) visit(s);
+      if (const std::int32_t s = hx::slot_of(elem_conn.at(e, c))) visit(s);
   }
 }
 
 bool body_prop(std::int32_t p) { return p == 3 || p == 4; }
 bool case_prop(std::int32_t p) { return p == 100; }
 
-std::string cell_text(double v) { return general_real_text(v); }
-
-// The value of a script variable, or nullopt without one of that name.
-std::optional<double> variable(const char* name) {
-  if (const std::int32_t k = find_variable(name)) return var_value[static_cast<std::size_t>(k)];
-  return std::nullopt;
-}
-
 bool script_named_12() {
   const auto& items = TForm2::List_file.Items;
   return !items.empty() && items.front().rfind("12", 0) == 0;
 }
-
-void show_message(const std::string& text) { platform::message_box(platform::cp932_to_utf8(text)); }
 
 }  // namespace
 
@@ -142,7 +130,7 @@ void TForm4::elem_node_modoshi() {
 }
 
 double TForm4::define_uer() {
-  Extent y;
+  ValueRange y;
   for (std::int32_t label : {101, 201, 301, 401, 501}) y.add(mesh::node_slot(label) ? node_coord(label, 2) : 100.0);
   if (*y.lo == *y.hi) return -1;
   if (mesh::node_slot(905) && node_coord(905, 2) >= 50) return node_coord(905, 3);
@@ -150,7 +138,7 @@ double TForm4::define_uer() {
 }
 
 double TForm4::define_migi(bool migi) {
-  Extent x;
+  ValueRange x;
   for (std::int32_t s = 1; s <= node_count; ++s) {
     const double y = node_xyz.at(s, 2);
     if (y > 12 && y < 20 && std::abs(node_xyz.at(s, 3)) < node_tolerance / 10) x.add(node_xyz.at(s, 1));
@@ -160,7 +148,7 @@ double TForm4::define_migi(bool migi) {
 }
 
 double TForm4::define_pipe() {
-  Extent x;
+  ValueRange x;
   for (std::int32_t s = 1; s <= node_count; ++s) {
     const double y = node_xyz.at(s, 2);
     if (y > -10 && y < 10) x.add(node_xyz.at(s, 1));
@@ -178,12 +166,12 @@ void TForm4::elem_node_info(int m) {
     return;
   }
   if (m != 1 && m != 2) return;
-  Extent body, burner;
+  ValueRange body, burner;
   corner_nodes_of(body_prop, [&](std::int32_t s) { body.add(node_xyz.at(s, 2)); });
   corner_nodes_of(case_prop, [&](std::int32_t s) { burner.add(node_xyz.at(s, 2)); });
   const double body_low = body.lo.value_or(100.0), body_high = body.hi.value_or(-100.0);
   const double yc = burner.lo.value_or(100.0);
-  Extent xc;
+  ValueRange xc;
   corner_nodes_of(case_prop, [&](std::int32_t s) {
     if (node_xyz.at(s, 2) < body_low - 10) xc.add(node_xyz.at(s, 1));
   });
@@ -197,12 +185,12 @@ void TForm4::elem_node_info(int m) {
   double nd4 = 0;
   if (no_variables) {
     const double uer = define_uer();
-    if (uer >= 0.3) corner = cell_text(uer);
+    if (uer >= 0.3) corner = real(uer);
   } else {
-    corner = cell_text(variable("uer").value_or(0));
-    flange = cell_text(variable("rhz_sho").value_or(0));
-    nd4 = variable(script_named_12() && scr_version > 1.718 ? "nd4_mae" : "nd4").value_or(0);
-    mesh_count = cell_text(nd4);
+    corner = real(script_variable("uer").value_or(0));
+    flange = real(script_variable("rhz_sho").value_or(0));
+    nd4 = script_variable(script_named_12() && scr_version > 1.718 ? "nd4_mae" : "nd4").value_or(0);
+    mesh_count = real(nd4);
   }
   const std::size_t col = res_layer_top == 1 && m == 1 ? 1 : static_cast<std::size_t>(m - 1);
   auto& ref = hx_ref_values[col];
@@ -220,13 +208,13 @@ void TForm4::elem_node_info(int m) {
   table[1][0] = J("現在");
   table[2][0] = J("取込");
   auto& row = table[static_cast<std::size_t>(m)];
-  row[1] = cell_text(yc);
-  row[2] = cell_text(body_low);
-  row[3] = cell_text(body_high);
-  row[4] = cell_text(hx_exch_length());
-  row[5] = cell_text(hx_fin_count());
+  row[1] = real(yc);
+  row[2] = real(body_low);
+  row[3] = real(body_high);
+  row[4] = real(hx_exch_length());
+  row[5] = real(hx_fin_count());
   row[6] = corner;
-  row[7] = cell_text(b_points);
+  row[7] = real(b_points);
   row[8] = flange;
   row[9] = mesh_count;
   hx::show_info_table();
@@ -258,7 +246,7 @@ bool halves_fit(bool show) {
   const double f = hx_ref_values[0][5], g = hx_ref_values[1][5];
   if (std::min(f, g) < 8) return false;
   if (std::nearbyint(f - g) != 0 && hx::combine_text() == J("分離")) {
-    if (show) show_message(J("フィン枚数が不適切です  (1,2)=(") + cell_text(f) + "," + cell_text(g));
+    if (show) show_message(J("フィン枚数が不適切です  (1,2)=(") + real(f) + "," + real(g));
     return false;
   }
   const char* messages[] = {"",
@@ -283,7 +271,7 @@ bool halves_fit(bool show) {
     TForm1::StringGrid2.Row = 1;
     if (show) {
       std::string text = J(messages[c]);
-      if (c == 7) text += cell_text(r1) + "  " + cell_text(r2);
+      if (c == 7) text += real(r1) + "  " + real(r2);
       show_message(text);
     }
     return false;
@@ -301,7 +289,7 @@ void TForm4::elem_to_node() {
     const bool eight = elem_conn.at(e, 5) != 0 && elem_conn.at(e, 8) != 0;
     const int slots = two ? 2 : eight ? 8 : 4;
     for (int c = 1; c <= slots; ++c)
-      if (const std::int32_t s = mesh::node_slot(std::llabs(elem_conn.at(e, c)))) used[static_cast<std::size_t>(s)] = 1;
+      if (const std::int32_t s = hx::slot_of(elem_conn.at(e, c))) used[static_cast<std::size_t>(s)] = 1;
   }
   std::int32_t kept = 0;
   for (std::int32_t s = 1; s <= node_count; ++s) {

@@ -25,7 +25,7 @@ std::array<std::array<double, 19>, 5> pipe_oval_angle{};
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-std::string J(const char* utf8) { return platform::sjis(utf8); }
+using words::J;
 bool loaded() { return hx_data_loaded == 1; }
 
 // The fin collar a radius of row k takes: negative k with collar-free fins of new data.
@@ -39,7 +39,7 @@ std::array<double, 19>& angles(int k) { return pipe_oval_angle[static_cast<std::
 // The angle of node position w (any whole number from -31 to 48) of row k.
 double angle_at(int k, int w) { return angles(k)[static_cast<std::size_t>(((w - 1) % 16 + 16) % 16 + 1)]; }
 
-std::string real(double v) { return mesh::real(v); }
+using mesh::real;
 
 // The first position of the angle form: the highest j whose angle lies within 5.5 degrees
 // of s, s + 360 or s - 360; 0 when none does.

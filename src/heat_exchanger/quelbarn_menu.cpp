@@ -6,13 +6,15 @@
 
 #include "decks/save_flows.h"
 #include "heat_exchanger/companion_tables.h"
+#include "heat_exchanger/hx_messages.h"
 #include "heat_exchanger/hx_state.h"
 #include "heat_exchanger/import_panel.h"
 #include "heat_exchanger/qui_reader.h"
+#include "heat_exchanger/script_values.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
-#include "interpreter/script_parameters.h"
 #include "interpreter/script_variables.h"
+#include "mesh/mesh_text.h"
 #include "params/param_comparison.h"
 #include "params/param_push.h"
 #include "params/param_study_state.h"
@@ -24,7 +26,6 @@
 #include "script_window/script_slots.h"
 #include "script_window/script_window.h"
 #include "shell/file_names.h"
-#include "shell/number_text.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/view_layout.h"
@@ -33,17 +34,11 @@ namespace rv {
 
 namespace {
 
-std::string real(double v) { return general_real_text(v); }
-void show(const std::string& program_text) { platform::message_box(platform::cp932_to_utf8(program_text)); }
+using mesh::real;
+using hx::script_value;
+using hx::show_message;
 
-// A script value that need not exist (0 without it).
-double script_value(const char* name) {
-  if (const std::int32_t k = find_variable(name)) return var_value[static_cast<std::size_t>(k)];
-  if (const std::int32_t k = find_parameter(name)) return param_value[static_cast<std::size_t>(k)];
-  return 0;
-}
-
-bool ends_with_qui(const std::string& path) {
+bool ends_in_qui(const std::string& path) {
   return path.size() >= 3 && platform::ascii_lower(path.substr(path.size() - 3)) == "qui";
 }
 
@@ -60,18 +55,18 @@ bool fits_the_kept_body(const std::string& path) {
   text += region_ok ? platform::sjis(" 燃焼域が一致しています　(前後非)燃焼域=") + real(e) + "-" + real(g)
                     : platform::sjis(" 燃焼域が一致しません　現在の燃焼域=") + real(e) + "-" + real(g) + platform::sjis("　読込データ") + real(z1) + "-" +
                           real(z2);
-  show(text);
+  show_message(text);
   return length_ok && region_ok;
 }
 
 // The model types a script states: 1 one burner one circuit, 2 one burner two circuits.
 bool script_takes_the_design(int ktype) {
   if (ktype == 1 && (hx_line_kind[20] > 0 || hx_line_kind[55] > 0)) {
-    show(platform::sjis("本スクリプトは、１缶２回路に対応しておりません"));
+    show_message(platform::sjis("本スクリプトは、１缶２回路に対応しておりません"));
     return false;
   }
   if (ktype == 2 && hx_line_kind[55] > 0) {
-    show(platform::sjis("本スクリプトは、変則１缶２回路に対応しておりません"));
+    show_message(platform::sjis("本スクリプトは、変則１缶２回路に対応しておりません"));
     return false;
   }
   return true;
@@ -101,7 +96,7 @@ void TForm1::Read_Quelbarn() {
   const std::string path = *chosen;
   if (torikomi.Visible && CheckBox1.Checked && !fits_the_kept_body(path)) return;
   param_data_file = path;
-  if (!ends_with_qui(path) || !platform::file_exists(path)) return;
+  if (!ends_in_qui(path) || !platform::file_exists(path)) return;
   hx_data_loaded = 0;
   qb_panel.Hide();
   Qb_panel_B.Hide();
@@ -129,7 +124,7 @@ void TForm1::Read_Quelbarn_GUIClick() {
   const bool slot6 = TForm2::macrok6.Checked;
   if (slot6 || scr_slot_path[1] != scr_slot_path[0]) {
     if (!platform::file_exists(scr_slot_path[0]) && !slot6) {
-      show(platform::sjis("スクリプトを起動してください"));
+      show_message(platform::sjis("スクリプトを起動してください"));
       Batch_Panel.Visible = batch;
       Batch_Panel2.Visible = batch2;
       return;

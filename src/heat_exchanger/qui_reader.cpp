@@ -10,6 +10,7 @@
 #include "decks/save_flows.h"
 #include "heat_exchanger/companion_tables.h"
 #include "heat_exchanger/hx_state.h"
+#include "interpreter/words.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -27,7 +28,7 @@ DesignLength last_length_read;
 
 namespace {
 
-std::string J(const char* utf8) { return platform::sjis(utf8); }
+using words::J;
 
 // A refusal of the read: how it ends and the detail (program text) that names line and value.
 struct ReadStop {
@@ -557,7 +558,7 @@ std::optional<DesignLength> read_design_length(const std::vector<std::string>& l
 
 namespace {
 
-bool ends_with_qui(const std::string& name) {
+bool has_qui_extension(const std::string& name) {
   return name.size() >= 4 && platform::ascii_lower(name.substr(name.size() - 4)) == ".qui";
 }
 
@@ -568,7 +569,7 @@ double TForm1::Read_Qb_data(const std::string& pname, bool dnaga_nomi) {
     smooz.Hide();
     return 0;
   }
-  if (!ends_with_qui(pname) || !platform::file_exists(pname)) return 0;
+  if (!has_qui_extension(pname) || !platform::file_exists(pname)) return 0;
   const platform::TextReadResult file = platform::read_text_lines(pname);
   if (dnaga_nomi) {
     for (int r = 1; r <= 77; ++r) hx_line_kind[static_cast<std::size_t>(r)] = 0;

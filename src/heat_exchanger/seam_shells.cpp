@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "heat_exchanger/combined_mesh.h"
+#include "heat_exchanger/value_range.h"
 #include "mesh/node_table.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
@@ -16,16 +17,9 @@ namespace rv {
 
 namespace {
 
-std::int32_t slot_of(std::int64_t label) { return mesh::node_slot(std::llabs(label)); }
+using hx::slot_of;
 
-struct Extent {
-  std::optional<double> lo, hi;
-  void add(double v) {
-    lo = lo ? std::min(*lo, v) : v;
-    hi = hi ? std::max(*hi, v) : v;
-  }
-  bool inside(double a, double b, double tol) const { return lo && *lo >= a - tol && *hi <= b + tol; }
-};
+using hx::ValueRange;
 
 // Calls visit(slot) for the first four nodes of every body plate, or its first two when node
 // 3 or 4 is empty.
@@ -45,7 +39,7 @@ bool at(std::int32_t s, int c, double v) { return std::abs(node_xyz.at(s, c) - v
 
 void TForm3::refine_dou_fr(double xt) {
   const double tol = node_tolerance;
-  Extent y, z;
+  ValueRange y, z;
   plate_nodes([&](std::int32_t s) {
     y.add(node_xyz.at(s, 2));
     z.add(node_xyz.at(s, 3));
@@ -78,7 +72,7 @@ void TForm3::add_dou_fr(double x1, double x2, double z1, double z2, double z3, d
     for (int c : {3, 4, 7, 8}) solid = solid && elem_conn.at(e, c) != 0;
     if (!solid) continue;
     std::array<std::int32_t, 9> s{};
-    Extent x, z;
+    ValueRange x, z;
     bool all = true;
     for (int c = 1; c <= 8; ++c) {
       s[static_cast<std::size_t>(c)] = slot_of(elem_conn.at(e, c));

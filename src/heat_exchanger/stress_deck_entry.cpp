@@ -5,10 +5,10 @@
 #include <string>
 
 #include "decks/batch_slots.h"
-#include "decks/command_line_run.h"
 #include "decks/save_flows.h"
 #include "decks/solver_code.h"
 #include "heat_exchanger/calculix_stress_deck.h"
+#include "heat_exchanger/hx_messages.h"
 #include "heat_exchanger/hx_state.h"
 #include "heat_exchanger/import_panel.h"
 #include "heat_exchanger/thermal_stress_deck.h"
@@ -31,19 +31,15 @@ namespace {
 
 using words::lower;
 
-bool ends_with(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 constexpr const char* kFrontResult = ".vis_psf.0001.inp";
 
 }  // namespace
 
 std::string stress_deck_for_result(const std::string& data, double kind) {
   const std::string n = lower(TForm2::Aname(data));
-  if (data.size() >= 8 && ends_with(n, "heat")) return data.substr(0, data.size() - 8) + "Nisa.nis";
-  if (data.size() >= 8 && ends_with(n, "neih")) return data.substr(0, data.size() - 8) + "NEiS.nas";
-  if (!ends_with(lower(data), kFrontResult)) return {};
+  if (data.size() >= 8 && n.ends_with("heat")) return data.substr(0, data.size() - 8) + "Nisa.nis";
+  if (data.size() >= 8 && n.ends_with("neih")) return data.substr(0, data.size() - 8) + "NEiS.nas";
+  if (!lower(data).ends_with(kFrontResult)) return {};
   const std::string base = data.substr(0, data.size() - std::string(kFrontResult).size());
   if (kind >= 57 && kind <= 57.3) return base + "_S.inp";
   if (kind == 58) return base + "_S.nas";
@@ -58,9 +54,7 @@ namespace {
 
 using words::J;
 
-void tell(const std::string& text) {
-  if (!command_line_run()) platform::message_box(platform::cp932_to_utf8(text));
-}
+using hx::tell;
 
 bool ask(const std::string& text) {
   return platform::message_box(platform::cp932_to_utf8(text), {}, platform::MsgKind::Confirmation,

@@ -6,17 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "decks/command_line_run.h"
 #include "heat_exchanger/companion_tables.h"
 #include "heat_exchanger/element_regions.h"
 #include "heat_exchanger/heat_cards_common.h"
+#include "heat_exchanger/hx_messages.h"
 #include "heat_exchanger/hx_state.h"
 #include "heat_exchanger/temperature_sensors.h"
 #include "interpreter/words.h"
+#include "mesh/mesh_text.h"
 #include "mesh/node_table.h"
 #include "params/output_item_text.h"
-#include "platform/dialogs.h"
-#include "platform/encoding.h"
 #include "platform/files.h"
 #include "shell/file_names.h"
 #include "shell/model_tables.h"
@@ -108,10 +107,11 @@ using words::J;
 using hx::round_count;
 
 std::string r10(double x) { return TForm1::henkan_xxx_keta_e2(x, 10, 1); }
-std::string num(int64_t n) { return std::to_string(n); }
-std::string g(double x) { return general_real_text(x); }
+using words::num;
+using mesh::real;
+using hx::tell;
 
-void node_lines(std::vector<std::string>& out) {
+void nisa_node_lines(std::vector<std::string>& out) {
   out.push_back("*NODES");
   for (std::int32_t s = 1; s <= node_count; ++s) {
     const auto row = static_cast<std::size_t>(s);
@@ -120,7 +120,7 @@ void node_lines(std::vector<std::string>& out) {
   }
 }
 
-void element_lines(std::vector<std::string>& out) {
+void nisa_element_lines(std::vector<std::string>& out) {
   out.push_back("*ELEMENTS");
   for (std::int32_t e = 1; e <= elem_count; ++e) {
     const auto row = static_cast<std::size_t>(e);
@@ -144,20 +144,15 @@ void material_lines(std::vector<std::string>& out) {
   }
 }
 
-double node_y(int64_t label) {
-  const std::int32_t s = mesh::node_slot(label);
-  return s > 0 ? node_xyz.at(static_cast<std::size_t>(s), 2) : 0;
-}
-
 void fixed_points(std::vector<std::string>& out) {
   out.push_back("*SPDISP");
   const std::string tail = ", 0.00000E+00,,,,,,,,     0";
   const std::vector<hx::FixedPoint> points = hx::stress_fixed_points();
   for (std::size_t k = 0; k < points.size(); ++k) {
-    if (k == hx::kTranslationPoints) out.push_back("*** jondo[1]=" + g(hx_title_v13));
+    if (k == hx::kTranslationPoints) out.push_back("*** jondo[1]=" + real(hx_title_v13));
     out.push_back(num(points[k].label) + "," + points[k].dof + (k < hx::kTranslationPoints ? "  " : "") + tail);
   }
-  if (points.size() == hx::kTranslationPoints) out.push_back("*** jondo[1]=" + g(hx_title_v13));
+  if (points.size() == hx::kTranslationPoints) out.push_back("*** jondo[1]=" + real(hx_title_v13));
 }
 
 void temperature_and_pressure_lines(std::vector<std::string>& out) {
@@ -168,14 +163,10 @@ void temperature_and_pressure_lines(std::vector<std::string>& out) {
   for (std::int32_t e = 1; e <= elem_count; ++e) {
     const ElemRecord& r = elem_rec[static_cast<std::size_t>(e)];
     const std::int32_t group = hx_title_v13 < 0 ? r.property : r.material;
-    if (group >= 8 && group <= 37) out.push_back(num(e) + ",,,1,0,0," + g(hx_title_v5));
-    if (group >= 41 && group <= 45) out.push_back(num(e) + ",,,2,0,0," + g(hx_title_v5));
+    if (group >= 8 && group <= 37) out.push_back(num(e) + ",,,1,0,0," + real(hx_title_v5));
+    if (group >= 41 && group <= 45) out.push_back(num(e) + ",,,2,0,0," + real(hx_title_v5));
   }
   out.push_back("*ENDDATA");
-}
-
-void tell(const std::string& text) {
-  if (!command_line_run()) platform::message_box(platform::cp932_to_utf8(text));
 }
 
 }  // namespace
@@ -192,11 +183,11 @@ bool rv::TForm1::Output_Stress_nisaFile(const std::string& data) {
   std::vector<std::string> out = {"PROBLEM=THERMAL_STRESS", "MEMORY=10000000", "ANALYSIS=STATIC", "FILE=KTEMP",
                                   "SOLVER=ITER,1.E-5", "*TITLE", out_title};
   out.insert(out.end(), out_nisa_head.begin(), out_nisa_head.end());
-  node_lines(out);
-  element_lines(out);
+  nisa_node_lines(out);
+  nisa_element_lines(out);
   material_lines(out);
   out.push_back("*LDCASE, ID=     1");
-  out.push_back(" 0, 1, 1, 0,-1, 1, 0," + g(hx_ref_temp) + ",   0.000");
+  out.push_back(" 0, 1, 1, 0,-1, 1, 0," + real(hx_ref_temp) + ",   0.000");
   fixed_points(out);
   temperature_and_pressure_lines(out);
   std::string error;
