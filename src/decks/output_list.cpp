@@ -142,9 +142,9 @@ bool TForm2::set_kousoku_xyz(int i, std::int32_t code) {
 }
 
 void start_output_tables_for_run() {
-  // The text tables get their entries when the first is stored (an unused entry reads as
-  // empty): a run that stores none does not make tens of thousands of empty texts.
-  if (!out_text.empty()) size_table(out_text, cap_out_text);
+  // The text tables get their entries as they are stored (an unused entry reads as empty):
+  // a run that stores none does not make tens of thousands of empty texts. Stored texts stay
+  // from run to run.
   size_table(out_set_info, cap_out_set);
   size_table(out_user_format, cap_out_set);
   if (!out_card_text.empty()) size_table(out_card_text, out_card_text_limit());

@@ -28,7 +28,7 @@ extern std::string run_deck_ext;  // with its period: ".nas", ".inp" ...
 
 // ---- output texts ----
 constexpr std::int32_t cap_out_text = 25000;
-extern std::vector<std::string> out_text;  // entries 1 to cap_out_text, made when one is first stored
+extern std::vector<std::string> out_text;  // entries 1 to cap_out_text, made up to the highest one stored
 
 // ---- output sets ----
 // Column s of out_member (shell/model_tables.h) is the member byte of output set s.

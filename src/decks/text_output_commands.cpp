@@ -34,8 +34,9 @@ std::string& item(int k) { return scr_field[static_cast<std::size_t>(k)]; }
 // The entry number out_file_number fits the output texts; otherwise the limit message.
 bool text_entry_fits(int i) {
   if (out_file_number >= 1 && out_file_number <= cap_out_text) {
-    const auto last = static_cast<std::size_t>(cap_out_text);
-    if (out_text.size() <= last) out_text.resize(last + 1);
+    // The table grows to the entry stored; an entry never stored reads as empty.
+    const auto entry = static_cast<std::size_t>(out_file_number);
+    if (out_text.size() <= entry) out_text.resize(entry + 1);
     return true;
   }
   TForm2::Write_Message(i, "ERROR ERROR Total use exceed Limttation " + num(cap_out_text),

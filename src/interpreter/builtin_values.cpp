@@ -282,7 +282,7 @@ bool is_slope_name(const std::string& n) {
 
 // Steps 15 to 17 of the matching.
 void late_steps(Lookup& l) {
-  if (lower_item(3) == "change" && parameter_change(l)) return;
+  if (words::lower_is(item(3), "change") && parameter_change(l)) return;
   if (begins(l.name, "koute") || begins(l.name, "kowte") || begins(l.name, "sesse") || begins(l.name, "sewse"))
     plane_construction_value(l);
 }
@@ -320,21 +320,32 @@ Family family_of(const std::string& n) {
   return late_steps;
 }
 
-// The family of line i's item 2, remembered per line: a loop asks for the same line's
-// family again and again.
-Family family_of_line(int i, const std::string& item2, const std::string& name) {
+// The lower-case name of line i's item 2 and its family, remembered per line: a loop asks
+// for the same line's family again and again.
+struct NamedFamily {
+  std::string item2;
+  std::string name;
+  Family family = nullptr;
+};
+
+const NamedFamily& family_of_line(int i, const std::string& item2) {
   constexpr int kLines = 100000;
-  struct Remembered {
-    std::string item2;
-    Family family = nullptr;
+  static std::vector<NamedFamily> lines;
+  static NamedFamily other;
+  const auto made = [&item2] {
+    std::string name = words::lower(item2);
+    const Family family = family_of(name);
+    return NamedFamily{item2, std::move(name), family};
   };
-  static std::vector<Remembered> lines;
-  if (i < 0 || i >= kLines) return family_of(name);
+  if (i < 0 || i >= kLines) {
+    other = made();
+    return other;
+  }
   const auto k = static_cast<std::size_t>(i);
   if (lines.size() <= k) lines.resize(k + 1);
-  Remembered& r = lines[k];
-  if (r.family == nullptr || r.item2 != item2) r = Remembered{item2, family_of(name)};
-  return r.family;
+  NamedFamily& r = lines[k];
+  if (r.family == nullptr || r.item2 != item2) r = made();
+  return r;
 }
 
 }  // namespace
@@ -348,8 +359,10 @@ double define_atai(int i) {
   buf_atai.clear();
   values::Lookup l;
   l.i = i;
-  l.name = words::lower(scr_field[2]);
-  values::family_of_line(i, scr_field[2], l.name)(l);
+  const values::NamedFamily& f = values::family_of_line(i, scr_field[2]);
+  l.name = f.name;
+  const values::Family family = f.family;  // the family may evaluate lines of its own
+  family(l);
   if (l.hit_without_note) {
     scr_value_fn_hit = 1;
     return l.value;

@@ -44,7 +44,7 @@ std::string next_editor_line(int i) {
 Word current_word() {
   Word word;
   word.w = scr_field[0];
-  word.lw = words::lower(word.w);
+  word.lw = TForm2::command_word_lower();
   return word;
 }
 

@@ -107,12 +107,6 @@ bool valid_level(int kkk) { return kkk >= 1 && kkk <= kLoopLevels; }
 
 }  // namespace
 
-std::int32_t loop_pass_counter(int level) {
-  const std::int64_t counter = static_cast<std::int64_t>(scr_loop_first[level]) + scr_loop_passes[level] - 1;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(counter, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
 bool loop_passes_done(int level) {
   return static_cast<std::int64_t>(scr_loop_last[level]) - scr_loop_first[level] < scr_loop_passes[level];
 }

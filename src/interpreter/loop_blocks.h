@@ -3,13 +3,22 @@
 // opens the levels through Set_For_1 / Set_For_2 and jumps back at the loop-end word.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+
+#include "interpreter/run_state.h"
 
 namespace rv {
 
 // The counter of level k in its current pass, first + passes - 1, computed without overflow:
 // after the last pass of a loop that ends at the top of the 32-bit range it stays there.
-std::int32_t loop_pass_counter(int level);
+// Inline: every statement sets the counters of all levels.
+inline std::int32_t loop_pass_counter(int level) {
+  const std::int64_t counter = static_cast<std::int64_t>(scr_loop_first[level]) + scr_loop_passes[level] - 1;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(counter, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
 // True when level k has made every pass (last - first < passes, without overflow).
 bool loop_passes_done(int level);
 

@@ -210,7 +210,7 @@ RunLoop::Step RunLoop::statement() {
             J("Do 文の関係で、処理を飛ばします。") + text);
     return Step::After;
   }
-  const std::string lowered = low(0);
+  const std::string lowered = TForm2::command_word_lower();
   const std::string_view word = lowered;  // compared by length first
   if (word != "!"sv && !word.empty() && word != "end"sv) statement_seen = true;
   if (word == "if"sv && !if_line()) return Step::Exit;

@@ -240,7 +240,13 @@ struct TokenisedLine {
   std::int32_t command_length = 0;
   int cells = 0;  // cells up to the last one that is not empty
   StatementFields fields;
+  std::string word_lower;  // cell 0 in lower case
 };
+
+// Cell 0 and its lower case as the tokenizer last gave them (null after a line it keeps no
+// copy of): the run loop and the dispatchers ask for the lower-case word of every line.
+const std::string* g_word = nullptr;
+const std::string* g_word_lower = nullptr;
 
 constexpr int kTokenisedLines = 100000;
 
@@ -271,6 +277,7 @@ bool tokenise(int i, const std::string& line) {
 }  // namespace
 
 void TForm2::Define_buf2x(int i, const std::string& Line_Ansistring) {
+  g_word = g_word_lower = nullptr;
   if (i <= -kTokenisedLines || i >= kTokenisedLines) {
     tokenise(i, Line_Ansistring);
     return;
@@ -282,6 +289,8 @@ void TForm2::Define_buf2x(int i, const std::string& Line_Ansistring) {
   const bool english = ui_english != 0;
   if (t.made && t.text == Line_Ansistring && t.english == english && t.negative == (i < 0)) {
     use_p = t.use_p;
+    g_word = &t.fields[0];
+    g_word_lower = &t.word_lower;
     if (t.comment) {
       scr_field[0] = t.fields[0];
       scr_field[1] = t.fields[1];
@@ -303,8 +312,18 @@ void TForm2::Define_buf2x(int i, const std::string& Line_Ansistring) {
   t.use_p = use_p;
   t.command_length = len_buf[0];
   t.fields = scr_field;
+  t.word_lower = words::lower(t.fields[0]);
   t.cells = kFieldCells;
   while (t.cells > 0 && t.fields[t.cells - 1].empty()) --t.cells;
+  g_word = &t.fields[0];
+  g_word_lower = &t.word_lower;
+}
+
+const std::string& TForm2::command_word_lower() {
+  if (g_word && *g_word == scr_field[0]) return *g_word_lower;
+  static std::string other;
+  other = words::lower(scr_field[0]);
+  return other;
 }
 
 bool TForm2::Line_check(int i, const std::string& Line_Ansistring) {

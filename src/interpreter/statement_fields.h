@@ -27,6 +27,10 @@ extern std::array<std::int32_t, kFieldCells> len_buf;
 // (a=b, a==b, a<<b) off. Writes no message.
 void Define_buf2x(int i, const std::string& Line_Ansistring);
 
+// Cell 0 in lower case (kept beside the tokenised line while cell 0 is as it gave it). The
+// text is overwritten by the next call: copy it to keep it.
+const std::string& command_word_lower();
+
 // False, after an error message against line i, when the line holds the reserved join
 // marker in front of its comment.
 bool Line_check(int i, const std::string& Line_Ansistring);

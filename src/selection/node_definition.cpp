@@ -8,6 +8,7 @@
 #include "interpreter/expression.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
+#include "interpreter/script_variables.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
 #include "mesh/coordinate_systems.h"
@@ -48,6 +49,20 @@ struct TagIndex {
     if (auto it = names.find(words::lower(node_tag_name[t])); it != names.end() && --it->second == 0) names.erase(it);
     if (auto it = slots.find(node_tag[t].label); it != slots.end() && it->second == t) slots.erase(it);
   }
+  // Tag t, its name kept, goes from its number to number n; the map node is reused.
+  void move(int t, std::int32_t n) {
+    const std::int32_t old = node_tag[t].label;
+    if (old == n) return;
+    auto it = slots.find(old);
+    if (it == slots.end() || it->second != t) {
+      slots.emplace(n, t);
+      return;
+    }
+    auto entry = slots.extract(it);
+    if (slots.count(n)) return;
+    entry.key() = n;
+    slots.insert(std::move(entry));
+  }
   void add(int t) {
     ++names[words::lower(node_tag_name[t])];
     slots.emplace(node_tag[t].label, t);
@@ -80,6 +95,14 @@ void TForm4::set_node_string(int, int n, int kx, const std::string& bufn) {
     slot = ++node_tag_count;  // a new tag
   } else {
     if (!slot) slot = kNodeTags;  // every tag taken: the last one is replaced
+    if (rv::same_name(node_tag_name[slot], name)) {
+      // The tag keeps its name (a loop of node lines replaces the last tag again and
+      // again): only its number moves in the index.
+      index.move(slot, n);
+      node_tag_name[slot] = name;
+      node_tag[slot] = {n, kx};
+      return;
+    }
     index.forget(slot);
   }
   node_tag_name[slot] = name;

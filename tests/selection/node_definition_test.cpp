@@ -110,5 +110,29 @@ TEST_F(NodeRowTest, FullTagTableReplacesItsLastTagAndKeepsCountingNames) {
   EXPECT_EQ(node_tag_name[2], "top(2)");
 }
 
+TEST_F(NodeRowTest, LastTagReplacedUnderOneNameMovesFromNumberToNumber) {
+  for (int n = 1; n <= kNodeTags; ++n) TForm4::set_node_string(0, n, 1, "t");
+  ASSERT_EQ(node_tag_name[kNodeTags], "t(2)");
+  // A loop of node lines: every new number takes the last tag, under the same name.
+  for (int n = 5001; n <= 5003; ++n) TForm4::set_node_string(0, n, 1, "T");
+  EXPECT_EQ(node_tag_count, kNodeTags);
+  EXPECT_EQ(node_tag[kNodeTags].label, 5003);
+  EXPECT_EQ(node_tag_name[kNodeTags], "T(2)");
+  TForm4::set_node_string(0, 5002, 1, "x");  // 5002 lost its tag: the last one is replaced
+  EXPECT_EQ(node_tag[kNodeTags].label, 5002);
+  EXPECT_EQ(node_tag_name[kNodeTags], "x");
+  TForm4::set_node_string(0, 5003, 1, "y");  // and 5003 lost it too
+  EXPECT_EQ(node_tag[kNodeTags].label, 5003);
+  EXPECT_EQ(node_tag_name[kNodeTags], "y");
+  TForm4::set_node_string(0, 5003, 5, "Y");  // a tagged number keeps its place; its name counts
+  EXPECT_EQ(node_tag[kNodeTags].label, 5003);
+  EXPECT_EQ(node_tag[kNodeTags].kind, 5);
+  EXPECT_EQ(node_tag_name[kNodeTags], "Y(2)");
+  TForm4::set_node_string(0, 2, 1, "t");  // an early tag keeps its place
+  EXPECT_EQ(node_tag[2].label, 2);
+  EXPECT_EQ(node_tag_name[2], "t(2)");
+  EXPECT_EQ(node_tag[kNodeTags].label, 5003);
+}
+
 }  // namespace
 }  // namespace rv
