@@ -20,7 +20,6 @@
 #include "mesh/node_table.h"
 #include "mesh/second_order.h"
 #include "params/output_item_text.h"
-#include "platform/files.h"
 #include "results/display_values.h"
 #include "results/post_panel.h"
 #include "selection/element_kinds.h"
@@ -204,7 +203,7 @@ void pressure_lines(const std::map<Group, std::vector<std::int32_t>>& groups, st
 bool rv::TForm3::Output_Stress_calculix_fromf(const std::string& data) {
   const std::string deck = hx::stress_deck_for_result(data, 57);
   if (deck.empty()) {
-    tell(J("データ名    ") + TForm2::Aname(data) + J(" が不適切です。データ＝") + data);
+    hx::tell_unfit_result_name(data);
     return false;
   }
   mesh::refresh_node_index();
@@ -231,10 +230,5 @@ bool rv::TForm3::Output_Stress_calculix_fromf(const std::string& data) {
     out.push_back(num(node_label[static_cast<std::size_t>(s)]) + "," + real(res_node_vec.at(static_cast<std::size_t>(s), TForm11::t4p)));
   pressure_lines(groups, out);
   for (const char* line : {"*NODE FILE", "U, NT", "*EL FILE", "S", "*END STEP"}) out.push_back(line);
-  std::string error;
-  if (!platform::write_text_file(deck, out, &error)) {
-    tell(J("熱応力解析用入力ファイルを書けません ") + deck + " " + error);
-    return false;
-  }
-  return true;
+  return hx::write_stress_deck_lines(deck, out);
 }

@@ -173,10 +173,21 @@ void temperature_and_pressure_lines(std::vector<std::string>& out) {
 
 }  // namespace rv
 
+void rv::hx::tell_unfit_result_name(const std::string& data) {
+  tell(J("データ名    ") + TForm2::Aname(data) + J(" が不適切です。データ＝") + data);
+}
+
+bool rv::hx::write_stress_deck_lines(const std::string& deck, const std::vector<std::string>& lines) {
+  std::string error;
+  if (platform::write_text_file(deck, lines, &error)) return true;
+  tell(J("熱応力解析用入力ファイルを書けません ") + deck + " " + error);
+  return false;
+}
+
 bool rv::TForm1::Output_Stress_nisaFile(const std::string& data) {
   const std::string deck = hx::stress_deck_name(data);
   if (deck.empty()) {
-    tell(J("データ名    ") + TForm2::Aname(data) + J(" が不適切です。データ＝") + data);
+    hx::tell_unfit_result_name(data);
     return false;
   }
   mesh::refresh_node_index();
@@ -190,12 +201,7 @@ bool rv::TForm1::Output_Stress_nisaFile(const std::string& data) {
   out.push_back(" 0, 1, 1, 0,-1, 1, 0," + real(hx_ref_temp) + ",   0.000");
   fixed_points(out);
   temperature_and_pressure_lines(out);
-  std::string error;
-  if (!platform::write_text_file(deck, out, &error)) {
-    tell(J("熱応力解析用入力ファイルを書けません ") + deck + " " + error);
-    return false;
-  }
-  return true;
+  return hx::write_stress_deck_lines(deck, out);
 }
 
 void rv::TForm2::real_mat_set_Rv() {

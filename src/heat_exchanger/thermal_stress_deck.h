@@ -38,6 +38,10 @@ std::vector<FixedPoint> stress_fixed_points();
 // The deck name for a heat result, or empty when its name (without extension) does not end
 // in "heat" or "neih".
 std::string stress_deck_name(const std::string& data);
+// Tells that heat result `data` has a name no thermal-stress deck can be made for.
+void tell_unfit_result_name(const std::string& data);
+// Writes the lines of a thermal-stress deck; false, told with the reason, when it cannot.
+bool write_stress_deck_lines(const std::string& deck, const std::vector<std::string>& lines);
 }  // namespace hx
 
 }  // namespace rv
