@@ -12,6 +12,7 @@
 #include "results/calculix_result.h"
 #include "results/fixed_fields.h"
 #include "results/listing_reader.h"
+#include "results/model_rows.h"
 #include "results/post_panel.h"
 #include "results/result_reading.h"
 #include "results/result_state.h"
@@ -411,10 +412,7 @@ void put_in_place(const AbaqusParser& p) {
   elem_count = 0;
   res_node_family.assign(p.labels.size() + 1, 0);
   for (std::size_t k = 0; k < p.labels.size(); ++k) {
-    const std::int32_t s = ++node_count;
-    node_label[s] = p.labels[k];
-    for (std::size_t c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = p.xyz[k][c];
-    node_index_of_label[p.labels[k]] = s;
+    const std::int32_t s = results::append_model_node(p.labels[k], p.xyz[k]);
     for (std::size_t c = 0; c < 3; ++c) res_node_vec.at(s, c + 1) = k < p.disp.size() ? p.disp[k][c] : 0.0;
     if (static_cast<std::size_t>(s) < res_elem_stress.rows())
       for (std::size_t c = 1; c <= 16; ++c) res_elem_stress.at(s, c) = k < p.values.size() ? p.values[k][c] : 0.0;
@@ -425,8 +423,7 @@ void put_in_place(const AbaqusParser& p) {
     ElemRecord& rec = elem_rec[slot];
     rec.label = e.label;
     rec.property = rec.material = rec.type = 1;
-    for (std::size_t c = 1; c < elem_conn.width(); ++c)
-      elem_conn.at(slot, c) = c <= static_cast<std::size_t>(e.corners()) ? e.nodes[c - 1] : 0;
+    results::fill_element_nodes(slot, e.nodes.data(), static_cast<std::size_t>(e.corners()));
   }
 }
 

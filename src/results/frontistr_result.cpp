@@ -19,6 +19,7 @@
 #include "results/calculix_result.h"
 #include "results/fixed_fields.h"
 #include "results/listing_reader.h"
+#include "results/model_rows.h"
 #include "results/result_reading.h"
 #include "shell/capacities.h"
 #include "shell/file_names.h"
@@ -220,16 +221,11 @@ class UcdReader {
 void put_mesh(const UcdReader& r) {
   node_count = 0;
   elem_count = 0;
-  for (const UcdNode& n : r.nodes) {
-    const std::int32_t s = ++node_count;
-    node_label[s] = n.label;
-    for (int c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = n.xyz[c];
-    node_index_of_label[n.label] = s;
-  }
+  for (const UcdNode& n : r.nodes) results::append_model_node(n.label, n.xyz);
   for (const UcdCell& c : r.cells) {
     const std::int32_t e = ++elem_count;
     const auto v = static_cast<std::int32_t>(c.nodes.size());
-    for (std::size_t k = 1; k < elem_conn.width(); ++k) elem_conn.at(e, k) = k <= c.nodes.size() ? c.nodes[k - 1] : 0;
+    results::fill_element_nodes(e, c.nodes.data(), c.nodes.size());
     elem_conn.at(e, 0) = v;
     ElemRecord& rec = elem_rec[e];
     rec = {v, 1, 1, 1, c.label};

@@ -12,6 +12,7 @@
 #include "results/calculix_result.h"
 #include "results/fixed_fields.h"
 #include "results/listing_reader.h"
+#include "results/model_rows.h"
 #include "results/post_panel.h"
 #include "results/result_reading.h"
 #include "results/result_state.h"
@@ -376,20 +377,15 @@ results::MarcRead& loaded() {
 void put_model(const results::MarcRead& r) {
   node_count = 0;
   elem_count = 0;
-  for (std::int32_t s = 1; s <= r.node_count; ++s) {
-    node_label[s] = r.node_label[static_cast<std::size_t>(s)];
-    for (int c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = r.node_xyz[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)];
-    node_index_of_label[r.node_label[static_cast<std::size_t>(s)]] = s;
-  }
-  node_count = r.node_count;
+  for (std::int32_t s = 1; s <= r.node_count; ++s)
+    results::append_model_node(r.node_label[static_cast<std::size_t>(s)], r.node_xyz[static_cast<std::size_t>(s)]);
   for (const results::MarcRead::Element& e : r.elements) {
     const std::int32_t slot = ++elem_count;
     ElemRecord& rec = elem_rec[slot];
     rec.label = e.label;
     rec.property = rec.material = rec.type = 1;
     if (std::find(std::begin(kTetTypes), std::end(kTetTypes), e.type) != std::end(kTetTypes)) rec.property = -1;
-    const std::size_t kept = e.nodes.size() > kRowSlots ? 8 : e.nodes.size();
-    for (std::size_t c = 1; c < elem_conn.width(); ++c) elem_conn.at(slot, c) = c <= kept ? e.nodes[c - 1] : 0;
+    results::fill_element_nodes(slot, e.nodes.data(), e.nodes.size() > kRowSlots ? 8 : e.nodes.size());
   }
 }
 

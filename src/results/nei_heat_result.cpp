@@ -15,6 +15,7 @@
 #include "results/calculix_result.h"
 #include "results/fixed_fields.h"
 #include "results/listing_reader.h"
+#include "results/model_rows.h"
 #include "results/nei_echo_element.h"
 #include "results/result_reading.h"
 #include "results/result_state.h"
@@ -244,10 +245,7 @@ void put_in_place(const NeiHeatParser& p) {
   node_count = 0;
   elem_count = 0;
   for (const Node& n : p.nodes) {
-    const std::int32_t s = ++node_count;
-    node_label[s] = n.label;
-    for (int c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = n.xyz[static_cast<std::size_t>(c)];
-    node_index_of_label[n.label] = s;
+    const std::int32_t s = results::append_model_node(n.label, n.xyz);
     node_flag.at(s, 1) = 1;
     if (n.has_temperature) res_node_vec.at(s, 4) = n.temperature;
   }
@@ -261,7 +259,7 @@ void put_in_place(const NeiHeatParser& p) {
     rec.material = 1;
     const auto m = p.material_of.find(e.property);
     if (m != p.material_of.end() && m->second >= 1) rec.material = m->second;
-    for (std::size_t c = 1; c < elem_conn.width(); ++c) elem_conn.at(slot, c) = c <= 8 ? e.nodes[c - 1] : 0;
+    results::fill_element_nodes(slot, e.nodes.data(), 8);
   }
 }
 

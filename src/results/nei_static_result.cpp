@@ -19,6 +19,7 @@
 #include "platform/line_stream.h"
 #include "results/calculix_result.h"
 #include "results/fixed_fields.h"
+#include "results/model_rows.h"
 #include "results/nei_echo_element.h"
 #include "results/listing_reader.h"
 #include "results/post_panel.h"
@@ -723,12 +724,7 @@ std::int64_t deck_grid_count(const std::string& deck) {
 void put_echo(const NeiStaticParser& p) {
   node_count = 0;
   elem_count = 0;
-  for (const EchoNode& n : p.nodes) {
-    const std::int32_t s = ++node_count;
-    node_label[s] = n.label;
-    for (std::size_t c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = n.xyz[c];
-    node_index_of_label[n.label] = s;
-  }
+  for (const EchoNode& n : p.nodes) results::append_model_node(n.label, n.xyz);
   for (const EchoElement& e : p.elements) {
     const std::int32_t slot = ++elem_count;
     ElemRecord& rec = elem_rec[slot];
@@ -738,7 +734,7 @@ void put_echo(const NeiStaticParser& p) {
     rec.material = 1;
     const auto m = p.material_of.find(std::abs(e.property));
     if (m != p.material_of.end() && m->second >= 1) rec.material = m->second;
-    for (std::size_t c = 1; c < elem_conn.width(); ++c) elem_conn.at(slot, c) = c <= 8 ? e.nodes[c - 1] : 0;
+    results::fill_element_nodes(slot, e.nodes.data(), 8);
     for (std::size_t c = 1; c <= 8; ++c)
       if (const std::int32_t n = e.nodes[c - 1]; n >= 1 && static_cast<std::size_t>(n) < node_index_of_label.size())
         if (const std::int32_t s = node_index_of_label[static_cast<std::size_t>(n)]; s >= 1) node_flag.at(s, 1) = 1;

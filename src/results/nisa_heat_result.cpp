@@ -14,6 +14,7 @@
 #include "results/calculix_result.h"
 #include "results/fixed_fields.h"
 #include "results/listing_reader.h"
+#include "results/model_rows.h"
 #include "results/result_reading.h"
 #include "selection/element_kinds.h"
 #include "selection/selection_model.h"
@@ -228,19 +229,14 @@ bool read_heat(const Layout& layout) {
   results::prepare_result_model();
   node_count = 0;
   elem_count = 0;
-  for (std::size_t k = 0; k < p.labels.size(); ++k) {
-    const std::int32_t s = ++node_count;
-    node_label[s] = p.labels[k];
-    for (int c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = p.xyz[k][static_cast<std::size_t>(c)];
-    node_index_of_label[p.labels[k]] = s;
-  }
+  for (std::size_t k = 0; k < p.labels.size(); ++k) results::append_model_node(p.labels[k], p.xyz[k]);
   for (const Element& e : p.elements) {
     const std::int32_t slot = ++elem_count;
     ElemRecord& rec = elem_rec[slot];
     rec.property = e.property;
     rec.material = e.material;
     rec.type = e.type;
-    for (std::size_t c = 1; c < elem_conn.width(); ++c) elem_conn.at(slot, c) = c <= 8 ? e.nodes[c - 1] : 0;
+    results::fill_element_nodes(slot, e.nodes.data(), 8);
   }
   std::int64_t unknown = 0;
   for (const auto& [label, value] : p.temperature) {

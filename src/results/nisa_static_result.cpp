@@ -16,6 +16,7 @@
 #include "results/display_values.h"
 #include "results/fixed_fields.h"
 #include "results/listing_reader.h"
+#include "results/model_rows.h"
 #include "results/post_panel.h"
 #include "results/result_reading.h"
 #include "results/result_state.h"
@@ -355,10 +356,7 @@ void put_in_place(const NisaStaticParser& p) {
   elem_count = 0;
   const auto n = static_cast<std::size_t>(p.labels.size());
   for (std::size_t k = 0; k < n; ++k) {
-    const std::int32_t s = ++node_count;
-    node_label[s] = p.labels[k];
-    for (std::size_t c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = p.xyz[k][c];
-    node_index_of_label[p.labels[k]] = s;
+    const std::int32_t s = results::append_model_node(p.labels[k], p.xyz[k]);
     if (p.has_temperature[k]) res_node_vec.at(s, 4) = p.temperature[k];
     if (static_cast<std::size_t>(s) < res_elem_stress.rows())
       for (std::size_t c = 1; c <= 16; ++c) res_elem_stress.at(s, c) = 0;
@@ -369,7 +367,7 @@ void put_in_place(const NisaStaticParser& p) {
     rec.property = e.property;
     rec.material = e.material;
     rec.type = e.type;
-    for (std::size_t c = 1; c < elem_conn.width(); ++c) elem_conn.at(slot, c) = c <= 8 ? e.nodes[c - 1] : 0;
+    results::fill_element_nodes(slot, e.nodes.data(), 8);
   }
   // Load case k in its rows and, the last one read, in the base rows.
   for (std::size_t k = 0; k < p.disp.size(); ++k)
