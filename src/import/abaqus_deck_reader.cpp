@@ -228,14 +228,7 @@ bool AbaqusDeckReader::element_block() {
 // solids, signs for tetrahedra and quadratic shells, the third node repeated for triangles.
 void AbaqusDeckReader::shape_element(std::int32_t e, int count, bool solid) {
   const auto slot = [&](int c) -> std::int32_t& { return elem_conn.at(static_cast<std::size_t>(e), static_cast<std::size_t>(c)); };
-  const auto wedge_form = [&] {
-    const std::int32_t s3 = slot(3), s4 = slot(4), s5 = slot(5), s6 = slot(6);
-    slot(4) = s3;
-    slot(5) = s4;
-    slot(6) = s5;
-    slot(7) = s6;
-    slot(8) = s6;
-  };
+  const auto wedge_form = [&] { deck_records::wedge_to_eight_slots(e); };
   ElemRecord& rec = elem_rec[e];
   if (count == 6) wedge_form();
   if (solid && (count == 4 || count == 10)) rec.property = -std::abs(rec.property);

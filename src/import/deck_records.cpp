@@ -44,6 +44,16 @@ class Fields {
 
 }  // namespace
 
+void deck_records::wedge_to_eight_slots(std::int32_t e) {
+  const auto slot = [&](int c) -> std::int32_t& { return elem_conn.at(static_cast<std::size_t>(e), static_cast<std::size_t>(c)); };
+  const std::int32_t s3 = slot(3), s4 = slot(4), s5 = slot(5), s6 = slot(6);
+  slot(4) = s3;
+  slot(5) = s4;
+  slot(6) = s5;
+  slot(7) = s6;
+  slot(8) = s6;
+}
+
 int deck_records::comma_count(std::string_view buf) {
   int commas = 0;
   for (char c : buf) commas += c == ',';

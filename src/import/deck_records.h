@@ -4,6 +4,7 @@
 // deck_text::FieldError before anything of its line is stored.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace rv::TForm3 {
@@ -29,5 +30,9 @@ namespace rv::deck_records {
 
 // The fields of a line: the number of commas once a trailing comma is ensured.
 int comma_count(std::string_view buf);
+
+// The six nodes of element slot e (slots 1 to 6) moved to the eight-slot wedge form
+// 1 2 3 3 4 5 6 6; slots 9 and 10 stay as they are.
+void wedge_to_eight_slots(std::int32_t e);
 
 }  // namespace rv::deck_records

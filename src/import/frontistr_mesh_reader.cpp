@@ -88,12 +88,7 @@ void shape_element(std::int32_t e, Form form) {
     for (int c = n + 1; c <= 10; ++c) slot(c) = 0;
   };
   const auto wedge_form = [&] {
-    const std::int32_t s3 = slot(3), s4 = slot(4), s5 = slot(5), s6 = slot(6);
-    slot(4) = s3;
-    slot(5) = s4;
-    slot(6) = s5;
-    slot(7) = s6;
-    slot(8) = s6;
+    deck_records::wedge_to_eight_slots(e);
     keep(8);
   };
   ElemRecord& rec = elem_rec[static_cast<std::size_t>(e)];
