@@ -31,18 +31,6 @@ void set_item(const char* form, const char* name, int v) { ctl(form, name).ItemI
 void set_check(const char* form, const char* name, bool v) { ctl(form, name).Checked = v; }
 void set_text_int(const char* form, const char* name, std::int32_t v) { ctl(form, name).Text = std::to_string(v); }
 
-std::vector<std::string> split_commas(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', start);
-    fields.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return fields;
-}
-
 // A colour cell: its value clamped to 1..255; a cell that is not an integer repeats `prev`.
 std::int32_t colour_cell(std::string_view cell, std::int32_t& prev) {
   if (auto v = signed_cell(cell)) prev = *v;
@@ -80,7 +68,7 @@ bool SettingsReader::header() {
   const auto commas = std::count(line.begin(), line.end(), ',');
   if (line.size() < 50 || line.size() >= 250 || commas < 35 || commas > 40)
     return stop("the first line is not a settings header");
-  const std::vector<std::string> f = split_commas(line);
+  const std::vector<std::string> f = comma_cells(line);
   const auto field = [&](std::size_t n) -> const std::string& {
     static const std::string empty;
     return n - 1 < f.size() ? f[n - 1] : empty;

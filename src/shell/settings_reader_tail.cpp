@@ -161,14 +161,7 @@ bool SettingsReader::strip() {
   for (int j = 1; j <= strip_rows_; ++j) {
     if (!next(line)) return false;
     if (j > 6) continue;
-    std::vector<std::string> texts;
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t comma = line.find(',', start);
-      texts.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-      if (comma == std::string::npos) break;
-      start = comma + 1;
-    }
+    std::vector<std::string> texts = comma_cells(line);
     texts.resize(std::max<std::size_t>(texts.size(), 5));
     for (std::string& t : texts)
       if (t.empty()) t = " ";
