@@ -46,7 +46,7 @@ bool english_tests(int i, const Word& word, int& result) {
     }
     return true;
   }
-  if (comment_line(i, J("　** Coment Line **　"))) return true;                       // 3
+  if (comment_line(i, "　** Coment Line **　")) return true;                       // 3
   if (t.b("para") && t.e("draw")) { TForm17::Set_Combo_zu(i); return true; }          // 4
   if (t.b("draw") && t.e("metor")) { TForm17::Set_Combo_zu(i); return true; }         // 5
   if (t.b("item")) { TForm2::Define_item_text_f18(i); return true; }                  // 6

@@ -256,7 +256,7 @@ bool tests_24_to_44(int i, const Tests& t) {
 
 int TForm16::Baai_wake_jap(int i, bool first) {
   pending::dispatch_line = i;
-  if (comment_line(i, J("　**コメント文**　"))) return i;
+  if (comment_line(i, "　**コメント文**　")) return i;
   if (blank_word(i)) return i;
   loop_counters();
   if (capacity_refused(i)) return i;

@@ -50,9 +50,9 @@ Word current_word() {
 
 std::string cell_lower(int c) { return words::lower(scr_field[c]); }
 
-bool comment_line(int i, const std::string& label) {
+bool comment_line(int i, const char* label) {
   if (scr_field[0] != "!") return false;
-  TForm2::Write_Message(i, label + scr_field[1]);
+  TForm2::Write_Message(i, J(label) + scr_field[1]);
   return true;
 }
 
@@ -78,11 +78,14 @@ bool capacity_refused(int i) {
 bool plain_route(int i, const Word& word) {
   // Both dispatchers end at these routines for these words whatever the state: no test in
   // front of theirs takes them, in either order of the two.
-  if (word.w == J("変数") || word.lw == "temp") {
+  // Looked up once: every statement line passes here.
+  static const std::string& variable_word = J("変数");
+  static const std::string& node_word = J("節点");
+  if (word.w == variable_word || word.lw == "temp") {
     TForm2::Set_hensuu(i);
     return true;
   }
-  if (word.w == J("節点") || word.lw == "node") {
+  if (word.w == node_word || word.lw == "node") {
     TForm2::Set_setten(i);
     return true;
   }

@@ -18,7 +18,8 @@ Word current_word();
 std::string cell_lower(int c);
 
 // ---- prologue: each returns true when it has finished the line ----
-bool comment_line(int i, const std::string& label);
+// A "!" line: its text written after the label (a UTF-8 literal); true for such a line.
+bool comment_line(int i, const char* label);
 bool blank_word(int i);
 void loop_counters();
 bool capacity_refused(int i);

@@ -99,11 +99,11 @@ std::optional<double> loop_counter_value(std::string_view name) {
 }
 
 bool name_value(int i, const Operand& operand, double& v) {
-  if (const std::int32_t k = find_variable(operand.text)) {
+  if (const std::int32_t k = find_variable(operand.text, operand.variable_at)) {
     v = var_value[k];
     return true;
   }
-  if (const std::int32_t k = find_parameter(operand.text)) {
+  if (const std::int32_t k = find_parameter(operand.text, operand.parameter_at)) {
     v = param_value[k];
     return true;
   }

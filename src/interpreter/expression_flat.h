@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "interpreter/expression_name_index.h"
+
 namespace rv::expr {
 
 // Operator characters of the language.
@@ -44,6 +46,10 @@ struct Operand {
   std::string array_name;  // Name: the text before the array index groups, if any
   double number = 0;       // Number
   int slot = -1;           // Slot
+  // Name: where the variable or parameter was last found (an operand is evaluated again
+  // and again by a loop).
+  mutable NameSlotMemo variable_at;
+  mutable NameSlotMemo parameter_at;
 };
 
 // A flat text split and classified once.

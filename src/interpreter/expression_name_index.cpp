@@ -19,6 +19,7 @@ void ScriptNameIndex::rebuild(const std::vector<std::string>& names, std::int32_
   slots_.clear();
   indexed_ = 0;
   valid_ = true;
+  ++epoch_;
   extend(names, count);
 }
 
@@ -41,6 +42,20 @@ std::int32_t ScriptNameIndex::find(std::string_view name, const std::vector<std:
   rebuild(names, count);
   it = slots_.find(name);
   return it == slots_.end() ? 0 : it->second;
+}
+
+std::int32_t ScriptNameIndex::find(std::string_view name, const std::vector<std::string>& names, std::int32_t count,
+                                   NameSlotMemo& memo) {
+  if (!valid_ || indexed_ > count) rebuild(names, count);
+  // Within one epoch the index's slot for a name never changes (appended names never take
+  // an indexed name's place): the memo answers as the index would, after the same check.
+  const std::int32_t s = memo.slot;
+  if (memo.epoch == epoch_ && s > 0 && s <= count && s < static_cast<std::int32_t>(names.size()) &&
+      same_name(names[s], name))
+    return s;
+  const std::int32_t found = find(name, names, count);
+  memo = {epoch_, found};
+  return found;
 }
 
 }  // namespace rv

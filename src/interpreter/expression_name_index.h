@@ -17,10 +17,21 @@
 
 namespace rv {
 
+// One caller's memory of the slot a name was found at (an expression operand, a line's
+// target): valid until the index is rebuilt.
+struct NameSlotMemo {
+  std::uint64_t epoch = 0;
+  std::int32_t slot = 0;
+};
+
 class ScriptNameIndex {
  public:
   // Slot of `name` among names[1..count], 0 when absent.
   std::int32_t find(std::string_view name, const std::vector<std::string>& names, std::int32_t count);
+  // The same slot, answered from `memo` while the index has not been rebuilt and the slot
+  // still holds the name: a loop looks up the same names again and again.
+  std::int32_t find(std::string_view name, const std::vector<std::string>& names, std::int32_t count,
+                    NameSlotMemo& memo);
   void invalidate() { valid_ = false; }
 
  private:
@@ -38,6 +49,7 @@ class ScriptNameIndex {
   std::unordered_map<std::string, std::int32_t, CaseHash, CaseEqual> slots_;
   std::int32_t indexed_ = 0;
   bool valid_ = false;
+  std::uint64_t epoch_ = 1;  // counts the rebuilds
 };
 
 }  // namespace rv

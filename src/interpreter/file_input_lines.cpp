@@ -43,7 +43,8 @@ bool is_file_input_word(const std::string& word) {
 
 bool may_be_file_input_line(const std::string& word) {
   const std::string_view w = word;  // compared by length first
-  return w == "if" || w == "inputfile" || w == "input_file" || scr_field[0] == J("ファイル入力");
+  static const std::string& file_input = J("ファイル入力");  // looked up once: every line asks
+  return w == "if" || w == "inputfile" || w == "input_file" || scr_field[0] == file_input;
 }
 
 int TForm3::file_input_line_check(int i) {

@@ -30,6 +30,11 @@ std::int32_t find_parameter(std::string_view name) {
   return param_index.find(name, param_name, param_count);
 }
 
+std::int32_t find_parameter(std::string_view name, NameSlotMemo& memo) {
+  if (param_count <= 0) return 0;
+  return param_index.find(name, param_name, param_count, memo);
+}
+
 void param_names_changed() { param_index.invalidate(); }
 
 void reset_script_parameters() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interpreter/expression_name_index.h"
 #include "interpreter/run_messages.h"
 
 namespace rv {
@@ -38,6 +39,8 @@ extern std::vector<std::array<std::string, 11>> param_table_name;
 
 // Slot of parameter `name` among 1..param_count (first match), 0 for none.
 std::int32_t find_parameter(std::string_view name);
+// The same, answered from the caller's memo while it holds (see ScriptNameIndex).
+std::int32_t find_parameter(std::string_view name, NameSlotMemo& memo);
 // Code that writes param_name or param_count directly calls this afterwards.
 void param_names_changed();
 

@@ -68,6 +68,11 @@ std::int32_t find_variable(std::string_view name) {
   return var_index.find(name, var_name, var_count);
 }
 
+std::int32_t find_variable(std::string_view name, NameSlotMemo& memo) {
+  if (var_count <= 0) return 0;
+  return var_index.find(name, var_name, var_count, memo);
+}
+
 std::int32_t add_variable(const std::string& name, double value, ScriptPlace at) {
   size_variable_tables();
   if (var_count + 1 >= cap_var) return 0;

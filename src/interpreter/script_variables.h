@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interpreter/expression_name_index.h"
 #include "interpreter/run_messages.h"
 
 namespace rv {
@@ -25,6 +26,8 @@ bool is_integer_name(std::string_view name);
 
 // Slot of the variable `name` (first match in table order), 0 when there is none.
 std::int32_t find_variable(std::string_view name);
+// The same, answered from the caller's memo while it holds (see ScriptNameIndex).
+std::int32_t find_variable(std::string_view name, NameSlotMemo& memo);
 // Appends a variable; its slot, or 0 when the table is full (nothing changed).
 std::int32_t add_variable(const std::string& name, double value, ScriptPlace at);
 // Code that writes var_name or var_count other than through add_variable (a parameter file

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "decks/view_run_commands.h"
 #include "interpreter/builtin_values.h"
@@ -145,6 +146,23 @@ void window_setting(int, const std::string& lower, double value, std::string& no
 
 std::string real_text(double v) { return TForm1::henkan_xxx_keta_e2(v, 10, 2); }
 
+// The slot of line i's variable (0 when it is new), remembered per line while the line
+// names the same variable: a loop sets the same variables again and again.
+std::int32_t line_variable(int i, const std::string& name) {
+  constexpr int kLines = 100000;
+  struct Target {
+    std::string name;
+    NameSlotMemo at;
+  };
+  static std::vector<Target> lines;
+  if (i < 0 || i >= kLines) return find_variable(name);
+  const auto k = static_cast<std::size_t>(i);
+  if (lines.size() <= k) lines.resize(k + 1);
+  Target& t = lines[k];
+  if (t.name != name) t = Target{name, {}};
+  return find_variable(name, t.at);
+}
+
 }  // namespace
 
 void TForm2::Set_hensuu(int i) {
@@ -152,13 +170,14 @@ void TForm2::Set_hensuu(int i) {
   const std::string& value_text = scr_field[2];
   const bool as_default = name.size() >= 2 && name.front() == '(' && name.back() == ')';
   if (as_default) name = name.substr(1, name.size() - 2);
-  const std::int32_t existing = jtarget_j(name, 3);
+  const std::int32_t existing = line_variable(i, name);
   if (script_window_shown() && !variable_checks_pass(i, name, value_text)) return;
 
   double value = 0;
   bool integer = false;
-  std::string label, note;
-  if (words::lower_is(value_text, "tid_to_k")) {
+  std::string note;
+  const bool from_table = words::lower_is(value_text, "tid_to_k");  // such a value carries no kind label
+  if (from_table) {
     value = table_read ? TForm5::tid12_to_k(i, Buf_To_Float(i, scr_field[3]), Buf_To_Float(i, scr_field[4])) : 0.0;
   } else {
     if (special_name_form(i, name)) return;
@@ -167,9 +186,7 @@ void TForm2::Set_hensuu(int i) {
     integer = is_integer_name(name);
     if (integer) {
       value = Roundoff(i, value_text, value);
-      label = en() ? "(Integer) " : J("(整数) ");
     } else {
-      label = en() ? "(Real) " : J("(実数) ");
       if (!name.empty() && (name[0] == 'w' || name[0] == 'W')) window_setting(i, words::lower(name), value, note);
     }
   }
@@ -202,6 +219,9 @@ void TForm2::Set_hensuu(int i) {
   }
 
   const std::string v = integer ? num(Roundoff(shown)) : real_text(shown);
+  const std::string label = from_table ? std::string()
+                            : integer ? (en() ? std::string("(Integer) ") : J("(整数) "))
+                                      : (en() ? std::string("(Real) ") : J("(実数) "));
   std::string message = en() ? "Temporary " + label + name + " has been set to " + v + " .  " + note
                              : J("変数 ") + label + name + J(" を ") + v + J(" に設定しました。 ") + note;
   if (card_check_count > 0) message += " " + TForm3::check_NE_CARD_ALL(i);

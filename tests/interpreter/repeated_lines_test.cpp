@@ -91,6 +91,13 @@ TEST_F(RepeatedLines, GiveTheDeckOfTheSameStatementsWrittenOutOnce) {
         "  A=i/6", "  node,34+i,a,A,a*A", "loopend1"},
        {"temp,q,1/3", "変数,r,2/7+1", "node,31,q,r,q*r", "節点,33,r,q,r/q", "a=1/6", "node,35,a,a,a*a",
         "q=2/3", "r=2/7+2", "node,32,q,r,q*r", "node,34,r,q,r/q", "a=2/6", "node,36,a,a,a*a"}},
+      {"a parameter's name taken by a variable between passes",
+       {"p==2", "loop1,i=1,i=2", "  node,50+i,p*i,i,0", "  p=5", "loopend1"},
+       {"p==2", "node,51,p*1,1,0", "p=5", "node,52,p*2,2,0", "p=5"}},
+      {"another variable set on the same line number of a chained file",
+       {"loop1,i=1,i=2", "  g=i/7", "loopend1", "inputfile,sub", "node,5,g,h,G*H"},
+       {"g=1/7", "g=2/7", "h=1/9", "h=2/9", "node,5,g,h,G*H"},
+       {{"sub", {"!a", "!b", "loop1,i=1,i=2", "  h=i/9", "loopend1", "end"}}}},
   };
   int k = 0;
   for (const Case& c : cases) {
