@@ -3,7 +3,11 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer. The sanitizer run leaves out the desktop
 # tests (tests/gui): they drive the whole program through Xvfb one at a time, and the code
 # they reach is run under the sanitizers by the other tests; the normal run keeps them.
-# A test that runs longer than 15 minutes fails instead of holding the run.
+# The normal run starts each test in a process of its own; the sanitizer run runs each test
+# binary as 4 processes that share its tests (RV_TEST_SHARDS), since a sanitized process
+# takes about half a second to start, which over the ~1,700 tests was half of its time.
+# A test (in the sanitizer run, a shard) that runs longer than 15 minutes fails instead of
+# holding the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -20,4 +24,4 @@ echo "== build and test"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== build and test with sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_TEST_SKIP=gui
+  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_TEST_SKIP=gui -DRV_TEST_SHARDS=4
