@@ -27,6 +27,13 @@ std::string case_name(const std::string& folder) {
   return cut == std::string::npos ? f : f.substr(cut + 1);
 }
 
+bool real_word(std::string_view word, double& v) {
+  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+  if (word.empty()) return false;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  return ec == std::errc() && end == word.data() + word.size();
+}
+
 }  // namespace rv::openfoam
 
 namespace rv::TForm3 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace rv::TForm3 {
 
@@ -33,5 +34,8 @@ namespace rv::openfoam {
 std::string case_folder();
 // The last name of a folder path.
 std::string case_name(const std::string& folder);
+// A word that is wholly a real as OpenFOAM and its VTK files write it (a '+' before it
+// allowed); false for anything else and an empty word.
+bool real_word(std::string_view word, double& v);
 
 }  // namespace rv::openfoam

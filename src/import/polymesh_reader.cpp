@@ -6,6 +6,7 @@
 
 #include "import/import_messages.h"
 #include "import/item_progress.h"
+#include "import/openfoam_case.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/line_stream.h"
@@ -34,13 +35,6 @@ std::string_view trim(std::string_view s) {
 }
 
 bool whole_number(std::string_view s, std::int64_t& v) {
-  if (s.empty()) return false;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && end == s.data() + s.size();
-}
-
-bool real_number(std::string_view s, double& v) {
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return false;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   return ec == std::errc() && end == s.data() + s.size();
@@ -112,7 +106,7 @@ void read_points(MeshFile& f, std::int64_t max_items, PolyMesh& mesh, ItemProgre
       rest = trim(rest);
       const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
       double v = 0;
-      if (!real_number(rest.substr(0, end), v)) f.bad(line);
+      if (!openfoam::real_word(rest.substr(0, end), v)) f.bad(line);
       mesh.xyz.push_back(v);
       rest = rest.substr(end);
     }

@@ -3,7 +3,6 @@
 #include "results/post_panel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -66,13 +65,6 @@ namespace rv::TForm6 {
 
 namespace {
 
-bool real_of(std::string_view s, double& v) {
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && end == s.data() + s.size();
-}
-
 // Characters `from` (1-based) to r - 1 of the line, every blank removed.
 std::string time_text(std::string_view line, std::size_t from, std::size_t r) {
   std::string out;
@@ -104,7 +96,7 @@ void find_last_time(const std::string& case_folder) {
   std::string best_name;
   for (const platform::DirEntry& e : *entries) {
     double t = 0;
-    if (!e.is_dir || !real_of(e.name, t)) continue;
+    if (!e.is_dir || !openfoam::real_word(e.name, t)) continue;
     const double k = step != 0 ? (t - start) / step : (t == start ? 0 : -1);
     const double whole = std::round(k);
     if (whole < 0 || whole > static_cast<double>(n) || std::fabs(k - whole) > 1e-6) continue;
@@ -197,7 +189,7 @@ bool Read_controlDict(const std::string& data) {
       if (!l.starts_with(t.word)) continue;
       const std::string text = time_text(line, n + 1, r);
       double v = 0;
-      if (!real_of(text, v)) {
+      if (!openfoam::real_word(text, v)) {
         results::report_result_error(
             "The time \"" + utf8(text) + "\" is not a number: " + utf8(data) + ", line " + std::to_string(in.line_number()),
             "時間 \"" + utf8(text) + "\" が数値ではありません: " + utf8(data) + ", " + std::to_string(in.line_number()) + " 行");
@@ -226,7 +218,7 @@ bool Read_result_Openfoam() {
   } else if (name == "system") {
     if (platform::file_exists(data_folder + "\\controlDict") && !Read_controlDict(data_folder + "\\controlDict")) return false;
     found = !dtime_folder.empty() && platform::dir_exists(case_folder + dtime_folder);
-  } else if (real_of(data_name, t)) {
+  } else if (openfoam::real_word(data_name, t)) {
     found = true;
   }
   if (!found) {
