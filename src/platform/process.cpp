@@ -74,19 +74,9 @@ class SpawnSetup {
 
   // Returns 0 or an errno value.
   int configure(const std::string& host_cwd) {
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigfillset(&defaults);
-    sigdelset(&defaults, SIGKILL);
-    sigdelset(&defaults, SIGSTOP);
     int err = posix_spawn_file_actions_addchdir_np(&actions_, host_cwd.c_str());
     if (!err) err = posix_spawn_file_actions_addclosefrom_np(&actions_, 3);
-    if (!err) err = posix_spawnattr_setsigmask(&attr_, &none);
-    if (!err) err = posix_spawnattr_setsigdefault(&attr_, &defaults);
-    if (!err) err = posix_spawnattr_setpgroup(&attr_, 0);
-    if (!err) {
-      err = posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-    }
+    if (!err) err = set_child_attributes(&attr_);
     return err;
   }
 
@@ -99,6 +89,19 @@ class SpawnSetup {
 };
 
 }  // namespace
+
+int set_child_attributes(posix_spawnattr_t* attr) {
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  sigfillset(&defaults);
+  sigdelset(&defaults, SIGKILL);
+  sigdelset(&defaults, SIGSTOP);
+  int err = posix_spawnattr_setsigmask(attr, &none);
+  if (!err) err = posix_spawnattr_setsigdefault(attr, &defaults);
+  if (!err) err = posix_spawnattr_setpgroup(attr, 0);
+  if (!err) err = posix_spawnattr_setflags(attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+  return err;
+}
 
 std::optional<Process> spawn_process(const std::vector<std::string>& argv, std::string_view working_folder,
                                      std::string* error) {

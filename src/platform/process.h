@@ -6,6 +6,7 @@
 // with default signal handling, an empty signal mask, and no descriptors beyond 0, 1 and 2.
 #pragma once
 
+#include <spawn.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -72,5 +73,9 @@ std::optional<std::filesystem::path> find_on_path(const std::string& name, const
 std::optional<Process> spawn_host_process(const std::vector<std::string>& host_argv, const std::string& host_cwd,
                                           const std::vector<std::string>* environment,
                                           std::string* error = nullptr);
+
+// The attributes every started child gets: no blocked signal, every signal but SIGKILL and
+// SIGSTOP at its default, and a process group of its own. Returns 0 or an errno value.
+int set_child_attributes(posix_spawnattr_t* attr);
 
 }  // namespace rv::platform
