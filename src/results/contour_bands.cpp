@@ -249,10 +249,7 @@ void report_bands() {
     StatusBar1.Panels[0].Text = " " + item + "　分布図描画";
     return;
   }
-  const std::string none = "選択された要素は、ありません。";
-  if (sel_elem_list_lines.empty()) sel_elem_list_lines.push_back(none);
-  else sel_elem_list_lines[0] = none;
-  StatusBar1.Panels[0].Text = " " + none;
+  report_no_selected_elements();
 }
 
 // Steps 6 and 7 of the picture: depth keys, back flags and the back-to-front order.

@@ -291,10 +291,7 @@ void Read_VTKG2Click() {
   }
   const std::string remembered = path_input_folder;
   path_input_folder = vtk + "\\";
-  node_label_offset = 0;
-  Read_VTKG.Checked = true;
-  read_nisa_nas_rr(".vtk");
-  Read_VTKG.Checked = false;
+  Read_VTKGClick();
   path_input_folder = remembered;
 }
 

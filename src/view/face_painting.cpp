@@ -283,13 +283,17 @@ void write_selection_status(bool found) {
     StatusBar1.Panels[0].Text = " ";
     return;
   }
+  report_no_selected_elements();
+}
+
+}  // namespace
+
+void report_no_selected_elements() {
   const std::string none = "選択された要素は、ありません。";
   if (sel_elem_list_lines.empty()) sel_elem_list_lines.push_back(none);
   else sel_elem_list_lines[0] = none;
   StatusBar1.Panels[0].Text = " " + none;
 }
-
-}  // namespace
 
 void report_face_selection(bool found) {
   write_selection_status(found);

@@ -47,5 +47,7 @@ void Byouga_axis_entry(std::int32_t e, bool filled_heads);
 // After a face painting: the status text (or the no-selection message) and the copy of the
 // back buffer to the window.
 void report_face_selection(bool found);
+// The no-selection message, in the status bar and as the first line of the element list.
+void report_no_selected_elements();
 
 }  // namespace rv::TForm1
