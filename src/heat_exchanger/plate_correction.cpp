@@ -23,6 +23,7 @@
 #include "selection/edge_list.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
+#include "shell/vec3.h"
 
 namespace rv {
 
@@ -111,11 +112,9 @@ class NodeGrid {
   std::unordered_map<std::uint64_t, std::vector<std::int32_t>> cells_;
 };
 
-Point minus(const Point& a, const Point& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Point cross(const Point& a, const Point& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-double dot(const Point& a, const Point& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using vec3::cross;
+using vec3::dot;
+using vec3::minus;
 
 // The normal of a quadrilateral of node slots (cross product of its diagonals).
 Point quad_normal(const std::array<std::int32_t, 4>& q) {

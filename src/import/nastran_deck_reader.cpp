@@ -18,6 +18,7 @@
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 #include "shell/ui_flags.h"
+#include "shell/vec3.h"
 #include "view/model_counts.h"
 
 namespace rv {
@@ -39,10 +40,8 @@ using words::num;
 
 using Vec = std::array<double, 3>;
 
-Vec sub(const Vec& a, const Vec& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Vec cross(const Vec& a, const Vec& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
+using vec3::cross;
+using vec3::minus;
 std::optional<Vec> unit(const Vec& a) {
   const double n = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
   if (!(n > 1e-300)) return std::nullopt;
@@ -346,8 +345,8 @@ void NastranDeckReader::coordinate_card(char kind) {
     *c = global_point(rid, *c);
     if (run_.failed()) return;
   }
-  const auto ez = unit(sub(b, a));
-  const auto ey = ez ? unit(cross(*ez, sub(*c, a))) : std::nullopt;
+  const auto ez = unit(minus(b, a));
+  const auto ey = ez ? unit(cross(*ez, minus(*c, a))) : std::nullopt;
   if (!ez || !ey) throw LineError("The points A, B and C of coordinate system " + num(cid) + " do not make axes");
   s.origin = a;
   s.ez = *ez;
