@@ -17,6 +17,7 @@
 #include "mesh/node_table.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "shell/text_split.h"
 #include "shell/ui_flags.h"
 #include "shell/vec3.h"
 #include "view/model_counts.h"
@@ -90,15 +91,7 @@ double to_real(std::string_view s) { return deck_text::parse_real(trim(s)); }
 std::vector<std::string> free_fields(std::string_view line) {
   std::string compressed;
   deck_text::compress_into(line, compressed);
-  std::vector<std::string> f;
-  std::size_t pos = 0;
-  for (;;) {
-    const std::size_t comma = compressed.find(',', pos);
-    f.push_back(compressed.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos));
-    if (comma == std::string::npos) break;
-    pos = comma + 1;
-  }
-  return f;
+  return split_at(compressed, ',');
 }
 
 // A line of blank-separated fields written with commas: every run of blanks between two

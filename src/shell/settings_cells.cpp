@@ -83,16 +83,4 @@ std::optional<double> real_cell(std::string_view s) {
   return v;
 }
 
-std::vector<std::string> comma_cells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', start);
-    cells.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return cells;
-}
-
 }  // namespace rv::settings

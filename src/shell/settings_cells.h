@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace rv::settings {
 
@@ -25,9 +24,6 @@ std::string real_text(double v);
 
 // Characters from (1-based) to `to` of s; the part that lies inside s.
 std::string_view chars(std::string_view s, std::size_t from, std::size_t to);
-
-// The comma-separated cells of a line, in order; a comma at the end gives an empty last cell.
-std::vector<std::string> comma_cells(const std::string& line);
 
 // The value of a cell that passes the signed-integer test (blanks around allowed).
 std::optional<std::int32_t> signed_cell(std::string_view s);

@@ -17,6 +17,7 @@
 #include "shell/settings_controls.h"
 #include "shell/settings_values.h"
 #include "shell/solver_detection.h"
+#include "shell/text_split.h"
 #include "shell/window_colours.h"
 #include "shell/instance_control.h"
 #include "view/view_navigation.h"
@@ -68,7 +69,7 @@ bool SettingsReader::header() {
   const auto commas = std::count(line.begin(), line.end(), ',');
   if (line.size() < 50 || line.size() >= 250 || commas < 35 || commas > 40)
     return stop("the first line is not a settings header");
-  const std::vector<std::string> f = comma_cells(line);
+  const std::vector<std::string> f = split_at(line, ',');
   const auto field = [&](std::size_t n) -> const std::string& {
     static const std::string empty;
     return n - 1 < f.size() ? f[n - 1] : empty;

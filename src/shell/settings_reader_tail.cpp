@@ -22,6 +22,7 @@
 #include "shell/settings_reader.h"
 #include "shell/settings_values.h"
 #include "shell/solver_detection.h"
+#include "shell/text_split.h"
 #include "view/view_navigation.h"
 #include "view/view_neighbours.h"
 
@@ -161,7 +162,7 @@ bool SettingsReader::strip() {
   for (int j = 1; j <= strip_rows_; ++j) {
     if (!next(line)) return false;
     if (j > 6) continue;
-    std::vector<std::string> texts = comma_cells(line);
+    std::vector<std::string> texts = split_at(line, ',');
     texts.resize(std::max<std::size_t>(texts.size(), 5));
     for (std::string& t : texts)
       if (t.empty()) t = " ";
