@@ -14,6 +14,7 @@
 #include "shell/settings_controls.h"
 #include "shell/settings_values.h"
 #include "view/main_window.h"
+#include "view/screen_pixels.h"
 #include "view/view_state.h"
 
 namespace rv {
@@ -32,14 +33,9 @@ AxisButtonState& AxisButtonState::operator=(bool lowered) {
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using view::pixel_half_even;
 
-// Nearest whole pixel, halves to even; far points held where the canvas can still clip them.
-int whole(double v) {
-  if (!(v > -1e9)) return -1000000000;
-  if (!(v < 1e9)) return 1000000000;
-  return static_cast<int>(std::nearbyint(v));
-}
+constexpr double kDeg = std::numbers::pi / 180.0;
 
 double marker_size() { return view_axis_marker[0][0]; }
 double arc_inner() { return view_axis_marker[1][0]; }
@@ -252,7 +248,8 @@ void draw_frame_lines(platform::TCanvas& c) {
   const int lines = std::min<int>(std::abs(view_frame_state), static_cast<int>(view_frame_box.size()));
   for (int k = view_frame_state < 0 ? 12 : 0; k < lines; ++k) {
     const auto& rec = view_frame_box[static_cast<std::size_t>(k)];
-    pieced_line(c, {whole(rec[3]), whole(rec[4])}, {whole(rec[9]), whole(rec[10])}, 4);
+    pieced_line(c, {pixel_half_even(rec[3]), pixel_half_even(rec[4])},
+                {pixel_half_even(rec[9]), pixel_half_even(rec[10])}, 4);
   }
 }
 
@@ -271,7 +268,7 @@ std::array<double, 3> view_point(double x, double y, double z) {
 
 platform::TPoint marker_point(double x, double y, double z) {
   const auto p = view_point(x, y, z);
-  return {whole(p[0]), whole(p[1])};
+  return {pixel_half_even(p[0]), pixel_half_even(p[1])};
 }
 
 void reset_axes() {

@@ -17,6 +17,7 @@
 #include "view/main_window.h"
 #include "view/node_pictures.h"
 #include "view/projection.h"
+#include "view/screen_pixels.h"
 #include "view/view_navigation.h"
 #include "view/view_state.h"
 
@@ -32,16 +33,11 @@ namespace {
 
 using platform::Bevel;
 using platform::TPoint;
-
-int whole(double v) {
-  if (!(v > -1e9)) return -1000000000;
-  if (!(v < 1e9)) return 1000000000;
-  return static_cast<int>(std::lround(v));
-}
+using view::pixel_half_away;
 
 TPoint projected(double x, double y, double z) {
   TForm1::Kaiten_xyz(x, y, z);
-  return {whole(view_point_xy[0]), whole(view_point_xy[1])};
+  return {pixel_half_away(view_point_xy[0]), pixel_half_away(view_point_xy[1])};
 }
 
 void button_look(platform::WidgetState& b) {
@@ -96,7 +92,7 @@ void draw_kousoku(bool /*f11*/) {
     const std::int32_t n = mesh::node_slot(entry.node);
     if (n < 1 || node_flag.at(n, 1) == 0) continue;
     define_ux(entry.code);
-    const TPoint apex{whole(node_xyz.at(n, 4)), whole(node_xyz.at(n, 5))};
+    const TPoint apex{pixel_half_away(node_xyz.at(n, 4)), pixel_half_away(node_xyz.at(n, 5))};
     const auto P = deformed_position(n);
     for (std::size_t d = 1; d <= 3; ++d) {
       if (!view_constraint_dof[d]) continue;

@@ -12,6 +12,7 @@
 #include "shell/model_tables.h"
 #include "view/colour_settings_window.h"
 #include "view/main_window.h"
+#include "view/screen_pixels.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
 
@@ -72,17 +73,10 @@ namespace {
 
 using platform::TColor;
 using platform::TPoint;
+using view::pixel_half_even;
 
 constexpr TColor kSelectionRed = platform::rgb(255, 0, 0);
 constexpr TColor kTubeGrey = platform::rgb(120, 120, 120);
-
-// A screen coordinate in whole pixels, halves to even; points far outside the picture are
-// held at a distance the canvas can still clip.
-int round_px(double v) {
-  if (!(v > -1e9)) return -1000000000;
-  if (!(v < 1e9)) return 1000000000;
-  return static_cast<int>(std::nearbyint(v));
-}
 
 // Everything a face's colour decision reads, gathered once per face.
 struct FaceLook {
@@ -210,7 +204,7 @@ class Painter {
 
   void corners(const FaceEntry& e, TPoint (&p)[4]) const {
     for (int c = 0; c < 4; ++c)
-      p[c] = {round_px(node_xyz.at(e.corner[c], 4)), round_px(node_xyz.at(e.corner[c], 5))};
+      p[c] = {pixel_half_even(node_xyz.at(e.corner[c], 4)), pixel_half_even(node_xyz.at(e.corner[c], 5))};
   }
 
   void fill_face(const FaceEntry& e, TColor fill) {
@@ -232,8 +226,8 @@ class Painter {
   void quarters(const FaceEntry& e) {
     double x[4], y[4];
     for (int c = 0; c < 4; ++c) x[c] = node_xyz.at(e.corner[c], 4), y[c] = node_xyz.at(e.corner[c], 5);
-    auto mid = [&](int a, int b) { return TPoint{round_px((x[a] + x[b]) / 2), round_px((y[a] + y[b]) / 2)}; };
-    const TPoint C{round_px((x[0] + x[1] + x[2] + x[3]) / 4), round_px((y[0] + y[1] + y[2] + y[3]) / 4)};
+    auto mid = [&](int a, int b) { return TPoint{pixel_half_even((x[a] + x[b]) / 2), pixel_half_even((y[a] + y[b]) / 2)}; };
+    const TPoint C{pixel_half_even((x[0] + x[1] + x[2] + x[3]) / 4), pixel_half_even((y[0] + y[1] + y[2] + y[3]) / 4)};
     TPoint P[4];
     corners(e, P);
     const TPoint M12 = mid(0, 1), M23 = mid(1, 2), M34 = mid(2, 3), M41 = mid(3, 0);
@@ -249,8 +243,8 @@ class Painter {
     }
   }
 
-  int X(int q, int line) const { return round_px(view_axis_points[q - 1][9 + line - 1]); }
-  int Y(int q, int line) const { return round_px(view_axis_points[q - 1][12 + line - 1]); }
+  int X(int q, int line) const { return pixel_half_even(view_axis_points[q - 1][9 + line - 1]); }
+  int Y(int q, int line) const { return pixel_half_even(view_axis_points[q - 1][12 + line - 1]); }
 
   void segment(int line, int from, int to) {
     const int rows = static_cast<int>(view_axis_points.size());

@@ -20,6 +20,7 @@
 #include "view/constraint_markers.h"
 #include "view/face_painting.h"
 #include "view/main_window.h"
+#include "view/screen_pixels.h"
 #include "view/selection_status.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
@@ -30,16 +31,10 @@ namespace {
 
 using platform::TCanvas;
 using platform::TColor;
+using view::pixel_half_away;
 
-// A screen coordinate rounded half away from zero, far points held where clipping works.
-int whole(double v) {
-  if (!(v > -1e9)) return -1000000000;
-  if (!(v < 1e9)) return 1000000000;
-  return static_cast<int>(std::lround(v));
-}
-
-int sx(std::int32_t i) { return whole(node_xyz.at(i, 4)); }
-int sy(std::int32_t i) { return whole(node_xyz.at(i, 5)); }
+int sx(std::int32_t i) { return pixel_half_away(node_xyz.at(i, 4)); }
+int sy(std::int32_t i) { return pixel_half_away(node_xyz.at(i, 5)); }
 
 bool numbers_on() { return TForm4::v_bangou.BevelOuter == platform::Bevel::Lowered; }
 

@@ -11,6 +11,7 @@
 #include "view/colour_settings_window.h"
 #include "view/face_painting.h"
 #include "view/main_window.h"
+#include "view/screen_pixels.h"
 #include "view/view_state.h"
 
 namespace rv {
@@ -18,6 +19,7 @@ namespace rv {
 namespace {
 
 using platform::TColor;
+using view::pixel_half_even;
 
 // The light along one axis: the contrast table of that axis and the signs of the normal.
 struct Light {
@@ -170,15 +172,10 @@ class ShadedPainter {
     canvas_.Pen.Color = fill;
   }
 
-  static int px(double v) {
-    if (!(v > -1e9)) return -1000000000;
-    if (!(v < 1e9)) return 1000000000;
-    return static_cast<int>(std::nearbyint(v));
-  }
-
   void fill_face(const FaceEntry& f, TColor fill) {
     platform::TPoint p[4];
-    for (int c = 0; c < 4; ++c) p[c] = {px(node_xyz.at(f.corner[c], 4)), px(node_xyz.at(f.corner[c], 5))};
+    for (int c = 0; c < 4; ++c)
+      p[c] = {pixel_half_even(node_xyz.at(f.corner[c], 4)), pixel_half_even(node_xyz.at(f.corner[c], 5))};
     canvas_.Brush.Color = fill;
     canvas_.Polygon(p);
   }
