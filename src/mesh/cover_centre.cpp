@@ -140,22 +140,6 @@ void close_frame(const Frame& f, std::int32_t core_first, const std::vector<std:
     for (std::int32_t s = TForm2::bunc[0] + 1; s <= node_count; ++s) mesh::turn_node(s, f.theta0);
 }
 
-bool room_for(int i, std::int64_t first, std::int64_t nodes, std::int64_t elements) {
-  if (!mesh::label_in_range(first) || !mesh::label_in_range(first + nodes - 1)) {
-    mesh::say_node_number_range(i);
-    return false;
-  }
-  if (!mesh::node_room(nodes)) {
-    mesh::say_node_table_full(i);
-    return false;
-  }
-  if (!mesh::elem_room(elements)) {
-    mesh::say_elem_table_full(i);
-    return false;
-  }
-  return true;
-}
-
 // Quarter pattern: the corner row k of the arc.
 std::int32_t quarter_corner(const Frame& f, std::int32_t& a, bool& grading) {
   const std::int32_t e4 = statement_int(f.i, 4);
@@ -202,7 +186,7 @@ bool TForm2::Cover_make_90(int i, std::int32_t nstart, bool boko, bool Rev, doub
     return false;
   }
   const std::int32_t v = n - k;  // columns: arc rows k + 1 .. n
-  if (!room_for(i, nstart, static_cast<std::int64_t>(k + 1) * v, static_cast<std::int64_t>(k) * (v - 1))) return false;
+  if (!mesh::room_for_block(i, nstart, static_cast<std::int64_t>(k + 1) * v, static_cast<std::int64_t>(k) * (v - 1))) return false;
   turn_into_frame(f);
   const std::int32_t o = f.last_layer(1), t = f.last_layer(k + 1), u = f.last_layer(n);
   if (a > 1) {
@@ -311,7 +295,7 @@ bool TForm2::cover_make_180(int i, std::int32_t nstart, bool boko, bool Rev, dou
   }
   const std::int32_t cols = n - 2 * q;  // columns: arc rows q + 1 .. n - q
   const std::int32_t v = q + 1;
-  if (!room_for(i, nstart, static_cast<std::int64_t>(cols) * v, static_cast<std::int64_t>(cols - 1) * q)) return false;
+  if (!mesh::room_for_block(i, nstart, static_cast<std::int64_t>(cols) * v, static_cast<std::int64_t>(cols - 1) * q)) return false;
   turn_into_frame(f);
   const std::int32_t m = f.last_layer(1), o = f.last_layer(q + 1), t = f.last_layer(n - q), u = f.last_layer(n);
   const double rm = first_radius(f, 1), ru = first_radius(f, n);

@@ -93,18 +93,7 @@ bool TForm2::make_cover(int i, std::int32_t istart, int type_5B, double sr, bool
     return false;
   }
   const std::int64_t layer_nodes = static_cast<std::int64_t>(n) * (p - 1 + s);
-  if (!mesh::label_in_range(istart) || !mesh::label_in_range(istart + layer_nodes - 1)) {
-    mesh::say_node_number_range(i);
-    return false;
-  }
-  if (!mesh::node_room(layer_nodes)) {
-    mesh::say_node_table_full(i);
-    return false;
-  }
-  if (!mesh::elem_room(static_cast<std::int64_t>(n - 1) * std::max(p + s - 2, 0))) {
-    mesh::say_elem_table_full(i);
-    return false;
-  }
+  if (!mesh::room_for_block(i, istart, layer_nodes, static_cast<std::int64_t>(n - 1) * std::max(p + s - 2, 0))) return false;
   bunc[0] = node_count;
   std::int64_t label = istart;
   const std::int32_t first_slot = node_count + 1;

@@ -4,6 +4,7 @@
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
+#include "mesh/node_table.h"
 #include "shell/capacities.h"
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
@@ -35,6 +36,22 @@ void say_elem_table_full(int i) {
 void say_node_number_range(int i) {
   say(i, "ERROR ERROR  NODE NUMBER LESS THAN 0 or Greater than " + num(cap_node_label) + " is not acceptable",
       words::J("エラー　節点番号上限 ") + num(cap_node_label) + words::J(" を超えました  または　節点番号がゼロ以下です"));
+}
+
+bool room_for_block(int i, std::int64_t first, std::int64_t nodes, std::int64_t elements) {
+  if (!label_in_range(first) || !label_in_range(first + nodes - 1)) {
+    say_node_number_range(i);
+    return false;
+  }
+  if (!node_room(nodes)) {
+    say_node_table_full(i);
+    return false;
+  }
+  if (!elem_room(elements)) {
+    say_elem_table_full(i);
+    return false;
+  }
+  return true;
 }
 
 void say_count_past_tables(int i, std::int64_t count) {

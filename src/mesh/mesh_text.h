@@ -24,6 +24,9 @@ std::string num(long long value);
 void say_node_table_full(int i);
 void say_elem_table_full(int i);
 void say_node_number_range(int i);
+// Room for a block of new nodes labelled first .. first + nodes - 1 and `elements` new
+// elements: false, with the refusal said, when a label is out of range or a table is full.
+bool room_for_block(int i, std::int64_t first, std::int64_t nodes, std::int64_t elements);
 // A repeat count above the node and element capacity: no repetition could ever fill more.
 void say_count_past_tables(int i, std::int64_t count);
 

@@ -94,18 +94,7 @@ void TForm2::make_wakka(int i, double sr) {
   const std::int64_t count = static_cast<std::int64_t>(made.size());
   const std::int64_t bands = count / n - 1;
   const bool closed = swept > 300;
-  if (!mesh::label_in_range(first) || !mesh::label_in_range(first + count - 1)) {
-    mesh::say_node_number_range(i);
-    return;
-  }
-  if (!mesh::node_room(count)) {
-    mesh::say_node_table_full(i);
-    return;
-  }
-  if (!mesh::elem_room(bands * n)) {
-    mesh::say_elem_table_full(i);
-    return;
-  }
+  if (!mesh::room_for_block(i, first, count, bands * n)) return;
   for (std::int64_t q = 0; q < count; ++q)
     mesh::set_node_position(mesh::take_node_slot(static_cast<std::int32_t>(first + q)), made[static_cast<std::size_t>(q)]);
   std::int64_t c = first - 1;

@@ -180,18 +180,7 @@ void sweep_strip(int i, const StripForm& form) {
     edge_count = R;
   }
   const std::int64_t nodes = static_cast<std::int64_t>(R) * (a + 1);
-  if (!mesh::label_in_range(first) || !mesh::label_in_range(first + nodes - 1)) {
-    mesh::say_node_number_range(i);
-    return;
-  }
-  if (!mesh::node_room(nodes)) {
-    mesh::say_node_table_full(i);
-    return;
-  }
-  if (!mesh::elem_room(static_cast<std::int64_t>(a) * (R - 1))) {
-    mesh::say_elem_table_full(i);
-    return;
-  }
+  if (!mesh::room_for_block(i, first, nodes, static_cast<std::int64_t>(a) * (R - 1))) return;
   // The line's positions first: a new number may overwrite a line node in place.
   std::vector<std::array<double, 3>> base(static_cast<std::size_t>(R) + 1);
   for (std::int32_t p = 1; p <= R; ++p) base[static_cast<std::size_t>(p)] = mesh::node_position(line[static_cast<std::size_t>(p)]);
