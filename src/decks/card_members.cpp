@@ -42,52 +42,48 @@ std::int32_t walk_set_elements(const CardSink& out, std::int32_t set, std::int32
 
 namespace {
 
-// Sorts keys, all different, by their upper 32 bits (the number), keeping the order of keys
-// with the same number: a radix sort of three passes of 11 bits, in time linear in the keys,
-// a pass skipped when every key has the same digit. Keys that come in rising order of their
-// lower bits (the slots) so end in the order a full sort gives.
-void sort_by_number(std::vector<std::uint64_t>& keys) {
+// Sorts slots by their node numbers, keeping the order of slots with the same number: a radix
+// sort of three passes of 11 bits, in time linear in the slots, a pass skipped when every
+// number has the same digit there.
+void sort_by_number(large_vector<std::int32_t>& slots) {
   constexpr int kBits = 11;
-  constexpr std::size_t kBuckets = std::size_t{1} << kBits;
-  std::vector<std::uint64_t> other(keys.size());
+  constexpr std::uint32_t kBuckets = 1u << kBits;
+  const auto digit = [](std::int32_t s, int shift) {
+    return ((static_cast<std::uint32_t>(node_label[static_cast<std::size_t>(s)]) ^ 0x8000'0000u) >> shift) & (kBuckets - 1);
+  };
+  large_vector<std::int32_t> other(slots.size());
   std::vector<std::size_t> start(kBuckets);
-  for (int shift = 32; shift < 64; shift += kBits) {
+  for (int shift = 0; shift < 32; shift += kBits) {
     std::fill(start.begin(), start.end(), 0);
-    for (const std::uint64_t k : keys) ++start[(k >> shift) & (kBuckets - 1)];
-    if (std::find(start.begin(), start.end(), keys.size()) != start.end()) continue;
+    for (const std::int32_t s : slots) ++start[digit(s, shift)];
+    if (std::find(start.begin(), start.end(), slots.size()) != start.end()) continue;
     std::size_t at = 0;
-    for (std::size_t& s : start) at += std::exchange(s, at);
-    for (const std::uint64_t k : keys) other[start[(k >> shift) & (kBuckets - 1)]++] = k;
-    keys.swap(other);
+    for (std::size_t& first : start) at += std::exchange(first, at);
+    for (const std::int32_t s : slots) other[start[digit(s, shift)]++] = s;
+    slots.swap(other);
   }
 }
 
 }  // namespace
 
-std::vector<std::int32_t> set_node_slots(std::int32_t set, bool by_number) {
-  std::vector<std::int32_t> slots;
+large_vector<std::int32_t> set_node_slots(std::int32_t set, bool by_number) {
+  large_vector<std::int32_t> slots;
   slots.reserve(static_cast<std::size_t>(std::max(node_count, 0)));
   for (std::int32_t s = 1; s <= node_count; ++s)
     if (is_set_member(s, set)) slots.push_back(s);
-  const auto by_label = [](std::int32_t a, std::int32_t b) { return node_label[a] < node_label[b]; };
   // Slots already in strictly rising number order (a model made in order) have that order
   // only: the sort is skipped.
   const auto not_rising = [](std::int32_t a, std::int32_t b) { return node_label[a] >= node_label[b]; };
   if (!by_number || std::adjacent_find(slots.begin(), slots.end(), not_rising) == slots.end()) return slots;
-  // Numbers and slots packed in one word sort without looking up the numbers; with every
-  // number once (a sound model) that order is the only one.
-  std::vector<std::uint64_t> keys;
-  keys.reserve(slots.size());
-  for (const std::int32_t s : slots)
-    keys.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(node_label[s]) ^ 0x8000'0000u) << 32 |
-                   static_cast<std::uint32_t>(s));
-  sort_by_number(keys);
-  const auto same_number = [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; };
-  if (std::adjacent_find(keys.begin(), keys.end(), same_number) != keys.end()) {
-    std::sort(slots.begin(), slots.end(), by_label);
-    return slots;
+  // With every number once (a sound model) the order by number is the only one.
+  sort_by_number(slots);
+  const auto same_number = [](std::int32_t a, std::int32_t b) { return node_label[a] == node_label[b]; };
+  if (std::adjacent_find(slots.begin(), slots.end(), same_number) != slots.end()) {
+    // A number used twice: the order of slots of one number is the one the sort by number
+    // alone gives, from the slots in their own order.
+    std::sort(slots.begin(), slots.end());
+    std::sort(slots.begin(), slots.end(), [](std::int32_t a, std::int32_t b) { return node_label[a] < node_label[b]; });
   }
-  for (std::size_t k = 0; k < keys.size(); ++k) slots[k] = static_cast<std::int32_t>(keys[k] & 0xFFFF'FFFFu);
   return slots;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "decks/card_sink.h"
+#include "shell/zeroed_vector.h"
 
 namespace rv::decks {
 
@@ -26,7 +27,7 @@ bool writer_stopped(const CardSink& out);
 std::int32_t fifth_step(std::int64_t count);
 
 // Node slots of the set in slot order, or by node number ascending.
-std::vector<std::int32_t> set_node_slots(std::int32_t set, bool by_number);
+large_vector<std::int32_t> set_node_slots(std::int32_t set, bool by_number);
 
 // The message box of a writer that wrote no element: "出力要素がありません。" and the set.
 void no_element_written(std::int32_t set);

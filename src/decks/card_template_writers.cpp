@@ -122,7 +122,7 @@ void save_node_card_group(CardSink& out, int line, std::int32_t set, bool marc) 
   if (probe <= node_count) set_node_values(probe, 1.0);
   const FastForm fast = [](const std::string& t) { return TForm1::buf_to_bufn(t); };
   const GroupForms g = probe_group(line, 6, fast);
-  const std::vector<std::int32_t> members = set_node_slots(set, true);
+  const large_vector<std::int32_t> members = set_node_slots(set, true);
   const std::int64_t count = static_cast<std::int64_t>(members.size());
   const std::int32_t step = fifth_step(count);
   mesh::progress_start(count);

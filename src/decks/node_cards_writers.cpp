@@ -36,7 +36,7 @@ bool named_node_set_exists() {
 
 void save_nodes(CardSink& out, std::int32_t set) {
   if (out_zero_below > 0) zero_small_coordinates(out_zero_below);
-  const std::vector<std::int32_t> slots = set_node_slots(set, !named_node_set_exists());
+  const large_vector<std::int32_t> slots = set_node_slots(set, !named_node_set_exists());
   const NodeFormat& format = format_of(set);
   const std::int64_t count = static_cast<std::int64_t>(slots.size());
   const std::int32_t step = fifth_step(count);

@@ -20,8 +20,8 @@ void move_values(const std::vector<std::int32_t>& order, Get get, Put put) {
   for (std::size_t k = 0; k < moved.size(); ++k) put(static_cast<std::int32_t>(k + 1), moved[k]);
 }
 
-template <class T>
-void move_row_columns(RowTable<T>& table, const std::vector<std::int32_t>& order, std::size_t first_col,
+template <class T, TableLayout Layout>
+void move_row_columns(BlockTable<T, Layout>& table, const std::vector<std::int32_t>& order, std::size_t first_col,
                       std::size_t last_col) {
   if (table.empty()) return;
   last_col = std::min(last_col, table.width() - 1);

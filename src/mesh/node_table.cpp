@@ -30,8 +30,19 @@ std::int32_t last_elem_slot() {
   return static_cast<std::int32_t>(std::max<std::int64_t>(top, 0));
 }
 
-bool node_room(std::int64_t extra) { return std::max(node_count, 0) + extra <= last_node_slot(); }
-bool elem_room(std::int64_t extra) { return std::max(elem_count, 0) + extra <= last_elem_slot(); }
+bool node_room(std::int64_t extra) {
+  const std::int64_t items = std::max(node_count, 0) + extra;
+  if (items > last_node_slot()) return false;
+  expect_model_items(items);
+  return true;
+}
+
+bool elem_room(std::int64_t extra) {
+  const std::int64_t items = std::max(elem_count, 0) + extra;
+  if (items > last_elem_slot()) return false;
+  expect_model_items(items);
+  return true;
+}
 
 bool label_in_range(std::int64_t label) {
   return label >= 1 && label < cap_node_label && label < static_cast<std::int64_t>(node_index_of_label.size());

@@ -14,7 +14,8 @@ namespace rv::mesh {
 // cap_count - 1, as the end of a run requires), never beyond the allocated tables.
 std::int32_t last_node_slot();
 std::int32_t last_elem_slot();
-// True when `extra` more nodes (elements) fit.
+// True when `extra` more nodes (elements) fit; a large model then gets its tables ready
+// (expect_model_items).
 bool node_room(std::int64_t extra);
 bool elem_room(std::int64_t extra);
 

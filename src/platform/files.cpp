@@ -136,9 +136,12 @@ class AtomicWriter {
   }
 
   bool write(std::string_view bytes, std::string* error) {
-    if (write_all(fd_, bytes)) return true;
-    set_error(error, failure("write", program_path_, errno));
-    return false;
+    if (!write_all(fd_, bytes)) {
+      set_error(error, failure("write", program_path_, errno));
+      return false;
+    }
+    start_writeback(bytes.size());
+    return true;
   }
 
   bool commit(bool overwrite, std::string* error) {
@@ -167,11 +170,23 @@ class AtomicWriter {
     temp_.clear();
   }
 
+  // A large file goes to the disk while the rest is still being made: every few megabytes
+  // written start their write-back, so the sync at the commit waits only for the last part.
+  void start_writeback(std::size_t bytes) {
+    constexpr off_t kWritebackStep = off_t{8} << 20;
+    written_ += static_cast<off_t>(bytes);
+    if (written_ - synced_ < kWritebackStep) return;
+    ::sync_file_range(fd_, synced_, written_ - synced_, SYNC_FILE_RANGE_WRITE);
+    synced_ = written_;
+  }
+
   std::string program_path_;
   fs::path target_;
   fs::path temp_;
   int fd_ = -1;
   bool owner_only_ = false;
+  off_t written_ = 0;  // bytes written to the temporary
+  off_t synced_ = 0;   // bytes whose write-back has started
 };
 
 bool write_atomically(std::string_view path, std::string_view bytes, std::string* error,

@@ -17,5 +17,15 @@ void* allocate_zeroed_pages(std::size_t bytes);
 void free_zeroed_pages(void* block, std::size_t bytes);
 // The size from which a zeroed table takes its block from allocate_zeroed_pages.
 constexpr std::size_t kZeroedPagesFrom = std::size_t{1} << 20;
+// The first part of a zeroed block that stays in small pages, where a small model's entries lie.
+constexpr std::size_t kSmallPagesPart = std::size_t{4} << 20;
+
+// Keeps the first kSmallPagesPart bytes of [start, start + bytes) in small pages: the start of
+// one column of a table whose columns lie one after the other.
+void keep_small_pages(void* start, std::size_t bytes);
+// For a part of a table that a large model fills: large pages over [start, start + bytes), its
+// first kSmallPagesPart bytes included, where the pages written so far are put into large
+// pages; pages never written stay unused. Only speed changes: the contents stay as they are.
+void use_large_pages(void* start, std::size_t bytes);
 
 }  // namespace rv::platform

@@ -242,10 +242,11 @@ void define_elf_Panel(int kpr) {
   if (largest < smallest) return;
   // The values present from 1 up to the region's largest, by a sort rather than a marker row
   // indexed by value, so that any attribute number fits.
+  // A value the element before had is not taken again: a model of one attribute lists one.
   std::vector<std::int32_t> present;
-  present.reserve(static_cast<std::size_t>(elem_count));
   for (std::int32_t e = 1; e <= elem_count; ++e)
-    if (const std::int32_t v = elem_value(e, k); v >= 1 && v <= largest) present.push_back(v);
+    if (const std::int32_t v = elem_value(e, k); v >= 1 && v <= largest && (present.empty() || present.back() != v))
+      present.push_back(v);
   std::sort(present.begin(), present.end());
   present.erase(std::unique(present.begin(), present.end()), present.end());
   for (std::int32_t v : present) target.Add(std::to_string(v));

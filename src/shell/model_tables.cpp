@@ -16,7 +16,7 @@ bool model_tables_fresh = false;
 zeroed_vector<float> res_value;
 zeroed_vector<std::int32_t> node_label;
 zeroed_vector<std::int32_t> node_work_index;
-RowTable<double> node_xyz;
+ColumnTable<double> node_xyz;
 RowTable<std::int32_t> elem_conn;
 RowTable<double> res_node_vec;
 RowTable<std::uint8_t> face_flag;
@@ -62,7 +62,8 @@ void reset_model_tables() {
   free_storage(res_value);
   free_storage(node_label);
   free_storage(node_work_index);
-  for (RowTable<double>* t : {&node_xyz, &res_node_vec, &res_elem_stress, &res_node_stress}) t->clear();
+  node_xyz.clear();
+  for (RowTable<double>* t : {&res_node_vec, &res_elem_stress, &res_node_stress}) t->clear();
   elem_conn.clear();
   for (RowTable<std::uint8_t>* t : {&face_flag, &elem_flag, &node_flag, &sel_region}) t->clear();
   out_member.clear();
@@ -76,6 +77,24 @@ void reset_model_tables() {
   free_storage(elem_rec);
   free_storage(node_index_of_label);
   free_storage(face_list);
+}
+
+void expect_model_items(std::int64_t items) {
+  // Asked once per allocation: node_xyz forgets it when allocated again.
+  if (items < kLargeModelItems || node_xyz.empty() || node_xyz.uses_large_pages()) return;
+  use_large_pages(res_value);
+  use_large_pages(node_label);
+  use_large_pages(node_work_index);
+  node_xyz.use_large_pages();
+  elem_conn.use_large_pages();
+  elem_flag.use_large_pages();
+  node_flag.use_large_pages();
+  out_member.use_large_pages();
+  use_large_pages(face_set_entry);
+  set_member.use_large_pages();
+  sel_region.use_large_pages();
+  elem_rec.use_large_pages();
+  use_large_pages(node_index_of_label);
 }
 
 }  // namespace rv

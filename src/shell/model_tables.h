@@ -52,7 +52,7 @@ void allocate_sort_arrays(std::size_t n);
 extern zeroed_vector<float> res_value;               // N: display value per node
 extern zeroed_vector<std::int32_t> node_label;       // N: node number per slot
 extern zeroed_vector<std::int32_t> node_work_index;  // N
-extern RowTable<double> node_xyz;                    // N x 7: x, y, z, view x, view y, depth
+extern ColumnTable<double> node_xyz;                 // N x 7: x, y, z, view x, view y, depth
 extern RowTable<std::int32_t> elem_conn;             // N x 11: [0] drawn kind, [1..10] nodes
 extern RowTable<double> res_node_vec;                // max(N, R) x 5
 extern RowTable<std::uint8_t> face_flag;             // F x 2
@@ -75,6 +75,13 @@ extern zeroed_vector<FaceEntry> face_list;           // F + 1: entries 1 .. F
 
 // Empties every model table and puts the counts back to their start values.
 void reset_model_tables();
+
+// A builder is about to hold `items` nodes or elements. From kLargeModelItems on, the node and
+// element tables take large pages, once per allocation of the tables: a large model fills
+// them with one fault per large page instead of one per page, while a small one keeps its
+// small pages.
+constexpr std::int64_t kLargeModelItems = 100'000;
+void expect_model_items(std::int64_t items);
 
 // True from the allocation of the tables until the first run clears them or a batch series
 // leaves a model in them: every entry is still the zero it was allocated with, so the first

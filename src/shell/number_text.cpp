@@ -276,7 +276,7 @@ void append_real_field(std::string& text, double xxx, std::int32_t keta, std::in
   if (magnitude <= zero_limit) xxx = 0.0;
   // Larger exponents take more digits: exponent_field_chars widens the exponent as needed.
   char field[kExponentRoom];
-  text.append(field, exponent_field_chars(field, xxx, keta, e2));
+  text.append(field, static_cast<std::size_t>(exponent_field_chars(field, xxx, keta, e2) - field));
 }
 
 void append_henkan_nnn(std::string& text, std::int32_t nnn) {
@@ -284,7 +284,7 @@ void append_henkan_nnn(std::string& text, std::int32_t nnn) {
   char* end = std::to_chars(field, field + sizeof field, nnn).ptr;
   const std::size_t length = static_cast<std::size_t>(end - field);
   if (length < 8) text.append(8 - length, ' ');
-  text.append(field, end);
+  text.append(field, length);
 }
 
 void append_num_keta(std::string& text, std::int32_t n, std::int32_t k) {
@@ -308,7 +308,7 @@ void append_num_keta(std::string& text, std::int32_t n, std::int32_t k) {
   if (negative) *at++ = '-';
   if (padded && width >= 1) at = std::fill_n(at, pad, '0');
   at = std::to_chars(at, field + sizeof field, magnitude).ptr;
-  text.append(field, at);
+  text.append(field, static_cast<std::size_t>(at - field));
 }
 
 }  // namespace rv

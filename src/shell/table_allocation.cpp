@@ -36,6 +36,7 @@ bool allocate_all(const TableSizes& s) {
   node_label.resize(n);
   node_work_index.resize(n);
   node_xyz.allocate(n, 7);
+  node_xyz.keep_column_starts_small();
   progress("Element ", "要素配列確保", s.N, 2 * s.N + 2 * s.F);
   if (ui_stop) return false;
   elem_conn.allocate(n, static_cast<size_t>(elem_conn_width) + 1);

@@ -56,11 +56,37 @@ struct ZeroedAllocator {
 template <class T>
 using zeroed_vector = std::vector<T, ZeroedAllocator<T>>;
 
+// For a work list of a whole model, written from end to end soon after it is made: a large
+// block takes large pages from its start.
+template <class T>
+struct LargePageAllocator : ZeroedAllocator<T> {
+  using value_type = T;
+  LargePageAllocator() = default;
+  template <class U>
+  LargePageAllocator(const LargePageAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    T* p = ZeroedAllocator<T>::allocate(n);
+    if (n * sizeof(T) >= platform::kZeroedPagesFrom) platform::use_large_pages(p, n * sizeof(T));
+    return p;
+  }
+  template <class U>
+  bool operator==(const LargePageAllocator<U>&) const noexcept { return true; }
+};
+
+template <class T>
+using large_vector = std::vector<T, LargePageAllocator<T>>;
+
 // Frees a vector's storage. Assigning {} or clear() keeps it, and since new entries of a
 // zeroed vector are not written, a later resize would bring back the old entries.
 template <class V>
 void free_storage(V& v) {
   V().swap(v);
+}
+
+// For a large model: large pages over a large vector's whole block (platform::use_large_pages).
+template <class T>
+void use_large_pages(zeroed_vector<T>& v) {
+  if (v.size() * sizeof(T) >= platform::kZeroedPagesFrom) platform::use_large_pages(v.data(), v.size() * sizeof(T));
 }
 
 // Where entry (row, col) of a table stands in its block.
@@ -120,11 +146,32 @@ class BlockTable {
     rows_ = rows;
     width_ = width;
     due_.clear();
+    large_pages_ = false;
+    small_column_starts_ = false;
   }
+  // Column tables: each column starts in small pages, as the block does, so that a small
+  // model's rows in every column stay small (the block's pages past its start are large).
+  void keep_column_starts_small() {
+    static_assert(Layout == TableLayout::ByColumn, "a row table's rows lie at the block's start");
+    if (data_.size() * sizeof(T) < platform::kZeroedPagesFrom) return;
+    small_column_starts_ = true;
+    for (std::size_t c = 1; c < width_; ++c) platform::keep_small_pages(data_.data() + c * rows_, rows_ * sizeof(T));
+  }
+  // For a large model: large pages over the whole block (platform::use_large_pages), column by
+  // column where each column starts in small pages.
+  void use_large_pages() {
+    large_pages_ = true;
+    if (!small_column_starts_) return rv::use_large_pages(data_);
+    for (std::size_t c = 0; c < width_; ++c) platform::use_large_pages(data_.data() + c * rows_, rows_ * sizeof(T));
+  }
+  // True after use_large_pages() until the table is allocated or cleared again.
+  bool uses_large_pages() const { return large_pages_; }
   void clear() {
     free_storage(data_);
     rows_ = width_ = 0;
     due_.clear();
+    large_pages_ = false;
+    small_column_starts_ = false;
   }
   std::size_t rows() const { return rows_; }
   std::size_t width() const { return width_; }
@@ -176,6 +223,8 @@ class BlockTable {
   std::size_t rows_ = 0, width_ = 0;
   mutable DueRows due_;
   std::vector<Cell> due_cells_;
+  bool large_pages_ = false;
+  bool small_column_starts_ = false;
 };
 
 // A vector of records whose entries [first, end) can take a start value on their first use
@@ -199,6 +248,8 @@ class StartedVector {
     settle(i);
     return data_[i];
   }
+  // For a large model: large pages over the whole block.
+  void use_large_pages() { rv::use_large_pages(data_); }
   const T& operator[](std::size_t i) const {
     settle(i);
     return data_[i];
