@@ -21,7 +21,7 @@ bool DeckOutput::open(const std::string& path) {
 void DeckOutput::write_line(std::string_view line) {
   if (failed() || !current_.is_open()) return;
   std::string error;
-  if (!current_.write(line, &error) || !current_.write("\r\n", &error)) fail(error);
+  if (!current_.write_line(line, &error)) fail(error);
 }
 
 void DeckOutput::close() {

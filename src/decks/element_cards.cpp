@@ -88,16 +88,19 @@ void append_abaqus_line(std::string& text, std::int32_t e) {
   const ElemRecord& r = elem_rec[static_cast<std::size_t>(e)];
   const std::int32_t kind = selection::elem_kind(e);
   const bool wedge = kind == 6 || (kind == 7 && selection::drawn_kind(kind, r.property, r.type) == 4);
-  append_num_keta(text, r.label, out_int_digits);
+  // The label and at most ten nodes, put together in place and appended once.
+  char line[11 * (kNumKetaRoom + 1)];
+  char* at = put_num_keta(line, r.label, out_int_digits);
   const auto add = [&](int c) {
-    text += ',';
-    append_num_keta(text, conn_slot(e, c), out_int_digits);
+    *at++ = ',';
+    at = put_num_keta(at, conn_slot(e, c), out_int_digits);
   };
   if (wedge) {
     for (const int c : {1, 2, 3, 5, 6, 7}) add(c);
   } else {
-    for (int c = 1; c <= kind; ++c) add(c);
+    for (int c = 1; c <= kind && c <= 10; ++c) add(c);
   }
+  text.append(line, static_cast<std::size_t>(at - line));
 }
 
 namespace {

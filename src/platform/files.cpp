@@ -556,6 +556,16 @@ bool StagedFile::write(std::string_view bytes, std::string* error) {
   return buffer_.size() < kStagedBuffer || flush(error);
 }
 
+bool StagedFile::write_line(std::string_view bytes, std::string* error) {
+  if (!writer_) {
+    set_error(error, failure("write", path_, EBADF));
+    return false;
+  }
+  buffer_.append(bytes);
+  buffer_.append("\r\n", 2);
+  return buffer_.size() < kStagedBuffer || flush(error);
+}
+
 bool StagedFile::commit(std::string* error) {
   const bool ok = flush(error) && writer_->atomic.commit(true, error);
   abandon();

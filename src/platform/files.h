@@ -57,6 +57,8 @@ class StagedFile {
   const std::string& path() const { return path_; }  // program path of the target
   // Buffered; false (with the error) when the bytes could not be written.
   bool write(std::string_view bytes, std::string* error = nullptr);
+  // The bytes followed by CR LF, as write.
+  bool write_line(std::string_view bytes, std::string* error = nullptr);
   bool commit(std::string* error = nullptr);
   void abandon();
 

@@ -2,6 +2,7 @@
 #include "shell/number_append.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -151,6 +152,48 @@ std::string exponent_notation(double value, int significant, int min_exp_digits,
   return std::string(text, exponent_chars(text, value, significant, min_exp_digits, exp_digits_needed));
 }
 
+// The digit pairs "00" to "99".
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int k = 0; k < 100; ++k) {
+    pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+    pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+  }
+  return pairs;
+}();
+
+// Writes the last n decimal digits of v so that they end just before `end`.
+void put_digits_before(char* end, std::uint64_t v, int n) {
+  for (; n >= 2; n -= 2) {
+    const std::size_t pair = static_cast<std::size_t>(v % 100) * 2;
+    v /= 100;
+    end -= 2;
+    end[0] = kDigitPairs[pair];
+    end[1] = kDigitPairs[pair + 1];
+  }
+  if (n == 1) end[-1] = static_cast<char>('0' + v % 10);
+}
+
+// The exponent form of a short decimal (short_decimal) when its exponent fits in exp_digits
+// digits, written straight into `out`; nullptr when it does not fit. The same characters as
+// exponent_chars.
+char* short_exponent_chars(char* out, bool negative, std::uint64_t whole, int significant, int exp10, int exp_digits) {
+  const int magnitude = exp10 < 0 ? -exp10 : exp10;
+  const int needed = magnitude < 10 ? 1 : magnitude < 100 ? 2 : 3;
+  if (needed > exp_digits) return nullptr;
+  if (negative) *out++ = '-';
+  // The digits one place to the right, then the first moved before the point.
+  put_digits_before(out + 1 + significant, whole, significant);
+  out[0] = out[1];
+  out[1] = '.';
+  out += significant + 1;
+  *out++ = 'E';
+  *out++ = exp10 < 0 ? '-' : '+';
+  out = std::fill_n(out, exp_digits - needed, '0');
+  put_digits_before(out + needed, static_cast<std::uint64_t>(magnitude), needed);
+  return out + needed;
+}
+
 // Exponent notation filling exactly `width` characters, written into `out` (kExponentRoom
 // characters) for a finite value: the mantissa gives up digits when the exponent needs more
 // than min_exp_digits (a carry such as 9.99E+9 -> 1.0E+10 included).
@@ -158,6 +201,15 @@ char* exponent_field_chars(char* out, double value, int width, int min_exp_digit
   value = normalize_zero(value);
   // A double's exponent has at most three digits; more only pads with zeros.
   int exp_digits = std::clamp(min_exp_digits, 1, 9);
+  // Zero, or a short decimal whose exponent fits (nearly every coordinate a script gives),
+  // directly.
+  const bool negative = value < 0;
+  const std::int64_t digits = static_cast<std::int64_t>(width) - exp_digits - 3 - (negative ? 1 : 0);
+  std::uint64_t whole = 0;
+  int exp10 = 0;
+  if (digits >= 1 && digits <= kShortDigits &&
+      (value == 0.0 || short_decimal(std::fabs(value), static_cast<int>(digits), whole, exp10)))
+    if (char* end = short_exponent_chars(out, negative, whole, static_cast<int>(digits), exp10, exp_digits)) return end;
   char* end = out;
   for (int attempt = 0; attempt < 4; ++attempt) {
     // Any width a script sets: the difference is taken in 64 bits, exponent_chars caps it.
@@ -287,28 +339,30 @@ void append_henkan_nnn(std::string& text, std::int32_t nnn) {
   text.append(field, length);
 }
 
-void append_num_keta(std::string& text, std::int32_t n, std::int32_t k) {
+char* put_num_keta(char* out, std::int32_t n, std::int32_t k) {
   std::int64_t width = k;
   const bool negative = n < 0;
   if (negative) {
     if (width >= 2) --width;
     else if (width <= -2) ++width;
   }
-  // The field is put together in place and appended once: at most 15 padding characters,
-  // the sign and 10 digits.
+  // At most 15 padding characters, the sign and 10 digits.
   const std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
-  const std::int64_t count = magnitude >= 1'000'000'000u ? 10 : magnitude >= 100'000'000u ? 9 : magnitude >= 10'000'000u ? 8
-                           : magnitude >= 1'000'000u ? 7 : magnitude >= 100'000u ? 6 : magnitude >= 10'000u ? 5
-                           : magnitude >= 1'000u ? 4 : magnitude >= 100u ? 3 : magnitude >= 10u ? 2 : 1;
+  const int count = magnitude >= 1'000'000'000u ? 10 : magnitude >= 100'000'000u ? 9 : magnitude >= 10'000'000u ? 8
+                  : magnitude >= 1'000'000u ? 7 : magnitude >= 100'000u ? 6 : magnitude >= 10'000u ? 5
+                  : magnitude >= 1'000u ? 4 : magnitude >= 100u ? 3 : magnitude >= 10u ? 2 : 1;
   const std::int64_t pad = std::llabs(width) - count;
   const bool padded = pad >= 1 && pad <= 15;
-  char field[32];
-  char* at = field;
-  if (padded && width <= -1) at = std::fill_n(at, pad, ' ');
-  if (negative) *at++ = '-';
-  if (padded && width >= 1) at = std::fill_n(at, pad, '0');
-  at = std::to_chars(at, field + sizeof field, magnitude).ptr;
-  text.append(field, static_cast<std::size_t>(at - field));
+  if (padded && width <= -1) out = std::fill_n(out, pad, ' ');
+  if (negative) *out++ = '-';
+  if (padded && width >= 1) out = std::fill_n(out, pad, '0');
+  put_digits_before(out + count, magnitude, count);
+  return out + count;
+}
+
+void append_num_keta(std::string& text, std::int32_t n, std::int32_t k) {
+  char field[kNumKetaRoom];
+  text.append(field, static_cast<std::size_t>(put_num_keta(field, n, k) - field));
 }
 
 }  // namespace rv

@@ -179,11 +179,11 @@ class BlockTable {
   // Entry `col` of row `row`; both are checked.
   T& at(std::size_t row, std::size_t col) {
     settle(row);
-    return data_.at(index(row, col));
+    return data_[index(row, col)];
   }
   const T& at(std::size_t row, std::size_t col) const {
     settle(row);
-    return data_.at(index(row, col));
+    return data_[index(row, col)];
   }
 
   // Rows [first, end) take the values of `cells` (the other columns keep theirs), each row on
