@@ -1,6 +1,7 @@
 // Mapping between program paths (drive letter, backslashes, CP932) and host paths.
 #include "platform/paths.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <pwd.h>
@@ -216,17 +217,37 @@ namespace {
 int g_listing_scopes = 0;
 std::unordered_map<std::string, std::optional<std::unordered_map<std::string, std::string>>> g_listings;
 
+// Calls take(name) for each entry of `folder` but "." and ".."; false when the folder cannot
+// be opened or read to its end. Plain readdir: a listing makes no path objects.
+template <class Take>
+bool each_entry(const std::string& folder, Take take) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  bool ok = true;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) {
+      ok = errno == 0;
+      break;
+    }
+    const char* n = entry->d_name;
+    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+    take(std::string_view(n));
+  }
+  ::closedir(dir);
+  return ok;
+}
+
 // The entries of `folder` by their lower-case form, the first spelling in name order.
-std::optional<std::unordered_map<std::string, std::string>> list_spellings(const fs::path& folder) {
-  std::error_code ec;
+std::optional<std::unordered_map<std::string, std::string>> list_spellings(const std::string& folder) {
   std::unordered_map<std::string, std::string> spellings;
-  fs::directory_iterator it(folder, ec);
-  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-    std::string candidate = it->path().filename().string();
+  const bool ok = each_entry(folder, [&spellings](std::string_view name) {
+    std::string candidate(name);
     auto [at, fresh] = spellings.try_emplace(utf8_lower(candidate), candidate);
     if (!fresh && candidate < at->second) at->second = std::move(candidate);
-  }
-  if (ec) return std::nullopt;
+  });
+  if (!ok) return std::nullopt;
   return spellings;
 }
 
@@ -251,7 +272,6 @@ bool entry_exists(const std::string& folder, const std::string& name) {
 }
 
 std::string existing_spelling(const std::string& folder, const std::string& utf8_name, bool* exists) {
-  std::error_code ec;
   *exists = true;
   if (utf8_name == "." || utf8_name == "..") return utf8_name;
   if (g_listing_scopes > 0) {
@@ -275,11 +295,13 @@ std::string existing_spelling(const std::string& folder, const std::string& utf8
   if (entry_exists(folder, utf8_name)) return utf8_name;
   const std::string wanted = utf8_lower(utf8_name);
   std::string found;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string candidate = it->path().filename().string();
-    if (utf8_lower(candidate) == wanted && (found.empty() || candidate < found))
-      found = std::move(candidate);
-  }
+  // Lower-casing keeps the length: only names of the wanted length are compared.
+  each_entry(folder, [&](std::string_view candidate) {
+    if (candidate.size() != wanted.size()) return;
+    for (std::size_t k = 0; k < candidate.size(); ++k)
+      if (lower_letter(candidate[k]) != wanted[k]) return;
+    if (found.empty() || candidate < found) found = std::string(candidate);
+  });
   *exists = !found.empty();
   return found.empty() ? utf8_name : found;
 }

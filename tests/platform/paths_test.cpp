@@ -153,6 +153,9 @@ TEST_F(Paths, NamesIgnoreTheCaseOfLettersLikeWindows) {
   fs::create_directories(c_ / "AB");
   EXPECT_EQ(host_path("C:\\ab"), c_ / "ab");
   EXPECT_EQ(host_path("C:\\aB"), c_ / "AB");
+  // A name beginning with a period is matched like any other.
+  { std::ofstream(c_ / ".Hidden") << "x"; }
+  EXPECT_EQ(host_path("C:\\.hidden"), c_ / ".Hidden");
 }
 
 // Inside a scope that keeps folder listings the same names map as outside it, and a scope
@@ -166,13 +169,14 @@ TEST_F(Paths, KeptFolderListingsMapNamesAsTheDiskDoes) {
   { std::ofstream(c_ / "VEVUDUVID" / "RodarUvur" / "Start.KVA") << "x"; }
   fs::create_symlink(c_ / "nowhere", c_ / "ef");
   fs::create_directories(c_ / "EF");
+  { std::ofstream(c_ / ".Hidden") << "x"; }
   const std::string cases[] = {
       "c:\\vevuduvid\\RODARUVUR\\start.kva", "C:\\VEVUDUVID\\RodarUvur\\Start.KVA",
       "C:\\vevuduvid\\New.txt",              "C:\\vevuduvid\\New\\rodaruvur\\Start.kva",
       "C:\\ab",                               "C:\\aB",
       "C:\\cd",                               "C:\\cD",
       "C:\\ef",                               "C:\\Ef",
-      "C:\\Program Files\\x\\y.exe",
+      "C:\\Program Files\\x\\y.exe",      "C:\\.hidden",
   };
   std::vector<std::optional<fs::path>> outside;
   for (const std::string& p : cases) outside.push_back(host_path(p));
