@@ -72,12 +72,16 @@ constexpr std::size_t kExponentRoom = 768;
 bool short_decimal(double magnitude, int significant, std::uint64_t& whole_out, int& exp10_out) {
   // floor(log2) from the bits; floor(log10) is that times log10(2) or one more: the steps
   // below move the estimate.
+  // (b * 78913) >> 18 is floor(b * log10(2)) for every exponent a double has.
   const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
-  int exp10 = static_cast<int>(std::floor(binary * 0.30102999566398120));
+  int exp10 = (binary * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = significant - 1 - exp10;
     if (k > 22 || k < -22) return false;
-    const double whole = std::nearbyint(k >= 0 ? magnitude * kPowersOfTen[k] : magnitude / kPowersOfTen[-k]);
+    // The scaled value is below 10^15 < 2^52: adding and taking away 2^52 rounds it to the
+    // nearest whole number, ties to even, as nearbyint does.
+    const double scaled = k >= 0 ? magnitude * kPowersOfTen[k] : magnitude / kPowersOfTen[-k];
+    const double whole = (scaled + 0x1p52) - 0x1p52;
     if (whole >= kPowersOfTen[significant]) {
       ++exp10;
       continue;
