@@ -33,22 +33,22 @@ using platform::TCanvas;
 using platform::TColor;
 using view::pixel_half_away;
 
-int sx(std::int32_t i) { return pixel_half_away(node_xyz.at(i, 4)); }
-int sy(std::int32_t i) { return pixel_half_away(node_xyz.at(i, 5)); }
+int node_px(std::int32_t i) { return pixel_half_away(node_xyz.at(i, 4)); }
+int node_py(std::int32_t i) { return pixel_half_away(node_xyz.at(i, 5)); }
 
 bool numbers_on() { return TForm4::v_bangou.BevelOuter == platform::Bevel::Lowered; }
 
-void mark(TCanvas& c, std::int32_t i, TColor colour) {
+void node_dot(TCanvas& c, std::int32_t i, TColor colour) {
   c.Pen.Color = colour;
   c.Brush.Color = colour;
-  c.Ellipse(sx(i) - 2, sy(i) - 2, sx(i) + 2, sy(i) + 2);
+  c.Ellipse(node_px(i) - 2, node_py(i) - 2, node_px(i) + 2, node_py(i) + 2);
 }
 
 // The node's number with its top-left corner at the node, in `text` on `back`.
 void number(TCanvas& c, std::int32_t i, TColor text, TColor back) {
   c.Brush.Color = back;
   c.Font.Color = text;
-  c.TextOut(sx(i), sy(i), std::to_string(node_label[static_cast<std::size_t>(i)]));
+  c.TextOut(node_px(i), node_py(i), std::to_string(node_label[static_cast<std::size_t>(i)]));
 }
 
 bool shown(std::int32_t i) { return node_flag.at(i, 1) != 0; }
@@ -63,14 +63,14 @@ void draw_nodes(TCanvas& c, int mode) {
   const bool numbers = numbers_on();
   if (mode == 11) {
     for (std::int32_t i = 1; i <= node_count; ++i)
-      if (shown(i)) mark(c, i, platform::clBlack);
+      if (shown(i)) node_dot(c, i, platform::clBlack);
   } else if (mode == 12) {
-    for (std::int32_t i = 1; i <= node_count; ++i) mark(c, i, shown(i) ? platform::clRed : platform::clBlack);
+    for (std::int32_t i = 1; i <= node_count; ++i) node_dot(c, i, shown(i) ? platform::clRed : platform::clBlack);
   } else if (mode % 2 == 1) {
     for (std::int32_t i = 1; i <= node_count; ++i) {
       if (!shown(i)) continue;
       if (numbers) number(c, i, platform::clBlack, platform::clWhite);
-      else mark(c, i, platform::clBlack);
+      else node_dot(c, i, platform::clBlack);
     }
   } else {
     // The region nodes not shown first, so that the shown ones lie on top.
@@ -79,7 +79,7 @@ void draw_nodes(TCanvas& c, int mode) {
         if (!in_region(i) || shown(i) != pass_shown) continue;
         const TColor colour = pass_shown ? platform::clRed : platform::clBlack;
         if (numbers) number(c, i, colour, platform::clWhite);
-        else mark(c, i, colour);
+        else node_dot(c, i, colour);
       }
   }
   c.Font.Color = platform::clBlack;
@@ -149,11 +149,11 @@ void Byouga_nmaru_t(bool byouga) {
   Byouga_Jiku_0();
   const int mode = view_mode;
   if (mode == 2 || mode == 7)
-    for (std::int32_t i = 1; i <= node_count; ++i) mark(c, i, platform::clBlack);
+    for (std::int32_t i = 1; i <= node_count; ++i) node_dot(c, i, platform::clBlack);
   for (std::int32_t i = 1; i <= node_count; ++i) {
     if (!shown(i) || !key_in_range(node_key(i))) continue;
-    if (mode == 6 || mode == 7) mark(c, i, TForm4::BColor_Pro(node_key(i)));
-    else if (mode == 1 || mode == 2) mark(c, i, mode == 1 ? platform::clBlack : platform::clRed);
+    if (mode == 6 || mode == 7) node_dot(c, i, TForm4::BColor_Pro(node_key(i)));
+    else if (mode == 1 || mode == 2) node_dot(c, i, mode == 1 ? platform::clBlack : platform::clRed);
   }
   c.Brush.Color = platform::clWhite;
   c.Pen.Color = platform::clBlack;

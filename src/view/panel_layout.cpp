@@ -49,13 +49,12 @@ void edit_button_location() {
   }
 }
 
-}  // namespace rv::TForm1
-
-namespace rv::TForm4 {
-
 namespace {
 
-using namespace TForm1;
+// The tool panels are the main window's own controls, so their layout is computed in its
+// namespace: names such as Form, BitBtn1 and Edit1 are declared by other windows too, and
+// from another window's namespace a declaration of that window seen earlier in the
+// compilation would be taken instead of the main window's.
 
 // Puts the right edge of w at x, or its bottom at y.
 void end_at(platform::Widget& w, int x) { w.Left = x - w.Width; }
@@ -196,9 +195,7 @@ void mesh_row() {
   if (face_p.Visible && Form.Width > needed) mesh_h.Show();
 }
 
-}  // namespace
-
-void Panel_56_set() {
+void place_tool_panels() {
   const int W = client_width();
   axis_panel(Form.Height);
   face_set_and_output_rows();
@@ -214,5 +211,13 @@ void Panel_56_set() {
   TForm3::para_style_x();
   mesh_row();
 }
+
+}  // namespace
+
+}  // namespace rv::TForm1
+
+namespace rv::TForm4 {
+
+void Panel_56_set() { TForm1::place_tool_panels(); }
 
 }  // namespace rv::TForm4
