@@ -252,7 +252,8 @@ void button_panel_set() {
     w->Enabled = true;
     w->Font.Color = platform::clBlack;
   }
-  Form.Height = std::max<int>(Form.Height, bottom(Set_Whole_Style) + 150);
+  // The main window by name: from this namespace a bare Form could mean the strip window.
+  TForm1::Form.Height = std::max<int>(TForm1::Form.Height, bottom(Set_Whole_Style) + 150);
   Set_Whole_Style.Left = a_panel.Visible ? Batch_Panel.Left + a_panel.Width + 6 : 60;
   Set_Whole_Style.Top = std::max(Batch_Panel.Top - Set_Whole_Style.Height - 30, 60);
   for (Widget* w : Widgets{&Edit21, &Edit24, &Edit26, &Edit37, &Edit38, &Edit39, &Edit40, &Edit41, &Edit42})
@@ -263,7 +264,7 @@ void button_panel_set() {
     w->Font.Color = Edit20.Font.Color;
   }
   const int need = right(Set_Whole_Style) + 20;
-  if (client_width() < need) Form.Width = Form.Width + need - client_width();
+  if (client_width() < need) TForm1::Form.Width = TForm1::Form.Width + need - client_width();
   Set_Whole_Style.Show();
 }
 
