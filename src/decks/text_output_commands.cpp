@@ -29,7 +29,7 @@ using words::num;
 constexpr std::int32_t kNewFileCode = 999;
 constexpr int kDigitStatements = 8;
 
-std::string& item(int k) { return scr_field[static_cast<std::size_t>(k)]; }
+std::string& text_item(int k) { return scr_field[static_cast<std::size_t>(k)]; }
 
 // The entry number out_file_number fits the output texts; otherwise the limit message.
 bool text_entry_fits(int i) {
@@ -79,7 +79,7 @@ void note_keyword_line(const std::string& text) {
 // Step 2 of the file change: true when item 1 is an acceptable quoted name; it then holds
 // the name without its quotes.
 bool unquote_new_name(int i) {
-  std::string& name = item(1);
+  std::string& name = text_item(1);
   int count = 0;
   for (char c : name) {
     if (c == '"') {
@@ -111,17 +111,17 @@ std::string in_work_folder(const std::string& name) {
 
 // Step 3 of the file change: the placement code, or -1000 after an error.
 std::int32_t placement_code(int i) {
-  const std::string word = lower(item(2));
+  const std::string word = lower(text_item(2));
   if (word == "new" || word == "clear" || word == "old") {
-    item(1) = in_work_folder(item(1));
+    text_item(1) = in_work_folder(text_item(1));
     return kNewFileCode;
   }
-  if (item(1).size() >= 3 && item(1).compare(1, 2, ":\\") == 0) {
+  if (text_item(1).size() >= 3 && text_item(1).compare(1, 2, ":\\") == 0) {
     TForm2::Write_Message(i, "ERROR Error in case of Full path 2nd item must be new",
                           J("エラー　フルパスでは ②は new　として下さい"));
     return -1000;
   }
-  const std::int32_t code = item(2).empty() ? 0 : TForm2::Buf_to_Int(i, item(2));
+  const std::int32_t code = text_item(2).empty() ? 0 : TForm2::Buf_to_Int(i, text_item(2));
   if (code < -98 || code > 99) {
     TForm2::Write_Message(i, "ERROR Error wrong usage of 2nd item", J("エラー　入力②　設定不適切です"));
     return -1000;
@@ -139,15 +139,15 @@ std::string digit_fill_text(bool english) {
 
 void TForm2::Set_ShutuRyoku(int i) {
   if (no_output_file(i)) return;
-  if (!TForm4::bufcheck(i, item(1))) return;
+  if (!TForm4::bufcheck(i, text_item(1))) return;
   move_output_range();
   if (!text_entry_fits(i)) return;
   out_card_nodes = -2;
-  const std::string written = item(1);
-  item(1) = TForm5::shutu_buf_to_buf(i, item(1));
+  const std::string written = text_item(1);
+  text_item(1) = TForm5::shutu_buf_to_buf(i, text_item(1));
   if (scr_error_stop) return;
-  std::string text = item(1);
-  const std::string expansion = lower(item(3));
+  std::string text = text_item(1);
+  const std::string expansion = lower(text_item(3));
   if (expansion == "henkan" || expansion == "henkanf" || expansion == "henkand") {
     if (!expand_placeholders(i, text)) return;
   }
@@ -156,7 +156,7 @@ void TForm2::Set_ShutuRyoku(int i) {
   const std::string uses = num(out_file_number - out_rename_count);
   Write_Message(i, "Write down File to " + text + " Number of use=" + uses,
                 J("文字列出力　") + text + J("　 出力記述数=【") + uses + J("】【記述上限=") + num(cap_out_text) +
-                    J("】　順番=") + num(out_count) + " " + item(1));
+                    J("】　順番=") + num(out_count) + " " + text_item(1));
   TForm3::check_NE_CARD_Moji(i, 1, text);
 }
 
@@ -165,16 +165,16 @@ void TForm2::Set_ShutuRyoku_Henkou(int i) {
   if (!unquote_new_name(i)) return;
   const std::int32_t code = placement_code(i);
   if (code == -1000) return;
-  if (!TForm4::bufcheck(i, item(1))) return;
+  if (!TForm4::bufcheck(i, text_item(1))) return;
   move_output_range();
   ++out_rename_count;
   if (!text_entry_fits(i)) return;
-  if (item(1).find('.') == std::string::npos) {
-    Write_Message(i, "ERROR ERROR use of period is necessary " + item(1) + " " + item(2),
-                  J("エラー(1) スペルに問題があります ピリオド必須です") + item(1) + " " + item(2));
+  if (text_item(1).find('.') == std::string::npos) {
+    Write_Message(i, "ERROR ERROR use of period is necessary " + text_item(1) + " " + text_item(2),
+                  J("エラー(1) スペルに問題があります ピリオド必須です") + text_item(1) + " " + text_item(2));
     return;
   }
-  const std::string entry = buf_to_buf_mama(i, item(1)) + TForm1::Num_keta(code, -3);
+  const std::string entry = buf_to_buf_mama(i, text_item(1)) + TForm1::Num_keta(code, -3);
   out_text[static_cast<std::size_t>(out_file_number)] = entry;
   const OutputFileRange& range = out_file_range[static_cast<std::size_t>(std::clamp(out_file_count, 1, 2))];
   const std::string note = (code == kNewFileCode ? J(" 新規でファイル作成　") : std::string()) +
@@ -190,10 +190,10 @@ namespace {
 constexpr std::int32_t kMaxWidth = 100;
 
 std::int32_t field_width(int i, int cell) {
-  const std::int32_t width = TForm2::Buf_to_Int(i, item(cell));
+  const std::int32_t width = TForm2::Buf_to_Int(i, text_item(cell));
   if (width >= -kMaxWidth && width <= kMaxWidth) return width;
-  TForm2::Write_Message(i, "ERROR ERROR  " + item(cell) + " = " + num(width) + "  is no field width (-100 to 100)",
-                        J("エラー　") + item(cell) + " = " + num(width) + J("　は桁数になりません（-100～100）"));
+  TForm2::Write_Message(i, "ERROR ERROR  " + text_item(cell) + " = " + num(width) + "  is no field width (-100 to 100)",
+                        J("エラー　") + text_item(cell) + " = " + num(width) + J("　は桁数になりません（-100～100）"));
   return 0;
 }
 
@@ -201,9 +201,9 @@ std::int32_t field_width(int i, int cell) {
 
 void TForm2::Set_keta(int i) {
   out_real_digits = field_width(i, 1);
-  out_exp_digits = Buf_to_Int(i, item(2));
+  out_exp_digits = Buf_to_Int(i, text_item(2));
   out_int_digits = field_width(i, 4);
-  out_zero_below = item(5).empty() ? 0.0 : Buf_To_Float(i, item(5));
+  out_zero_below = text_item(5).empty() ? 0.0 : Buf_To_Float(i, text_item(5));
   const std::string real = num(out_real_digits), exp = num(out_exp_digits), integer = num(out_int_digits);
   const std::string threshold = TForm1::henkan_xxx_keta_e2(out_zero_below, 13, 2);
   Write_Message(i,
@@ -220,7 +220,7 @@ void TForm2::Set_keta(int i) {
 }
 
 void TForm2::set_kousoku(int i) {
-  const std::int32_t code = Buf_to_Int(i, item(1));
+  const std::int32_t code = Buf_to_Int(i, text_item(1));
   if (code >= 1) set_kousoku_xyz(i, code);
 }
 

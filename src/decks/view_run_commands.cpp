@@ -44,34 +44,34 @@ using words::begins;
 using words::J;
 using words::lower;
 
-std::string& item(int k) { return scr_field[static_cast<std::size_t>(k)]; }
+std::string& view_item(int k) { return scr_field[static_cast<std::size_t>(k)]; }
 std::string real(double v) { return general_real_text(v); }
 
-bool begins_lower(int k, const char* word) { return begins(lower(item(k)), word); }
+bool begins_lower(int k, const char* word) { return begins(lower(view_item(k)), word); }
 
 // Step 3 of the draw command: scale, focus and angle forms; true when one matched.
 bool draw_settings(int i) {
   if ((begins_lower(1, "scal") || begins_lower(1, "size")) && begins_lower(2, "auto")) {
-    const std::int32_t r = TForm2::Buf_to_Int(i, item(3));
+    const std::int32_t r = TForm2::Buf_to_Int(i, view_item(3));
     TForm4::Auto_Size_m(r == 2 ? 2 : 1);
     TForm2::Write_Message(i, "Scale has set to by Atuo " + real(view_scale), J("拡大率を自動設定しました　拡大率=") + real(view_scale));
     return true;
   }
   if (begins_lower(1, "focu") && begins_lower(2, "auto")) {
-    const std::int32_t r = TForm2::Buf_to_Int(i, item(3));
+    const std::int32_t r = TForm2::Buf_to_Int(i, view_item(3));
     TForm4::Auto_Focus_m(r == 2 ? 2 : 1);
     TForm2::Write_Message(i, "Focus has set to by Atuo " + real(view_scale), J("フォーカスを自動設定しました　拡大率=") + real(view_scale));
     return true;
   }
   if (begins_lower(1, "scal")) {
-    view_scale = TForm2::Buf_To_Float(i, item(2));
+    view_scale = TForm2::Buf_To_Float(i, view_item(2));
     TForm2::Write_Message(i, "Scale has set to " + real(view_scale), J("拡大率を設定しました　拡大率=") + real(view_scale));
     return true;
   }
   if (begins_lower(1, "ang")) {
-    view_rot_x = TForm2::Buf_To_Float(i, item(2));
-    view_rot_y = TForm2::Buf_To_Float(i, item(3));
-    view_rot_z = TForm2::Buf_To_Float(i, item(4));
+    view_rot_x = TForm2::Buf_To_Float(i, view_item(2));
+    view_rot_y = TForm2::Buf_To_Float(i, view_item(3));
+    view_rot_z = TForm2::Buf_To_Float(i, view_item(4));
     const std::string angles = "(" + real(view_rot_x) + "," + real(view_rot_y) + "," + real(view_rot_z) + ")";
     TForm2::Write_Message(i, "Angle has set to  (rotx,roty,rotz)=" + angles,
                           J("描画向き(角度)を設定しました　(rotx,roty,rotz)=") + angles);
@@ -82,7 +82,7 @@ bool draw_settings(int i) {
 
 // Step 4: the selected nodes or elements drawn; false after the "1 to 4" error.
 bool draw_selection(int i) {
-  switch (TForm2::Buf_to_Int(i, item(1))) {
+  switch (TForm2::Buf_to_Int(i, view_item(1))) {
     case 1: view_mode = 1; break;
     case 2: view_mode = 2; break;
     case 3: view_mode = 11; break;
@@ -97,7 +97,7 @@ bool draw_selection(int i) {
     TForm1::Byouga_nmaru();
     return true;
   }
-  const std::string word = lower(item(2));
+  const std::string word = lower(view_item(2));
   int attribute = -1;
   if (begins(word, "rea")) attribute = 0;
   if (begins(word, "mat")) attribute = 1;
@@ -120,7 +120,7 @@ bool draw_selection(int i) {
 
 void save_picture(int i) {
   std::string text = J("画像を表示");
-  std::string name = item(3);
+  std::string name = view_item(3);
   if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
   const std::string path = name.empty() ? std::string() : TForm4::out_chok_jpeg(i, name);
   if (!scr_error_stop && path.size() >= 5) {
@@ -139,7 +139,7 @@ void save_picture(int i) {
 
 // Z-up flag and version text of item 1 ("z-1.30" or "1.30-z").
 std::string version_text(bool& z_up) {
-  std::string v = item(1);
+  std::string v = view_item(1);
   if (v.size() > 2 && v[v.size() - 2] == '-') {
     z_up = z_up || lower(v.substr(v.size() - 1)) == "z";
     v.erase(v.size() - 2);
@@ -155,7 +155,7 @@ std::string version_text(bool& z_up) {
 bool button_captions(int i) {
   int first = 0, last = 0;
   for (int k = 3; k <= 9; ++k) {
-    const std::string& t = item(k);
+    const std::string& t = view_item(k);
     if (t.size() >= 3 && t.front() == '"' && t.back() == '"') {
       if (first == 0) first = k;
       last = k;
@@ -163,8 +163,8 @@ bool button_captions(int i) {
   }
   if (first == 0) return false;
   for (int k = first, b = 1; k <= last && b <= 6; ++k, ++b)
-    view_button_caption[static_cast<std::size_t>(b)] = item(k).size() >= 2 ? item(k).substr(1, item(k).size() - 2) : std::string();
-  view_button_swap = last < 20 ? TForm2::Buf_to_Int(i, item(last + 1)) : 0;
+    view_button_caption[static_cast<std::size_t>(b)] = view_item(k).size() >= 2 ? view_item(k).substr(1, view_item(k).size() - 2) : std::string();
+  view_button_swap = last < 20 ? TForm2::Buf_to_Int(i, view_item(last + 1)) : 0;
   return true;
 }
 
@@ -204,10 +204,10 @@ void TForm2::Set_version(int i) {
     message = ui_english ? std::string("ERROR ERROR.   Verion Number is not proper.") : J("エラー　バージョン数値の指定が誤りです");
   }
   for (int k = 2; k <= 3; ++k) {
-    if (lower(item(k)) == "z") z_up = true;
+    if (lower(view_item(k)) == "z") z_up = true;
     if (begins_lower(k, "quit-") &&
         (platform::utf8_to_cp932(Sakusei_Start.Caption) == "*" || !TForm1::macro_h.Checked))
-      Set_quit(Buf_to_Int(i, item(k).substr(5)));
+      Set_quit(Buf_to_Int(i, view_item(k).substr(5)));
   }
   if (z_up) view_z_up = true;
   // With button captions the English note is added to the message; the Japanese one replaces it.
@@ -220,7 +220,7 @@ void TForm2::Set_version(int i) {
 }
 
 void TForm2::Define_Kousoku(int i) {
-  scr_rapid_mode = Buf_to_Int(i, item(1)) == 1 ? 1 : 0;
+  scr_rapid_mode = Buf_to_Int(i, view_item(1)) == 1 ? 1 : 0;
   if (scr_rapid_mode) {
     Write_Message(i, "Rapid mode has started.   Writing process list out will be omitted. ",
                   J("高速処理開始　以下（高速処理終了まで）リスト処理されません"));

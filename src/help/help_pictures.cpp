@@ -11,25 +11,25 @@ namespace {
 
 using words::J;
 
-void show(const char* name) {
+void show_picture(const char* name) {
   if (platform::Image* p = picture(name)) p->Show();
 }
 
 void rcover_pictures(const std::string& item, const std::string& lower) {
   const bool divisions = item == J("Ｒカバー分割数") || item == J("Rカバー分割数") || lower == "rcover_ij";
   if (divisions) {
-    show("Rcover_iRA");
-    show("Rcover_H");
+    show_picture("Rcover_iRA");
+    show_picture("Rcover_H");
     picture("Rcover_Rkaku")->Left = 271;
     Rcover_kakuL.Caption = "Rカバー分割数　     　      Rカバー分割数   平面作成時 入力①②の設定";
   } else {
-    show("Rcover");
+    show_picture("Rcover");
     picture("Rcover_Rkaku")->Left = 310;
     Rcover_kakuL.Caption = "Rカバー    　       　　Rカバー分割数 平面作成時 入力①②の設定";
   }
   if (lower.rfind("rcover", 0) == 0) Rcover_kakuL.Caption = "Rcover                  Setting of Making of Hole";
   Rcover_kakuL.Left = 100;
-  show("Rcover_Rkaku");
+  show_picture("Rcover_Rkaku");
   Rcover_kakuL.Show();
 }
 
@@ -42,35 +42,35 @@ bool first_row(const std::string& item, const std::string& lower, int H) {
   }
   if (item == J("要素") || item == J("要素コピー") || lower == "elem" || lower == "elem_copy" || lower == "elemcopy") {
     list_top.Height = item == J("要素") || lower == "elem" ? std::min(H - 150, 300) : std::min(H - 100, 400);
-    show("Image_elem");
+    show_picture("Image_elem");
     return true;
   }
   if (words::begins(item, J("パラメータフ"))) {
     list_top.Height = std::min(H - 100, 400);
-    show("yomikomi");
-    show("yomikomi_2");
+    show_picture("yomikomi");
+    show_picture("yomikomi_2");
     return true;
   }
   if (item == J("ファイル入力")) {
     list_top.Height = std::min(H - 100, 400);
-    show("double_click");
+    show_picture("double_click");
     return true;
   }
   if (item == "If" || words::begins(item, "loop") || item == "endif") {
     list_top.Height = item == "If" ? std::min(H - 150, 470) : std::min(H - 150, 370);
-    show("auto_indent");
+    show_picture("auto_indent");
     return true;
   }
   if (words::begins(item, J("スク"))) {
     list_top.Height = std::min(H - 150, 370);
-    show("Image_hyoujikanren_1");
+    show_picture("Image_hyoujikanren_1");
     return true;
   }
   if (item == "quit") {
     list_top.Height = std::min(H - 100, 300);
-    show("Image_Debug_2");
-    show("Image_Debug_3");
-    show("zahyou_jiku");
+    show_picture("Image_Debug_2");
+    show_picture("Image_Debug_3");
+    show_picture("zahyou_jiku");
     return true;
   }
   if (item == J("節点マージ")) {
@@ -95,17 +95,17 @@ bool second_rows(const std::string& item, const std::string& lower, int H) {
   }
   if (item == J("節点コピー") || lower == "nodecopy" || lower == "node_copy") {
     list_top.Height = std::max(H - 380, 300);
-    show("Image_nodecopy");
+    show_picture("Image_nodecopy");
     any = true;
   }
   if (item == J("節点補間") || lower == "nodefill" || lower == "node_fill") {
     list_top.Height = std::max(H - 500, 300);
-    show("image_nodefill");
+    show_picture("image_nodefill");
     any = true;
   }
   if (item == J("最短補間")) {
     list_top.Height = std::max(H - 500, 200);
-    show("Image_shortcut");
+    show_picture("Image_shortcut");
     any = true;
   }
   return any;

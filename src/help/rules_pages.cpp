@@ -18,7 +18,7 @@ namespace {
 
 using words::J;
 
-void show(const char* name) {
+void show_rule_picture(const char* name) {
   if (platform::Image* p = picture(name)) p->Show();
 }
 
@@ -122,7 +122,7 @@ void rule_items(const std::string& b) {
     write_page({{3, "　If sentence is wrong Auto indent does not work."},
                 {4, "　So User can check the Script seeing whether Auto indent works or not."},
                 {6, "  Blank of 3(2-Byte) words are used for one indenting."}});
-    show("auto_indent");
+    show_rule_picture("auto_indent");
     return;
   }
   const int guide_height = TabControl1.Height - list_top.Height - 12;
@@ -136,7 +136,7 @@ void rule_items(const std::string& b) {
                 {5, "●　IF　文　Loop文　節点移動　でインデントします"},
                 {6, "●　IF文などに記述ミスがある場合は、インデントされません"},
                 {7, "●　半角スペース３つ分　インデントされます"}});
-    show("auto_indent");
+    show_rule_picture("auto_indent");
   }
   if (is(" 直接記述"))
     write_page({{1, "●　エディターに直接記述します"},
@@ -169,11 +169,11 @@ void rule_items(const std::string& b) {
     write_page({{4, "●　エディターの行をダブルクリックすると、上部の入力欄に値が入ります"},
                 {5, "●　値を変更します"},
                 {6, "●　書込ボタンで書込みます"}});
-    show("Image_click_e2");
+    show_rule_picture("Image_click_e2");
   } else if (b.find(J("クリック")) != std::string::npos) {
     write_page({{3, "●　エディターの行をクリックすると、エディター下の入力欄に値が表示されます"},
                 {4, "●　記述内容の確認に利用します"}});
-    show("Image_click_e");
+    show_rule_picture("Image_click_e");
   }
   if (lw.rfind("how", 0) == 0) {
     write_page({{1, "From the main window  Crick as follows.  Script --> ShowScript  then Script Window appears."},
@@ -187,12 +187,12 @@ void rule_items(const std::string& b) {
                 {12, "   3. Click the line to write."},
                 {13, "   4. Push the write button."},
                 {14, "   5. The script line is written."}});
-    show("Image_click_e");
+    show_rule_picture("Image_click_e");
   }
   if (is(" Click")) {
     write_page({{1, "Click Script then text box located at buttom of the editor will be filed."},
                 {2, "Use it to check the script line."}});
-    show("Image_click_e");
+    show_rule_picture("Image_click_e");
   }
   if (is(" Double Click")) {
     write_page({{1, "Double Click Script then text box located at top of the editor will be filed."},
@@ -200,7 +200,7 @@ void rule_items(const std::string& b) {
                 {6, "1. Double click the line."},
                 {7, "2. Change the text boxes."},
                 {8, "3. Push the write button."}});
-    show("Image_dclick_e");
+    show_rule_picture("Image_dclick_e");
   }
   if (is(" Write down Directry")) {
     write_page({{1, "Write down directly in the editor."},
@@ -208,7 +208,7 @@ void rule_items(const std::string& b) {
                 {5, "1. Write the script in the editor."},
                 {6, "2. Save it."},
                 {7, "3. Push the start button."}});
-    show("Image_click_e");
+    show_rule_picture("Image_click_e");
   }
   if (is(" Write down Using Guid")) {
     write_page({{1, "Write down using the guide."},
@@ -219,7 +219,7 @@ void rule_items(const std::string& b) {
                 {8, "4. The write button appears."},
                 {9, "5. Push the write button."},
                 {10, "The script line is written."}});
-    show("Image_click_e2");
+    show_rule_picture("Image_click_e2");
   }
 }
 

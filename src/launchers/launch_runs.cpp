@@ -62,7 +62,7 @@ namespace {
 using platform::Widget;
 using words::J;
 
-Widget& button(int j) { return *launch_buttons()[static_cast<std::size_t>(j)]; }
+Widget& run_button(int j) { return *launch_buttons()[static_cast<std::size_t>(j)]; }
 
 std::string& launch_path(int j) { return scr_launch_path[static_cast<std::size_t>(j)]; }
 
@@ -209,7 +209,7 @@ void run_entry_script(int j, const std::string& S) {
 
 int lowered_launch_entry() {
   for (int j = 30; j >= 1; --j)
-    if (button(j).BevelOuter == platform::Bevel::Lowered) return j;
+    if (run_button(j).BevelOuter == platform::Bevel::Lowered) return j;
   return 0;
 }
 
@@ -274,7 +274,7 @@ void kidou_jikkou() {
 void kidou_touroku(int j) {
   if (j < 1 || j > 30) return;
   Macro_panel_size_set_full();
-  Widget& b = button(j);
+  Widget& b = run_button(j);
   const platform::TColor kept = b.Color;
   b.Color = platform::clYellow;
   const std::optional<std::string> chosen = choose_file("Kva|*.kva");
@@ -409,10 +409,10 @@ void gokan_setClick() {
 
 void wire_launch_panel() {
   for (int j = 1; j <= 30; ++j) {
-    button(j).OnClick = [j](Widget&) { kidou_jikkou_j(j); };
+    run_button(j).OnClick = [j](Widget&) { kidou_jikkou_j(j); };
     Set_kidou[static_cast<std::size_t>(j)]->OnClick = [j](Widget&) { kidou_touroku(j); };
     mp[static_cast<std::size_t>(j)]->OnClick = [j](Widget&) {
-      Widget& b = button(j);
+      Widget& b = run_button(j);
       const platform::TColor kept = b.Color;
       b.Color = platform::clYellow;
       k_sakujyo(j);

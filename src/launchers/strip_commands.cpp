@@ -31,7 +31,7 @@ constexpr std::size_t kMaxItems = 50;
 constexpr platform::TColor kDefinedText = platform::rgb(155, 0, 0);
 
 std::string& input(int k) { return scr_field[static_cast<std::size_t>(k)]; }
-bool quoted(const std::string& s) { return s.size() > 2 && s.front() == '"' && s.back() == '"'; }
+bool quoted_item(const std::string& s) { return s.size() > 2 && s.front() == '"' && s.back() == '"'; }
 bool has(const std::string& s, const char* word) { return TForm4::bufcheck_buf(s, word); }
 
 // The button of the routine script in slot 6, or 0 (the name check reports for i >= 1).
@@ -101,7 +101,7 @@ bool gather_listed(int i, const ItemMode& m, std::vector<std::string>& items, st
   for (int k = m.t; k <= 12; ++k) {
     const std::string& in = input(k);
     if (in.empty()) continue;
-    if (quoted(in)) {
+    if (quoted_item(in)) {
       items.push_back(quoted_value(i, in));
     } else if (m.figure) {
       items.push_back(general_real_text(Buf_To_Float(i, in)));
@@ -206,7 +206,7 @@ void Define_item_text_f18(int i) {
     if (m.number) {
       value = general_real_text(Buf_To_Float(i, in));
       in = "\"" + value + "\"";
-    } else if (quoted(in)) {
+    } else if (quoted_item(in)) {
       value = TForm5::shutu_buf_to_buf(i, in);
     }
     set_text_box(i, m, k, value);

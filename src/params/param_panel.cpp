@@ -29,7 +29,7 @@ namespace rv {
 
 namespace {
 
-bool named(int r, int c) {
+bool cell_named(int r, int c) {
   const std::string& n = param_table_name[r][c];
   return !n.empty() && n != " ";
 }
@@ -73,14 +73,14 @@ const std::array<platform::Edit*, 11>& TForm1::value_boxes() {
 void TForm1::Combo_jyousuu_Shoki(bool fint_read) {
   for (int k = 1; k <= param_table_rows; ++k)
     for (int c = 1; c <= kParamTablePositions; ++c)
-      if (named(k, c)) param_table_value[k][c] = TForm2::Buf_To_Float(0, param_table_name[k][c]);
+      if (cell_named(k, c)) param_table_value[k][c] = TForm2::Buf_To_Float(0, param_table_name[k][c]);
   for (std::int32_t j = 1; j <= param_count; ++j) param_def_at[j].line = 0;
   param_count = 0;
   std::string title;
   for (int k = 1; k <= param_table_rows; ++k) {
     bool first = true;
     for (int c = 1; c <= kParamTablePositions; ++c) {
-      if (!named(k, c)) continue;
+      if (!cell_named(k, c)) continue;
       const std::string& name = param_table_name[k][c];
       std::int32_t j = parameter_slot(name, param_count);
       if (j == 0 && param_count < cap_param) j = ++param_count;

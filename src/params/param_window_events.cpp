@@ -21,12 +21,6 @@ void on_click(platform::Widget& w, std::function<void()> handler) {
   w.OnClick = [handler = std::move(handler)](platform::Widget&) { handler(); };
 }
 
-const std::string& key_text(int r) {
-  static const std::string none;
-  const auto& items = TForm1::para_combo.Items;
-  return r >= 0 && r < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(r)] : none;
-}
-
 // A row picked in the key grid or the mark grid.
 void key_row_picked(const platform::StringGrid& from) {
   const int r = std::min(from.Row, std::max(StringGrid2.RowCount - 1, 0));

@@ -29,8 +29,6 @@ using platform::TColor;
 
 constexpr int kRowPitch = 15;  // default row height 14 and a grid line
 
-bool repeat_mode() { return TForm1::k_set.Checked; }
-
 int whole_or(const platform::Edit& e, int fallback) {
   try {
     std::size_t used = 0;

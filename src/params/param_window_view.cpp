@@ -29,14 +29,6 @@ namespace {
 
 constexpr int kGradient = 1;  // a grid's Tag: gradient drawing; 0 classic
 
-const std::string& key_text(int r) {
-  static const std::string none;
-  const auto& items = TForm1::para_combo.Items;
-  return r >= 0 && r < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(r)] : none;
-}
-
-bool repeat_mode() { return TForm1::k_set.Checked; }
-
 int shown_pattern() { return std::clamp(ComboBox2.ItemIndex + 1, 1, kRepeatPatterns); }
 
 bool row_on_tab(int r) {
@@ -122,6 +114,14 @@ bool begins_with_soft(const std::string& text) {
 }
 
 }  // namespace
+
+const std::string& key_text(int r) {
+  static const std::string none;
+  const auto& items = TForm1::para_combo.Items;
+  return r >= 0 && r < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(r)] : none;
+}
+
+bool repeat_mode() { return TForm1::k_set.Checked; }
 
 std::string cell_text(const platform::Widget& grid, int col, int row) {
   if (col < 0 || row < 0 || col >= static_cast<int>(grid.Cells.size())) return {};

@@ -36,6 +36,10 @@ void grid_pick(int k);
 void edit_click(int j, int i);
 // The repeat summary of the current cell.
 void edit11_set();
+// Entry r of the parameter list of the main window's combo box, empty past its end.
+const std::string& key_text(int r);
+// True while the main window's repeat mode is ticked.
+bool repeat_mode();
 // Part kx (1 before, 2 after the last "---") of a drawing note.
 std::string henkan_set_ne(int kx, const std::string& note);
 // The main window's editors into this window's, and back.

@@ -10,6 +10,7 @@
 
 #include "platform/application.h"
 #include "platform/encoding.h"
+#include "platform/error_text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -30,8 +31,6 @@ struct Token {
   std::string text;
   bool special = false;  // one of > < | & outside quotes
 };
-
-std::string in_quotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 // Splits a line the way the command processor does: blanks separate outside quotes, a double
 // quote switches quoting and is dropped. False, with the reason, for a variable reference.

@@ -17,6 +17,7 @@
 #include <random>
 
 #include "platform/encoding.h"
+#include "platform/error_text.h"
 #include "platform/paths.h"
 
 namespace rv::platform {
@@ -25,12 +26,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-void set_error(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
-}
-
-std::string in_quotes(std::string_view path) { return "\"" + std::string(path) + "\""; }
 
 // "cannot <action> "<path>": <reason of errno>"
 std::string failure(std::string_view action, std::string_view path, int err) {

@@ -17,17 +17,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/error_text.h"
 #include "platform/files.h"
 
 namespace rv::platform {
 
 namespace {
-
-void set_error(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
-}
-
-std::string in_quotes(std::string_view path) { return "\"" + std::string(path) + "\""; }
 
 std::uint32_t* row_of(Bitmap& picture, std::uint8_t* data, int y) {
   return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * picture.stride());

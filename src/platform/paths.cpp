@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "platform/encoding.h"
+#include "platform/error_text.h"
 #include "platform/letter_case.h"
 
 namespace rv::platform {
@@ -35,12 +36,6 @@ bool is_separator(char c) { return c == '\\' || c == '/'; }
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 char upper_letter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-void set_error(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
-}
-
-std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string host_in_quotes(const fs::path& host) { return in_quotes(utf8_to_cp932(host.string())); }
 

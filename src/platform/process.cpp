@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/encoding.h"
+#include "platform/error_text.h"
 #include "platform/paths.h"
 
 extern char** environ;
@@ -20,12 +21,6 @@ namespace rv::platform {
 namespace {
 
 constexpr int kLostStatus = -1;  // the child was reaped elsewhere; its status is unknown
-
-void set_error(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
-}
-
-std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // A drive letter or a separator (outside double-byte characters) makes a program path;
 // anything else is a command name for PATH.

@@ -73,7 +73,7 @@ const std::pair<const char*, const char*> kShortcuts[] = {
     {"co", "節点番号圧縮"}, {"at", "節点番号圧縮"}, {"ah", "節点番号圧縮"}, {"au", "節点番号圧縮"},
     {"rk", "輪郭補間"}, {"rh", "輪郭補間"}, {"ri", "輪郭補間"}};
 
-std::array<platform::Edit*, 13> input_fields() {
+std::array<platform::Edit*, 13> picker_fields() {
   return {nullptr, &Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
 }
 
@@ -163,7 +163,7 @@ void Check_write(int i) {
 
 std::string statement_of_row() {
   std::string s = script_combo.Text;
-  const auto f = input_fields();
+  const auto f = picker_fields();
   for (int k = 1; k <= 12; ++k) s += "," + (f[k]->Visible ? f[k]->Text : std::string());
   std::size_t n = 0;
   while (n < s.size() && s[s.size() - 1 - n] == ',') ++n;
@@ -196,7 +196,7 @@ void Add_Memo() {
       const LineTail tail = line_tail(old);
       if (!tail.items.empty()) {
         S = platform::utf8_to_cp932(script_combo.Text);
-        const auto f = input_fields();
+        const auto f = picker_fields();
         for (int k = 1; k <= 12; ++k) S += "," + platform::utf8_to_cp932(f[k]->Visible ? f[k]->Text : std::string());
         S += tail.items;
       }
@@ -237,7 +237,7 @@ void memo_to_textbox() {
   jmemo = line;
   Define_buf2x(line, editor_line(line));
   script_combo.Text = platform::cp932_to_utf8(scr_field[0]);
-  const auto f = input_fields();
+  const auto f = picker_fields();
   for (int k = 1; k <= 12; ++k) f[k]->Text = platform::cp932_to_utf8(scr_field[static_cast<std::size_t>(k)]);
   settle_row();
 }
@@ -245,7 +245,7 @@ void memo_to_textbox() {
 void edit_white() {
   script_combo.Color = memo_macro.Color;
   script_combo.Font.Color = memo_macro.Font.Color;
-  const auto f = input_fields();
+  const auto f = picker_fields();
   for (int k = 1; k <= 12; ++k) {
     f[k]->Color = script_combo.Color;
     f[k]->Font.Color = script_combo.Font.Color;
@@ -319,7 +319,7 @@ void Edit1DblClick() {
 }
 
 void cbuttonClick() {
-  const auto f = input_fields();
+  const auto f = picker_fields();
   for (int k = 1; k <= 12; ++k) f[k]->Text.clear();
 }
 

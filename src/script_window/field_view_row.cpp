@@ -17,8 +17,8 @@ std::array<int, 11> input_row_gap{};
 
 namespace {
 
-constexpr int kGap = 13;        // after fields 1 to 9
-constexpr int kGapTenth = 18;   // after field 10
+constexpr int kRowGap = 13;        // after fields 1 to 9
+constexpr int kRowGapTenth = 18;   // after field 10
 constexpr int kMarkedGap = 10;  // a gap this wide gets a group mark
 
 std::array<platform::Edit*, 13> fields() {
@@ -31,8 +31,8 @@ int set_gaps(int code) {
   input_row_gap.fill(0);
   for (int c = code; c > 0; c /= 10) {
     const int d = c % 10;
-    if (d == 0) input_row_gap[10] = kGapTenth;
-    else input_row_gap[d] = kGap;
+    if (d == 0) input_row_gap[10] = kRowGapTenth;
+    else input_row_gap[d] = kRowGap;
   }
   int sum = 0;
   for (int k = 1; k <= 10; ++k) sum += input_row_gap[k];

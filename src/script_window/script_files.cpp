@@ -23,11 +23,11 @@ namespace rv::TForm2 {
 
 namespace {
 
-constexpr int kEmptyScriptLast = 10;  // lines 0 .. 10 are written when no line holds text
+constexpr int kEmptyScriptWritten = 10;  // lines 0 .. 10 are written when no line holds text
 constexpr int kPrePostNumbers = 15;
 
 // The characters of a UTF-8 line (one entry per code point).
-std::vector<std::string> characters(const std::string& utf8) {
+std::vector<std::string> line_characters(const std::string& utf8) {
   std::vector<std::string> out;
   for (std::size_t k = 0; k < utf8.size();) {
     const unsigned char b = static_cast<unsigned char>(utf8[k]);
@@ -38,14 +38,14 @@ std::vector<std::string> characters(const std::string& utf8) {
   return out;
 }
 
-std::size_t char_count(const std::string& utf8) { return characters(utf8).size(); }
+std::size_t line_char_count(const std::string& utf8) { return line_characters(utf8).size(); }
 
 bool numbered(const std::vector<std::string>& chars) {
   return chars.size() >= 6 && chars[4] == "|" && chars[5] == " ";
 }
 
 std::string written_line(const std::string& line, bool numbers_shown) {
-  const std::vector<std::string> chars = characters(line);
+  const std::vector<std::string> chars = line_characters(line);
   std::size_t from = 0;
   if (numbers_shown) {
     if (numbered(chars)) from = 6;
@@ -80,7 +80,7 @@ bool is_prepost_path(const std::string& path) {
 
 bool script_written(const std::vector<std::string>& lines) {
   for (std::size_t k = 1; k <= 20 && k < lines.size(); ++k)
-    if (char_count(lines[k]) >= 3) return true;
+    if (line_char_count(lines[k]) >= 3) return true;
   return false;
 }
 
@@ -119,12 +119,12 @@ bool line_numbers_shown() { return ghyouji.Font.Color == platform::clRed; }
 
 int last_saved_line(const std::vector<std::string>& editor) {
   for (int k = static_cast<int>(editor.size()) - 1; k >= 0; --k)
-    if (char_count(editor[k]) >= 2) return k;
-  return kEmptyScriptLast;
+    if (line_char_count(editor[k]) >= 2) return k;
+  return kEmptyScriptWritten;
 }
 
 std::string without_number_prefix(const std::string& line) {
-  const std::vector<std::string> chars = characters(line);
+  const std::vector<std::string> chars = line_characters(line);
   if (!numbered(chars)) return line;
   std::string out;
   for (std::size_t k = 6; k < chars.size(); ++k) out += chars[k];

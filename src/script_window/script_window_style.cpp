@@ -26,7 +26,7 @@ namespace {
 using platform::rgb;
 
 constexpr int kFollow = 70;  // a drag is followed while the pointer is this close to its edge
-constexpr double kPressedSeconds = 0.3;
+constexpr double kStylePressedSeconds = 0.3;
 constexpr platform::TColor kSetPanelColour = rgb(220, 230, 255);
 constexpr platform::TColor kSetPanelText = rgb(0, 0, 200);
 
@@ -109,7 +109,7 @@ void Style_Set_MClick() {
       ihaba[0] = std::min(std::max(*w, 100), client_width() - (List_file.Width + 100));
   }
   F2_Resize(0);
-  TForm4::WaitTime_2(-kPressedSeconds);
+  TForm4::WaitTime_2(-kStylePressedSeconds);
   Style_Set_M.BevelOuter = platform::Bevel::Raised;
   Style_Set_M.Color = kSetPanelColour;
   Style_Set_M.Font.Color = kSetPanelText;
@@ -121,7 +121,7 @@ void CLOSE_STYLEClick() {
   Style_Radio.ItemIndex = vertical_style() ? 0 : 1;
   show_size_fields();
   Edit17.Text = std::to_string(memo_macro.Font.Size);
-  TForm4::WaitTime_2(-kPressedSeconds);
+  TForm4::WaitTime_2(-kStylePressedSeconds);
   Style_MPanel.Hide();
   CLOSE_STYLE.BevelOuter = platform::Bevel::Raised;
   CLOSE_STYLE.Color = colour;

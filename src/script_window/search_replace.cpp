@@ -41,7 +41,7 @@ std::size_t byte_of_char(const std::string& s, std::size_t n) {
   return k;
 }
 
-std::size_t char_count(const std::string& s) {
+std::size_t search_char_count(const std::string& s) {
   std::size_t n = 0;
   for (unsigned char b : s) n += (b & 0xC0) != 0x80 ? 1 : 0;
   return n;
@@ -224,7 +224,7 @@ void Search_UP() {
   line_box_searching();
   int hit = -1;
   for (int n = start; n >= 0 && hit < 0; --n)
-    if (char_count(memo_macro.Lines[static_cast<std::size_t>(n)]) > 1 && line_has_word(n, word)) hit = n;
+    if (search_char_count(memo_macro.Lines[static_cast<std::size_t>(n)]) > 1 && line_has_word(n, word)) hit = n;
   if (hit >= 0) line_box_hit();
   memo_macro_selset_form2();
   if (hit < 0) {
@@ -248,7 +248,7 @@ void Replace_ALL() {
   int count = 0, last_changed = -1;
   auto& lines = memo_macro.Lines;
   for (std::size_t n = 0; n < lines.size(); ++n) {
-    if (char_count(lines[n]) < 2) continue;
+    if (search_char_count(lines[n]) < 2) continue;
     const int c = replace_in_line(lines[n], word, replacement);
     if (c == 0) continue;
     count += c;
@@ -275,7 +275,7 @@ void tikan_visible() {
   const std::string word = search_word();
   const std::string placeholder = platform::sjis("置換");
   if (replacement.empty() || begins(replacement, placeholder) || ends(replacement, placeholder)) return;
-  if (word == "検索" || char_count(word) < 2) return;
+  if (word == "検索" || search_char_count(word) < 2) return;
   Replace_b.Show();
 }
 

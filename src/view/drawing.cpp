@@ -117,8 +117,6 @@ void write_capacity_status() {
                                          : " 要素面数が上限を超えたため、描画できません";
 }
 
-std::int32_t face_capacity() { return cap_face < 0 ? -cap_face : cap_face; }
-
 void unlock(bool locked) {
   if (!locked) return;
   bpal_visi(1);

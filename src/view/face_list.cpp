@@ -76,8 +76,6 @@ struct Rules {
   int mm = 1;
 };
 
-std::int32_t face_capacity() { return cap_face < 0 ? -cap_face : cap_face; }
-
 // Entries an element may use: below |cap_face| - 400 and with room for the axis entries
 // after them (face_flag has |cap_face| rows, face_list |cap_face| + 1).
 std::int32_t element_room() {
@@ -257,6 +255,8 @@ void build(const Rules& r) {
 }
 
 }  // namespace
+
+std::int32_t face_capacity() { return cap_face < 0 ? -cap_face : cap_face; }
 
 std::int32_t axis_entry_count() { return 3 * view_axis_divisions + 14; }
 

@@ -25,6 +25,8 @@ void byouga_byouga();
 bool men_make_jiku();
 // Number of axis-frame entries.
 std::int32_t axis_entry_count();
+// Entries the face list holds (the size of the face capacity, whatever its sign).
+std::int32_t face_capacity();
 
 }  // namespace rv::TForm1
 
