@@ -6,6 +6,13 @@
 # The normal run starts each test in a process of its own; the sanitizer run runs each test
 # binary as 4 processes that share its tests (RV_TEST_SHARDS), since a sanitized process
 # takes about half a second to start, which over the ~1,700 tests was half of its time.
+# The sanitizer run also leaves out the command-line run of every help example
+# (HelpExamples.EveryExampleRunsWithoutAnError, nearly two minutes of processor time): the
+# same examples run under the sanitizers inside the test binary
+# (HelpExamplesTest.EveryExampleRunsWithoutAnError), and the command-line start, the script
+# files and the decks written are run under them by the other command-line tests; the normal
+# run keeps it. Every other test runs in both: most reach code that handles outside input or
+# raw memory (readers, the interpreter, deck writers, mesh operations, the fuzz replays).
 # A test (in the sanitizer run, a shard) that runs longer than 15 minutes fails instead of
 # holding the run.
 set -euo pipefail
@@ -24,4 +31,5 @@ echo "== build and test"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== build and test with sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_TEST_SKIP=gui -DRV_TEST_SHARDS=4
+  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_TEST_SKIP=gui -DRV_TEST_SHARDS=4 \
+    -DRV_TEST_EXCLUDE=HelpExamples.EveryExampleRunsWithoutAnError
