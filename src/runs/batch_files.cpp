@@ -6,6 +6,7 @@
 #include "interpreter/command_line.h"
 #include "interpreter/words.h"
 #include "platform/files.h"
+#include "runs/batch_line_texts.h"
 #include "runs/run_texts.h"
 #include "shell/file_names.h"
 #include "shell/information_window.h"
@@ -24,7 +25,7 @@ namespace {
 
 using words::J;
 
-std::string drop_tail(const std::string& s, std::size_t n) { return s.size() > n ? s.substr(0, s.size() - n) : std::string(); }
+using runs::drop_tail;
 
 // Steps 1 and 2 of the dispatcher: the batch folder and the two batch names.
 void choose_batch_folder() {

@@ -23,7 +23,7 @@ namespace {
 
 using runs::bare_arg;
 
-std::string q(const std::string& path) { return "\"" + path + "\""; }
+std::string quoted_path(const std::string& path) { return "\"" + path + "\""; }
 
 // The second-stage batch is never run; an old one must not stay beside the run batch.
 void delete_second_stage_batch() { platform::remove_file(path_work + "kivun_bat2.bat"); }
@@ -42,7 +42,7 @@ bool deck_fits(const BatchDeck& d) { return runs::batch_texts_fit({d.deck, d.W})
 std::string nisa_command(int k) {
   const std::string text = runs::text(TForm1::E_Nis);
   const bool quoted = !text.empty() && (text.front() == '"' || text.back() == '"');
-  return slot_code(k) == 1 && !quoted ? q(text) : text;
+  return slot_code(k) == 1 && !quoted ? quoted_path(text) : text;
 }
 
 // The name field of slot k (and its size field) in blue when the NEi Nastran line names an
@@ -67,22 +67,22 @@ void Make_BatchFile_Nisa(int k, bool Rev) {
   const long n = std::lround(std::fabs(slot_code(k)));
   const std::string result = d.base + (n == 1 ? ".out" : "_Heat.out");
   set_result(k, result);
-  const std::string nis = q(d.W + "ktemp.nis"), out = q(d.W + "ktemp.out");
+  const std::string nis = quoted_path(d.W + "ktemp.nis"), out = quoted_path(d.W + "ktemp.out");
   const std::string program = n == 1 ? nisa_command(k) : n == 2 ? "heat" : "heat3";
   write_run_batch(Rev, {
                            "CD " + bare_arg(d.W),
                            "del *.PCE",
                            "del " + nis,
                            "del " + out,
-                           "del " + q(d.W + "ktdir.out"),
-                           "copy " + q(d.deck) + " " + nis,
+                           "del " + quoted_path(d.W + "ktdir.out"),
+                           "copy " + quoted_path(d.deck) + " " + nis,
                            program + " " + nis + " " + out + " return",
-                           "del " + q(result),
-                           "copy " + out + " " + q(result),
+                           "del " + quoted_path(result),
+                           "copy " + out + " " + quoted_path(result),
                            "del dsp*.ses",
                            "del dsp*.dbs",
                            "del *.TMP",
-                           "dir " + q(result) + "> " + q(d.W + "ktdir.out"),
+                           "dir " + quoted_path(result) + "> " + quoted_path(d.W + "ktdir.out"),
                        });
 }
 
@@ -96,19 +96,19 @@ void Make_BatchFile_NEi(int k, bool Rev) {
   const std::string marked = heat ? TForm4::define_buf6t(k) : TForm4::define_buf6f(k);
   mark_nei_slot(k, !marked.empty() && marked[0] == '*');
   if (!runs::batch_texts_fit({result, runs::text(e_NEi)})) return;
-  const std::string nas = q(d.W + "ktemp.nas"), out = q(d.W + "ktemp.out");
+  const std::string nas = quoted_path(d.W + "ktemp.nas"), out = quoted_path(d.W + "ktemp.out");
   write_run_batch(Rev, {
                            "CD " + bare_arg(d.W),
                            "",
                            "del " + nas,
                            "del " + out,
-                           "del " + q(d.W + "ktdir.out"),
-                           "copy " + q(d.deck) + " " + nas,
+                           "del " + quoted_path(d.W + "ktdir.out"),
+                           "copy " + quoted_path(d.deck) + " " + nas,
                            marked.substr(1),
-                           "del " + q(result),
-                           "copy " + out + " " + q(result),
+                           "del " + quoted_path(result),
+                           "copy " + out + " " + quoted_path(result),
                            "del *.tmp\"",
-                           "dir " + q(result) + "> " + q(d.W + "ktdir.out"),
+                           "dir " + quoted_path(result) + "> " + quoted_path(d.W + "ktdir.out"),
                        });
 }
 
@@ -121,7 +121,7 @@ void Make_BatchFile_Marc(int k, bool Rev) {
   write_run_batch(Rev, {
                            "CD " + bare_arg(d.W),
                            "call run_marc -j " + bare_arg(d.stem) + " -b n",
-                           "dir " + q(d.deck) + " > " + d.W.substr(0, 2) + "\"\\VEVUDUVID\\ktdir.out\"",
+                           "dir " + quoted_path(d.deck) + " > " + d.W.substr(0, 2) + "\"\\VEVUDUVID\\ktdir.out\"",
                        });
 }
 
@@ -138,12 +138,12 @@ void Make_BatchFile_ABAQ(int k, bool Rev) {
   const std::string dat = d.base + ".dat";
   write_run_batch(Rev, {
                            "CD " + bare_arg(d.W),
-                           "del " + q(d.W + "ktemp.*"),
-                           "copy " + q(d.deck) + " " + q(d.W + "ktemp.inp"),
+                           "del " + quoted_path(d.W + "ktemp.*"),
+                           "copy " + quoted_path(d.deck) + " " + quoted_path(d.W + "ktemp.inp"),
                            "call " + runs::text(E_ABAQ) + " job=ktemp interactive",
-                           "del " + q(dat),
-                           "copy " + q(d.W + "ktemp.dat") + " " + q(dat),
-                           "dir " + q(dat) + "> " + q(d.W + "ktdir.out"),
+                           "del " + quoted_path(dat),
+                           "copy " + quoted_path(d.W + "ktemp.dat") + " " + quoted_path(dat),
+                           "dir " + quoted_path(dat) + "> " + quoted_path(d.W + "ktdir.out"),
                        });
 }
 

@@ -43,7 +43,7 @@ using words::J;
 constexpr int kRowTop = 16;
 constexpr int kRowStep = 21;
 
-std::string stem_of(const std::string& path) { return path.size() > 4 ? path.substr(0, path.size() - 4) : std::string(); }
+std::string panel_stem_of(const std::string& path) { return path.size() > 4 ? path.substr(0, path.size() - 4) : std::string(); }
 
 // Step 7 of a chosen deck: the solver label by the rounded absolute code.
 std::string solver_label(double code) {
@@ -188,7 +188,7 @@ void touroku_bfile_Dyomi(int k) {
   r.size.Text.clear();
   runs::set_text(r.time, label);
   run_slot_count = highest_ticked();
-  if (!platform::file_exists(stem_of(path) + "_temp.jpg") && platform::file_exists(stem_of(path) + ".jpg"))
+  if (!platform::file_exists(panel_stem_of(path) + "_temp.jpg") && platform::file_exists(panel_stem_of(path) + ".jpg"))
     r.name.Color = kSlotChosenRun;
   finish();
 }

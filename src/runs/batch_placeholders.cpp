@@ -10,6 +10,7 @@
 #include "interpreter/run_messages.h"
 #include "interpreter/words.h"
 #include "platform/encoding.h"
+#include "runs/batch_line_texts.h"
 #include "shell/file_names.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
@@ -28,9 +29,7 @@ struct DeckParts {
   std::string folder_slashed;  // <D\>
 };
 
-std::string drop_tail(const std::string& s, std::size_t n) {
-  return s.size() > n ? s.substr(0, s.size() - n) : std::string();
-}
+using runs::drop_tail;
 
 DeckParts parts_of(const std::string& path) {
   DeckParts d;

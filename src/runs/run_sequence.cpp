@@ -52,11 +52,11 @@ using runs::begins_ci;
 using runs::text;
 using words::J;
 
-bool starts_no(const platform::Widget& w) { return begins_ci(text(w), "no"); }
+bool choice_is_no(const platform::Widget& w) { return begins_ci(text(w), "no"); }
 
 // The CalculiX program of a (choice, path) pair is there.
 bool calculix_present(const platform::Widget& choice, const platform::Widget& field) {
-  if (starts_no(choice)) return false;
+  if (choice_is_no(choice)) return false;
   const std::string p = text(field);
   if (runs::ends_ci(p, ".exe") || runs::ends_ci(p, ".bat")) return platform::file_exists(p);
   return names_program(p) || platform::file_exists(p + ".bat") || platform::file_exists(p + ".exe");
@@ -189,7 +189,7 @@ bool solver_ex_check(double code) {
   }
   if (a >= 40 && a <= 40.4 + 1e-9) {
     if (calculix_present(c_cal, E_CAL) || calculix_present(C_Spooles, E_Spooles)) return true;
-    if (starts_no(c_cal) && starts_no(C_Spooles))
+    if (choice_is_no(c_cal) && choice_is_no(C_Spooles))
       runs::show_message("Setting of solver CalculiX is not correct.", J("CalculiX　設定ミス可能性あり。 "));
     return false;
   }

@@ -5,6 +5,7 @@
 
 #include "decks/batch_slots.h"
 #include "interpreter/waits.h"
+#include "interpreter/words.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -31,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using runs::text;
 
-std::string J(const char* utf8) { return platform::sjis(utf8); }
+using words::J;
 
 // The start folder of the one file dialog that serves every picker (program path).
 std::string g_dialog_start;

@@ -103,7 +103,7 @@ bool is_batch(const std::string& utf8) { return begins(utf8, "バッ") || begins
 // The work drive's root ("c:\").
 std::string root() { return path_drive.substr(0, 3); }
 
-std::string batch_notice() {
+std::string settings_batch_notice() {
   return path_work.substr(0, 2) +
          J("\\VEVUDUVID\\RODARUVUR　内の　バッチ編集ファイル　により、バッチ計算指定を行います。");
 }
@@ -127,13 +127,13 @@ void fill_locations() {
   static const char* const kNisa[5] = {"NISA2-V12", "NISA2-V14", "NISA2-V15", "NISA2", "NISA2"};
   const long nisa = choice(2);
   if (nisa >= 1 && nisa <= 5) set_cp932(E_Nis, kNisa[nisa - 1]);
-  if (nisa == 20) set_cp932(E_Nis, batch_notice());
+  if (nisa == 20) set_cp932(E_Nis, settings_batch_notice());
   if (nisa == 90) set_cp932(E_Nis, run_solver_other_path[2]);
   static const char* const kAbaqus[4] = {"SIMULIA\\Abaqus\\6.8-2SE\\exec\\abq682se", "SIMULIA\\Abaqus\\6.8-4SE\\exec\\abq684se",
                                          "SIMULIA\\Abaqus\\6.8-2\\exec\\abq682", "SIMULIA\\Abaqus\\6.8-4\\exec\\abq684"};
   const long abaqus = choice(5);
   if (abaqus >= 1 && abaqus <= 4) set_cp932(E_ABAQ, root() + kAbaqus[abaqus - 1]);
-  if (abaqus == 20) set_cp932(E_ABAQ, batch_notice());
+  if (abaqus == 20) set_cp932(E_ABAQ, settings_batch_notice());
   if (abaqus == 90) set_cp932(E_ABAQ, run_solver_other_path[5]);
 }
 
@@ -227,11 +227,11 @@ void solve_set_b() {
   if (nei == 90) show_text(c_NEi, "Other");
   const long nisa = choice(2);
   if (nisa >= 1 && nisa <= 6) show_item(C_NIS, static_cast<int>(nisa - 1));
-  if (nisa == 20) show_text(C_NIS, platform::cp932_to_utf8(batch_notice()));
+  if (nisa == 20) show_text(C_NIS, platform::cp932_to_utf8(settings_batch_notice()));
   if (nisa == 90) show_text(C_NIS, "");
   const long abaqus = choice(5);
   if (abaqus >= 1 && abaqus <= 4) show_item(C_ABAQ, static_cast<int>(abaqus - 1));
-  if (abaqus == 20) show_text(C_ABAQ, platform::cp932_to_utf8(batch_notice()));
+  if (abaqus == 20) show_text(C_ABAQ, platform::cp932_to_utf8(settings_batch_notice()));
   if (abaqus == 90) show_text(C_ABAQ, ui_english ? "Other" : "その他");
   const long calculix = choice(6);
   if (calculix == 1 || calculix == 2) show_item(c_cal, static_cast<int>(calculix - 1));

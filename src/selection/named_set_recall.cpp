@@ -29,7 +29,7 @@ std::int32_t slot_of(std::int32_t e, int c) { return elem_conn.at(static_cast<st
 
 // Corner count of element e: 2 bar, 4 four-slot element, 6 eight-slot wedge, 8 otherwise; 0
 // for an element without its first two nodes (tested only when `first_two`).
-int corner_count(std::int32_t e, bool first_two) {
+int recall_corner_count(std::int32_t e, bool first_two) {
   if (first_two && (slot_of(e, 1) < 1 || slot_of(e, 2) < 1)) return 0;
   if (slot_of(e, 3) < 1 || slot_of(e, 4) < 1) return 2;
   if (slot_of(e, 5) < 1 || slot_of(e, 8) < 1) return 4;
@@ -37,7 +37,7 @@ int corner_count(std::int32_t e, bool first_two) {
 }
 
 bool is_copy(std::int32_t j, int c, const std::array<std::int64_t, 9>& t) {
-  if (corner_count(j, false) != c || c < 2) return false;
+  if (recall_corner_count(j, false) != c || c < 2) return false;
   bool same = true;
   for (int k = 1; k <= c && same; ++k) same = slot_of(j, k) == t[k];
   if (same) return true;
@@ -57,7 +57,7 @@ selection::ElementsByFirstNode::ElementsByFirstNode() {
 }
 
 bool selection::ElementsByFirstNode::select_shifted(std::int32_t e_num, std::int32_t shift) const {
-  const int c = corner_count(e_num, true);
+  const int c = recall_corner_count(e_num, true);
   if (c < 2) return false;
   std::array<std::int64_t, 9> t{};
   for (int k = 1; k <= c; ++k) t[k] = static_cast<std::int64_t>(slot_of(e_num, k)) + shift;

@@ -44,7 +44,7 @@ std::int32_t last_member_row(std::int64_t n) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, rows - 1));
 }
 
-std::int32_t kind_of(std::int32_t s) {
+std::int32_t set_kind_of(std::int32_t s) {
   return static_cast<std::size_t>(s) < set_kind.size() ? set_kind[static_cast<std::size_t>(s)] : 0;
 }
 
@@ -83,7 +83,7 @@ std::string selection::move_element_sets(std::int32_t first, std::int32_t last,
   std::string changed;
   last = last_member_row(last);
   for (std::int32_t s = 1; s <= last_set(); ++s) {
-    if (kind_of(s) != 2) continue;
+    if (set_kind_of(s) != 2) continue;
     if (move_members(s, std::max(first, 1), last, new_index)) changed += " " + name_of(s);
   }
   return changed;
@@ -108,7 +108,7 @@ void TForm4::node_sakujyo_fromset(int i, std::int32_t nodesb, int km) {
   std::string changed;
   const std::int32_t last = last_member_row(nodesb);
   for (std::int32_t s = 1; s <= last_set(); ++s) {
-    if (kind_of(s) != 1) continue;
+    if (set_kind_of(s) != 1) continue;
     if (selection::temp_at_either_end(name_of(s))) exemption = 2;
     const bool lost = move_members(s, 1, last, [km](std::int32_t m) {
       const std::int32_t number = mesh::renumber_entry(m, km);

@@ -33,7 +33,7 @@ using mesh::real;
 using mesh::say;
 using words::J;
 
-bool one_of(const std::string& w, std::initializer_list<const char*> list) {
+bool node_one_of(const std::string& w, std::initializer_list<const char*> list) {
   for (const char* l : list)
     if (w == l) return true;
   return false;
@@ -73,14 +73,14 @@ std::string order_note_ja(double lo, double hi) {
   return J("　③>④　でも選択とする　") + J(now);
 }
 
-void select_all(int i) {
+void select_all_nodes(int i) {
   for (std::int32_t s = 1; s <= node_slots(); ++s) selection::set_node_selected(s, selection::node_above_floor(s));
   sel_node_count = selection::count_selected_nodes();
   say(i, "Select all nodes. number of nodes selected=" + num(node_count),
       J("全ての節点を選択します。節点数＝") + num(node_count));
 }
 
-void invert(int i) {
+void invert_nodes(int i) {
   for (std::int32_t s = 1; s <= node_slots(); ++s)
     selection::set_node_selected(s, !selection::node_selected(s) && selection::node_above_floor(s));
   const std::int32_t count = selection::count_selected_nodes();
@@ -89,7 +89,7 @@ void invert(int i) {
       J("選択されていない節点を、選択します。全体=") + num(node_count) + J(" 選択節点数=") + num(count));
 }
 
-void made_before(int i) {
+void nodes_made_before(int i) {
   for (std::int32_t s = 1; s <= node_slots(); ++s)
     selection::set_node_selected(s, selection::node_above_floor(s) && node_flag.at(s, 4) == 1);
   const std::int32_t count = selection::count_selected_nodes();
@@ -263,9 +263,9 @@ void criterion(int i, const std::string& c2) {
 }
 
 void mode_line(int i, const std::string& c1, const std::string& c2) {
-  if (c1 == "rev" || (c2 == "rev" && c1 == "n")) invert(i);
+  if (c1 == "rev" || (c2 == "rev" && c1 == "n")) invert_nodes(i);
   else if (c2 == "nline" || c2 == "zline") line_form(i, true);
-  else if (one_of(c2, {"line", "xyz", "xy", "yx", "xz", "zx", "yz", "zy"})) line_form(i, false);
+  else if (node_one_of(c2, {"line", "xyz", "xy", "yx", "xz", "zx", "yz", "zy"})) line_form(i, false);
   else criterion(i, c2);
 }
 
@@ -319,11 +319,11 @@ void TForm2::Set_nsel(int i) {
     elements_nodes(i, kSelRemove);
     return;
   }
-  if (c1 == "all") select_all(i);
+  if (c1 == "all") select_all_nodes(i);
   else if (c1 == "seall") elements_nodes(i, kSelNew);
   else if (c1 == "seall_rev" || c1 == "seallrev" || (c1 == "alld" && c2 == "seall")) elements_nodes(i, kSelOutside);
-  else if (one_of(c1, {"mall", "vall"}) || one_of(c2, {"mall", "vall"})) made_in_file(i);
-  else if (c1 == "ball") made_before(i);
+  else if (node_one_of(c1, {"mall", "vall"}) || node_one_of(c2, {"mall", "vall"})) made_in_file(i);
+  else if (c1 == "ball") nodes_made_before(i);
   else if (is_mode) mode_line(i, c1, c2);
   else
     say(i, J("Error error.  n,r,a,d,all,mall,seall,rev　shoud be set at begginng of line.  ") + scr_field[1],

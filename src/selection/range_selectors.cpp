@@ -48,7 +48,7 @@ namespace {
 using selection::ValueIndex;
 using words::J;
 
-std::int32_t node_slots() { return std::max<std::int32_t>(node_count, 0); }
+std::int32_t range_node_slots() { return std::max<std::int32_t>(node_count, 0); }
 std::int32_t elem_slots() { return std::max<std::int32_t>(elem_count, 0); }
 
 // The outer repeat count and increment of items 8 and 9.
@@ -81,14 +81,14 @@ bool outer_repeats_allowed(int i, std::int64_t c2) {
 }
 
 void select_all_nodes() {
-  for (std::int32_t s = 1; s <= node_slots(); ++s) selection::set_node_selected(s, true);
+  for (std::int32_t s = 1; s <= range_node_slots(); ++s) selection::set_node_selected(s, true);
 }
 
 // Combines the marks with the selected flags of the nodes at or above the floor; returns the
 // number of selected nodes.
 std::int32_t combine_nodes(const std::vector<std::uint8_t>& marks, std::int32_t mode) {
   std::int32_t count = 0;
-  for (std::int32_t s = 1; s <= node_slots(); ++s) {
+  for (std::int32_t s = 1; s <= range_node_slots(); ++s) {
     if (selection::node_above_floor(s))
       selection::set_node_selected(s, combine_selection(mode, selection::node_selected(s), marks[s] != 0));
     count += selection::node_selected(s);
@@ -99,7 +99,7 @@ std::int32_t combine_nodes(const std::vector<std::uint8_t>& marks, std::int32_t 
 // Number of the node slots at or above the floor, sorted when it is searched many times.
 ValueIndex label_index(bool many) {
   ValueIndex index;
-  for (std::int32_t s = 1; s <= node_slots(); ++s)
+  for (std::int32_t s = 1; s <= range_node_slots(); ++s)
     if (selection::node_above_floor(s)) index.add(node_label[s], s);
   if (many) index.sort();
   return index;
@@ -173,7 +173,7 @@ void TForm4::set_nselm_n(int i) {
   const std::int64_t step = s == 0 ? 1 : std::llabs(s);
   const bool reversed = s <= -1 && L > U;
   const ValueIndex index = label_index(c * c2 > 1);
-  std::vector<std::uint8_t> marks(static_cast<std::size_t>(node_slots()) + 1, 0);
+  std::vector<std::uint8_t> marks(static_cast<std::size_t>(range_node_slots()) + 1, 0);
   for (std::int64_t k = 0; k < c2; ++k)
     for (std::int64_t r = 0; r < c; ++r) {
       const std::int64_t shift = r * d + k * d2;
@@ -207,9 +207,9 @@ void TForm4::setten_zahyou_sel(int i, int kx, int iw, double add) {
   const double t = node_tolerance;
   const bool angle = iw == 11 && axis == 2;
   const auto keep_out = scr_csys_out;
-  std::vector<std::uint8_t> marks(static_cast<std::size_t>(node_slots()) + 1, 0);
+  std::vector<std::uint8_t> marks(static_cast<std::size_t>(range_node_slots()) + 1, 0);
   ValueIndex index;
-  for (std::int32_t s = 1; s <= node_slots(); ++s) {
+  for (std::int32_t s = 1; s <= range_node_slots(); ++s) {
     if (!selection::node_above_floor(s)) continue;
     index.add(node_value(s, axis, iw), s);
     // A node on the cylinder's axis has every angle.
@@ -243,8 +243,8 @@ void TForm4::setten_zahyou_sel(int i, int kx, int iw, double add) {
 
 void TForm4::set_nselm_v(int) {
   if (sel_mode == kSelOutside) select_all_nodes();
-  std::vector<std::uint8_t> marks(static_cast<std::size_t>(node_slots()) + 1, 0);
-  for (std::int32_t s = 1; s <= node_slots(); ++s) marks[s] = node_flag.at(s, 4) == 0;
+  std::vector<std::uint8_t> marks(static_cast<std::size_t>(range_node_slots()) + 1, 0);
+  for (std::int32_t s = 1; s <= range_node_slots(); ++s) marks[s] = node_flag.at(s, 4) == 0;
   combine_nodes(marks, sel_mode);
 }
 

@@ -37,7 +37,7 @@ constexpr platform::TColor kPressedNode = rgb(0, 0, 115);
 constexpr platform::TColor kPressedElem = rgb(0, 95, 0);
 constexpr platform::TColor kGrey = rgb(210, 210, 210);
 
-bool english() { return ui_english != 0; }
+bool lists_english() { return ui_english != 0; }
 
 void release(platform::Panel& p, platform::TColor base) {
   p.BevelOuter = platform::Bevel::Raised;
@@ -89,7 +89,7 @@ std::vector<Keyed> shown_nodes(int key, double sign, int kind, std::int64_t limi
 
 
 void result_caption() {
-  std::string caption = english() ? "Node and Element Data List " : "要素・節点選択  リスト表示 ";
+  std::string caption = lists_english() ? "Node and Element Data List " : "要素・節点選択  リスト表示 ";
   TForm6::panel_keikokun.Hide();
   TForm6::pk.Visible = TForm11::Form.Visible;
   if (!TForm3::Form.Visible && TForm11::Form.Visible) {
@@ -98,7 +98,7 @@ void result_caption() {
     if (item == "解" || words::lower(item) == "result") {
       TForm6::panel_keikokun.Show();
       TForm6::Panel20.Font.Color = platform::clGray;
-      caption += english() ? "-Not Set" : "-未設定";
+      caption += lists_english() ? "-Not Set" : "-未設定";
     } else {
       caption += "-" + TForm11::post_koumoku_combo.Text + "-" + TForm11::ura_omo_combo.Text + "-" + TForm11::Node_Elem.Text;
     }
@@ -290,7 +290,7 @@ std::vector<std::int32_t> node_list_slots;
 
 void start_run() {
   Form6_reset();
-  pk.Caption = Panel20.Caption = english() ? "Result" : "解";
+  pk.Caption = Panel20.Caption = lists_english() ? "Result" : "解";
 }
 
 void start_prepost_run() {
@@ -318,7 +318,7 @@ void TForm4::jyouhou_list_2() {
 
 void TForm4::jyouhou_list_2n() {
   using namespace TForm6;
-  if (!Form.Visible) return;
+  if (!TForm6::Form.Visible) return;
   ListBox_NXYZ.Color = platform::clWhite;
   for (platform::Widget* w : std::initializer_list<platform::Widget*>{&sentaku_sitei, &Panel_jn, &post_koumoku_combo, &teisi, &Memo_NList})
     w->Hide();
@@ -335,13 +335,13 @@ void TForm4::jyouhou_list_2n() {
   node_list_slots.clear();
   const bool with_value = TForm11::Form.Visible;
   if (set.kind == 11) {
-    zahyou_p.Caption = english() ? "Cylind." : "円筒系";
+    zahyou_p.Caption = lists_english() ? "Cylind." : "円筒系";
     zahyou_p.Font.Color = platform::clRed;
     px.Caption = "R";
-    py.Caption = english() ? "Th" : "θ";
+    py.Caption = lists_english() ? "Th" : "θ";
     pz.Caption = "Z";
   } else {
-    zahyou_p.Caption = english() ? "Global" : "全体系";
+    zahyou_p.Caption = lists_english() ? "Global" : "全体系";
     zahyou_p.Font.Color = platform::clBlue;
     px.Caption = "X";
     py.Caption = "Y";
@@ -364,17 +364,17 @@ void TForm4::jyouhou_list_2n() {
   } else {
     Panel_jn.Show();
     Edit_n.Color = rgb(255, 225, 225);
-    Form.Caption += english() ? " Part of Node Data" : " 一部節点のみ";
+    TForm6::Form.Caption += lists_english() ? " Part of Node Data" : " 一部節点のみ";
     ListBox_NXYZ.Color = kGrey;
   }
   Memo_NList.Color = ListBox_NXYZ.Color;
   if (TForm1::StatusBar1.Panels.size() >= 1) TForm1::StatusBar1.Panels[0].Text = "  " + std::to_string(count);
-  Panel_jn2.Visible = !english() && Panel_jn.Visible;
+  Panel_jn2.Visible = !lists_english() && Panel_jn.Visible;
 }
 
 void TForm4::jyouhou_list_2e() {
   using namespace TForm6;
-  if (!Form.Visible) return;
+  if (!TForm6::Form.Visible) return;
   sentaku_sitei.Hide();
   Panel_JE.Hide();
   ListBox_Elem.Color = platform::clWhite;
@@ -412,7 +412,7 @@ void TForm4::jyouhou_list_2e() {
   } else {
     Panel_JE.Show();
     Edit_e.Color = rgb(225, 255, 255);
-    Form.Caption += english() ? " Part of Elem. Data" : " 一部要素のみ";
+    TForm6::Form.Caption += lists_english() ? " Part of Elem. Data" : " 一部要素のみ";
     ListBox_Elem.Color = kGrey;
   }
   Panel_je2.Visible = Panel_JE.Visible;

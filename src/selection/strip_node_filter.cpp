@@ -44,10 +44,10 @@ namespace {
 using strip::StepRecord;
 using words::J;
 
-void status_panel_1(const std::string& cp932) {
+void strip_status_panel_1(const std::string& cp932) {
   if (TForm1::StatusBar3.Panels.size() >= 2) TForm1::StatusBar3.Panels[1].Text = platform::cp932_to_utf8(cp932);
 }
-std::string status_panel_1() {
+std::string strip_status_panel_1() {
   return TForm1::StatusBar3.Panels.size() >= 2 ? platform::utf8_to_cp932(TForm1::StatusBar3.Panels[1].Text)
                                                : std::string();
 }
@@ -125,7 +125,7 @@ int attribute_criterion(const std::string& T, const std::string& L) {
 }
 
 // The element kind of a kind criterion on the node buttons and its code; {0, 0} for none.
-std::pair<int, int> kind_criterion(const std::string& T, const std::string& L) {
+std::pair<int, int> strip_kind_criterion(const std::string& T, const std::string& L) {
   const bool shell = words::begins(T, J("シェル")), solid = words::begins(T, J("ソリッ"));
   if (shell || solid) {
     const std::string end10 = T.size() >= 10 ? T.substr(T.size() - 10) : T;
@@ -147,7 +147,7 @@ std::pair<int, int> kind_criterion(const std::string& T, const std::string& L) {
 void reset_displays(int m) {
   TForm6::Form6_reset();
   view_shade_mode = view_shade_filter = -1;
-  status_panel_1("");
+  strip_status_panel_1("");
   TForm1::color_button_bevel(-1);
   Pcolor_set(m);
   TForm3::push_surface(0);
@@ -156,7 +156,7 @@ void reset_displays(int m) {
   res_contour_shown = false;
 }
 
-void prepare(int m) {
+void strip_prepare(int m) {
   TForm11::b_button.BevelWidth = 2;
   Edit_box_del(m);
   NE_SET_Click(0);
@@ -221,7 +221,7 @@ void setten_sel(int kx) {
       node_flag.at(s, 1) = kx == 4 ? node_flag.at(s, 2) : kx == -4 ? (node_flag.at(s, 4) ? 0 : 1) : 1;
   }
   sel_node_count = strip::shown_nodes();
-  status_panel_1(status_panel_1() + (ui_english ? std::string("  Number of Nodes Selected= ") : J(" 　選択節点数=　")) +
+  strip_status_panel_1(strip_status_panel_1() + (ui_english ? std::string("  Number of Nodes Selected= ") : J(" 　選択節点数=　")) +
                  std::to_string(sel_node_count) + suffix);
   TForm1::Entou_Large.Color = TForm1::entou_small.Color;
 }
@@ -229,7 +229,7 @@ void setten_sel(int kx) {
 void byouga_setten(int m) {
   if (m < 1 || m > kStripColumns || strip::press_refused()) return;
   strip::Press press;
-  prepare(m);
+  strip_prepare(m);
   strip::ColumnTexts t = strip::read_column(m);
   if (strip::is_separator(t.T)) return;
   strip::mode_of_text(t.mode, sel_mode);
@@ -284,7 +284,7 @@ void byouga_setten(int m) {
     setten_sel(t.T == J("スクリプト実行後-2") || t.L == "script-2" ? -4 : 4);
     r.code = 16;
     TForm1::sel_info(t.T);
-  } else if (const auto [kind, code] = kind_criterion(t.T, t.L); kind != 0) {
+  } else if (const auto [kind, code] = strip_kind_criterion(t.T, t.L); kind != 0) {
     TForm1::elem_sellec_solid(kind);
     sel_node_count = sel_elem_count == 0 ? 0 : strip::shown_nodes();
     r.code = code;
