@@ -19,7 +19,7 @@ using words::begins;
 using words::J;
 using words::num;
 
-constexpr int kSlots = 10;
+constexpr int kAtlasSlots = 10;
 
 // The values of a data line: between commas when it has any, else between blanks.
 void atlas_values(std::string_view line, std::vector<std::string_view>& out) {
@@ -107,7 +107,7 @@ void AtlasReader::fill(std::size_t from) {
   for (std::size_t k = from; k < values_.size(); ++k) {
     const std::int32_t node = import::node_number(deck_text::parse_int(values_[k]));
     ++filled_;
-    if (filled_ <= kSlots) elem_conn.at(static_cast<std::size_t>(element_), static_cast<std::size_t>(filled_)) = node;
+    if (filled_ <= kAtlasSlots) elem_conn.at(static_cast<std::size_t>(element_), static_cast<std::size_t>(filled_)) = node;
   }
 }
 
@@ -134,7 +134,7 @@ bool AtlasReader::element_line() {
       }
       const std::int64_t property = deck_text::parse_int(values_[2]);
       rec.property = static_cast<std::int32_t>(code == 304 ? -std::llabs(property) : property);
-      values_.resize(std::min<std::size_t>(values_.size(), 3 + kSlots));
+      values_.resize(std::min<std::size_t>(values_.size(), 3 + kAtlasSlots));
       fill(3);
       break;
     }
@@ -142,7 +142,7 @@ bool AtlasReader::element_line() {
       const std::int64_t property = deck_text::parse_int(values_[0]);
       ElemRecord& rec = elem_rec[static_cast<std::size_t>(element_)];
       rec.property = static_cast<std::int32_t>(rec.type == 304 ? -std::llabs(property) : property);
-      values_.resize(std::min<std::size_t>(values_.size(), 1 + kSlots));
+      values_.resize(std::min<std::size_t>(values_.size(), 1 + kAtlasSlots));
       fill(1);
       break;
     }
@@ -159,17 +159,17 @@ void AtlasReader::shape_new_elements() {
     const auto e = static_cast<std::size_t>(first_element_) + k;
     if (e > static_cast<std::size_t>(elem_count)) break;
     const int d = node_counts_[k];
-    std::array<std::int32_t, kSlots + 1> old{};
-    for (int c = 1; c <= kSlots; ++c) old[c] = elem_conn.at(e, static_cast<std::size_t>(c));
-    std::array<std::int32_t, kSlots + 1> now{};
+    std::array<std::int32_t, kAtlasSlots + 1> old{};
+    for (int c = 1; c <= kAtlasSlots; ++c) old[c] = elem_conn.at(e, static_cast<std::size_t>(c));
+    std::array<std::int32_t, kAtlasSlots + 1> now{};
     if (d == 6 && old[1] == old[4]) now = {0, old[2], old[3], old[6], old[5], old[1], 0, 0, 0, 0, 0};
     else if (d == 6) now = {0, old[1], old[2], old[3], old[3], old[4], old[5], old[6], old[6], 0, 0};
     else {
       now = old;
-      for (int c = d + 1; c <= kSlots; ++c) now[c] = 0;
+      for (int c = d + 1; c <= kAtlasSlots; ++c) now[c] = 0;
       if (d == 3) now[4] = now[3];
     }
-    for (int c = 1; c <= kSlots; ++c) elem_conn.at(e, static_cast<std::size_t>(c)) = now[c];
+    for (int c = 1; c <= kAtlasSlots; ++c) elem_conn.at(e, static_cast<std::size_t>(c)) = now[c];
   }
 }
 

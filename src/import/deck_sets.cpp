@@ -34,9 +34,6 @@ using words::num;
 
 std::string header_name;
 
-bool holds(std::string_view text, std::size_t at, std::string_view piece) {
-  return text.compare(at, piece.size(), piece) == 0;
-}
 
 // Calls f with every comma-separated field of the line, in one pass.
 template <class F>
@@ -206,7 +203,7 @@ int TForm3::define_nesett_fromb(std::string_view buf) {
   std::string_view name = "***";
   for (std::size_t p = 0; p < buf.size(); ++p)
     for (const auto& k : kKeys)
-      if (holds(buf, p, k.key)) {
+      if (deck_text::holds_at(buf, p, k.key)) {
         kind = k.kind;
         name = buf.substr(p + k.key.size());
       }

@@ -3,14 +3,16 @@
 #include <charconv>
 
 #include "shell/file_names.h"
+#include "platform/encoding.h"
 #include "platform/letter_case.h"
 
 namespace rv {
 
 namespace {
 
+using platform::is_ascii_digit;
+
 bool lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-bool digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -48,7 +50,7 @@ std::size_t deck_text::bare_exponent_sign(std::string_view field) {
   for (std::size_t p = 1; p + 1 < field.size(); ++p) {
     if (field[p] != '-' && field[p] != '+') continue;
     const char before = field[p - 1], after = field[p + 1];
-    if ((digit(before) || before == '.') && (digit(after) || after == '.')) found = p;
+    if ((is_ascii_digit(before) || before == '.') && (is_ascii_digit(after) || after == '.')) found = p;
   }
   return found;
 }
@@ -99,7 +101,7 @@ double deck_text::parse_real(std::string_view field) {
   field = trimmed(field);
   if (field.empty()) return 0.0;
   for (char c : field)
-    if (!digit(c) && c != '.' && c != '+' && c != '-' && c != 'e' && c != 'E') throw FieldError(std::string(field), false);
+    if (!is_ascii_digit(c) && c != '.' && c != '+' && c != '-' && c != 'e' && c != 'E') throw FieldError(std::string(field), false);
   // "1.5-3" carries its exponent without the letter: put the letter in, in a local buffer.
   char text[72];
   std::string_view number = field;
@@ -119,11 +121,15 @@ double deck_text::parse_real(std::string_view field) {
   return value;
 }
 
+bool deck_text::holds_at(std::string_view text, std::size_t at, std::string_view piece) {
+  return text.compare(at, piece.size(), piece) == 0;
+}
+
 bool deck_text::all_digits(std::string_view text) {
   text = trimmed(text);
   if (text.empty()) return false;
   for (char c : text)
-    if (!digit(c)) return false;
+    if (!is_ascii_digit(c)) return false;
   return true;
 }
 

@@ -73,6 +73,9 @@ std::int32_t parse_int32(std::string_view field);
 // True when the text is not empty and every character is a digit 0-9.
 bool all_digits(std::string_view text);
 
+// True when `piece` stands in the text at position `at` (at most the text's length).
+bool holds_at(std::string_view text, std::size_t at, std::string_view piece);
+
 // The n-th comma-separated field (from 0) of a line; an empty view past the last field.
 std::string_view field_at(std::string_view line, int n);
 

@@ -2,15 +2,14 @@
 
 #include <initializer_list>
 
+#include "import/deck_text.h"
+#include "platform/encoding.h"
+
 namespace rv {
 
 namespace {
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
-
-bool holds(std::string_view text, std::size_t at, std::string_view piece) {
-  return text.compare(at, piece.size(), piece) == 0;
-}
+using platform::is_ascii_digit;
 
 bool contains_any(std::string_view text, std::initializer_list<std::string_view> pieces) {
   for (std::string_view p : pieces)
@@ -37,7 +36,7 @@ int digit_guess(std::string_view t) {
       count = 2;
       continue;
     }
-    if (digit(c) && digit(n)) {
+    if (is_ascii_digit(c) && is_ascii_digit(n)) {
       const int two = (c - '0') * 10 + (n - '0');
       if (two >= 10 && two <= 20) return two;
     }
@@ -56,7 +55,7 @@ int named_count(std::string_view t, int count) {
                  {"3d15", 15}, {"3d20", 20}};
   for (std::size_t i = 0; i + 1 < t.size(); ++i)
     for (const auto& p : kPieces)
-      if (holds(t, i, p.piece)) count = p.nodes;
+      if (deck_text::holds_at(t, i, p.piece)) count = p.nodes;
   return count;
 }
 
@@ -68,16 +67,16 @@ int frontistr_count(std::string_view buf) {
   int count = 0;
   for (std::size_t i = 1; i + 2 < buf.size(); ++i)
     for (const auto& t : kTypes)
-      if (holds(buf, i, t.piece)) count = t.nodes;
+      if (deck_text::holds_at(buf, i, t.piece)) count = t.nodes;
   return count;
 }
 
 int digits_after_d(std::string_view buf) {
   int count = 0;
   for (std::size_t i = 0; i + 2 < buf.size(); ++i) {
-    if (buf[i] != 'd' || !digit(buf[i + 1])) continue;
+    if (buf[i] != 'd' || !is_ascii_digit(buf[i + 1])) continue;
     count = buf[i + 1] - '0';
-    if (i + 2 < buf.size() && digit(buf[i + 2])) count = count * 10 + (buf[i + 2] - '0');
+    if (i + 2 < buf.size() && is_ascii_digit(buf[i + 2])) count = count * 10 + (buf[i + 2] - '0');
   }
   return count;
 }

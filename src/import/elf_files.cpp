@@ -91,7 +91,7 @@ void colour_by_material() {
   if (TForm1::e_zokusei_mat.Items.size() > 1) TForm1::e_zokusei_mat.ItemIndex = 1;
 }
 
-std::string_view trim_blanks(std::string_view v) {
+std::string_view elf_trim_blanks(std::string_view v) {
   v = deck_text::trimmed(v);
   while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
   while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
@@ -99,9 +99,9 @@ std::string_view trim_blanks(std::string_view v) {
 }
 
 // Characters `first` to `last` (counted from 1) of a fixed-column line.
-std::string_view columns(std::string_view line, std::size_t first, std::size_t last) {
+std::string_view elf_columns(std::string_view line, std::size_t first, std::size_t last) {
   if (line.size() < first) return {};
-  return trim_blanks(line.substr(first - 1, last - first + 1));
+  return elf_trim_blanks(line.substr(first - 1, last - first + 1));
 }
 
 // ".meg" fields: in blank mode a blank right after a character other than a blank or a comma
@@ -116,7 +116,7 @@ void meg_fields(std::string_view raw, bool comma_mode, std::string& work, std::v
   out.clear();
   std::size_t from = 0;
   for (std::size_t comma; (comma = work.find(',', from)) != std::string::npos; from = comma + 1)
-    out.push_back(trim_blanks(std::string_view(work).substr(from, comma - from)));
+    out.push_back(elf_trim_blanks(std::string_view(work).substr(from, comma - from)));
 }
 
 // The element row in the program's form: a triangle's third node repeated, a wedge in the
@@ -274,7 +274,7 @@ void MagReader::scale_from_meg() {
   std::string_view line;
   for (int k = 0; k < 4 && read_.next(line); ++k) {
     if (words::lower(line.substr(0, 4)) != "mgsc") continue;
-    const double v = deck_text::parse_real(trim_blanks(line.substr(4)));
+    const double v = deck_text::parse_real(elf_trim_blanks(line.substr(4)));
     if (v != 0.0) scale_ = 1.0 / v;
   }
 }
@@ -309,17 +309,17 @@ bool MagReader::pass(bool first) {
       if (node_count > start_.nodes) break;
     } else if (u.substr(0, 3) == "MGR") {
       const bool second = u == "MGR2";
-      const std::int32_t n = import::node_number(deck_text::parse_int(columns(line, 10, 16)) + (second ? shift_ : 0));
+      const std::int32_t n = import::node_number(deck_text::parse_int(elf_columns(line, 10, 16)) + (second ? shift_ : 0));
       if (first) groups_.mark(n, second);
       if (start_.slot_of(n)) continue;
       std::array<double, 3> xyz{};
-      for (int k = 0; k < 3; ++k) xyz[k] = deck_text::parse_real(columns(line, 26 + 20 * k, 44 + 20 * k)) * scale_;
+      for (int k = 0; k < 3; ++k) xyz[k] = deck_text::parse_real(elf_columns(line, 26 + 20 * k, 44 + 20 * k)) * scale_;
       if (!import::append_mesh_node(n, xyz[0], xyz[1], xyz[2])) {
         read_.fail("Number of Nodes Exceed limitation " + num(cap_count), J("節点が上限") + num(cap_count) + J("を超えています"));
         return false;
       }
     } else if (u == "M3GB") {
-      const std::int64_t n = deck_text::parse_int(columns(line, 10, 16)) + shift_;
+      const std::int64_t n = deck_text::parse_int(elf_columns(line, 10, 16)) + shift_;
       const std::int32_t s = n >= 1 && n < cap_node_label ? start_.slot_of(static_cast<std::int32_t>(n)) : 0;
       if (s == 0) {
         import::report("Post prcessing M3G " + num(n) + " Does not Exist",
@@ -328,7 +328,7 @@ bool MagReader::pass(bool first) {
         break;
       }
       std::array<double, 3> v{};
-      for (int k = 0; k < 3; ++k) v[k] = deck_text::parse_real(columns(line, 42 + 20 * k, 60 + 20 * k));
+      for (int k = 0; k < 3; ++k) v[k] = deck_text::parse_real(elf_columns(line, 42 + 20 * k, 60 + 20 * k));
       if (static_cast<std::size_t>(s) < res_node_vec.rows())
         for (int k = 0; k < 3; ++k) res_node_vec.at(static_cast<std::size_t>(s), static_cast<std::size_t>(k + 1)) = v[k];
     } else if (const int t = TForm5::elf_elem_type(u); std::abs(t) >= 4) {
@@ -359,7 +359,7 @@ bool MagReader::element_line(std::string_view line, int t) {
   return true;
 }
 
-// Seconds of the day of a time line (columns 22-25 "TIME", hours 34-35, minutes 37-38,
+// Seconds of the day of a time line (elf_columns 22-25 "TIME", hours 34-35, minutes 37-38,
 // seconds 40-41), or -1.
 int time_of(std::string_view line) {
   if (line.size() < 41 || line.substr(21, 4) != "TIME") return -1;

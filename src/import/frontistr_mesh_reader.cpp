@@ -47,7 +47,7 @@ using words::num;
 
 constexpr int kSectionLimit = 999;  // work_value holds thicknesses up to entry 999 and solid marks from 1001
 
-DeckReadResult last_result;
+DeckReadResult last_mesh_result;
 
 // How the program holds the elements of a FrontISTR type.
 enum class Form { AsRead, Line, Triangle, Quad, Triangle6, Quad8, Tetra4, Tetra10, Wedge, Hexa8, Hexa20 };
@@ -123,7 +123,7 @@ void shape_element(std::int32_t e, Form form) {
 }
 
 // A data line written with blanks between its values, as a line with commas.
-void blanks_to_commas(std::string_view raw, std::string& out) {
+void fistr_blanks_to_commas(std::string_view raw, std::string& out) {
   out.clear();
   bool gap = false;
   for (char c : raw) {
@@ -184,7 +184,7 @@ bool FrontistrMeshReader::next_data_line() {
       return false;
     }
     if (line_.empty()) continue;
-    if (raw_.find(',') == std::string_view::npos) blanks_to_commas(raw_, line_);
+    if (raw_.find(',') == std::string_view::npos) fistr_blanks_to_commas(raw_, line_);
     return true;
   }
   return false;
@@ -365,8 +365,8 @@ bool FrontistrMeshReader::section_line() {
 
 DeckReadResult read_frontistr_mesh(const std::string& path, bool node_only) {
   FrontistrMeshReader reader(path, node_only);
-  last_result = reader.run();
-  return last_result;
+  last_mesh_result = reader.run();
+  return last_mesh_result;
 }
 
 int frontistr_type_nodes(int type) {

@@ -61,16 +61,20 @@ void reset_import_entry() {
   import::reset_import_messages();
 }
 
+std::string import::path_extension(const std::string& path) {
+  return words::lower(path.size() >= 4 ? path.substr(path.size() - 4) : path);
+}
+
+void import::entry_message(const std::string& english, const std::string& japanese, bool only_interactive) {
+  const std::string& text = ui_english ? english : japanese;
+  if (!only_interactive || import::interactive_start()) platform::message_box(platform::cp932_to_utf8(text));
+}
+
 namespace {
 
 using words::J;
 
 std::string utf8(const std::string& cp932) { return platform::cp932_to_utf8(cp932); }
-
-// The last four characters of a path in lower case.
-std::string extension_of(const std::string& path) {
-  return words::lower(path.size() >= 4 ? path.substr(path.size() - 4) : path);
-}
 
 // The file part of a path.
 std::string file_name(const std::string& path) { return path.substr(TForm2::Dname_path_ya(path).size()); }
@@ -86,11 +90,6 @@ std::vector<std::string> filter_pairs(const std::string& filter) {
   return pairs;
 }
 
-void say(const std::string& en, const std::string& jp, bool only_interactive = false) {
-  const std::string& text = ui_english ? en : jp;
-  if (!only_interactive || import::interactive_start()) platform::message_box(utf8(text));
-}
-
 // Closing steps of every entry that got past its start.
 void close_entry() {
   ui_busy = 0;
@@ -100,7 +99,7 @@ void close_entry() {
 
 // The result kind of a result file chosen in a read dialog, 0 for a model file.
 int result_kind_of(const std::string& path) {
-  const std::string ext = extension_of(path);
+  const std::string ext = import::path_extension(path);
   if (ext == ".t19") return 20;
   if (ext == ".mag") return 25;
   if (ext == ".frd") return 40;
@@ -112,30 +111,30 @@ int result_kind_of(const std::string& path) {
 void read_result_choice(const std::string& path, int kind) {
   res_kind = kind;
   const bool read = results::read_result_file(path);
-  if (read && kind == 25) say("Reading Result has finished", J("■■　Elf 結果ファイルを読みました　■■"), true);
+  if (read && kind == 25) import::entry_message("Reading Result has finished", J("■■　Elf 結果ファイルを読みました　■■"), true);
 }
 
 // Whether the chosen file is a deck this entry reads, asked before anything is cleared.
 bool readable_kind(const std::string& path, const std::string& tag) {
   if (result_kind_of(path) != 0) return true;
   if (const auto mesh = import::mesh_kind_readable(path, tag)) return *mesh;
-  const std::string ext = extension_of(path);
+  const std::string ext = import::path_extension(path);
   if (ext == ".inp") {
     if (tag != ".inpc" && tag != ".inpa") return true;
     const double code = TForm2::Input_type(path);
     if (code == 30 || std::fabs(code - 40.1) <= 0.2 + 1e-9) return true;
-    say("Input Data Type= " + general_real_text(code), "Input Data Type= " + general_real_text(code), true);
+    import::entry_message("Input Data Type= " + general_real_text(code), "Input Data Type= " + general_real_text(code), true);
     return false;
   }
   if (tag == ".**" || ext == ".vtk") return true;
   if (ext == ".nis" || ext == ".nas" || ext == ".unv") return true;
   if (ext == ".dat") {
     if (TForm5::check_Marc(path)) return true;
-    say(J("Marc 入力ファイル形式でありません"), J("Marc 入力ファイル形式でありません"));
+    import::entry_message(J("Marc 入力ファイル形式でありません"), J("Marc 入力ファイル形式でありません"));
     return false;
   }
   // Readers of the other kinds come with their own menu items.
-  say(file_name(path) + " : this kind of file cannot be read here", file_name(path) + J(" : この種類のファイルは読めません"));
+  import::entry_message(file_name(path) + " : this kind of file cannot be read here", file_name(path) + J(" : この種類のファイルは読めません"));
   return false;
 }
 
@@ -242,10 +241,10 @@ void read_vtk_mesh(const std::string& path) {
 // OpenFOAM mode: a VTK file of the case's VTK folder stands for the case; any other file
 // needs no extension, being a file of the polyMesh, constant, system or a time folder.
 void read_foam_choice(std::string path) {
-  if (extension_of(path) == ".vtk")
+  if (import::path_extension(path) == ".vtk")
     path = TForm2::Dname_path_ya(TForm2::Dname_EN_nashi(TForm2::Dname_path_ya(path))) + "system\\blockMeshDict";
   if (path.size() >= 4 && path[path.size() - 4] == '.') {
-    say("File name is not correct.", J("● \\constant\\polyMesh内のファイルを読んで下さい ●"));
+    import::entry_message("File name is not correct.", J("● \\constant\\polyMesh内のファイルを読んで下さい ●"));
     return;
   }
   read_openfoam_case(path);
@@ -288,7 +287,7 @@ void TForm3::neset_visible() {
 // A NISA deck or an I-DEAS universal file read into a cleared model and shown.
 static void read_nisa_or_universal(const std::string& data) {
   import::reset_model_for_read();
-  if (extension_of(data) == ".nis") {
+  if (import::path_extension(data) == ".nis") {
     TForm1::face_label.Text = utf8(J("Nisa 面番号"));
     TForm1::Read_nisa_file(data, false);
     TForm13::edit_ver.Text = "Nisa";
@@ -305,11 +304,11 @@ static void read_nisa_or_universal(const std::string& data) {
 void TForm1::Read_aba_Draw(const std::string& data) {
   if (import::read_mesh_and_draw(data)) return;
   if (!platform::file_exists(data)) return;
-  if (extension_of(data) == ".nis" || extension_of(data) == ".unv") {
+  if (import::path_extension(data) == ".nis" || import::path_extension(data) == ".unv") {
     read_nisa_or_universal(data);
     return;
   }
-  if (extension_of(data) != ".inp") return;
+  if (import::path_extension(data) != ".inp") return;
   import::reset_model_for_read();
   face_label.Text = utf8(J("Abaqus 面番号"));
   Read_aba_file(data, false);
@@ -321,13 +320,13 @@ void TForm1::Read_aba_Draw(const std::string& data) {
 
 void TForm1::Read_Nei_Draw(const std::string& data) {
   import::reset_model_for_read(true);
-  if (extension_of(data) == ".nas") Read_NEi_file(data, false);
+  if (import::path_extension(data) == ".nas") Read_NEi_file(data, false);
   import::show_read_model();
 }
 
 void TForm1::Read_Marc_Draw(const std::string& data) {
-  if (extension_of(data) != ".dat" || !TForm5::check_Marc(data)) {
-    say(J("Marc 入力ファイル形式でありません"), J("Marc 入力ファイル形式でありません"));
+  if (import::path_extension(data) != ".dat" || !TForm5::check_Marc(data)) {
+    import::entry_message(J("Marc 入力ファイル形式でありません"), J("Marc 入力ファイル形式でありません"));
     return;
   }
   import::reset_model_for_read();
@@ -346,7 +345,7 @@ void TForm1::read_nisa_nas_rr(const std::string& kaku) {
   ui_stop = 0;
   const std::string filter = import::import_filter(kaku);
   if (filter.empty()) {
-    say(kaku + J(" は不適切な拡張子です。ファイルを正しく指定してください。"),
+    import::entry_message(kaku + J(" は不適切な拡張子です。ファイルを正しく指定してください。"),
         kaku + J(" は不適切な拡張子です。ファイルを正しく指定してください。"));
     close_entry();
     return;
@@ -362,7 +361,7 @@ void TForm1::read_nisa_nas_rr(const std::string& kaku) {
   }
   const std::string path = *chosen;
   if (!platform::file_exists(path)) {
-    say(file_name(path) + J(" が存在しません。"), file_name(path) + J(" が存在しません。"));
+    import::entry_message(file_name(path) + J(" が存在しません。"), file_name(path) + J(" が存在しません。"));
   } else if (readable_kind(path, kaku)) {
     path_data_file.clear();
     TForm17::Form.Hide();
@@ -374,9 +373,9 @@ void TForm1::read_nisa_nas_rr(const std::string& kaku) {
     }
     if (kaku == ".**") read_foam_choice(path);
     else if (kaku == ".*") Read_aba_Draw(import::mesh_read_path(path, kaku));
-    else if (extension_of(path) == ".vtk") read_vtk_mesh(path);
-    else if (extension_of(path) == ".nas") Read_Nei_Draw(path);
-    else if (extension_of(path) == ".dat") Read_Marc_Draw(path);
+    else if (import::path_extension(path) == ".vtk") read_vtk_mesh(path);
+    else if (import::path_extension(path) == ".nas") Read_Nei_Draw(path);
+    else if (import::path_extension(path) == ".dat") Read_Marc_Draw(path);
     else Read_aba_Draw(path);
     status_panel_2(kaku, path);
     Define_EPmax();

@@ -58,4 +58,10 @@ void show_read_model();
 // Wires the read menu items of the main window (called once when its handlers are wired).
 void wire_read_menus();
 
+// The last four characters of a path in lower case: the kind of file an entry was given.
+std::string path_extension(const std::string& path);
+// The current language's text (CP932) in a message box; `only_interactive`: only in a program
+// started without command-line arguments.
+void entry_message(const std::string& english, const std::string& japanese, bool only_interactive = false);
+
 }  // namespace rv::import

@@ -22,6 +22,8 @@ namespace rv::import {
 
 namespace {
 
+using platform::is_ascii_digit;
+
 using deck_text::LineError;
 using words::begins;
 using words::J;
@@ -30,8 +32,6 @@ using words::num;
 enum class Block { None, Coordinates, Connectivity, NodeSet, ElementSet, FaceSet };
 
 std::string_view trim_blanks(std::string_view s) { return deck_text::trimmed(s); }
-
-bool digit(char c) { return c >= '0' && c <= '9'; }
 
 std::int64_t integer(std::string_view text) { return deck_text::parse_int(text); }
 double real(std::string_view text) { return deck_text::parse_real(trim_blanks(text)); }
@@ -212,7 +212,7 @@ void MarcDeckReader::face_line(const std::string& line) {
     if (colon == std::string_view::npos) continue;
     const std::int64_t label = integer(t.substr(0, colon));
     const std::string_view face = trim_blanks(t.substr(colon + 1));
-    if (face.empty() || !digit(face.front())) throw LineError("A face is written element:face: '" + std::string(t) + "'");
+    if (face.empty() || !is_ascii_digit(face.front())) throw LineError("A face is written element:face: '" + std::string(t) + "'");
     const std::int32_t e = deck_sets::elem_index(label);
     if (e == 0) continue;
     if (face_pos_ + 1 > deck_sets::face_entry_limit()) {
@@ -230,7 +230,7 @@ void MarcDeckReader::face_line(const std::string& line) {
 // A node line: the label in the first label-width columns, then up to three coordinates of
 // the field width (or between commas).
 void MarcDeckReader::node_line(const std::string& line) {
-  if (node_layout_ && label_width_ >= 5 && (line.size() < label_width_ || !digit(line[label_width_ - 1]))) {
+  if (node_layout_ && label_width_ >= 5 && (line.size() < label_width_ || !is_ascii_digit(line[label_width_ - 1]))) {
     block_ = Block::None;
     return;
   }
@@ -254,7 +254,7 @@ void MarcDeckReader::node_line(const std::string& line) {
       }
       if (label_width_ == 0) {
         for (std::size_t c = 0; c + 1 < line.size() && c < 20; ++c)
-          if (digit(line[c]) && (line[c + 1] == ' ' || line[c + 1] == '-')) {
+          if (is_ascii_digit(line[c]) && (line[c + 1] == ' ' || line[c + 1] == '-')) {
             label_width_ = c + 1;
             break;
           }
@@ -290,8 +290,8 @@ void MarcDeckReader::element_line(const std::string& line) {
     elem_layout_ = true;
     elem_commas_ = line.find(',') != std::string::npos;
     std::size_t end = 0;
-    while (end < line.size() && !digit(line[end])) ++end;
-    while (end < line.size() && digit(line[end])) ++end;
+    while (end < line.size() && !is_ascii_digit(line[end])) ++end;
+    while (end < line.size() && is_ascii_digit(line[end])) ++end;
     elem_width_ = end;
   }
   std::vector<std::string_view> f;
@@ -336,7 +336,7 @@ void MarcDeckReader::isotropic_block() {
   if (!next(l) || !next(l)) return;
   std::int32_t material = 1;
   for (std::size_t c = 5; c <= 10 && c <= l.size(); ++c) {
-    if (!digit(l[c - 1])) continue;
+    if (!is_ascii_digit(l[c - 1])) continue;
     const std::string_view head = trim_blanks(std::string_view(l).substr(0, c));
     if (deck_text::all_digits(head) && head.size() <= 9) material = static_cast<std::int32_t>(integer(head));
     if (c < l.size() && l[c] == ' ') break;

@@ -28,17 +28,6 @@ using words::J;
 // Class of the ".msh" file chosen last: 1 ADVENTURE, 2 FrontISTR, 3 CalculiX, 0 none.
 int msh_class = 0;
 
-std::string utf8(const std::string& cp932) { return platform::cp932_to_utf8(cp932); }
-
-std::string extension_of(const std::string& path) {
-  return words::lower(path.size() >= 4 ? path.substr(path.size() - 4) : path);
-}
-
-void say(const std::string& en, const std::string& jp, bool only_interactive = false) {
-  const std::string& text = ui_english ? en : jp;
-  if (!only_interactive || import::interactive_start()) platform::message_box(utf8(text));
-}
-
 // The format question of a ".msh" read, asked while the main window's alert setting shows
 // "Show Arrert" (the English caption of its second item; it starts as a width setting, so
 // the question is off at start).
@@ -58,10 +47,10 @@ bool msh_readable(const std::string& path, const std::string& tag) {
       msh_class = 3;
       return true;
     }
-    say(msh_class == 1 ? "Adventure  Format" : "FontISTR  Format", msh_class == 1 ? "Adventure  Format" : "FontISTR  Format");
+    import::entry_message(msh_class == 1 ? "Adventure  Format" : "FontISTR  Format", msh_class == 1 ? "Adventure  Format" : "FontISTR  Format");
   }
   if (msh_class == 0) {
-    say(J("不適切な ファイル　です"), J("不適切な ファイル　です"), true);
+    import::entry_message(J("不適切な ファイル　です"), J("不適切な ファイル　です"), true);
     return false;
   }
   return format_confirmed(msh_class);
@@ -74,10 +63,10 @@ void clear_node_lookup() { std::fill(node_index_of_label.begin(), node_index_of_
 std::optional<bool> import::mesh_kind_readable(const std::string& path, const std::string& tag) {
   if (tag == ".*") {
     if (TForm3::check_atlas(path)) return true;
-    say(J("Atlas フォーマットでありません"), J("Atlas フォーマットでありません"));
+    import::entry_message(J("Atlas フォーマットでありません"), J("Atlas フォーマットでありません"));
     return false;
   }
-  const std::string ext = extension_of(path);
+  const std::string ext = import::path_extension(path);
   if (ext == ".msh") return msh_readable(path, tag);
   if (ext == ".cel" || ext == ".meg") return true;
   return std::nullopt;
@@ -88,37 +77,37 @@ std::string import::mesh_read_path(const std::string& path, const std::string& t
 bool import::read_mesh_and_draw(const std::string& data) {
   const bool atlas = !data.empty() && data.back() == '*';
   const std::string path = atlas ? data.substr(0, data.size() - 1) : data;
-  const std::string ext = extension_of(path);
+  const std::string ext = import::path_extension(path);
   if (!atlas && ext != ".msh" && ext != ".cel" && ext != ".meg") return false;
   reset_model_for_read();
   if (atlas) {
     TForm3::Read_atlas_file(path);
   } else if (ext == ".cel") {
     clear_node_lookup();
-    TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
+    TForm1::face_label.Text = platform::cp932_to_utf8(J("Abaqus 面番号"));
     TForm3::Read_Star_file(path);
     TForm13::edit_ver.Text = "StarCD";
   } else if (ext == ".meg") {
     clear_node_lookup();
-    TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
+    TForm1::face_label.Text = platform::cp932_to_utf8(J("Abaqus 面番号"));
     TForm3::Read_meg_file(path);
     TForm13::edit_ver.Text = "ELF";
   } else if (msh_class == 1) {
     TForm5::Read_Adventure_inFile(path);
     TForm13::edit_ver.Text = "Adventure";
   } else if (msh_class == 2) {
-    TForm1::face_label.Text = utf8(J("FrontISTR 面番号"));
+    TForm1::face_label.Text = platform::cp932_to_utf8(J("FrontISTR 面番号"));
     TForm4::Read_frontistr_inFile(path, false);
     TForm13::edit_ver.Text = "FrontISTR";
   } else {
-    TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
+    TForm1::face_label.Text = platform::cp932_to_utf8(J("Abaqus 面番号"));
     TForm1::Read_aba_file(path, false);
     if (elem_count >= 1) TForm5::rv_group_to_real_msh();
     TForm13::edit_ver.Text = "Abaqus CalculiX";
   }
   TForm1::E_CAL.Font.Color = platform::clBlack;
   show_read_model();
-  if (ext == ".meg") say("Reading Input File has finished", J("■■　Elf Meg ファイルを読みました　■■"), true);
+  if (ext == ".meg") import::entry_message("Reading Input File has finished", J("■■　Elf Meg ファイルを読みました　■■"), true);
   return true;
 }
 

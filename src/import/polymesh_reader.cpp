@@ -23,11 +23,11 @@ namespace {
 
 using platform::sjis;
 
-struct Refusal {
+struct PolyMeshRefusal {
   std::string english, japanese;
 };
 
-std::string_view trim(std::string_view s) {
+std::string_view polymesh_trim(std::string_view s) {
   const std::size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string_view::npos) return {};
   const std::size_t b = s.find_last_not_of(" \t\r");
@@ -52,31 +52,31 @@ class MeshFile {
   std::int64_t header(std::vector<std::string>* lines = nullptr) {
     std::string_view line;
     while (in_.next(line)) {
-      const std::string_view t = trim(line);
+      const std::string_view t = polymesh_trim(line);
       if (lines) lines->emplace_back(t);
       if (t.starts_with("format") && t.find("binary") != std::string_view::npos)
-        throw Refusal{"cannot Read Binary File. (" + std::string(name_) + ")",
+        throw PolyMeshRefusal{"cannot Read Binary File. (" + std::string(name_) + ")",
                       sjis("バイナリーファイルは読めません polymesh　内の設定を　Ascii　で再構築するか　VTKに変換で読めます (") +
                           name_ + ")"};
       std::int64_t count = 0;
       if (whole_number(t, count)) {
         if (count < 0) bad(line);
-        if (!in_.next(line) || trim(line) != "(") bad(line);
+        if (!in_.next(line) || polymesh_trim(line) != "(") bad(line);
         return count;
       }
     }
-    throw Refusal{"No list count in " + path_, sjis("リストの数がありません ") + path_};
+    throw PolyMeshRefusal{"No list count in " + path_, sjis("リストの数がありません ") + path_};
   }
 
   // The next list line, trimmed; a missing line refuses the file.
   std::string_view next() {
     std::string_view line;
-    if (!in_.next(line)) throw Refusal{"The file ends early: " + place(), sjis("ファイルが途中で終わっています: ") + place()};
-    return trim(line);
+    if (!in_.next(line)) throw PolyMeshRefusal{"The file ends early: " + place(), sjis("ファイルが途中で終わっています: ") + place()};
+    return polymesh_trim(line);
   }
 
   [[noreturn]] void bad(std::string_view line) const {
-    throw Refusal{"Unreadable line \"" + std::string(line) + "\": " + place(),
+    throw PolyMeshRefusal{"Unreadable line \"" + std::string(line) + "\": " + place(),
                   sjis("読めない行 \"") + std::string(line) + "\": " + place()};
   }
 
@@ -91,7 +91,7 @@ class MeshFile {
 
 [[noreturn]] void limit(const char* what_en, const char* what_jp) {
   const std::string cap = std::to_string(cap_count);
-  throw Refusal{std::string(what_en) + cap, sjis(what_jp) + cap + sjis("を超えています")};
+  throw PolyMeshRefusal{std::string(what_en) + cap, sjis(what_jp) + cap + sjis("を超えています")};
 }
 
 void read_points(MeshFile& f, std::int64_t max_items, PolyMesh& mesh, ItemProgress& progress) {
@@ -103,14 +103,14 @@ void read_points(MeshFile& f, std::int64_t max_items, PolyMesh& mesh, ItemProgre
     if (line.size() < 2 || line.front() != '(' || line.back() != ')') f.bad(line);
     std::string_view rest = line.substr(1, line.size() - 2);
     for (int c = 0; c < 3; ++c) {
-      rest = trim(rest);
+      rest = polymesh_trim(rest);
       const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
       double v = 0;
       if (!openfoam::real_word(rest.substr(0, end), v)) f.bad(line);
       mesh.xyz.push_back(v);
       rest = rest.substr(end);
     }
-    if (!trim(rest).empty()) f.bad(line);
+    if (!polymesh_trim(rest).empty()) f.bad(line);
     progress.step(i + 1);
   }
 }
@@ -128,7 +128,7 @@ void read_faces(MeshFile& f, std::int64_t max_items, PolyMesh& mesh, ItemProgres
     if (open == std::string_view::npos || line.back() != ')' || !whole_number(line.substr(0, open), k)) f.bad(line);
     ids.clear();
     std::string_view rest = line.substr(open + 1, line.size() - open - 2);
-    while (!(rest = trim(rest)).empty()) {
+    while (!(rest = polymesh_trim(rest)).empty()) {
       const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
       std::int64_t p = 0;
       if (!whole_number(rest.substr(0, end), p) || p < 0 || p >= points) f.bad(line);
@@ -168,7 +168,7 @@ std::optional<PolyMesh> read_polymesh(const std::string& folder, std::int64_t ma
   try {
     MeshFile points(folder + "points", "points");
     if (!points.open())
-      throw Refusal{"Node File " + points.path() + " Does not Exist", sjis("節点データ ") + points.path() + sjis(" が存在しません")};
+      throw PolyMeshRefusal{"Node File " + points.path() + " Does not Exist", sjis("節点データ ") + points.path() + sjis(" が存在しません")};
     read_points(points, max_items, mesh, progress);
     MeshFile faces(folder + "faces", "faces");
     if (!faces.open()) {
@@ -186,7 +186,7 @@ std::optional<PolyMesh> read_polymesh(const std::string& folder, std::int64_t ma
     owner.header(&header);
     mesh.internal_faces = std::min<std::int64_t>(note_value(header, "nInternalFaces:"), static_cast<std::int64_t>(mesh.faces.size()));
     mesh.cells = note_value(header, "nCells:");
-  } catch (const Refusal& r) {
+  } catch (const PolyMeshRefusal& r) {
     if (error) *error = {r.english, r.japanese};
     return std::nullopt;
   }

@@ -28,7 +28,7 @@ std::vector<std::string_view> tokens_of(std::string_view line) { return deck_tex
 
 std::int32_t int32_of(std::string_view t) { return deck_text::parse_int32(t); }
 
-bool is_int(std::string_view t) {
+bool unv_is_int(std::string_view t) {
   if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
   return deck_text::all_digits(t);
 }
@@ -196,7 +196,7 @@ bool UniversalFileReader::groups() {
   pending_.clear();
   while (next(line_)) {
     const auto t = tokens_of(line_);
-    const bool name_line = !t.empty() && !is_int(t.front()) ;
+    const bool name_line = !t.empty() && !unv_is_int(t.front()) ;
     const std::string compact = [&] {
       std::string c;
       for (const char ch : line_)

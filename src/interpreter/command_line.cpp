@@ -109,7 +109,7 @@ bool extension_ok(std::string& name, const char* ext) {
 }
 
 // A name with another extension than `ext`, which the message names.
-void refuse_name(const std::string& name, const std::string& ext) {
+void refuse_file_name(const std::string& name, const std::string& ext) {
   TForm2::Write_Message(1, "ERROR ERROR Unaceptable file Name " + name + " (the name must end in " + ext + ")",
                         J("エラー　不適切な名称です ") + name + J("（名前は ") + ext + J(" で終わる必要があります）"));
 }
@@ -260,7 +260,7 @@ void TForm4::hikisuu_check() {
     std::string name = out_chok_inpout(1, log_arg);
     if (name.empty()) return;
     if (!extension_ok(name, ".txt")) {
-      refuse_name(name, ".txt");
+      refuse_file_name(name, ".txt");
       return;
     }
     TForm2::L_OUT = name;
@@ -277,7 +277,7 @@ void TForm4::hikisuu_check() {
   std::string script = out_chok_inpout(1, script_arg);
   if (script.empty()) return;
   if (!extension_ok(script, ".kva")) {
-    refuse_name(script, ".kva");
+    refuse_file_name(script, ".kva");
     return;
   }
   scr_launch_path[1] = script;

@@ -26,7 +26,6 @@ using conditions::Outcome;
 using conditions::SignScan;
 using words::J;
 
-std::string low(int c) { return words::lower(scr_field[c]); }
 
 // ---- routing ----
 
@@ -39,7 +38,7 @@ int joining_mode(int kx) {
   if (kx <= 1) return 1;
   bool all_and = true, all_or = true;
   for (int j = 1; j < kx; ++j) {
-    const std::string w = low(2 * j);
+    const std::string w = field_lower(2 * j);
     all_and = all_and && w == "and";
     all_or = all_or && w == "or";
   }
@@ -160,7 +159,7 @@ std::string changed_text(bool holds) { return holds ? (ui_english ? " Changed" :
 // ---- routing of a dispatched IF line ----
 
 bool TForm2::Set_If(int i) {
-  const std::string second = low(2);
+  const std::string second = field_lower(2);
   if (second != "then" && second != "and" && second != "or") {
     TForm2::Write_Message(i, "ERROR ERROR  then is necessary",
             J("エラー　２番目には、then　または and  または　or　を入力して下さい。"));
@@ -182,11 +181,11 @@ bool TForm2::Set_If(int i) {
     return false;
   }
   const int andx = joining_mode(kx);
-  const std::string action = low(t + 1);
+  const std::string action = field_lower(t + 1);
   if (action == "begin") {
     // The run loop opens a level only for an exact "then": any other spelling would test
     // the flags of an enclosing level.
-    if (low(t) != "then") {
+    if (field_lower(t) != "then") {
       refuse_no_action(i);
     } else if (andx < 0) {
       refuse_mixed_block(i);
@@ -205,8 +204,8 @@ bool TForm2::Set_If(int i) {
   }
   for (int tt = 2; tt <= 8; tt += 2) {
     const std::string& assignment = scr_field[tt + 1];
-    if (low(tt) != "then" || count_of(assignment, '=') != 1) continue;
-    if (low(tt + 2) != "else" && !scr_field[tt + 2].empty()) continue;
+    if (field_lower(tt) != "then" || count_of(assignment, '=') != 1) continue;
+    if (field_lower(tt + 2) != "else" && !scr_field[tt + 2].empty()) continue;
     if (andx < 0) {
       Write_Message(i, J("エラー and 　または　or　による記述のみ　可能です　（混在不可）"));
       return false;

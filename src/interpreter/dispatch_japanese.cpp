@@ -22,7 +22,7 @@ namespace {
 using namespace dispatch;
 using words::J;
 
-struct Tests {
+struct JapaneseTests {
   const Word& word;
   std::size_t n() const { return word.w.size(); }
   bool is(const char* lit) const { return word.w == J(lit); }
@@ -36,7 +36,7 @@ struct Tests {
 };
 
 // Tests 1 to 12; false when the tests go on at 13.
-bool tests_1_to_12(int i, const Tests& t) {
+bool tests_1_to_12(int i, const JapaneseTests& t) {
   if (t.p("警告") || t.p("エラ")) { user_message(i); return true; }                    // 1
   if (t.p("管の")) { TForm3::Npick_wa(i); return true; }                              // 2
   if (t.p("最短補")) { TForm2::Define_short(i); return true; }                        // 3
@@ -79,7 +79,7 @@ bool tests_1_to_12(int i, const Tests& t) {
   return false;
 }
 
-bool node_words(int i, const Tests& t, int& result) {
+bool node_words(int i, const JapaneseTests& t, int& result) {
   if (t.is("節点選択") || t.word.lw == "nodesel") { node_selection_group(i, 1, true); return true; }
   if (t.is("節点番号")) { TForm2::set_node_num(i); return true; }
   if (t.is("節点")) { TForm2::Set_setten(i); return true; }
@@ -92,7 +92,7 @@ bool node_words(int i, const Tests& t, int& result) {
   return false;
 }
 
-bool element_words(int i, const Tests& t) {
+bool element_words(int i, const JapaneseTests& t) {
   const std::string& lw = t.word.lw;
   if (t.is("要素選択") || lw == "elemsel") { node_selection_group(i, 2, false); return true; }
   if (t.is("要素") || lw == "elem") { TForm2::Set_Elem(i); return true; }
@@ -109,7 +109,7 @@ bool element_words(int i, const Tests& t) {
 }
 
 // Tests 13 to 23; false when the tests go on at 24.
-bool tests_13_to_23(int i, const Tests& t, int& result) {
+bool tests_13_to_23(int i, const JapaneseTests& t, int& result) {
   if (t.bytes(5, "許容") || t.p("許容")) { TForm2::Set_kyoyou(i); return true; }      // 13
   if (t.p("スム")) {                                                                  // 14
     if (!t.t4("ング")) return false;
@@ -142,7 +142,7 @@ bool tests_13_to_23(int i, const Tests& t, int& result) {
 }
 
 // Test 42, the card and element output words; false when the tests go on at 43.
-bool card_and_element_output(int i, const Tests& t) {
+bool card_and_element_output(int i, const JapaneseTests& t) {
   if (out_sets_full()) {                                                              // 42a
     TForm2::Write_Message(i, J("エラー、節点・要素出力 節点・要素出力カード　は、利用制限回数上限があります。上限=") +
                                  words::num(cap_out_set) + J(" 現在=") + words::num(out_set_count) + " " +
@@ -173,7 +173,7 @@ bool card_and_element_output(int i, const Tests& t) {
 }
 
 // Test 44, the words ending in "出力"; false when the tests go on at 45.
-bool output_words(int i, const Tests& t) {
+bool output_words(int i, const JapaneseTests& t) {
   if (out_list_full()) {                                                              // 44a
     TForm2::Write_Message(i, J("エラー、出力　は、利用制限回数上限があります。上限=") + " " +
                                  words::num(out_list_limit()));
@@ -207,7 +207,7 @@ bool output_words(int i, const Tests& t) {
 }
 
 // Tests 24 to 44; false when no test took the word.
-bool tests_24_to_44(int i, const Tests& t) {
+bool tests_24_to_44(int i, const JapaneseTests& t) {
   if (t.is("輪郭補間")) { TForm3::Set_Node_Fill_Rinkaku(i); return true; }            // 24
   if (t.is("対称コピー") || t.word.lw == "symmcopy") { mirror_copy_group(i); return true; } // 25
   if (t.is("描画")) { TForm2::Set_Byouga(i); return true; }                           // 26
@@ -265,7 +265,7 @@ int TForm16::Baai_wake_jap(int i, bool first) {
   if (loop_end(i, word)) return i;
   if (words::lower_is(std::string_view(word.w).substr(0, 4), "loop")) return i;
   if (plain_route(i, word)) return i;
-  const Tests t{word};
+  const JapaneseTests t{word};
   int result = i;
   if (tests_1_to_12(i, t)) return result;
   if (tests_13_to_23(i, t, result)) return result;

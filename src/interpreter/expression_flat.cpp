@@ -31,7 +31,7 @@ namespace {
 
 using words::J;
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using platform::is_ascii_digit;
 
 // A "-" that belongs to the operand before it: after another operator sign, or the sign of
 // an exponent (e or E with a digit, or nothing, before it).
@@ -40,7 +40,7 @@ bool minus_joins_operand(std::string_view text, const std::vector<bool>& trail, 
   const char prev = text[k - 1];
   if (is_operator_char(prev)) return true;
   if (prev != 'e' && prev != 'E') return false;
-  return k < 2 || is_digit(text[k - 2]);
+  return k < 2 || is_ascii_digit(text[k - 2]);
 }
 
 // The array name of an operand: the text before the last "[" at the third byte or later

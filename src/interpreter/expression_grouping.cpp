@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kNone = -1;
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using platform::is_ascii_digit;
 
 // The text as a doubly linked list of bytes. Each byte keeps whether it is the second byte of
 // a double-byte character: an inserted bracket never splits a character, so the mark of a
@@ -65,7 +65,7 @@ class LinkedText {
 
 // For every "(" node its closing ")" (where the depth counted from it first returns to 0),
 // kNone when it has none.
-std::vector<int> bracket_matches(const LinkedText& t) {
+std::vector<int> linked_bracket_matches(const LinkedText& t) {
   std::vector<int> match(t.capacity(), kNone);
   std::vector<int> open;
   for (int n = t.first(); n != kNone; n = t.next(n)) {
@@ -98,7 +98,7 @@ bool exponent_sign(const LinkedText& t, int q) {
   const int e = t.prev(q);
   if (t.at(q) != '-' || e == kNone || t.trail(e) || (t.at(e) != 'e' && t.at(e) != 'E')) return false;
   const int before = t.prev(e);
-  return before == kNone || is_digit(t.at(before));
+  return before == kNone || is_ascii_digit(t.at(before));
 }
 
 bool group_boundary(const LinkedText& t, int q) {
@@ -138,7 +138,7 @@ int group_left_start(const LinkedText& t, int p) {
 
 // Puts each operand pair of op in brackets of its own, left to right.
 void group_operator(LinkedText& t, char op) {
-  const std::vector<int> match = bracket_matches(t);
+  const std::vector<int> match = linked_bracket_matches(t);
   int pos = t.first();
   while (pos != kNone) {
     int p = pos;

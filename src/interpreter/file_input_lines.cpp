@@ -12,12 +12,11 @@ namespace {
 
 using words::J;
 
-std::string low(int c) { return words::lower(scr_field[c]); }
 
 // The IF form with kx conditions, or -1.
 int if_form(int i, int kx) {
-  if (!is_file_input_word(scr_field[2 * kx + 1]) || low(2 * kx) != "then" || low(0) != "if") return -1;
-  if (low(2 * kx + 3) != "else") return scr_field[2 * kx + 3].empty() ? kx : -1;
+  if (!is_file_input_word(scr_field[2 * kx + 1]) || field_lower(2 * kx) != "then" || field_lower(0) != "if") return -1;
+  if (field_lower(2 * kx + 3) != "else") return scr_field[2 * kx + 3].empty() ? kx : -1;
   if (!scr_field[2 * kx + 6].empty()) {
     TForm2::Write_Message(i, "ERROR ERROR File name not accepable " + scr_field[2 * kx + 6],
             J("エラー　ファイル名記述が不適切です ") + scr_field[2 * kx + 6]);
@@ -65,7 +64,7 @@ bool TForm3::fread_hantei(int i, int kx) {
   if (kx == 1) {
     ok = TForm2::Set_If_fread_and(i, 1, 1);
   } else {
-    const std::string j1 = low(2), j2 = kx == 3 ? low(4) : j1;
+    const std::string j1 = field_lower(2), j2 = kx == 3 ? field_lower(4) : j1;
     if (j1 == "and" && j2 == "and") {
       ok = TForm2::Set_If_fread_and(i, kx, 1);
     } else if (j1 == "or" && j2 == "or") {
@@ -75,7 +74,7 @@ bool TForm3::fread_hantei(int i, int kx) {
       return false;
     }
   }
-  if (ok || low(2 * kx + 3) != "else" || scr_field[2 * kx + 4] != J("ファイル入力")) return ok;
+  if (ok || field_lower(2 * kx + 3) != "else" || scr_field[2 * kx + 4] != J("ファイル入力")) return ok;
   if (!scr_field[2 * kx + 6].empty()) {
     TForm2::Write_Message(i, "ERROR ERROR File name is not acceptable. " + scr_field[2 * kx + 6],
             J("エラー　拡張子等は指定できません　") + scr_field[2 * kx + 6]);

@@ -20,7 +20,6 @@ using conditions::Outcome;
 using conditions::SignScan;
 using words::J;
 
-std::string low(int c) { return words::lower(scr_field[c]); }
 
 // Cells first..last (inclusive) move to cells 0 onwards; every cell after them is emptied.
 void move_to_front(int first, int last) {
@@ -48,11 +47,11 @@ bool TForm3::set_if_sonota(int i, int kx, int andx) {
   const int first = 2 * kx + 1;
   int g = 20;
   for (int c = first; c <= 19; ++c) {
-    if (low(c) == "begin") {
+    if (field_lower(c) == "begin") {
       TForm2::Write_Message(i, "ERROR ERROR Use of begin is not acceptable ", J("エラ　begin　は、利用できません"));
       return false;
     }
-    if (low(c) == "else") g = c;
+    if (field_lower(c) == "else") g = c;
   }
   // An else statement written as an equation belongs to the assignment form, which has
   // its own route; here it would be dispatched as a command word.
@@ -90,7 +89,7 @@ bool TForm3::set_if_sonota(int i, int kx, int andx) {
 }
 
 std::string TForm3::set_if_temp_hensuu(int i, int kj, int jeq3) {
-  if (kj < 1 || kj + 1 >= kFieldCells || low(kj) != "else") return {};
+  if (kj < 1 || kj + 1 >= kFieldCells || field_lower(kj) != "else") return {};
   const std::string then_name = scr_field[kj - 1].substr(0, static_cast<std::size_t>(std::max(jeq3, 0)));
   const std::string& assignment = scr_field[kj + 1];
   const bool one_sign = std::count(assignment.begin(), assignment.end(), '=') == 1;

@@ -35,7 +35,7 @@ constexpr std::string_view kReservedNames[] = {
     "sessen_py", "kowten", "kowten_y", "kowten_rx", "kowten_ry"};
 static_assert(std::size(kReservedNames) == 145);
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using platform::is_ascii_digit;
 
 bool is_reserved(const std::string& lower) {
   static const std::unordered_set<std::string_view> reserved(std::begin(kReservedNames), std::end(kReservedNames));
@@ -65,13 +65,13 @@ bool is_element_node_name(const std::string& lower) {
 
 bool number_like(const std::string& buf) {
   const std::size_t n = buf.size();
-  return n >= 2 && (buf[n - 1] == 'e' || buf[n - 1] == 'E') && is_digit(buf[0]) && is_digit(buf[n - 2]);
+  return n >= 2 && (buf[n - 1] == 'e' || buf[n - 1] == 'E') && is_ascii_digit(buf[0]) && is_ascii_digit(buf[n - 2]);
 }
 
 bool exponent_like(const std::string& buf) {
   if (buf.empty() || (buf[0] != 'e' && buf[0] != 'E')) return false;
   for (std::size_t k = 1; k < buf.size(); ++k)
-    if (!is_digit(buf[k])) return false;
+    if (!is_ascii_digit(buf[k])) return false;
   return true;
 }
 

@@ -43,8 +43,8 @@ struct Plane {
   int item = 10;  // the plane item
 };
 
-std::string fmt(double v, int keta, int e2) { return TForm1::henkan_xxx_keta_e2(v, keta, e2); }
-int axis_of(char c) { return c == 'x' ? 1 : c == 'y' ? 2 : c == 'z' ? 3 : 0; }
+std::string plane_fmt(double v, int keta, int e2) { return TForm1::henkan_xxx_keta_e2(v, keta, e2); }
+int plane_axis(char c) { return c == 'x' ? 1 : c == 'y' ? 2 : c == 'z' ? 3 : 0; }
 
 Construction construction_of(const std::string& n) {
   static constexpr struct {
@@ -72,9 +72,9 @@ Plane plane_of_items() {
   Plane p;
   for (int k : {9, 11, 10}) {
     const std::string w = lower_item(k);
-    if (w.size() != 3 || w[1] != '-' || axis_of(w[0]) == 0 || axis_of(w[2]) == 0) continue;
-    p.P = axis_of(w[0]);
-    p.Q = axis_of(w[2]);
+    if (w.size() != 3 || w[1] != '-' || plane_axis(w[0]) == 0 || plane_axis(w[2]) == 0) continue;
+    p.P = plane_axis(w[0]);
+    p.Q = plane_axis(w[2]);
     p.item = k;
     break;
   }
@@ -150,8 +150,8 @@ bool read_line(Lookup& l, int k, bool angle, bool allow_nk_angle, const Plane& p
 }
 
 std::string line_summary(const Line& line, bool first) {
-  return (first ? J("　 直線Ⅰ(") : J(" 　直線Ⅱ(")) + fmt(line.u, 8, 2) + "," + fmt(line.v, 8, 2) + J(") 傾=") +
-         fmt(line.m, 8, 2) + " ";
+  return (first ? J("　 直線Ⅰ(") : J(" 　直線Ⅱ(")) + plane_fmt(line.u, 8, 2) + "," + plane_fmt(line.v, 8, 2) + J(") 傾=") +
+         plane_fmt(line.m, 8, 2) + " ";
 }
 
 // Crossing of two lines of different slopes.
@@ -200,7 +200,7 @@ void crossing_with_axis_line(Lookup& l, const Line& one, const Plane& plane, boo
   const std::string head = lower_item(6).substr(0, 2);
   const double number = TForm2::Buf_To_Float(l.i, item(6).substr(2));
   const bool vertical_two = head == "x=";
-  l.note += (vertical_two ? J("  2つ目の直線-x=") : J("  2つ目の直線-y=")) + fmt(number, 8, 2);
+  l.note += (vertical_two ? J("  2つ目の直線-x=") : J("  2つ目の直線-y=")) + plane_fmt(number, 8, 2);
   // The crossing with a line parallel to an axis; a line I parallel to it has none.
   const bool parallel = vertical_two ? one.vertical() : one.m == 0;
   if (parallel && (y_name == vertical_two)) {
@@ -244,7 +244,7 @@ void two_lines(Lookup& l, Construction c, const Line& one_in, const Plane& plane
   Point centre;
   if (signed_form) {
     centre = crossing(offset(one, t1), offset(two, t2));
-    l.note += (y_name ? J(" 交点Y値=") : J(" 交点X値=")) + fmt(y_name ? centre.v : centre.u, 9, 2);
+    l.note += (y_name ? J(" 交点Y値=") : J(" 交点X値=")) + plane_fmt(y_name ? centre.v : centre.u, 9, 2);
   } else {
     const Point mid{(one.u + two.u) / 2, (one.v + two.v) / 2};
     double best = 1e100;
@@ -266,13 +266,13 @@ void two_lines(Lookup& l, Construction c, const Line& one_in, const Plane& plane
   if (c == Construction::Fillet) {
     if (begins(ten, "cen")) {
       l.value = y_name ? centre.v : centre.u;
-      l.note += (y_name ? J(" R中心Y値=") : J(" R中心X値=")) + fmt(l.value, 9, 2);
+      l.note += (y_name ? J(" R中心Y値=") : J(" R中心X値=")) + plane_fmt(l.value, 9, 2);
       return;
     }
     result = foot(one_in, centre);
   }
   l.value = y_name ? result.v : result.u;
-  l.note += (y_name ? J(" 交点Y値=") : J(" 交点X値=")) + fmt(l.value, 9, 2);
+  l.note += (y_name ? J(" 交点Y値=") : J(" 交点X値=")) + plane_fmt(l.value, 9, 2);
 }
 
 // Circle centre from items 6 and 7; false after an error.
@@ -374,7 +374,7 @@ void perpendicular_foot(Lookup& l, const Line& line, const Plane& plane) {
   }
   const bool y_name = ends(l.name, "y");
   l.value = y_name ? f.v : f.u;
-  l.note += (y_name ? J(" 接線との接点Y値=") : J(" 接線との接点X値=")) + fmt(l.value, 9, 2);
+  l.note += (y_name ? J(" 接線との接点Y値=") : J(" 接線との接点X値=")) + plane_fmt(l.value, 9, 2);
 }
 
 }  // namespace

@@ -41,9 +41,8 @@ namespace {
 using words::J;
 using namespace std::string_view_literals;
 
-std::string low(int c) { return words::lower(scr_field[c]); }
 
-bool same_path(const std::string& a, const std::string& b) { return words::lower(a) == words::lower(b); }
+bool same_script_path(const std::string& a, const std::string& b) { return words::lower(a) == words::lower(b); }
 
 // Entry k (from 0) of the processed-files list becomes `name`.
 void set_processed_file(int k, const std::string& name) {
@@ -240,7 +239,7 @@ bool RunLoop::if_line() {
   };
   if (scr_if_depth >= kIfLevels) return too_many();
   for (int c = 2; c <= 8; c += 2) {
-    if (low(c) != "then" || low(c + 1) != "begin") continue;
+    if (field_lower(c) != "then" || field_lower(c + 1) != "begin") continue;
     if (scr_if_depth >= kIfLevels) return too_many();
     ++scr_if_depth;
     scr_if_open[scr_if_depth] = 1;
@@ -284,12 +283,12 @@ RunLoop::Step RunLoop::skipped_block() {
 }
 
 RunLoop::Step RunLoop::pending_jump() {
-  if (scr_field[0] == "!" && low(1) == scr_goto_label) {
+  if (scr_field[0] == "!" && field_lower(1) == scr_goto_label) {
     TForm2::skip_m = false;
     TForm2::Write_Message(G, "Jumped!   " + text, J("ジャンプしました。  (") + "!" + " " + scr_field[1] + ")   " + text);
     return Step::Budget;
   }
-  const std::string word = low(0);
+  const std::string word = field_lower(0);
   std::string loop_note;
   if (words::begins(word, "loopend")) {
     int level = 0;
@@ -365,8 +364,8 @@ RunLoop::Step RunLoop::loop_word() {
 RunLoop::Step RunLoop::file_read(int form) {
   const bool ok = TForm3::fread_hantei(G, form);
   const std::string name = form == 0 ? scr_field[1] : scr_field[2 * form + 2];
-  if (!same_path(path_script, TForm2::Vname[1]) && !same_path(path_script, scr_slot_path[2]) &&
-      !same_path(path_script, scr_slot_path[3]))
+  if (!same_script_path(path_script, TForm2::Vname[1]) && !same_script_path(path_script, scr_slot_path[2]) &&
+      !same_script_path(path_script, scr_slot_path[3]))
     return stop(G, "ERROR ERROR input_File can be used only at 1st Script file  " + path_script,
                 J("エラー 　(1)「ファイル入力」　は、一番目のスクリプトファイル以外に記述できません。  ") +
                     scr_field[1] + " " + scr_field[2]);
@@ -389,8 +388,8 @@ RunLoop::Step RunLoop::file_read(int form) {
                 J("エラー 　ファイル　") + path_script + J(" が存在しません (2)"));
   bool is_new = true;
   for (int k = 1; k <= scr_file_count; ++k) {
-    if (same_path(TForm2::Vname[k], path_script)) is_new = false;
-    if (same_path(TForm2::Vname[k], parent_path)) set_memo_to_vlist(G, k, scr_msg_count);
+    if (same_script_path(TForm2::Vname[k], path_script)) is_new = false;
+    if (same_script_path(TForm2::Vname[k], parent_path)) set_memo_to_vlist(G, k, scr_msg_count);
   }
   set_processed_file(scr_file_count, name);
   if (words::begins(name, J("側面ブ"))) scr_side_block_mode = 1;

@@ -27,7 +27,6 @@ namespace {
 using words::J;
 using words::num;
 
-bool en() { return ui_english != 0; }
 bool filled(int field) { return field >= 1 && field < kFieldCells && !scr_field[field].empty(); }
 
 // Where the names and sizes of a declaration stand.
@@ -50,18 +49,18 @@ bool declaration_layout(DeclarationLayout& layout) {
 }
 
 void too_many_arrays(int i) {
-  TForm2::Write_Message(i, en() ? "ERROR ERROR  Number of defined dimension exceed " + num(kMaxScriptArrays + 1)
+  TForm2::Write_Message(i, english_ui() ? "ERROR ERROR  Number of defined dimension exceed " + num(kMaxScriptArrays + 1)
                                 : J("エラー、") + num(kMaxScriptArrays + 1) + J("個以上の配列定義は出来ません"));
 }
 
 bool declaration_name_ok(int i, const std::string& name) {
   if (name.empty() || name == "0") {
-    TForm2::Write_Message(i, en() ? std::string("ERROR ERROR  wrong statement .") : J("エラー　不適切な設定です"));
+    TForm2::Write_Message(i, english_ui() ? std::string("ERROR ERROR  wrong statement .") : J("エラー　不適切な設定です"));
     return false;
   }
   if (TForm2::dame_name_buf(name, i) || !TForm2::bufcheck_e(name, i)) return false;
   if (TForm2::Intcheck(name.substr(0, 1)) || TForm2::Floatcheck(name)) {
-    TForm2::Write_Message(i, en() ? std::string("Error please do not set Number.")
+    TForm2::Write_Message(i, english_ui() ? std::string("Error please do not set Number.")
                                   : J("エラー　配列設定、数値でなく、適切な文字列を入力して下さい。"));
     return false;
   }
@@ -70,14 +69,14 @@ bool declaration_name_ok(int i, const std::string& name) {
 
 bool name_unused(int i, const std::string& name) {
   if (const std::int32_t a = find_array(name, true)) {
-    TForm2::Write_Message(i, en() ? "ERROR ERROR   Dimension " + var_array_name[a] + " has already defined."
+    TForm2::Write_Message(i, english_ui() ? "ERROR ERROR   Dimension " + var_array_name[a] + " has already defined."
                                   : J("エラー、配列２重定義です。既に") + num(a) + J("回目で、宣言されています。　既定義数=") +
                                         num(var_array_count));
     return false;
   }
   if (const std::int32_t v = find_variable(name)) {
     const std::string file = script_file_name(var_def_at[v].file), line = num(var_def_at[v].line);
-    TForm2::Write_Message(i, en() ? "ERROR ERROR  " + name + " has already defined. Temporary (File name=" + file +
+    TForm2::Write_Message(i, english_ui() ? "ERROR ERROR  " + name + " has already defined. Temporary (File name=" + file +
                                         ") Line number= " + line
                                   : J("エラー 配列 ") + name + J(" 　は、  変数で既に定義されています。(ファイル名=") + file +
                                         ") " + line + J(" 行目でも定義されてます。"));
@@ -85,7 +84,7 @@ bool name_unused(int i, const std::string& name) {
   }
   if (const std::int32_t p = find_parameter(name); p && param_def_at[p].line >= 1) {
     const std::string file = script_file_name(param_def_at[p].file), line = num(param_def_at[p].line);
-    TForm2::Write_Message(i, en() ? "Error" + name + "  has already defined. Constunt  (File name=" + file +
+    TForm2::Write_Message(i, english_ui() ? "Error" + name + "  has already defined. Constunt  (File name=" + file +
                                         ")     Line number=" + line
                                   : J("エラー ") + name + J(" 　は、  パラメータで既に定義されています。(ファイル名=") + file +
                                         ") " + line + J(" 行目でも定義されてます。"));
@@ -96,7 +95,7 @@ bool name_unused(int i, const std::string& name) {
 
 bool declaration_checks_pass(int i, const DeclarationLayout& layout) {
   if (any_loop_active()) {
-    TForm2::Write_Message(i, en() ? std::string("ERROR   Canot be defined at loop sentence. ")
+    TForm2::Write_Message(i, english_ui() ? std::string("ERROR   Canot be defined at loop sentence. ")
                                   : J("エラー 繰り返しLoop内では配列定義できません"));
     return false;
   }
@@ -104,7 +103,7 @@ bool declaration_checks_pass(int i, const DeclarationLayout& layout) {
     if (!declaration_name_ok(i, scr_field[n])) return false;
   for (int f = layout.first_size; f < layout.first_size + 3; ++f) {
     if (filled(f) && TForm2::Buf_to_Int(i, scr_field[f]) < 0) {
-      TForm2::Write_Message(i, en() ? std::string("ERROR ERROR     integer less than 0  cannot be applyed")
+      TForm2::Write_Message(i, english_ui() ? std::string("ERROR ERROR     integer less than 0  cannot be applyed")
                                     : J("エラー、配列数は、０以上の値を、入力して下さい。"));
       return false;
     }
@@ -117,7 +116,7 @@ bool declaration_checks_pass(int i, const DeclarationLayout& layout) {
   }
   for (int f = layout.first_size + 3; f <= 8; ++f) {
     if (filled(f)) {
-      TForm2::Write_Message(i, en() ? std::string("ERROR ERROR DImension must be less than 3 ")
+      TForm2::Write_Message(i, english_ui() ? std::string("ERROR ERROR DImension must be less than 3 ")
                                     : J("エラー、配列の次数は、最大３です。"));
       return false;
     }
@@ -141,7 +140,7 @@ ScriptArrayDims declared_dims(int i, const DeclarationLayout& layout) {
 void TForm2::Set_Hairetu_define(int i) {
   DeclarationLayout layout;
   if (!declaration_layout(layout)) {
-    Write_Message(i, en() ? std::string("Error number of array setting at one line must be less than 8.")
+    Write_Message(i, english_ui() ? std::string("Error number of array setting at one line must be less than 8.")
                           : J("エラー　一行で８個まで設定可能です　９位以上の場合２行に分けて記述願います"));
     return;
   }
@@ -162,13 +161,13 @@ void TForm2::Set_Hairetu_define(int i) {
   const std::int32_t largest =
       TForm4::set_hairetu_j(var_array_count, dims.dims, dims.size[1], dims.size[2], dims.size[3]);
   if (largest > kArrayLastPosition) {
-    Write_Message(i, en() ? "ERROR ERROR Dimension number is too big. " + num(largest)
+    Write_Message(i, english_ui() ? "ERROR ERROR Dimension number is too big. " + num(largest)
                           : J("エラー、配列数が大き過ぎます。 0も利用された上で上限15000となります。") + num(largest));
     return;
   }
   const std::string sizes =
       " [ " + num(dims.size[1]) + " " + num(dims.size[2]) + " " + num(dims.size[3]) + " ]";
-  Write_Message(i, en() ? "Define Dimension " + names + " Dimension Number=" + num(dims.dims) + sizes
+  Write_Message(i, english_ui() ? "Define Dimension " + names + " Dimension Number=" + num(dims.dims) + sizes
                         : J("配列宣言、") + names + J(" 　次元＝") + num(dims.dims) + sizes + J("  定義数=") +
                               num(var_array_count));
 }
@@ -231,7 +230,7 @@ std::string element_fault(const ElementRef& ref, std::int32_t a) {
   // before it.
   for (int k = 1; k < n; ++k) {
     if (ref.index[k] == 0)
-      return en() ? "ERROR ERROR index 0 of dimension " + num(k + 1) + " is not acceptable. " + index_text(ref)
+      return english_ui() ? "ERROR ERROR index 0 of dimension " + num(k + 1) + " is not acceptable. " + index_text(ref)
                   : J("エラー、２次元目以降の配列番号は、１以上の値でなければなりません。") + index_text(ref);
   }
   return {};
@@ -260,10 +259,10 @@ void TForm2::Set_Hairetu(int i) {
     Write_Message(i, fault);
     return;
   }
-  std::string label = en() ? "(Real) " : J("(実数) ");
+  std::string label = english_ui() ? "(Real) " : J("(実数) ");
   if (is_integer_name(ref.name)) {
     value = Roundoff(i, value_text, value);
-    label = en() ? "(Integer) " : J("(整数) ");
+    label = english_ui() ? "(Integer) " : J("(整数) ");
   }
   std::string joined;
   for (std::size_t k = 0; k < ref.index.size(); ++k) joined += (k ? "][" : "") + num(ref.index[k]);
@@ -271,7 +270,7 @@ void TForm2::Set_Hairetu(int i) {
   const std::int32_t n = static_cast<std::int32_t>(ref.index.size());
   const std::int32_t position = TForm4::set_hairetu_j(a, n, ref.index[0], n > 1 ? ref.index[1] : 0, n > 2 ? ref.index[2] : 0);
   const double old = array_element(a, position);
-  Write_Message(i, en() ? "Aray " + label + " " + e + " has been set to " + general_real_text(value)
+  Write_Message(i, english_ui() ? "Aray " + label + " " + e + " has been set to " + general_real_text(value)
                         : J("配列") + label + " " + e + J(" を、") + general_real_text(value) + J(" に再設定しました。以前の値=") +
                               general_real_text(old));
   set_array_element(a, position, value);
@@ -294,13 +293,13 @@ void TForm2::Set_Hairetu_narabi(int i) {
   const std::string& name = scr_field[1];
   const std::int32_t a = find_array(name, false);
   if (a == 0) {
-    Write_Message(i, en() ? std::string("ERROR wrong dimension")
+    Write_Message(i, english_ui() ? std::string("ERROR wrong dimension")
                           : J("エラー　設定にミスがあります　配列") + name + J("は定義されていません"));
     return;
   }
   const ScriptArrayDims& d = var_array_dims[a];
   if (d.dims > 1) {
-    Write_Message(i, en() ? std::string("ERROR wrong dimension")
+    Write_Message(i, english_ui() ? std::string("ERROR wrong dimension")
                           : J("エラー　並替機能は　一次元配列のみ利用可能です") + name + J("の　ディメンションは") + num(d.dims) +
                                 J("です"));
     return;
@@ -309,11 +308,11 @@ void TForm2::Set_Hairetu_narabi(int i) {
                      last = Buf_to_Int(i, scr_field[4]);
   std::string fault;
   if (order != 1 && order != -1) {
-    fault = en() ? J("ERROR wrong setting　set to 1 othewise -1") : J("エラー　設定ミスです　2番目は　1 または　-1　と設定して下さい");
+    fault = english_ui() ? J("ERROR wrong setting　set to 1 othewise -1") : J("エラー　設定ミスです　2番目は　1 または　-1　と設定して下さい");
   } else if (first < 1 || last < first) {
-    fault = en() ? std::string("ERROR wrong dimension") : J("エラー　設定にミスがあります　入力項目3番目　4番目が間違っています");
+    fault = english_ui() ? std::string("ERROR wrong dimension") : J("エラー　設定にミスがあります　入力項目3番目　4番目が間違っています");
   } else if (last > d.size[1] || last > kArrayLastPosition) {
-    fault = en() ? std::string("ERROR wrong dimension")
+    fault = english_ui() ? std::string("ERROR wrong dimension")
                  : J("エラー　4番目が上限を超えています　配列") + name + J("の　配列数は") + num(d.size[1]) + J("です");
   }
   if (!fault.empty()) {
@@ -330,7 +329,7 @@ void TForm2::Set_Hairetu_narabi(int i) {
   }
   const std::vector<double> after(values.begin() + first, values.begin() + last + 1);
   Write_Message(i, J("並替　") + num(first) + J("～") + num(last) + J("　") + first_values(before) +
-                       (en() ? " -->" : J(" →")) + first_values(after));
+                       (english_ui() ? " -->" : J(" →")) + first_values(after));
 }
 
 }  // namespace rv

@@ -24,19 +24,18 @@ namespace {
 using words::J;
 using words::num;
 
-bool en() { return ui_english != 0; }
 
 // Checks while the script window is shown; false after the message of the first failure.
 bool parameter_checks_pass(int i, const std::string& name, std::int32_t j, bool reset) {
   if (j >= 1 && !reset && param_def_at[j].line >= 1) {
     const std::string file = script_file_name(param_def_at[j].file);
-    TForm2::Write_Message(i, en() ? "Error " + name + " has defined doubly."
+    TForm2::Write_Message(i, english_ui() ? "Error " + name + " has defined doubly."
                                   : J("エラー ") + name + J(" 　は、  パラメータで既に定義されています。(ファイル名=") + file +
                                         ") " + num(param_def_at[j].line) + J(" 行目でも定義されてます。"));
     return false;
   }
   if (TForm2::Intcheck(name) || TForm2::Floatcheck(name)) {
-    TForm2::Write_Message(i, en() ? std::string("Error please do not set Number.")
+    TForm2::Write_Message(i, english_ui() ? std::string("Error please do not set Number.")
                                   : J("エラー　パラメータ設定、数値でなく、適切な文字列を入力して下さい。"));
     return false;
   }
@@ -44,24 +43,24 @@ bool parameter_checks_pass(int i, const std::string& name, std::int32_t j, bool 
   if (const std::int32_t v = TForm2::jtarget_j(name, 3)) {
     const std::string line = num(var_def_at[v].line);
     const std::string file = script_file_name(var_def_at[v].file);
-    TForm2::Write_Message(i, en() ? "ERROR " + name + J(" has already defined as temporary.　Please Check line ") + line +
+    TForm2::Write_Message(i, english_ui() ? "ERROR " + name + J(" has already defined as temporary.　Please Check line ") + line +
                                         "+at file=" + file
                                   : J("エラー パラメータ ") + name + J(" は、変数で既に定義済。(ファイル名=") + file + ") " +
                                         line + J(" 行目でも定義されてます"));
     return false;
   }
   if (TForm2::jtarget_j(name, 4)) {
-    TForm2::Write_Message(i, en() ? "ERROR ERROR " + name + " has already defined as ARRAY. "
+    TForm2::Write_Message(i, english_ui() ? "ERROR ERROR " + name + " has already defined as ARRAY. "
                                   : J("エラー ") + name + J(" 　は、既に配列にて定義済です。"));
     return false;
   }
   if (TForm2::jtarget_j(name, 5)) {
-    TForm2::Write_Message(i, en() ? "ERROR ERROR " + name + " has already used at Loop. "
+    TForm2::Write_Message(i, english_ui() ? "ERROR ERROR " + name + " has already used at Loop. "
                                   : J("エラー ") + name + J(" 　は、既に繰り返しLoopで利用済です。"));
     return false;
   }
   if (value_text_broken(scr_field[2])) {
-    TForm2::Write_Message(i, en() ? "ERROR ERROR " + name + " is something wrong."
+    TForm2::Write_Message(i, english_ui() ? "ERROR ERROR " + name + " is something wrong."
                                   : J("エラー　パラメータ設定　") + scr_field[2] + J(" に問題があります。"));
     return false;
   }
@@ -82,7 +81,7 @@ double declared_value(int i, const std::string& name, std::int32_t file_slot) {
 // Appends a reset copy of a parameter; false (after an error) when all 20 are taken.
 bool append_reset_copy(int i, const std::string& name, double value) {
   if (param_reset_count >= kParamResetCopies) {
-    TForm2::Write_Message(i, en() ? "Error Error too many parameters with reset. Max=" + num(kParamResetCopies)
+    TForm2::Write_Message(i, english_ui() ? "Error Error too many parameters with reset. Max=" + num(kParamResetCopies)
                                   : J("エラー　reset 指定のパラメータが多すぎます Max=") + num(kParamResetCopies));
     return false;
   }
@@ -95,12 +94,12 @@ bool append_reset_copy(int i, const std::string& name, double value) {
 
 void new_parameter(int i, const std::string& name, double value, const std::string& label, const std::string& trailer) {
   if (any_loop_active()) {
-    TForm2::Write_Message(i, en() ? std::string("Error using at loop is not acceptable.")
+    TForm2::Write_Message(i, english_ui() ? std::string("Error using at loop is not acceptable.")
                                   : J("エラー 　パラメータを、繰返し文の中で定義することはできません。"));
     return;
   }
   if (param_count + 1 > cap_param) {
-    TForm2::Write_Message(i, en() ? "Error Error Exceed limitation =" + num(param_count)
+    TForm2::Write_Message(i, english_ui() ? "Error Error Exceed limitation =" + num(param_count)
                                   : J("エラー　パラメータ設定数が上限を超えています。上限=") + num(param_count));
     return;
   }
@@ -117,7 +116,7 @@ void new_parameter(int i, const std::string& name, double value, const std::stri
     start = "Reset to " + general_real_text(value) + ". ";
   }
   const std::string v = general_real_text(value);
-  TForm2::Write_Message(i, en() ? start + "Parametor " + label + name + " has been set to " + v + " .    [" +
+  TForm2::Write_Message(i, english_ui() ? start + "Parametor " + label + name + " has been set to " + v + " .    [" +
                                       num(param_count) + "]" + trailer
                                 : start + J("パラメータ設定　 ") + label + name + J(" を ") + v + J(" に設定しました。") +
                                       J(" 【") + num(param_count) + J("】個目") + num(i) + trailer);
@@ -146,9 +145,9 @@ void TForm2::Set_jyousuu(int i) {
     value = declared_value(i, name, file_slot);
     if (is_integer_name(name)) {
       value = Roundoff(i, scr_field[2], value);
-      label = en() ? "(Integer) " : J("(整数) ");
+      label = english_ui() ? "(Integer) " : J("(整数) ");
     } else {
-      label = en() ? "(Real) " : J("(実数) ");
+      label = english_ui() ? "(Real) " : J("(実数) ");
     }
   }
   if (j == 0) {
@@ -160,12 +159,12 @@ void TForm2::Set_jyousuu(int i) {
     param_value[j] = value;
     param_changed[j] = 0;
     const std::string v = general_real_text(value);
-    Write_Message(i, en() ? "Parametor " + label + name + J(" 　may Reset. ") + v
+    Write_Message(i, english_ui() ? "Parametor " + label + name + J(" 　may Reset. ") + v
                           : J("パラメータ　") + label + name + J(" 　は、リセットされます。") + v);
     return;
   }
   const std::string kept = general_real_text(param_value[j]);
-  Write_Message(i, en() ? "Parametor " + name + J(" 　may set by Keyboard input on main Window. ") + kept
+  Write_Message(i, english_ui() ? "Parametor " + name + J(" 　may set by Keyboard input on main Window. ") + kept
                         : J("パラメータ　") + name + J(" 　は、パラメータ変更　で設定された値を使用します。") + kept + trailer);
 }
 

@@ -37,9 +37,8 @@ namespace {
 using words::J;
 using words::num;
 
-bool en() { return ui_english != 0; }
 
-std::size_t count_of(const std::string& text, char c) {
+std::size_t char_count(const std::string& text, char c) {
   std::size_t n = 0;
   for (char x : text) n += x == c;
   return n;
@@ -54,7 +53,7 @@ std::string script_file_name(std::int32_t file) {
 
 bool value_text_broken(const std::string& text) {
   if (!text.empty() && std::string_view("*/+-^>").find(text.back()) != std::string_view::npos) return true;
-  return count_of(text, '(') != count_of(text, ')');
+  return char_count(text, '(') != char_count(text, ')');
 }
 
 namespace {
@@ -63,7 +62,7 @@ namespace {
 // message of the first failure.
 bool variable_checks_pass(int i, const std::string& name, const std::string& value_text) {
   if (TForm2::Intcheck(name) || TForm2::Floatcheck(name)) {
-    TForm2::Write_Message(std::abs(i), en() ? std::string("Error please do not set Number.")
+    TForm2::Write_Message(std::abs(i), english_ui() ? std::string("Error please do not set Number.")
                                             : J("エラー　変数設定、数値でなく、適切な文字列を入力して下さい。"));
     return false;
   }
@@ -71,27 +70,27 @@ bool variable_checks_pass(int i, const std::string& name, const std::string& val
   if (const std::int32_t p = TForm2::jtarget_j(name, 0)) {
     const std::string line = num(param_def_at[p].line);
     const std::string file = script_file_name(param_def_at[p].file);
-    TForm2::Write_Message(i, en() ? "ERROR ERROR " + name + " has already defined .  See line " + line + "+at file=" + file
+    TForm2::Write_Message(i, english_ui() ? "ERROR ERROR " + name + " has already defined .  See line " + line + "+at file=" + file
                                   : J("エラー ") + name + J(" 　は、パラメータで既に定義済です。(ファイル名=") + file +
                                         ") " + line + J(" 行目でも定義されてます。"));
     return false;
   }
   if (TForm2::jtarget_j(name, 4)) {
-    TForm2::Write_Message(i, en() ? "ERROR ERROR " + name + J(" has already defined at　ARRAY.  ")
+    TForm2::Write_Message(i, english_ui() ? "ERROR ERROR " + name + J(" has already defined at　ARRAY.  ")
                                   : J("エラー ") + name + J(" 　は、既に配列にて定義済です。"));
     return false;
   }
   if (TForm2::jtarget_j(name, 5)) {
-    TForm2::Write_Message(i, en() ? "ERROR  " + name + " has already defined at loop sentence. "
+    TForm2::Write_Message(i, english_ui() ? "ERROR  " + name + " has already defined at loop sentence. "
                                   : J("エラー ") + name + J(" 　は、  繰り返しLoopで既に定義されています。"));
     return false;
   }
   if (value_text.empty()) {
-    TForm2::Write_Message(i, en() ? std::string("ERROR ERROR 2nd input is wrong.") : J("エラー 、２番目に数値を入れてください。"));
+    TForm2::Write_Message(i, english_ui() ? std::string("ERROR ERROR 2nd input is wrong.") : J("エラー 、２番目に数値を入れてください。"));
     return false;
   }
   if (value_text_broken(value_text)) {
-    TForm2::Write_Message(i, en() ? "ERROR ERROR temporary number" + value_text + " is wrong"
+    TForm2::Write_Message(i, english_ui() ? "ERROR ERROR temporary number" + value_text + " is wrong"
                                   : J("エラー　変数 ") + value_text + J(" に問題があります。"));
     return false;
   }
@@ -112,7 +111,7 @@ bool special_name_form(int i, const std::string& name) {
   }
   if (round) {
     if (!TForm3::xxn_set(i, name))
-      TForm2::Write_Message(i, en() ? "ERROR ERROR temporary " + name + " is wrong"
+      TForm2::Write_Message(i, english_ui() ? "ERROR ERROR temporary " + name + " is wrong"
                                     : J("エラー　変数 ") + name + J(" に問題があります。"));
     return true;
   }
@@ -138,8 +137,8 @@ void window_setting(int, const std::string& lower, double value, std::string& no
     const bool always = std::fabs(d - 0.1) <= 0.0001;
     if ((d <= 0.0001 && !script_window_shown()) || always) {
       TForm2::Set_quit(static_cast<int>(k));
-      note += always ? (en() ? std::string("  Setting quit.(always) ") : J("   Quit 停止設定(常時)"))
-                     : (en() ? std::string("  Setting quit. ") : J("   Quit 停止設定"));
+      note += always ? (english_ui() ? std::string("  Setting quit.(always) ") : J("   Quit 停止設定(常時)"))
+                     : (english_ui() ? std::string("  Setting quit. ") : J("   Quit 停止設定"));
     }
   }
 }
@@ -205,24 +204,24 @@ void TForm2::Set_hensuu(int i) {
     if (message_dropped()) return;
     const std::string old_text = integer ? general_real_text(old) : real_text(old);
     if (as_default)
-      note = en() ? " Replace to " + general_real_text(value) + " is quitted.  Set to " + old_text + "  " + note
+      note = english_ui() ? " Replace to " + general_real_text(value) + " is quitted.  Set to " + old_text + "  " + note
                   : J("値 ") + general_real_text(value) + J(" の代入は行いません。 ( 設定値=") + old_text + J(" )　変更なし");
     else
-      note = en() ? " reset  from " + old_text + J(".　") + note : J("再設定  ( 以前の値=") + old_text + " ) " + note;
+      note = english_ui() ? " reset  from " + old_text + J(".　") + note : J("再設定  ( 以前の値=") + old_text + " ) " + note;
   } else {
     if (add_variable(name, value, place_of_line(i)) == 0) {
       Write_Message(i, J("エラー 変数設定数が多すぎます Max=") + num(cap_var));
       return;
     }
     if (message_dropped()) return;
-    note += en() ? "  [" + num(var_count - 1) + "]" : J(" 【") + num(var_count - 1) + J("】個目");
+    note += english_ui() ? "  [" + num(var_count - 1) + "]" : J(" 【") + num(var_count - 1) + J("】個目");
   }
 
   const std::string v = integer ? num(Roundoff(shown)) : real_text(shown);
   const std::string label = from_table ? std::string()
-                            : integer ? (en() ? std::string("(Integer) ") : J("(整数) "))
-                                      : (en() ? std::string("(Real) ") : J("(実数) "));
-  std::string message = en() ? "Temporary " + label + name + " has been set to " + v + " .  " + note
+                            : integer ? (english_ui() ? std::string("(Integer) ") : J("(整数) "))
+                                      : (english_ui() ? std::string("(Real) ") : J("(実数) "));
+  std::string message = english_ui() ? "Temporary " + label + name + " has been set to " + v + " .  " + note
                              : J("変数 ") + label + name + J(" を ") + v + J(" に設定しました。 ") + note;
   if (card_check_count > 0) message += " " + TForm3::check_NE_CARD_ALL(i);
   Write_Message(i, message);

@@ -15,6 +15,8 @@ namespace rv {
 
 StatementFields scr_field;
 
+std::string field_lower(int c) { return words::lower(scr_field[c]); }
+
 namespace TForm2 {
 
 bool use_p = false;

@@ -14,6 +14,9 @@ constexpr int kFieldCells = 21;
 using StatementFields = std::array<std::string, kFieldCells>;
 extern StatementFields scr_field;
 
+// Cell c of the current statement in lower case.
+std::string field_lower(int c);
+
 }  // namespace rv
 
 namespace rv::TForm2 {

@@ -38,12 +38,12 @@ using words::J;
 constexpr int kMostParts = 59;
 constexpr std::string_view kJoinMark = "}${";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using platform::is_ascii_digit;
 
 bool all_digits(const std::string& text) {
   if (text.empty()) return false;
   for (const char c : text)
-    if (!is_digit(c)) return false;
+    if (!is_ascii_digit(c)) return false;
   return true;
 }
 
@@ -53,12 +53,12 @@ int keta_width(const std::string& lower, KetaRule rule) {
   const bool card = rule == KetaRule::CardTemplate;
   const int widest = card ? 20 : 15;
   const bool six_fits = card ? (lower.size() == 6 || lower.size() == 7) : lower.size() > 5;
-  if (six_fits && is_digit(lower[4]) && is_digit(lower[5])) {
+  if (six_fits && is_ascii_digit(lower[4]) && is_ascii_digit(lower[5])) {
     const int w = (lower[4] - '0') * 10 + (lower[5] - '0');
     if (w >= 10 && w <= widest) return w;
   }
   const bool five_fits = card ? (lower.size() == 5 || lower.size() == 6) : lower.size() > 4;
-  if (five_fits && is_digit(lower[4])) return lower[4] - '0';
+  if (five_fits && is_ascii_digit(lower[4])) return lower[4] - '0';
   return -1;
 }
 
@@ -166,7 +166,7 @@ std::string replace_card_keywords(std::string text) {
 
 // ---- stage 2: parts ----
 
-struct Part {
+struct TextPart {
   bool literal = false;
   std::string text;
 };
@@ -178,8 +178,8 @@ std::size_t part_end(const std::string& text, std::size_t from, char close) {
   return std::string::npos;
 }
 
-std::vector<Part> cut_parts(const std::string& text) {
-  std::vector<Part> parts;
+std::vector<TextPart> cut_parts(const std::string& text) {
+  std::vector<TextPart> parts;
   std::size_t p = 0;
   while (p < text.size()) {
     const char c = text[p];
@@ -227,7 +227,7 @@ std::string TForm2::buf_to_buf_mama(int, const std::string& buf) {
 }
 
 std::string TForm2::buf_to_buf(int i, const std::string& buf) {
-  const std::vector<Part> parts = cut_parts(replace_card_keywords(buf));
+  const std::vector<TextPart> parts = cut_parts(replace_card_keywords(buf));
   const int count = static_cast<int>(parts.size());
   if (count > kMostParts) {
     Write_Message(i, ui_english ? "Error Error too long sentence k=" + words::num(count)
@@ -235,7 +235,7 @@ std::string TForm2::buf_to_buf(int i, const std::string& buf) {
     return {};
   }
   std::string text;
-  for (const Part& part : parts) {
+  for (const TextPart& part : parts) {
     if (part.literal) {
       text += part.text;
     } else if (!part.text.empty()) {

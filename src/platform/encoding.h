@@ -43,6 +43,9 @@ constexpr std::size_t cp932_char_length(std::string_view text, std::size_t k) {
              : 1;
 }
 
+// True when c is one of the digits 0-9.
+constexpr bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
 // Lower-cases A-Z only, leaving every other byte (and both bytes of a double-byte
 // character) as it is.
 std::string ascii_lower(std::string_view text);

@@ -236,7 +236,7 @@ void put_mesh(const UcdReader& r) {
   }
 }
 
-void put_values(const UcdReader& r, int step) {
+void put_ucd_values(const UcdReader& r, int step) {
   const std::int64_t n = r.nodes_;
   for (const UcdValue& v : r.values) {
     const std::int32_t base = static_cast<std::size_t>(v.label) < node_index_of_label.size() ? node_index_of_label[v.label] : 0;
@@ -288,7 +288,7 @@ bool read_ucd(const std::string& data, bool neyomi, const std::function<void()>&
   }
   if (accepted) accepted();
   if (neyomi) put_mesh(r);
-  put_values(r, define_iter_front(data));
+  put_ucd_values(r, define_iter_front(data));
   if (neyomi) TForm1::Define_EPmax();
   return true;
 }

@@ -391,7 +391,7 @@ void put_model(const results::MarcRead& r) {
 
 // Values of a read into the result tables: displacements where the read gave them, element
 // values in columns 1 .. values_per_point of every node row.
-void put_values(const results::MarcRead& r) {
+void put_marc_values(const results::MarcRead& r) {
   for (std::int32_t i = 1; i <= r.node_count && static_cast<std::size_t>(i) < r.disp_set.size(); ++i)
     if (r.disp_set[static_cast<std::size_t>(i)])
       for (std::size_t k = 0; k < 3; ++k) res_node_vec.at(i, k + 1) = r.disp[3 * static_cast<std::size_t>(i) + k];
@@ -401,7 +401,7 @@ void put_values(const results::MarcRead& r) {
     for (std::size_t k = 0; k < c; ++k) res_elem_stress.at(i, k + 1) = r.stress[static_cast<std::size_t>(i) * c + k];
 }
 
-void record_steps(const results::MarcRead& r) {
+void record_marc_steps(const results::MarcRead& r) {
   TForm11::data_iter.assign(1, 0);
   TForm11::step_start.assign(1, {});
   for (const results::MarcStepStart& s : r.steps) {
@@ -435,7 +435,7 @@ bool Read_Result_Marc(int step) {
       results::report_result_error(r.english, r.japanese);
       return false;
     }
-    put_values(r);
+    put_marc_values(r);
     return true;
   }
   TForm3::read_all_step_cal();
@@ -456,10 +456,10 @@ bool Read_Result_Marc(int step) {
   }
   results::prepare_result_model();
   put_model(r);
-  put_values(r);
+  put_marc_values(r);
   res_kind = 20;
   res_shell_layers = 0;
-  record_steps(r);
+  record_marc_steps(r);
   selection::define_kinds();
   Define_EPmax();
   TForm11::data_set_Iter_Marc(0);

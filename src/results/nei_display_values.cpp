@@ -21,11 +21,11 @@ namespace rv::TForm11 {
 
 namespace {
 
-enum Surface { kTop, kBottom, kMiddle };
+enum NeiSurface { kNeiTop, kNeiBottom, kNeiMiddle };
 
-Surface chosen_surface() {
+NeiSurface chosen_surface() {
   const std::string& s = ura_omo_combo.Text;
-  return s == "表" ? kTop : s == "裏" ? kBottom : kMiddle;
+  return s == "表" ? kNeiTop : s == "裏" ? kNeiBottom : kNeiMiddle;
 }
 
 // The largest of the values when its magnitude is at least that of the smallest, else the
@@ -70,19 +70,19 @@ void NEi_Static_set() {
 }
 
 void NEi_Static_set_Elem() {
-  const Surface s = chosen_surface();
-  Layer = s == kTop ? 2 : s == kBottom ? 1 : 0;
+  const NeiSurface s = chosen_surface();
+  Layer = s == kNeiTop ? 2 : s == kNeiBottom ? 1 : 0;
   const std::string& item = post_koumoku_combo.Text;
   if (node_vector_item(item)) return;
   auto c = [](std::size_t i, std::size_t column) { return res_elem_stress.at(i, column); };
   // A shell quantity of the top and bottom fibres by surface (the middle their mean).
-  auto pick = [s](double top, double bottom) { return s == kTop ? top : s == kBottom ? bottom : (top + bottom) / 2; };
+  auto pick = [s](double top, double bottom) { return s == kNeiTop ? top : s == kNeiBottom ? bottom : (top + bottom) / 2; };
   auto shell_of = [&](std::size_t top, std::size_t bottom) { return Value([=](std::size_t i) { return pick(c(i, top), c(i, bottom)); }); };
   auto solid_of = [&](std::size_t column) { return Value([=](std::size_t i) { return c(i, column); }); };
   // The middle surface's principal pair is the mean of the top and bottom pairs.
   auto pair = [&](std::size_t i) {
-    if (s == kTop) return std::pair{c(i, 7), c(i, 8)};
-    if (s == kBottom) return std::pair{c(i, 9), c(i, 10)};
+    if (s == kNeiTop) return std::pair{c(i, 7), c(i, 8)};
+    if (s == kNeiBottom) return std::pair{c(i, 9), c(i, 10)};
     return std::pair{(c(i, 7) + c(i, 9)) / 2, (c(i, 8) + c(i, 10)) / 2};
   };
   const std::uint8_t shell = kShellResults, solid = kSolidResults;
@@ -97,19 +97,19 @@ void NEi_Static_set_Elem() {
                    [&](std::size_t i) { return signed_extreme(c(i, 4), c(i, 5), c(i, 6)); }, solid);
   else if (item == "主応力１") write_families(shell_of(7, 9), solid_of(4), shell);
   else if (item == "主応力２") write_families(shell_of(8, 10), solid_of(5), shell);
-  else if (item == "主応力３") write_families([](std::size_t) { return 0.0; }, solid_of(6), s == kBottom ? shell : solid);
+  else if (item == "主応力３") write_families([](std::size_t) { return 0.0; }, solid_of(6), s == kNeiBottom ? shell : solid);
   else if (item == "SX") write_families(shell_of(1, 4), solid_of(1), shell);
   else if (item == "SY") write_families(shell_of(2, 5), solid_of(2), shell);
   else if (item == "SZ") write_families(shell_of(3, 6), solid_of(3), shell);
-  else if (item == "SX(局所)") write_families(shell_of(13, 15), solid_of(13), s == kMiddle ? solid : shell);
-  else if (item == "SY(局所)") write_families(shell_of(14, 16), solid_of(14), s == kMiddle ? solid : shell);
-  else if (item == "ミーゼス") write_families(shell_of(11, 12), solid_of(11), s == kTop ? solid : shell);
+  else if (item == "SX(局所)") write_families(shell_of(13, 15), solid_of(13), s == kNeiMiddle ? solid : shell);
+  else if (item == "SY(局所)") write_families(shell_of(14, 16), solid_of(14), s == kNeiMiddle ? solid : shell);
+  else if (item == "ミーゼス") write_families(shell_of(11, 12), solid_of(11), s == kNeiTop ? solid : shell);
 }
 
 void NEi_Static_set_Node() {
-  const Surface s = chosen_surface();
+  const NeiSurface s = chosen_surface();
   const std::int32_t T = res_layer_top, B = res_layer_bottom;
-  Layer = s == kTop ? B : s == kBottom ? T : T - 1;
+  Layer = s == kNeiTop ? B : s == kNeiBottom ? T : T - 1;
   const std::string& item = post_koumoku_combo.Text;
   // Element-system items have no grid-point values.
   const std::size_t at = item.rfind("局所");
@@ -123,7 +123,7 @@ void NEi_Static_set_Node() {
   auto C = [layers](std::size_t i, std::size_t n, std::int32_t slot) { return res_node_stress.at(i, n * layers + static_cast<std::size_t>(slot)); };
   // A shell quantity q(node, slot) of the chosen surface, or the mean of both surfaces.
   auto shell_of = [&](std::function<double(std::size_t, std::int32_t)> q) {
-    return Value([=](std::size_t i) { return s == kMiddle ? (q(i, T) + q(i, B)) / 2 : q(i, Layer); });
+    return Value([=](std::size_t i) { return s == kNeiMiddle ? (q(i, T) + q(i, B)) / 2 : q(i, Layer); });
   };
   auto component = [&](std::size_t n) { return shell_of([=](std::size_t i, std::int32_t l) { return C(i, n, l); }); };
   auto solid_of = [&](std::size_t n, std::int32_t slot) { return Value([=](std::size_t i) { return C(i, n, slot); }); };

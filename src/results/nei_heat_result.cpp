@@ -33,15 +33,12 @@ namespace {
 
 using results::cols;
 
-// The digit test of the listings: the character at column c is a digit, or the line ends
-// before c.
-bool digit_at(std::string_view l, std::size_t c) { return c > l.size() || (l[c - 1] >= '0' && l[c - 1] <= '9'); }
-// A digit that is there.
-bool real_digit_at(std::string_view l, std::size_t c) { return c <= l.size() && l[c - 1] >= '0' && l[c - 1] <= '9'; }
+using results::digit_at;
+using results::digit_or_end_at;
 
 bool page_header(std::string_view l) { return l.size() > 95 && (cols(l, 92, 94) == "NEi" || cols(l, 91, 93) == "NEi"); }
 
-struct Node {
+struct NeiHeatNode {
   std::int32_t label;
   std::array<double, 3> xyz;
   bool shown;
@@ -49,7 +46,7 @@ struct Node {
   bool has_temperature;
 };
 
-struct Element {
+struct NeiHeatElement {
   std::int32_t label, property, type;
   std::array<std::int32_t, 8> nodes;
 };
@@ -58,8 +55,8 @@ class NeiHeatParser {
  public:
   explicit NeiHeatParser(const std::string& path) : path_(path) {}
 
-  std::vector<Node> nodes;  // in listing order; after the property table only the shown ones
-  std::vector<Element> elements;
+  std::vector<NeiHeatNode> nodes;  // in listing order; after the property table only the shown ones
+  std::vector<NeiHeatElement> elements;
   std::unordered_map<std::int32_t, std::int32_t> material_of;  // property -> material
   std::string english, japanese;
   bool model_complete() const { return model_complete_; }
@@ -113,7 +110,7 @@ class NeiHeatParser {
         property_open_ = false;
         return true;
       }
-      if (real_digit_at(l, 9) && real_digit_at(l, 22) && cols(l, 11, 13) == "   ") {
+      if (digit_at(l, 9) && digit_at(l, 22) && cols(l, 11, 13) == "   ") {
         std::int32_t property = 0, material = 0;
         if (!whole(l, 5, 9, property) || !whole(l, 19, 22, material)) return false;
         material_of[property] = material;
@@ -138,7 +135,7 @@ class NeiHeatParser {
   }
 
   bool node_line(std::string_view l) {
-    if (!real_digit_at(l, 9)) {
+    if (!digit_at(l, 9)) {
       if (cols(l, 5, 11) == "ELEMENT") {
         node_open_ = false;
         node_closed_ = true;
@@ -153,7 +150,7 @@ class NeiHeatParser {
     if (static_cast<std::int64_t>(nodes.size()) >= cap_count - 2)
       return fail_here(cols(l, 1, 9), "Exceed limitation of number of the nodes " + std::to_string(cap_count),
                        "エラー　節点番号総数が　上限 " + std::to_string(cap_count) + " を超えました");
-    Node n{label, {}, false, 0, false};
+    NeiHeatNode n{label, {}, false, 0, false};
     if (!real(l, 31, 40, n.xyz[0]) || !real(l, 44, 53, n.xyz[1]) || !real(l, 57, 66, n.xyz[2])) return false;
     nodes.push_back(n);
     slot_[label] = static_cast<std::int32_t>(nodes.size());
@@ -165,13 +162,13 @@ class NeiHeatParser {
     const bool tri = cols(l, 46, 50) == "T R I";
     if (cols(l, 45, 51) != "Q U A D" && cols(l, 46, 50) != "H E X" && !tri) return false;
     element_open_ = element_seen_ = true;
-    for (Node& n : nodes) n.shown = false;
+    for (NeiHeatNode& n : nodes) n.shown = false;
     if (tri && !command_line_run()) platform::message_box("tri");
     return true;
   }
 
   bool element_line(std::string_view l) {
-    if (!(l.size() > 73 && real_digit_at(l, 48))) {
+    if (!(l.size() > 73 && digit_at(l, 48))) {
       if (cols(l, 4, 11) == "PROPERTY") {
         element_open_ = false;
         property_open_ = true;
@@ -184,11 +181,11 @@ class NeiHeatParser {
     if (static_cast<std::int64_t>(elements.size()) >= cap_count - 1)
       return fail_here(cols(l, 1, 9), "Exceed limitation of number of the elements " + std::to_string(cap_count),
                        "エラー　要素総数が　上限 " + std::to_string(cap_count) + " を超えました");
-    Element e{};
+    NeiHeatElement e{};
     e.type = 1;
     if (!whole(l, 1, 9, e.label) || !whole(l, 19, 22, e.property)) return false;
     const auto read_node = [this](std::string_view f, std::size_t a, std::size_t b, std::int32_t& n) { return node_at(f, a, b, n); };
-    if (!results::read_echo_element_nodes(l, e.nodes, e.type, read_node, digit_at)) return false;
+    if (!results::read_echo_element_nodes(l, e.nodes, e.type, read_node, digit_or_end_at)) return false;
     for (std::int32_t n : e.nodes)
       if (const std::int32_t s = slot_of(n)) nodes[static_cast<std::size_t>(s - 1)].shown = true;
     elements.push_back(e);
@@ -205,8 +202,8 @@ class NeiHeatParser {
 
   // The nodes that elements name keep their order; the others leave the model.
   void compact_nodes() {
-    std::vector<Node> kept;
-    for (const Node& n : nodes)
+    std::vector<NeiHeatNode> kept;
+    for (const NeiHeatNode& n : nodes)
       if (n.shown) kept.push_back(n);
     nodes.swap(kept);
     slot_.clear();
@@ -218,12 +215,12 @@ class NeiHeatParser {
       temperature_open_ = false;
       return true;
     }
-    if (!real_digit_at(l, 9)) return true;
+    if (!digit_at(l, 9)) return true;
     std::int32_t label = 0;
     if (!whole(l, 1, 9, label)) return false;
     const std::int32_t s = slot_of(label);
     if (s == 0 || !nodes[static_cast<std::size_t>(s - 1)].shown) return true;
-    Node& n = nodes[static_cast<std::size_t>(s - 1)];
+    NeiHeatNode& n = nodes[static_cast<std::size_t>(s - 1)];
     if (!real(l, 16, 27, n.temperature)) return false;
     n.has_temperature = true;
     return true;
@@ -241,16 +238,16 @@ class NeiHeatParser {
   std::int64_t property_lines_ = 0;
 };
 
-void put_in_place(const NeiHeatParser& p) {
+void put_nei_heat_in_place(const NeiHeatParser& p) {
   node_count = 0;
   elem_count = 0;
-  for (const Node& n : p.nodes) {
+  for (const NeiHeatNode& n : p.nodes) {
     const std::int32_t s = results::append_model_node(n.label, n.xyz);
     node_flag.at(s, 1) = 1;
     if (n.has_temperature) res_node_vec.at(s, 4) = n.temperature;
   }
   // Element slots follow the listing's order; the element numbers are their labels.
-  for (const Element& e : p.elements) {
+  for (const NeiHeatElement& e : p.elements) {
     const std::int32_t slot = ++elem_count;
     ElemRecord& rec = elem_rec[slot];
     rec.label = e.label;
@@ -286,7 +283,7 @@ bool Read_Result_NEi_Heat() {
     return false;
   }
   results::prepare_result_model();
-  put_in_place(parser);
+  put_nei_heat_in_place(parser);
   selection::define_kinds();
   Define_EPmax();
   return true;

@@ -704,7 +704,7 @@ StepPositions& loaded_positions() {
   return p;
 }
 
-std::string deck_of(const std::string& listing) { return listing.substr(0, listing.size() >= 4 ? listing.size() - 4 : 0) + ".nas"; }
+std::string nastran_deck_of(const std::string& listing) { return listing.substr(0, listing.size() >= 4 ? listing.size() - 4 : 0) + ".nas"; }
 
 // Node cards of a Nastran deck ("GRID" in free, small or large fields).
 std::int64_t deck_grid_count(const std::string& deck) {
@@ -759,7 +759,7 @@ bool refuse(NeiStaticParser& p) {
 
 bool full_read() {
   TForm3::read_all_step_cal();
-  const std::string deck = deck_of(path_data_file);
+  const std::string deck = nastran_deck_of(path_data_file);
   const std::int64_t deck_nodes = platform::file_exists(deck) ? deck_grid_count(deck) : -1;
   NeiStaticParser parser(path_data_file, -1, deck_nodes, nullptr);
   TForm1::ProgressBar1.Show();

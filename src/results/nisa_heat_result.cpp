@@ -42,7 +42,7 @@ struct Layout {
 constexpr Layout kSheat{74, 8, 27, "1      NIS", 96, 75, true};
 constexpr Layout kHeat{83, 8, 26, "1  ***", 98, 0, false};
 
-struct Element {
+struct NisaHeatElement {
   std::int32_t property, material, type;
   std::array<std::int32_t, 8> nodes;
 };
@@ -53,7 +53,7 @@ class NisaHeatParser {
 
   std::vector<std::int32_t> labels;
   std::vector<std::array<double, 3>> xyz;
-  std::vector<Element> elements;
+  std::vector<NisaHeatElement> elements;
   std::unordered_map<std::int32_t, double> temperature;  // node number -> last value read
   std::int64_t unknown_rows = 0, first_unknown_line = 0;
   std::string english, japanese;
@@ -158,7 +158,7 @@ class NisaHeatParser {
     if (static_cast<std::int64_t>(elements.size()) >= cap_count - 1)
       return fail(l, "Exceed limitation of number of the elements " + std::to_string(cap_count),
                   "エラー　要素総数が　上限 " + std::to_string(cap_count) + " を超えました");
-    Element e{};
+    NisaHeatElement e{};
     for (std::size_t s = 0; s < 8; ++s) {
       if (from[s] > 0 && !element_node(l, from[s], e.nodes[s])) return false;
       if (from[s] < 0) e.nodes[s] = e.nodes[s - 1];  // the eight-slot forms 1, 2, 3, 3 and 4, 5, 6, 6
@@ -230,7 +230,7 @@ bool read_heat(const Layout& layout) {
   node_count = 0;
   elem_count = 0;
   for (std::size_t k = 0; k < p.labels.size(); ++k) results::append_model_node(p.labels[k], p.xyz[k]);
-  for (const Element& e : p.elements) {
+  for (const NisaHeatElement& e : p.elements) {
     const std::int32_t slot = ++elem_count;
     ElemRecord& rec = elem_rec[slot];
     rec.property = e.property;

@@ -36,7 +36,7 @@ using results::cols;
 using results::digit_at;
 using results::filled_at;
 
-struct Element {
+struct NisaStaticElement {
   std::int32_t property = 0, material = 0, type = 0;
   std::array<std::int32_t, 8> nodes{};
   std::array<std::int32_t, 10> ten{};  // the nodes of a ten-node line, for its continuation
@@ -52,7 +52,7 @@ class NisaStaticParser : public results::ListingReader {
 
   std::vector<std::int32_t> labels;
   std::vector<std::array<double, 3>> xyz;
-  std::vector<Element> elements;
+  std::vector<NisaStaticElement> elements;
   std::vector<std::vector<std::array<double, 3>>> disp;  // by load case, by node slot - 1
   std::vector<std::vector<LayerValues>> stress;          // by load case, by node slot - 1
   std::vector<double> temperature;
@@ -170,7 +170,7 @@ class NisaStaticParser : public results::ListingReader {
     if (n == 84 || n == 112 || n == 98 || n == 77 || n == 126) {
       if (static_cast<std::int64_t>(elements.size()) >= cap_count - 1)
         return past_table(cols(l, 1, 8), "Number of elements", "要素総数", cap_count);
-      Element e;
+      NisaStaticElement e;
       std::array<std::int32_t, 10> v{};
       const int count = n == 84 ? 4 : n == 112 ? 8 : n == 98 ? 6 : n == 77 ? 3 : 10;
       if (!element_nodes(l, 57, count, v.data())) return false;
@@ -185,7 +185,7 @@ class NisaStaticParser : public results::ListingReader {
       elements.push_back(e);
     }
     if (elements.empty()) return true;
-    Element& e = elements.back();
+    NisaStaticElement& e = elements.back();
     if (!whole(l, 32, 35, e.property) || !whole(l, 14, 17, e.material) || !whole(l, 23, 26, e.type)) return false;
     if (e.type >= 1 && e.type <= 100) {
       const auto [a, b] = codes_[static_cast<std::size_t>(e.type)];
@@ -197,7 +197,7 @@ class NisaStaticParser : public results::ListingReader {
   // The second line of a ten-node line: a wedge (five more nodes) or a hexahedron (ten more).
   bool continuation(std::string_view l) {
     if (elements.empty() || !elements.back().ten_node || (l.size() != 89 && l.size() != 124)) return true;
-    Element& e = elements.back();
+    NisaStaticElement& e = elements.back();
     std::array<std::int32_t, 10> c{};
     const auto& t = e.ten;
     if (l.size() == 89) {
@@ -351,7 +351,7 @@ double& stress_at(std::size_t row, std::size_t component, std::int32_t layer) {
   return res_node_stress.at(row, component * layers() + static_cast<std::size_t>(layer));
 }
 
-void put_in_place(const NisaStaticParser& p) {
+void put_nisa_static_in_place(const NisaStaticParser& p) {
   node_count = 0;
   elem_count = 0;
   const auto n = static_cast<std::size_t>(p.labels.size());
@@ -361,7 +361,7 @@ void put_in_place(const NisaStaticParser& p) {
     if (static_cast<std::size_t>(s) < res_elem_stress.rows())
       for (std::size_t c = 1; c <= 16; ++c) res_elem_stress.at(s, c) = 0;
   }
-  for (const Element& e : p.elements) {
+  for (const NisaStaticElement& e : p.elements) {
     const std::int32_t slot = ++elem_count;
     ElemRecord& rec = elem_rec[slot];
     rec.property = e.property;
@@ -445,7 +445,7 @@ bool Read_Result_Nisa_Static() {
     return false;
   }
   results::prepare_result_model();
-  put_in_place(parser);
+  put_nisa_static_in_place(parser);
   res_shell_layers = 1;
   res_has_principal = parser.principal ? 1 : 0;
   list_cases(parser);
@@ -489,7 +489,7 @@ double mises(std::size_t row, std::int32_t layer) {
 }
 
 // Component of the item: principal 7-9, stresses 1-3; 0: none.
-std::size_t component_of(const std::string& item) {
+std::size_t nisa_component_of(const std::string& item) {
   if (item == "主応力１" || item == "Principal-1") return 7;
   if (item == "主応力２" || item == "Principal-2") return 8;
   if (item == "主応力３" || item == "Principal-3") return 9;
@@ -523,7 +523,7 @@ void Nisa_Static_set() {
     if (middle) return each([](std::size_t i) { return (mises(i, res_layer_top) + mises(i, res_layer_bottom)) / 2; });
     return each([layer](std::size_t i) { return mises(i, layer); });
   }
-  const std::size_t c = component_of(item);
+  const std::size_t c = nisa_component_of(item);
   if (c == 0) return;
   if (middle) return each([c](std::size_t i) { return (stress_at(i, c, res_layer_top) + stress_at(i, c, res_layer_bottom)) / 2; });
   each([c, layer](std::size_t i) { return stress_at(i, c, layer); });

@@ -20,14 +20,14 @@ namespace rv::TForm11 {
 
 namespace {
 
-struct Extremes {
+struct StepExtremes {
   double disp = 0, temp = 0, stress = 0;  // largest magnitudes
 };
 
 // Largest magnitudes over the nodes: a result whose values are all zero or below still
 // offers its items (a signed maximum would hide them).
-Extremes extremes() {
-  Extremes m;
+StepExtremes extremes() {
+  StepExtremes m;
   const std::size_t layers = res_node_stress.width() / 10;
   for (std::int32_t i = 1; i <= node_count; ++i) {
     const auto r = static_cast<std::size_t>(i);
@@ -39,7 +39,7 @@ Extremes extremes() {
   return m;
 }
 
-void calculix_items(const Extremes& m) {
+void calculix_items(const StepExtremes& m) {
   Node_Elem.Text = ui_english ? "Node" : "節点";
   Node_Elem.Enabled = false;
   post_koumoku_combo.Clear();

@@ -6,6 +6,7 @@
 namespace rv {
 
 extern std::uint8_t ui_english;     // 1: English interface, 0: Japanese
+inline bool english_ui() { return ui_english != 0; }
 extern std::int32_t ui_stop;        // user stop: Stop buttons, fatal errors, exit
 extern std::int32_t ui_busy;        // most buttons return at once while set
 extern std::int32_t ui_edition_hx;  // heat-exchanger edition switch
