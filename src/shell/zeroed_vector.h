@@ -17,16 +17,12 @@
 
 namespace rv {
 
+// Where a zeroed vector takes its block: zeroed memory, large blocks straight from the system.
 template <class T>
 struct ZeroedAllocator {
   static_assert(std::is_trivial_v<T>, "entries must be plain data whose zero bytes are zero");
-  using value_type = T;
 
-  ZeroedAllocator() = default;
-  template <class U>
-  ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
-
-  T* allocate(std::size_t n) {
+  static T* allocate(std::size_t n) {
     if (n == 0) return nullptr;
     if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
     // Large blocks come straight from the system: zero without being written, however the
@@ -36,48 +32,138 @@ struct ZeroedAllocator {
     if (!p) throw std::bad_alloc();
     return static_cast<T*>(p);
   }
-  void deallocate(T* p, std::size_t n) noexcept {
+  static void deallocate(T* p, std::size_t n) noexcept {
     if (n * sizeof(T) >= platform::kZeroedPagesFrom) platform::free_zeroed_pages(p, n * sizeof(T));
     else std::free(p);
   }
-
-  // A new entry without a value keeps the zero bytes it was allocated with.
-  template <class U>
-  void construct(U*) noexcept {}
-  template <class U, class... Args>
-  void construct(U* p, Args&&... args) {
-    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-  }
-
-  template <class U>
-  bool operator==(const ZeroedAllocator<U>&) const noexcept { return true; }
 };
-
-template <class T>
-using zeroed_vector = std::vector<T, ZeroedAllocator<T>>;
 
 // For a work list of a whole model, written from end to end soon after it is made: a large
 // block takes large pages from its start.
 template <class T>
 struct LargePageAllocator : ZeroedAllocator<T> {
-  using value_type = T;
-  LargePageAllocator() = default;
-  template <class U>
-  LargePageAllocator(const LargePageAllocator<U>&) noexcept {}
-  T* allocate(std::size_t n) {
+  static T* allocate(std::size_t n) {
     T* p = ZeroedAllocator<T>::allocate(n);
     if (n * sizeof(T) >= platform::kZeroedPagesFrom) platform::use_large_pages(p, n * sizeof(T));
     return p;
   }
-  template <class U>
-  bool operator==(const LargePageAllocator<U>&) const noexcept { return true; }
+};
+
+// A vector (the std::vector calls the model tables use) of plain entries. Growing it costs
+// only the entries written: it never constructs, copies or destroys entry by entry, and new
+// entries read zero, written with zeros only where the vector held entries before it shrank.
+template <class T, class Blocks = ZeroedAllocator<T>>
+class ZeroedVector {
+ public:
+  using value_type = T;
+  using size_type = std::size_t;
+  using difference_type = std::ptrdiff_t;
+  using reference = T&;
+  using const_reference = const T&;
+  using pointer = T*;
+  using const_pointer = const T*;
+  using iterator = T*;
+  using const_iterator = const T*;
+
+  ZeroedVector() = default;
+  explicit ZeroedVector(size_type n) { resize(n); }
+  ZeroedVector(const ZeroedVector& other) {
+    reserve(other.size_);
+    if (other.size_ != 0) std::memcpy(data_, other.data_, other.size_ * sizeof(T));
+    size_ = used_ = other.size_;
+  }
+  ZeroedVector(ZeroedVector&& other) noexcept { swap(other); }
+  ZeroedVector& operator=(ZeroedVector other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~ZeroedVector() { Blocks::deallocate(data_, capacity_); }
+
+  size_type size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  size_type capacity() const { return capacity_; }
+  T* data() { return data_; }
+  const T* data() const { return data_; }
+  T& operator[](size_type i) { return data_[i]; }
+  const T& operator[](size_type i) const { return data_[i]; }
+  T& at(size_type i) { return data_[checked(i)]; }
+  const T& at(size_type i) const { return data_[checked(i)]; }
+  T& front() { return data_[0]; }
+  const T& front() const { return data_[0]; }
+  T& back() { return data_[size_ - 1]; }
+  const T& back() const { return data_[size_ - 1]; }
+  iterator begin() { return data_; }
+  iterator end() { return data_ + size_; }
+  const_iterator begin() const { return data_; }
+  const_iterator end() const { return data_ + size_; }
+  const_iterator cbegin() const { return data_; }
+  const_iterator cend() const { return data_ + size_; }
+
+  void reserve(size_type n) {
+    if (n > capacity_) move_to_block(n);
+  }
+  // New entries read zero.
+  void resize(size_type n) {
+    if (n > capacity_) move_to_block(n);
+    if (n > size_ && size_ < used_) std::memset(static_cast<void*>(data_ + size_), 0, (std::min(n, used_) - size_) * sizeof(T));
+    size_ = n;
+    used_ = std::max(used_, n);
+  }
+  void resize(size_type n, const T& value) {
+    const T v = value;  // `value` may be an entry of this vector
+    const size_type old = size_;
+    resize(n);
+    if (n > old) std::fill(data_ + old, data_ + n, v);
+  }
+  void assign(size_type n, const T& value) {
+    const T v = value;
+    size_ = 0;
+    resize(n, v);
+  }
+  void push_back(const T& value) {
+    const T v = value;
+    if (size_ == capacity_) move_to_block(std::max<size_type>(2 * capacity_, 1));
+    data_[size_++] = v;
+    used_ = std::max(used_, size_);
+  }
+  void pop_back() { --size_; }
+  void clear() { size_ = 0; }
+  void swap(ZeroedVector& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    std::swap(used_, other.used_);
+  }
+  friend bool operator==(const ZeroedVector& a, const ZeroedVector& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+
+ private:
+  size_type checked(size_type i) const {
+    if (i >= size_) throw std::out_of_range("zeroed vector");
+    return i;
+  }
+  // Moves the entries into a new zeroed block of n entries.
+  void move_to_block(size_type n) {
+    T* block = Blocks::allocate(n);
+    if (size_ != 0) std::memcpy(static_cast<void*>(block), data_, size_ * sizeof(T));
+    Blocks::deallocate(data_, capacity_);
+    data_ = block;
+    capacity_ = n;
+    used_ = size_;
+  }
+
+  T* data_ = nullptr;
+  size_type size_ = 0;
+  size_type capacity_ = 0;
+  // Entries from used_ to the capacity were never written since the block was allocated: zero.
+  size_type used_ = 0;
 };
 
 template <class T>
-using large_vector = std::vector<T, LargePageAllocator<T>>;
+using zeroed_vector = ZeroedVector<T>;
+template <class T>
+using large_vector = ZeroedVector<T, LargePageAllocator<T>>;
 
-// Frees a vector's storage. Assigning {} or clear() keeps it, and since new entries of a
-// zeroed vector are not written, a later resize would bring back the old entries.
+// Frees a vector's storage, which clear() keeps: a model's memory goes back to the system.
 template <class V>
 void free_storage(V& v) {
   V().swap(v);

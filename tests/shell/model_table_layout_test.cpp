@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -90,6 +91,49 @@ TEST(ModelTableLayoutTest, StartedVectorEntriesReadAsIfWrittenAtOnce) {
   }
   StartedVector<int>().swap(v);
   EXPECT_TRUE(v.empty());
+}
+
+// A zeroed vector reads as a std::vector of the same calls: new entries are zero, also where
+// it held entries before it shrank or was cleared, and entries it keeps keep their values
+// through a move to a larger block, small blocks and blocks from the system alike.
+TEST(ModelTableLayoutTest, ZeroedVectorReadsAsAStandardVector) {
+  struct Step {
+    char op;  // 'r' resize(n), 'f' resize(n, value), 'a' assign(n, value), 'p' push_back(value),
+              // 'o' pop_back, 'c' clear, 'v' reserve(n), 'w' write value at n, 'k' copy
+    std::size_t n;
+    int value;
+  };
+  constexpr std::size_t kBig = std::size_t{1} << 19;  // 2 MiB of entries: a block from the system
+  const std::vector<std::vector<Step>> cases = {
+      {{'r', 10, 0}, {'w', 9, 4}, {'r', 5, 0}, {'r', 12, 0}},
+      {{'r', 10, 0}, {'w', 3, 4}, {'c', 0, 0}, {'r', 8, 0}},
+      {{'f', 6, 2}, {'r', 3, 0}, {'f', 9, 5}, {'w', 8, 1}, {'o', 0, 0}, {'r', 9, 0}},
+      {{'p', 0, 1}, {'p', 0, 2}, {'p', 0, 3}, {'o', 0, 0}, {'o', 0, 0}, {'r', 3, 0}, {'p', 0, 7}},
+      {{'v', 100, 0}, {'a', 50, 6}, {'r', 20, 0}, {'r', 100, 0}, {'r', 200, 0}, {'k', 0, 0}},
+      {{'r', kBig, 0}, {'w', kBig - 1, 3}, {'w', 7, 2}, {'r', 8, 0}, {'r', kBig + 5, 0}, {'p', 0, 9}},
+      {{'a', 4, 8}, {'r', kBig, 0}, {'w', kBig / 2, 5}, {'k', 0, 0}, {'c', 0, 0}, {'r', kBig, 0}},
+  };
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    SCOPED_TRACE(k);
+    zeroed_vector<int> zeroed;
+    std::vector<int> plain;
+    for (const Step& s : cases[k]) {
+      switch (s.op) {
+        case 'r': zeroed.resize(s.n), plain.resize(s.n); break;
+        case 'f': zeroed.resize(s.n, s.value), plain.resize(s.n, s.value); break;
+        case 'a': zeroed.assign(s.n, s.value), plain.assign(s.n, s.value); break;
+        case 'p': zeroed.push_back(s.value), plain.push_back(s.value); break;
+        case 'o': zeroed.pop_back(), plain.pop_back(); break;
+        case 'c': zeroed.clear(), plain.clear(); break;
+        case 'v': zeroed.reserve(s.n), plain.reserve(s.n); break;
+        case 'w': zeroed.at(s.n) = s.value, plain.at(s.n) = s.value; break;
+        case 'k': zeroed = zeroed_vector<int>(zeroed); break;
+      }
+      ASSERT_EQ(zeroed.size(), plain.size());
+      ASSERT_TRUE(std::equal(zeroed.begin(), zeroed.end(), plain.begin())) << s.op;
+    }
+    EXPECT_THROW(zeroed.at(zeroed.size()), std::out_of_range);
+  }
 }
 
 }  // namespace
