@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "help/help_window.h"
 #include "interpreter/command_routines.h"
@@ -41,10 +42,9 @@ using mesh::real;
 using mesh::say;
 using words::J;
 
-constexpr double kPi = 3.1415926535897932385;
-double rad(double degrees) { return degrees * kPi / 180.0; }
+double rad(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-double field_value(int i, int c) { return TForm2::Buf_To_Float(i, scr_field[c]); }
+double system_cell_value(int i, int c) { return TForm2::Buf_To_Float(i, scr_field[c]); }
 
 std::string triple(const std::array<double, 3>& v, const std::string& sep) {
   return real(v[0]) + sep + real(v[1]) + sep + real(v[2]);
@@ -97,8 +97,8 @@ bool finite_system(int i, const std::array<double, 3>& origin, const std::array<
 bool typed_origin_and_angles(int i) {
   std::array<double, 3> origin{}, angle{};
   for (int c = 0; c < 3; ++c) {
-    if (!scr_field[c + 1].empty()) origin[c] = field_value(i, c + 1);
-    if (!scr_field[c + 4].empty()) angle[c] = field_value(i, c + 4);
+    if (!scr_field[c + 1].empty()) origin[c] = system_cell_value(i, c + 1);
+    if (!scr_field[c + 4].empty()) angle[c] = system_cell_value(i, c + 4);
   }
   if (!finite_system(i, origin, angle)) return false;
   scr_csys.origin = origin;
@@ -158,7 +158,7 @@ bool TForm2::Define_r_the(double x, double y, double z) {
   const double r = std::sqrt(x2 * x2 + y3 * y3);
   double the = 0.0;
   if (r > 0.0) {
-    the = std::acos(std::clamp(x2 / r, -1.0, 1.0)) * 180.0 / kPi;
+    the = std::acos(std::clamp(x2 / r, -1.0, 1.0)) * 180.0 / std::numbers::pi;
     if (y3 < -0.00001) the = -the;
   }
   scr_csys_out[1] = r;
@@ -176,13 +176,13 @@ void TForm2::Set_Entou_2(int i) {
   if (mesh::cell_lower(1) == "node") {
     prefix = node_centre(i, origin);
   } else {
-    origin = {field_value(i, 1), field_value(i, 2), field_value(i, 3)};
+    origin = {system_cell_value(i, 1), system_cell_value(i, 2), system_cell_value(i, 3)};
     if (current_kind == 11) {
       Define_xyz(origin[0], origin[1], origin[2]);
       origin = {scr_csys_out[1], scr_csys_out[2], scr_csys_out[3]};
     }
   }
-  for (int c = 0; c < 3; ++c) angle[c] = -field_value(i, c + 4);
+  for (int c = 0; c < 3; ++c) angle[c] = -system_cell_value(i, c + 4);
   if (!finite_system(i, origin, angle)) return;
   scr_csys.origin = origin;
   scr_csys.angle = angle;

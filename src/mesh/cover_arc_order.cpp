@@ -55,7 +55,7 @@ double reduced(double d) {
   return d;
 }
 
-double squared_distance(std::int32_t a, std::int32_t b) {
+double arc_squared_distance(std::int32_t a, std::int32_t b) {
   double d2 = 0;
   for (std::size_t c = 1; c <= 3; ++c) d2 += (node_xyz.at(a, c) - node_xyz.at(b, c)) * (node_xyz.at(a, c) - node_xyz.at(b, c));
   return d2;
@@ -114,7 +114,7 @@ bool TForm4::narabi_node_theat(int i, std::int32_t kk1, std::int32_t kk2, bool r
   double best = 1e20;
   for (std::int32_t k = 1; k <= n; ++k) {
     if (placed[static_cast<std::size_t>(k)]) continue;
-    const double d2 = squared_distance(arc_slot(k), order.back());
+    const double d2 = arc_squared_distance(arc_slot(k), order.back());
     if (d2 < best) best = d2, nearest = arc_slot(k);
   }
   // Walking by angle from the last placed node takes the unplaced nodes in the order of their

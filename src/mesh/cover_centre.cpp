@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,6 @@ using mesh::num;
 using mesh::say;
 using words::J;
 
-constexpr double kPi = 3.14159265358979323846;
 
 // The layers the ring builder left, the turned frame and what both patterns share.
 struct Frame {
@@ -47,7 +47,7 @@ struct Frame {
   std::int32_t layer(std::int32_t row, std::int32_t g) const { return first_layer(row) + (g - 1) * n; }
 };
 
-Point at(std::int32_t s) { return mesh::node_position(s); }
+Point centre_node_at(std::int32_t s) { return mesh::node_position(s); }
 
 int statement_int(int i, int c) { return scr_field[static_cast<std::size_t>(c)].empty() ? 0 : TForm2::Buf_to_Int(i, scr_field[static_cast<std::size_t>(c)]); }
 
@@ -90,7 +90,7 @@ double first_theta(const Frame& f, std::int32_t row) { return mesh::cylindrical_
 
 // Last-layer nodes of rows from+1 .. to-1 evenly on the segment between those of rows from and to.
 void straighten(const Frame& f, std::int32_t from, std::int32_t to) {
-  const Point a = at(f.last_layer(from)), b = at(f.last_layer(to));
+  const Point a = centre_node_at(f.last_layer(from)), b = centre_node_at(f.last_layer(to));
   for (std::int32_t row = from + 1; row < to; ++row)
     mesh::set_node_position(f.last_layer(row), blend(a, b, static_cast<double>(row - from) / (to - from)));
 }
@@ -98,7 +98,7 @@ void straighten(const Frame& f, std::int32_t from, std::int32_t to) {
 // The flat layers between the first and the moved last one, re-placed on straight lines.
 void replace_inner_layers(const Frame& f) {
   for (std::int32_t row = 1; row <= f.n; ++row) {
-    const Point a = at(f.first_layer(row)), b = at(f.last_layer(row));
+    const Point a = centre_node_at(f.first_layer(row)), b = centre_node_at(f.last_layer(row));
     for (std::int32_t g = 2; g <= f.s - 1; ++g) {
       double t = (g - 1.0) / (f.s - 1.0);
       if (f.dome) t = std::pow(t, 1.75);
@@ -162,7 +162,7 @@ void drop_flat_layer(const Frame& f, std::int32_t core_first, std::int32_t elem_
   for (std::int32_t s = core_first; s <= node_count; ++s) {
     const std::int32_t to = s - n;
     node_label[to] = node_label[s] - n;
-    mesh::set_node_position(to, at(s));
+    mesh::set_node_position(to, centre_node_at(s));
   }
   for (std::int32_t s = node_count - n + 1; s <= node_count; ++s) node_label[s] = 0;
   node_count -= n;
@@ -201,8 +201,8 @@ bool TForm2::Cover_make_90(int i, std::int32_t nstart, bool boko, bool Rev, doub
     straighten(f, k + 1, n);
     replace_inner_layers(f);
   }
-  const Point O = at(o), T = at(t), U = at(u), C = f.centre;
-  auto side = [&](std::int32_t row) { return at(f.last_layer(row)); };
+  const Point O = centre_node_at(o), T = centre_node_at(t), U = centre_node_at(u), C = f.centre;
+  auto side = [&](std::int32_t row) { return centre_node_at(f.last_layer(row)); };
   // Fractions along the two directions: even, or from distances in a parallelogram.
   std::vector<double> w(static_cast<std::size_t>(k) + 2), B(static_cast<std::size_t>(v));
   for (std::int32_t j = 1; j <= k + 1; ++j) w[static_cast<std::size_t>(j)] = 1 - (j - 1.0) / k;
@@ -320,8 +320,8 @@ bool TForm2::cover_make_180(int i, std::int32_t nstart, bool boko, bool Rev, dou
     straighten(f, n - q, n);
     replace_inner_layers(f);
   }
-  const double L = mesh::cell_lower(5) == "362" ? 0.0 : std::sin(std::abs(theta_u - theta_m - 180) * kPi / 180) * (rm + ru);
-  const Point M = at(m), Uu = at(u), C = f.centre;
+  const double L = mesh::cell_lower(5) == "362" ? 0.0 : std::sin(std::abs(theta_u - theta_m - 180) * std::numbers::pi / 180) * (rm + ru);
+  const Point M = centre_node_at(m), Uu = centre_node_at(u), C = f.centre;
   const std::int32_t core_first = node_count + 1;
   std::vector<std::int32_t> core_row;
   std::int64_t label = nstart;
@@ -329,10 +329,10 @@ bool TForm2::cover_make_180(int i, std::int32_t nstart, bool boko, bool Rev, dou
     const double F = cols == 1 ? 1.0 : 1 - static_cast<double>(x) / (cols - 1);
     std::vector<Point> column(static_cast<std::size_t>(v) + 1);
     for (std::int32_t j = 1; j <= v; ++j) {
-      Point p = blend(at(f.last_layer(n - j + 1)), at(f.last_layer(j)), F);
-      if (x == 0) p = at(f.last_layer(j));
-      else if (x == cols - 1) p = at(f.last_layer(n - j + 1));
-      else if (j == v) p = at(f.last_layer(q + 1 + x));
+      Point p = blend(centre_node_at(f.last_layer(n - j + 1)), centre_node_at(f.last_layer(j)), F);
+      if (x == 0) p = centre_node_at(f.last_layer(j));
+      else if (x == cols - 1) p = centre_node_at(f.last_layer(n - j + 1));
+      else if (j == v) p = centre_node_at(f.last_layer(q + 1 + x));
       else if (j == 1 && std::abs(L) > node_tolerance) p = F >= 0.5 ? blend(C, M, (F - 0.5) * 2) : blend(Uu, C, F * 2);
       column[static_cast<std::size_t>(j)] = p;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 #include "interpreter/expression.h"
@@ -26,7 +27,6 @@ using mesh::Cylindrical;
 using mesh::say;
 using words::J;
 
-constexpr double kPi = 3.14159265358979323846;
 
 enum class Pattern { none, quarter, half };
 
@@ -110,7 +110,7 @@ bool TForm2::make_cover(int i, std::int32_t istart, int type_5B, double sr, bool
         Cylindrical c = arc[static_cast<std::size_t>(k)];
         const double t = (g - 1.0) / (p - 1.0);
         if (Jc >= 0) {
-          const double phi = t * kPi / 2;
+          const double phi = t * std::numbers::pi / 2;
           c.r = c.r - v + v * std::cos(phi);
           c.z = c.z + sr * std::sin(phi);
         } else if (Jc == -1 || Jc == -2) {

@@ -45,7 +45,7 @@ struct CopyJob {
   NodeNote note = NodeNote::plain;
 };
 
-bool filled(std::int32_t e, int c) { return elem_conn.at(e, c) >= 1; }
+bool copy_slot_filled(std::int32_t e, int c) { return elem_conn.at(e, c) >= 1; }
 
 // Evaluates field c into v; false (ending the command) after an evaluation error, which is put
 // on show, and for the quiet end value.
@@ -113,7 +113,7 @@ bool check_rows(int i, const CopyJob& job, const std::vector<std::int32_t>& sour
   return true;
 }
 
-void write_row(std::int32_t target, const mesh::ConnRow& row) {
+void write_copied_row(std::int32_t target, const mesh::ConnRow& row) {
   for (int c = 1; c <= elem_conn_width && c <= 10; ++c) elem_conn.at(target, c) = row[c];
 }
 
@@ -122,7 +122,7 @@ void append_copy(std::int32_t e, std::int64_t c, const CopyJob& job) {
   mesh::ConnRow row{};
   mesh::shifted_row_checked(e, c * job.inc, row);
   const std::int32_t n = ++elem_count;
-  write_row(n, row);
+  write_copied_row(n, row);
   ElemRecord& rec = elem_rec[n];
   const ElemRecord& src = elem_rec[e];
   rec.property = src.property;
@@ -151,7 +151,7 @@ bool run_job(int i, const CopyJob& job, const std::vector<std::int32_t>& sources
         say_missing_node(i, job, missing, sources[k], slot);
         return false;
       }
-    for (std::size_t k = 0; k < sources.size(); ++k) write_row(sources[k], rows[k]);
+    for (std::size_t k = 0; k < sources.size(); ++k) write_copied_row(sources[k], rows[k]);
     return true;
   }
   if (magnitude < 2 || sources.empty()) return true;
@@ -168,7 +168,7 @@ bool run_job(int i, const CopyJob& job, const std::vector<std::int32_t>& sources
 
 // The order text: the code and the first eight entries of the order, for a rotation code or
 // any negative count; empty otherwise. `english` gives the texts of the selected form.
-std::string order_text(std::int64_t count, bool english) {
+std::string copy_order_text(std::int64_t count, bool english) {
   const bool reversed = count < 0;
   const std::int32_t code = reversed ? scr_copy_order : scr_copy_order_shell;
   if (!reversed && code == 0) return {};
@@ -203,13 +203,13 @@ void copy_range(int i, const CopyJob& job, std::int64_t first, std::int64_t last
   const std::string span = num(first) + J("～") + num(last);
   if (job.count == 1) {
     say(i, "Element has been copied " + num(first) + " to " + num(last),
-        J("要素をコピーしました。(節点値シフト)") + span + order_text(job.count, false) + J("　増分値=") + inc);
+        J("要素をコピーしました。(節点値シフト)") + span + copy_order_text(job.count, false) + J("　増分値=") + inc);
   } else if (job.count == -1) {
     say(i, "Element has been copyed revercebly " + num(first) + " to " + num(last),
-        J("要素を反転コピーしました。(-1)") + span + order_text(job.count, false) + J("　増分値=") + inc);
+        J("要素を反転コピーしました。(-1)") + span + copy_order_text(job.count, false) + J("　増分値=") + inc);
   } else if (job.count < 0) {
     say(i, "Element has been copied revercebly " + num(first) + " to " + num(last),
-        J("要素を反転コピーしました。") + span + order_text(job.count, false));
+        J("要素を反転コピーしました。") + span + copy_order_text(job.count, false));
   } else if (job.count >= 2) {
     const char* to = first <= last ? " to " : " downto ";
     say(i, J("Elements has copied。　originalelement number= ") + num(first) + to + num(last) + J("　node add=") + inc,
@@ -229,7 +229,7 @@ void copy_last(int i, CopyJob job, std::int64_t n) {
   if (n > 0 && !run_job(i, job, index_run(old - n + 1, old))) return;
   say(i, "element copy " + num(job.count) + " last " + num(n) + " (" + num(old - n + 1) + " to " + num(old) + ")has copyed ",
       J("要素コピー コピー数=") + num(job.count) + J(" 最後に作成された") + num(n) + J("個 (") + num(old - n + 1) + J("～") +
-          num(old) + J(")　をコピー元とします。処理後要素数=") + num(elem_count) + order_text(job.count, false) +
+          num(old) + J(")　をコピー元とします。処理後要素数=") + num(elem_count) + copy_order_text(job.count, false) +
           J("　増分値=") + num(job.inc));
 }
 
@@ -246,9 +246,9 @@ void normalise_count(CopyJob& job) {
 }  // namespace
 
 int mesh::copied_slot_count(std::int32_t e) {
-  if (!filled(e, 3) || !filled(e, 4)) return 2;
-  if (!filled(e, 5) || !filled(e, 8)) return 4;
-  if (elem_conn_width < 10 || !filled(e, 9) || !filled(e, 10)) return 8;
+  if (!copy_slot_filled(e, 3) || !copy_slot_filled(e, 4)) return 2;
+  if (!copy_slot_filled(e, 5) || !copy_slot_filled(e, 8)) return 4;
+  if (elem_conn_width < 10 || !copy_slot_filled(e, 9) || !copy_slot_filled(e, 10)) return 8;
   return 10;
 }
 
@@ -344,8 +344,8 @@ void TForm2::Set_Elem_Copys(int i, bool shift) {
   if (!run_job(i, job, sources)) return;
   const std::size_t processed = magnitude >= 1 ? sources.size() : 0;
   const bool made = magnitude >= 2 && processed > 0;
-  const std::string tail_en = order_text(job.count, true) + (made ? J("　Number of element=") + num(elem_count) : "");
-  const std::string tail_ja = order_text(job.count, false) + (made ? J("　処理後の要素数=") + num(elem_count) : "");
+  const std::string tail_en = copy_order_text(job.count, true) + (made ? J("　Number of element=") + num(elem_count) : "");
+  const std::string tail_ja = copy_order_text(job.count, false) + (made ? J("　処理後の要素数=") + num(elem_count) : "");
   const std::string k = num(static_cast<long long>(processed));
   if (job.count >= 1) {
     say(i, "Elements has Copied.         Nubmer of copy original=" + k + "  Copy= " + num(job.count) + " ADD=" + num(job.inc) + tail_en,

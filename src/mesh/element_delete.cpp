@@ -27,7 +27,6 @@ using mesh::num;
 using mesh::say;
 using words::J;
 
-double field_value(int i, int c) { return scr_field[c].empty() ? 0.0 : TForm2::Buf_To_Float(i, scr_field[c]); }
 
 struct Selected {
   std::int32_t count = 0, first = 0, last = 0;
@@ -53,7 +52,7 @@ bool sets_allow(int i, const Selected& sel, std::string& note) {
     note = J("　　要素セットで使用された最大要素番号=") + num(top) + range;
     return true;
   }
-  if (field_value(i, 3) != 0) return !scr_error_stop;
+  if (mesh::cell_real(i, 3) != 0) return !scr_error_stop;
   say(i, "ERROR ERROR Node Delete must be done befor output Nodes irElements",
       J("エラー 要素セットで使用された要素の削除（入力③が1でエラー回避）　要素セットで使用された最大要素番号=") + num(top) +
           J("  消去要素の最小要素番号") + num(sel.first) + J("  消去要素の最大要素番号") + num(sel.last) + J(" 削除要素数=") +
@@ -85,7 +84,7 @@ int TForm2::set_elem_del_eokf(int column) {
 void TForm2::set_elem_del(int i) {
   const Selected sel = selected_elements();
   if (sel.count == 0) {
-    if (field_value(i, 2) == 1) {
+    if (mesh::cell_real(i, 2) == 1) {
       say(i, "Skip Delete Elements because Number of sellected element=0", J("要素削除処理は、行いません 　選択要素数=0"));
     } else if (!scr_error_stop) {
       say(i, "Error Cannot Delete Elements because Number of sellected element=0   quit delete process require 2'nd input setto 1",

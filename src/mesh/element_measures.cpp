@@ -24,14 +24,14 @@ using words::J;
 using Vec = std::array<double, 3>;
 
 std::int32_t slot_label(std::int32_t e, int c) { return elem_conn.at(e, c); }
-bool filled(std::int32_t e, int c) { return c < static_cast<int>(elem_conn.width()) && slot_label(e, c) >= 1; }
+bool measure_slot_filled(std::int32_t e, int c) { return c < static_cast<int>(elem_conn.width()) && slot_label(e, c) >= 1; }
 
 // Position of a node number (its sign ignored); the origin when no node has it.
-Vec position(std::int32_t label) {
+Vec label_position(std::int32_t label) {
   const std::int32_t s = label == 0 ? 0 : mesh::node_slot(std::abs(label));
   return s ? mesh::node_position(s) : Vec{};
 }
-Vec at(std::int32_t e, int c) { return position(slot_label(e, c)); }
+Vec measure_corner(std::int32_t e, int c) { return label_position(slot_label(e, c)); }
 
 Vec minus(const Vec& a, const Vec& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 Vec cross(const Vec& a, const Vec& b) {
@@ -48,10 +48,10 @@ double twice_triangle(const Vec& a, const Vec& b, const Vec& c) { return length(
 // or, with same_node, the same node number.
 double twice_face(std::int32_t e, std::initializer_list<int> f, bool same_node) {
   const int* s = f.begin();
-  const double first = twice_triangle(at(e, s[0]), at(e, s[1]), at(e, s[2]));
+  const double first = twice_triangle(measure_corner(e, s[0]), measure_corner(e, s[1]), measure_corner(e, s[2]));
   if (f.size() == 3) return first;
   const bool same = s[2] == s[3] || (same_node && slot_label(e, s[2]) == slot_label(e, s[3]));
-  return same ? first : first + twice_triangle(at(e, s[2]), at(e, s[3]), at(e, s[0]));
+  return same ? first : first + twice_triangle(measure_corner(e, s[2]), measure_corner(e, s[3]), measure_corner(e, s[0]));
 }
 
 // Twice the signed volume of tetrahedron (a, b, c, p).
@@ -60,9 +60,9 @@ double twice_tetra(const Vec& a, const Vec& b, const Vec& c, const Vec& p) {
 }
 
 double twice_pyramid(std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4, const Vec& p) {
-  const Vec a = position(i1), b = position(i2), c = position(i3);
+  const Vec a = label_position(i1), b = label_position(i2), c = label_position(i3);
   double v = twice_tetra(a, b, c, p);
-  if (i3 != i4) v += twice_tetra(c, position(i4), a, p);
+  if (i3 != i4) v += twice_tetra(c, label_position(i4), a, p);
   return v;
 }
 
@@ -81,7 +81,7 @@ bool is_solid(mesh::MeasureShape s) {
 }
 
 // A message of a total: a run message on a script line, a message box outside scripts.
-void report(int i, const std::string& text) {
+void measure_report(int i, const std::string& text) {
   if (i >= 1) TForm2::Write_Message(i, text);
   else platform::message_box(platform::cp932_to_utf8(text));
 }
@@ -94,11 +94,11 @@ namespace mesh {
 
 MeasureShape measure_shape(std::int32_t e) {
   MeasureShape s = MeasureShape::Bar;
-  if (!filled(e, 3) || !filled(e, 4)) return s;
+  if (!measure_slot_filled(e, 3) || !measure_slot_filled(e, 4)) return s;
   s = elem_rec[e].property < 0 ? MeasureShape::Tetra : MeasureShape::Shell;
-  if (filled(e, 5) && !filled(e, 6)) s = MeasureShape::Pyramid;
-  if (filled(e, 5) && filled(e, 8)) s = slot_label(e, 8) == slot_label(e, 7) ? MeasureShape::Wedge : MeasureShape::Hexa;
-  if (elem_conn_width >= 10 && filled(e, 9) && filled(e, 10)) s = MeasureShape::Tetra10;
+  if (measure_slot_filled(e, 5) && !measure_slot_filled(e, 6)) s = MeasureShape::Pyramid;
+  if (measure_slot_filled(e, 5) && measure_slot_filled(e, 8)) s = slot_label(e, 8) == slot_label(e, 7) ? MeasureShape::Wedge : MeasureShape::Hexa;
+  if (elem_conn_width >= 10 && measure_slot_filled(e, 9) && measure_slot_filled(e, 10)) s = MeasureShape::Tetra10;
   if ((s == MeasureShape::Hexa || s == MeasureShape::Wedge) && elem_rec[e].type < 0) s = MeasureShape::Shell;
   return s;
 }
@@ -152,12 +152,12 @@ double TForm3::HEX_shell_menseki(std::int32_t ii, int men) {
 double TForm3::tetra_taiseki(std::int32_t ii) {
   for (int c = 1; c <= 4; ++c)
     if (slot_label(ii, c) == 0 || mesh::node_slot(std::abs(slot_label(ii, c))) == 0) return 0;
-  const Vec a = at(ii, 1);
-  return dot(cross(minus(at(ii, 2), a), minus(at(ii, 3), a)), minus(at(ii, 4), a));
+  const Vec a = measure_corner(ii, 1);
+  return dot(cross(minus(measure_corner(ii, 2), a), minus(measure_corner(ii, 3), a)), minus(measure_corner(ii, 4), a));
 }
 
 double TForm3::Pira_taiseki(std::int32_t ii) {
-  return twice_pyramid(slot_label(ii, 1), slot_label(ii, 2), slot_label(ii, 3), slot_label(ii, 4), at(ii, 5));
+  return twice_pyramid(slot_label(ii, 1), slot_label(ii, 2), slot_label(ii, 3), slot_label(ii, 4), measure_corner(ii, 5));
 }
 
 double TForm3::Hexa_taiseki_2(std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4, double xp, double yp,
@@ -168,7 +168,7 @@ double TForm3::Hexa_taiseki_2(std::int32_t i1, std::int32_t i2, std::int32_t i3,
 double TForm3::Hexa_taiseki(std::int32_t ii) {
   Vec g{};
   for (int c = 1; c <= 8; ++c) {
-    const Vec p = at(ii, c);
+    const Vec p = measure_corner(ii, c);
     for (int k = 0; k < 3; ++k) g[k] += p[k] / 8.0;
   }
   static constexpr int kFaces[6][4] = {{1, 2, 3, 4}, {8, 7, 6, 5}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 8, 4, 3}, {8, 5, 1, 4}};
@@ -205,7 +205,7 @@ double TForm3::solid_shell_menseki_all(int i, int m, int men, double baix) {
         sum += f * HEX_shell_menseki(k, 1);
         shell = true;
         if (men != 1) {
-          report(i, J("エラー　シェル要素は　面番号１に設定願います"));
+          measure_report(i, J("エラー　シェル要素は　面番号１に設定願います"));
           return -1;
         }
         break;
@@ -213,7 +213,7 @@ double TForm3::solid_shell_menseki_all(int i, int m, int men, double baix) {
     }
   }
   if (solid && shell) {
-    report(i, J(kMixed));
+    measure_report(i, J(kMixed));
     return -1;
   }
   return sum / 2;
@@ -244,16 +244,16 @@ double TForm3::solid_taiseki_all(int i, int m, double baix) {
     }
     solid = true;
     if (v < 0) {
-      report(i, J("左回転のソリッド要素が存在します"));
+      measure_report(i, J("左回転のソリッド要素が存在します"));
       return -1;
     }
   }
   if (solid && shell) {
-    report(i, J(kMixed));
+    measure_report(i, J(kMixed));
     return -1;
   }
   if (shell && fv > 0) {
-    report(i, J("エラー　要素不適切です　選択域にシェルが存在します"));
+    measure_report(i, J("エラー　要素不適切です　選択域にシェルが存在します"));
     return -1;
   }
   return t2 / 2 + t6 / 6 + area / 2;
@@ -306,7 +306,7 @@ void TForm3::solid_uraomo_Select(int, int mm) {
 
 void TForm3::solid_kaiten_rev(std::int32_t ii) {
   const std::int32_t e = std::abs(ii);
-  if (e < 1 || e > elem_count || !filled(e, 3) || !filled(e, 4) || !filled(e, 5) || !filled(e, 8)) return;
+  if (e < 1 || e > elem_count || !measure_slot_filled(e, 3) || !measure_slot_filled(e, 4) || !measure_slot_filled(e, 5) || !measure_slot_filled(e, 8)) return;
   const bool wedge = slot_label(e, 4) == slot_label(e, 3);
   std::array<std::int32_t, 9> s{};
   for (int c = 1; c <= 8; ++c) s[c] = slot_label(e, c);

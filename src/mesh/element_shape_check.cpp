@@ -32,9 +32,9 @@ namespace {
 
 using Point = std::array<double, 3>;
 
-Point position(std::int32_t s) { return {node_xyz.at(s, 1), node_xyz.at(s, 2), node_xyz.at(s, 3)}; }
+Point shape_position(std::int32_t s) { return {node_xyz.at(s, 1), node_xyz.at(s, 2), node_xyz.at(s, 3)}; }
 
-double distance(const Point& a, const Point& b) {
+double corner_distance(const Point& a, const Point& b) {
   return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
@@ -71,9 +71,9 @@ bool share_a_coordinate(const std::array<Point, 4>& p) {
 FaceShape judge_face(std::array<std::int32_t, 4> corners) {
   repeated_corner_last(corners);
   std::array<Point, 4> p;
-  for (int k = 0; k < 4; ++k) p[k] = position(corners[k]);
-  const double L1 = distance(p[0], p[1]), L2 = distance(p[1], p[2]), L3 = distance(p[2], p[3]),
-               L4 = distance(p[3], p[0]);
+  for (int k = 0; k < 4; ++k) p[k] = shape_position(corners[k]);
+  const double L1 = corner_distance(p[0], p[1]), L2 = corner_distance(p[1], p[2]), L3 = corner_distance(p[2], p[3]),
+               L4 = corner_distance(p[3], p[0]);
   FaceShape f;
   if (L3 == 0) {
     for (const Corner& c : {corner(L1, L2, L4), corner(L2, L4, L1), corner(L4, L1, L2)})
@@ -81,7 +81,7 @@ FaceShape judge_face(std::array<std::int32_t, 4> corners) {
     f.shortest_edge = std::min({L1, L2, L4});
     return f;
   }
-  const double D13 = distance(p[0], p[2]), D24 = distance(p[1], p[3]);
+  const double D13 = corner_distance(p[0], p[2]), D24 = corner_distance(p[1], p[3]);
   const Corner c2 = corner(L1, L2, D13), c3 = corner(L2, L3, D24), c4 = corner(L3, L4, D13), c1 = corner(L4, L1, D24);
   f.smallest_sine = std::min({c1.sine, c2.sine, c3.sine, c4.sine});
   f.shortest_edge = std::min({L1, L2, L3, L4});
@@ -194,7 +194,7 @@ mesh::FaceVerdict judge_element(std::int32_t e, Checked c, double smallest_sine,
   return all;
 }
 
-std::string report(bool error, const Counts& n, double k_max, double nagasa) {
+std::string shape_report(bool error, const Counts& n, double k_max, double nagasa) {
   using mesh::num;
   const std::string limits =
       J("   【 許容角度=") + mesh::real(k_max) + J("　許容辺長さ=") + mesh::real(nagasa) + J(" 】");
@@ -256,7 +256,7 @@ void elem_check_from_eok(int i, int mm, double k_max, double nagasa) {
   sel_elem_count = n.total;
   const bool error = i >= 1 && mm >= 1 && n.total >= 1;
   if (error) elem_check_failed = 1;
-  const std::string text = report(error, n, k_max, nagasa);
+  const std::string text = shape_report(error, n, k_max, nagasa);
   if (i != 0) {
     TForm2::Write_Message(i, text);
     if (error) Edit11.Color = RColor(150, 255, 150);

@@ -14,7 +14,7 @@ namespace {
 // never disturbs the view columns of the node table.
 std::vector<std::array<double, 4>> grading_rows;
 
-void write_row(int row, int kx, double value) {
+void write_graded_row(int row, int kx, double value) {
   if (static_cast<std::size_t>(row) >= grading_rows.size()) grading_rows.resize(static_cast<std::size_t>(row) + 1);
   grading_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(kx)] = value;
 }
@@ -36,7 +36,7 @@ void one_sided(int kx, int n, double x1, double x2, double a) {
   for (int m = 1; m <= n; ++m) {
     sum += term;
     term *= q;
-    write_row(m, kx, x1 + d * sum);
+    write_graded_row(m, kx, x1 + d * sum);
   }
 }
 
@@ -50,8 +50,8 @@ void two_sided(int kx, int n, double x1, double x2, double a) {
   for (int r = 1; r <= h; ++r) {
     sum += term;
     term *= q;
-    write_row(r, kx, x1 + d * sum);
-    write_row(n + 1 - r, kx, x2 - d * sum);
+    write_graded_row(r, kx, x1 + d * sum);
+    write_graded_row(n + 1 - r, kx, x2 - d * sum);
   }
 }
 
@@ -62,7 +62,7 @@ void TForm2::Fill_Node_Fill_KX(int kx, int nfil, double x1, double x2, double rb
   if (rb == -1.0) rb = 1.0;
   if (rb > 0) one_sided(kx, nfil, x1, x2, rb);
   if (rb < 0) two_sided(kx, nfil, x1, x2, -rb);
-  write_row(nfil + 1, kx, x2);
+  write_graded_row(nfil + 1, kx, x2);
 }
 
 double mesh::graded(int row, int kx) {

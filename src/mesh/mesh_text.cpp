@@ -1,5 +1,6 @@
 #include "mesh/mesh_text.h"
 
+#include "interpreter/expression.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
@@ -19,6 +20,12 @@ void say(int i, const std::string& english, const std::string& japanese) {
 }
 
 std::string cell_lower(int c) { return words::lower(scr_field[c]); }
+
+double cell_real(int i, int c) { return scr_field[c].empty() ? 0.0 : TForm2::Buf_To_Float(i, scr_field[c]); }
+
+std::string variable_text(int k, const std::string& name, std::int64_t value) {
+  return (en() ? std::string("  Temporary-") : words::J("  変数-")) + num(k) + " " + name + "=" + num(value);
+}
 
 std::string real(double value) { return general_real_text(value); }
 std::string num(long long value) { return words::num(value); }

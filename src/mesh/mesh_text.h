@@ -14,6 +14,11 @@ void say(int i, const std::string& english, const std::string& japanese);
 
 // Cell c of the current statement in lower case.
 std::string cell_lower(int c);
+// Cell c of the current statement as a real, 0 for an empty cell (evaluated for line i).
+double cell_real(int i, int c);
+
+// The report piece of a result handed to temporary variable k: "  Temporary-k name=value".
+std::string variable_text(int k, const std::string& name, std::int64_t value);
 
 // The general text of a real (15 significant digits, shortest form) and of an integer.
 std::string real(double value);

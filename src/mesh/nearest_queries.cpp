@@ -129,7 +129,7 @@ double node_distance(const NodeSearch& q, const Point& c) {
   return d;
 }
 
-void move_node(const NodeSearch& q, std::int32_t s, const std::vector<int>& axes) {
+void move_to_nearest(const NodeSearch& q, std::int32_t s, const std::vector<int>& axes) {
   Point c = node_coords(q, s);
   for (int a : axes) c[a] = q.point[a];
   if (q.cylindrical) {
@@ -241,8 +241,8 @@ void TForm4::setten_sel_Near_Nsel(int i, int am, int kmax, int idou, double xx, 
       }
   }
   if (idou == 1) {
-    for (const auto& r : ranked) move_node(q, r.second, q.axes);
-    for (std::int32_t s : level_nodes) move_node(q, s, {q.axes[0]});
+    for (const auto& r : ranked) move_to_nearest(q, r.second, q.axes);
+    for (std::int32_t s : level_nodes) move_to_nearest(q, s, {q.axes[0]});
   }
   for (std::int32_t s = 1; s <= node_count; ++s)
     selection::set_node_selected(s, apply_mode(am, selection::node_selected(s), found[s]));

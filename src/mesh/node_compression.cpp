@@ -40,7 +40,7 @@ struct Order {
   int sign = 1;
 };
 
-Order read_order(const std::string& cell) {
+Order read_compression_order(const std::string& cell) {
   const std::string w = words::lower(cell);
   Order o;
   const std::string body = !w.empty() && w[0] == '-' ? w.substr(1) : w;
@@ -103,7 +103,7 @@ bool range_free(int i, std::int64_t first, std::int64_t last) {
 }
 
 // Hands the first or last new number to the script variable named in cell `cell`.
-void hand_over(int i, int cell, int number, std::int64_t value, std::string& report) {
+void compression_hand_over(int i, int cell, int number, std::int64_t value, std::string& report) {
   const std::string name = scr_field[cell];
   if (name.empty()) return;
   scr_field[1] = name;
@@ -149,7 +149,7 @@ void TForm2::Set_Ncompress(int i) {
     return;
   }
   const std::string order_cell = scr_field[3];
-  const Order order = read_order(order_cell);
+  const Order order = read_compression_order(order_cell);
   const std::vector<std::int32_t> ordered = numbering_order(slots, order);
   std::vector<std::int32_t> old_labels, new_labels;
   for (std::size_t k = 0; k < ordered.size(); ++k) {
@@ -160,8 +160,8 @@ void TForm2::Set_Ncompress(int i) {
   for (std::size_t k = 0; k < ordered.size(); ++k) node_label[ordered[k]] = new_labels[k];
   mesh::rebuild_node_index(old_labels);
   std::string variables;
-  hand_over(i, 5, 1, first, variables);
-  hand_over(i, 6, 2, last, variables);
+  compression_hand_over(i, 5, 1, first, variables);
+  compression_hand_over(i, 6, 2, last, variables);
   view_resort = true;
   say(i, "Nodes has compressed Max(Before Compressing)=" + num(highest) + " Max(After Compression)=" + num(last) + variables,
       J("選択域節点番号を圧縮しました。圧縮前の最大値=") + num(highest) + J("　圧縮後の最大値") + num(last) + J("です。　") +

@@ -53,7 +53,7 @@ struct CopyRequest {
   }
 };
 
-std::string field_value(double v) { return TForm1::henkan_xxx_keta_e2(v, 10, 2); }
+std::string copy_value_text(double v) { return TForm1::henkan_xxx_keta_e2(v, 10, 2); }
 
 // The description of the items; numbers as the report writes them.
 std::string describe_items(const CopyItems& it) {
@@ -64,11 +64,11 @@ std::string describe_items(const CopyItems& it) {
   if (!it.letter_mode()) {
     if (en) {
       d = "(X,Y,Z) Add (Coordinate set to ";
-      for (double v : it.value) d += field_value(v) + ",";
+      for (double v : it.value) d += copy_value_text(v) + ",";
       return d + ") at Each Copy ";
     }
     d = J(" 座標増分=(");
-    for (double v : it.value) d += field_value(v) + ",";
+    for (double v : it.value) d += copy_value_text(v) + ",";
     return d + ")";
   }
   if (en) d = "Coordinate set to ";
@@ -78,7 +78,7 @@ std::string describe_items(const CopyItems& it) {
       d += en ? x + " Original " : x + J("座標は元の値 ");
       continue;
     }
-    const std::string v = field_value(it.value[a]) + s;
+    const std::string v = copy_value_text(it.value[a]) + s;
     if (it.end_value) d += en ? x + " " + v : x + J("座標は") + v;
     if (it.mirror) d += en ? x + " Mirror at " + v : x + J("座標対称値は") + v;
     if (it.end_increment) d += en ? x + " Add " + v : J("最終") + x + J("座標増分 ") + v;
@@ -262,10 +262,6 @@ std::string report_head(const CopyRequest& q, const CopyItems& it) {
   return head;
 }
 
-std::string variable_text(int k, const std::string& name, std::int64_t value) {
-  return (mesh::en() ? std::string("  Temporary-") : J("  変数-")) + num(k) + " " + name + "=" + num(value);
-}
-
 }  // namespace
 
 const mesh::RangeTexts mesh::kCopyRangeTexts = {
@@ -386,9 +382,9 @@ void TForm2::Set_Node_Copy(int i) {
   }
   const std::int64_t last = writer.last_label();
   if (const std::string name = mesh::hand_over_number(i, 10, F, true); !name.empty())
-    description += variable_text(1, name, F);
+    description += mesh::variable_text(1, name, F);
   if (const std::string name = mesh::hand_over_number(i, 11, last, true); !name.empty())
-    description += variable_text(2, name, last);
+    description += mesh::variable_text(2, name, last);
   Write_Message(i, report_head(q, it) + " " + description);
 }
 

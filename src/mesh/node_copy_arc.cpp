@@ -127,7 +127,7 @@ bool target_of(int i, const Arc& c, int q, std::int32_t a, std::array<double, 3>
 }
 
 // Places the rows of every existing place; false after the message of an error.
-bool place_rows(int i, Arc& c, mesh::NodeCopyWriter& w) {
+bool place_arc_rows(int i, Arc& c, mesh::NodeCopyWriter& w) {
   const int n = static_cast<int>(c.row.size());
   const bool graded = c.ratio != 1.0 && c.t > 2;
   for (int q = 1; q <= n; ++q) {
@@ -259,16 +259,12 @@ void selected_bands(int i, const Arc& c) {
   TForm3::elem_set_node_copy_s(i, c.t, static_cast<int>(c.g), c.n12, static_cast<int>(c.row.size()));
 }
 
-std::string variable_text(int k, const std::string& name, std::int64_t value) {
-  return (mesh::en() ? std::string("  Temporary-") : J("  変数-")) + num(k) + " " + name + "=" + num(value);
-}
-
 // Element rows of the range form: a radius of 0 or less leaves out the band next to the
 // source row when the rows are numbered by cell 2.
 int band_rows(const Arc& c) { return c.automatic || c.R > 0 ? c.t : -(c.t - 1); }
 
 // Room for the bands in the element table, checked before any node is written.
-bool band_room(int i, const Arc& c) {
+bool arc_band_room(int i, const Arc& c) {
   const int n = static_cast<int>(c.row.size());
   if (c.selected) {
     if (mesh::elem_room(mesh::band_element_count(c.t, n))) return true;
@@ -342,15 +338,15 @@ void TForm3::Set_Node_copy_r(int i) {
   }
   c.W0 = c.selected || c.automatic ? 1 : 2;
   const bool bands = c.n12 >= 1 && c.n12 <= 4 && c.t > 1;
-  if (bands && !band_room(i, c)) return;
+  if (bands && !arc_band_room(i, c)) return;
   mesh::NodeCopyWriter writer(false, true);
-  if (!place_rows(i, c, writer)) return;
+  if (!place_arc_rows(i, c, writer)) return;
   writer.keep();
   if (bands) c.selected ? selected_bands(i, c) : range_bands(i, c);
   std::string variables;
-  if (const std::string name = mesh::hand_over_number(i, 10, c.F, true); !name.empty()) variables += variable_text(1, name, c.F);
+  if (const std::string name = mesh::hand_over_number(i, 10, c.F, true); !name.empty()) variables += mesh::variable_text(1, name, c.F);
   const std::int64_t last = writer.last_label();
-  if (const std::string name = mesh::hand_over_number(i, 11, last, true); !name.empty()) variables += variable_text(2, name, last);
+  if (const std::string name = mesh::hand_over_number(i, 11, last, true); !name.empty()) variables += mesh::variable_text(2, name, last);
   std::string report;
   if (c.selected)
     report = J("選択点の幅そのまま、円弧コピー　　コピー先のＲ=") + real(std::abs(c.R)) + " TH1=" + real(c.TH1) + " TH2=" +

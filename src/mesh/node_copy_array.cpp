@@ -32,7 +32,7 @@ using mesh::num;
 using mesh::say;
 using words::J;
 
-constexpr std::int32_t kMissing = -123456789;
+constexpr std::int32_t kArrayMissing = -123456789;
 
 const mesh::RangeTexts kArrayRangeTexts = {
     "Eror Error value of the 3rd input must be smaller than 4th. because step(5th input) is plus",
@@ -43,7 +43,7 @@ const mesh::RangeTexts kArrayRangeTexts = {
     "エラー　５番目の値に問題があります。割り切れません",
 };
 
-struct ArrayCopy {
+struct NodeArrayCopy {
   int axis = 0;          // 0, 1, 2 for x, y, z (r, θ, z)
   std::int32_t array = 0;
   double sigma = 1;
@@ -61,14 +61,14 @@ struct ArrayCopy {
   double value(std::int64_t j) const { return array_element(array, static_cast<std::int32_t>(j)); }
 };
 
-std::string summary(const ArrayCopy& c) {
+std::string array_summary(const NodeArrayCopy& c) {
   const mesh::SourceRange& r = c.range;
   return J("  節点コピー（コピー数=") + num(c.t) + J(" 節点番号") + num(r.n1) + J("～") + num(r.n2) + J("　節点区切") +
          num(r.h) + J(" 節点増分=") + num(c.g) + J("）");
 }
 
 // Letters of the two cells beside the array: form, direction and start element.
-bool read_letters(int i, ArrayCopy& c) {
+bool read_letters(int i, NodeArrayCopy& c) {
   for (int a = 0; a < 3; ++a) {
     if (a == c.axis) continue;
     const std::string l = mesh::cell_lower(a + 6);
@@ -80,7 +80,7 @@ bool read_letters(int i, ArrayCopy& c) {
 }
 
 // The element indexes a copy reads must lie in the array: above 0 and within the first dimension.
-bool check_indexes(int i, const ArrayCopy& c) {
+bool check_indexes(int i, const NodeArrayCopy& c) {
   const std::int64_t rows = c.t == 1 ? c.u : c.t;
   const std::int64_t first = c.e0, last = c.e0 + (rows - 1) * c.delta;
   if (std::min(first, last) <= 0) {
@@ -99,22 +99,22 @@ bool check_indexes(int i, const ArrayCopy& c) {
 }
 
 // Elements 1 to t must rise (or fall) strictly, by at least the tolerance.
-bool check_monotony(int i, const ArrayCopy& c) {
+bool check_monotony(int i, const NodeArrayCopy& c) {
   if (c.t < 2) return true;
   const bool rising = c.value(2) > c.value(1);
   for (std::int64_t k = 2; k <= c.t; ++k) {
     const double step = c.value(k) - c.value(k - 1);
     if (rising ? step >= node_tolerance : -step >= node_tolerance) continue;
     const char* ja = rising ? "　に格納された値は、次第に大きくなる必要があります k=" : "　に格納された値は、次第に小さくなる必要があります k=";
-    say(i, "ERROR ERROR ARRAY " + c.name() + J(" must be　greater") + summary(c),
-        J("エラー　配列　") + c.name() + J(ja) + num(k - 1) + summary(c));
+    say(i, "ERROR ERROR ARRAY " + c.name() + J(" must be　greater") + array_summary(c),
+        J("エラー　配列　") + c.name() + J(ja) + num(k - 1) + array_summary(c));
     return false;
   }
   return true;
 }
 
 // Places every row; false after the message of the error that ended the copy.
-bool place_rows(int i, ArrayCopy& c, mesh::NodeCopyWriter& w) {
+bool place_array_rows(int i, NodeArrayCopy& c, mesh::NodeCopyWriter& w) {
   for (std::int64_t k = 1; k <= c.u; ++k) {
     const std::int64_t s = c.range.number(k);
     const std::int32_t a = s > 0 ? mesh::node_slot(s) : 0;
@@ -138,7 +138,7 @@ bool place_rows(int i, ArrayCopy& c, mesh::NodeCopyWriter& w) {
   return true;
 }
 
-std::string description(const ArrayCopy& c) {
+std::string description(const NodeArrayCopy& c) {
   static const char* const en_axis[] = {"X", "Y", "Z"};
   static const char* const ja_axis[] = {"Ｘ", "Ｙ", "Ｚ"};
   if (mesh::en())
@@ -151,7 +151,7 @@ std::string description(const ArrayCopy& c) {
 }  // namespace
 
 void TForm3::Set_Node_copy_h(int i) {
-  ArrayCopy c;
+  NodeArrayCopy c;
   c.kind = mesh::input_system_kind();
   if (c.kind == 12) {
     say(i, "ERROR ERROR should  be use on golobal coordinate", J("エラー　直交全体座標系　または　円筒系　のみ利用可能です"));
@@ -182,7 +182,7 @@ void TForm3::Set_Node_copy_h(int i) {
     c.F = static_cast<std::int64_t>(c.t - 1) * c.g + r.n1;
   }
   if (c.g == 0) c.t = 1;
-  if (c.t == kMissing || c.g == kMissing || r.n1 == kMissing || r.n2 == kMissing || r.h == kMissing) return;
+  if (c.t == kArrayMissing || c.g == kArrayMissing || r.n1 == kArrayMissing || r.n2 == kArrayMissing || r.h == kArrayMissing) return;
   if (!read_letters(i, c)) return;
   c.P = c.end_value ? 0 : 1;
   if (c.t >= 1 && !check_indexes(i, c)) return;
@@ -205,7 +205,7 @@ void TForm3::Set_Node_copy_h(int i) {
   const bool bands = c.n12 >= 1 && c.n12 <= 4 && c.t > 1;
   if (bands && !mesh::band_room(i, c.t, c.automatic ? mesh::SourceRange{c.B + 1, c.B + c.u, 1} : r, c.n12)) return;
   mesh::NodeCopyWriter writer(false, false);
-  if (!place_rows(i, c, writer)) return;
+  if (!place_array_rows(i, c, writer)) return;
   writer.keep();
   if (bands) {
     if (c.automatic)

@@ -301,7 +301,7 @@ bool band_room(const RowCopy& c) {
   return false;
 }
 
-void hand_over(RowCopy& c, std::int64_t last) {
+void hand_over_rows(RowCopy& c, std::int64_t last) {
   const std::int64_t rows = static_cast<std::int64_t>(c.t - 1) * c.g;
   const std::int64_t first = c.has_line ? c.F : c.base_low + rows;
   const std::int64_t second = c.has_line ? last : c.base_high + rows;
@@ -410,7 +410,7 @@ void run(int i) {
   c.text_en += c.kind == 12 ? " (spherical)" : c.kind == 11 ? " (cylindrycal)" : " (Global)";
   c.text_ja += c.kind == 12 ? J(" (球座標)") : c.kind == 11 ? J(" (円筒系)") : J(" (直交系)");
   make_bands(c, q);
-  hand_over(c, writer.last_label());
+  hand_over_rows(c, writer.last_label());
   report(c);
 }
 

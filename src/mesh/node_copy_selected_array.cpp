@@ -38,7 +38,7 @@ using mesh::num;
 using mesh::say;
 using words::J;
 
-struct ArrayCopy {
+struct SelectedArrayCopy {
   int i = 0;
   int t = 0;
   std::int64_t g = 0;
@@ -60,11 +60,11 @@ struct ArrayCopy {
   std::string head_en, head_ja;
 };
 
-double value_at(const ArrayCopy& c, std::int64_t position) {
+double value_at(const SelectedArrayCopy& c, std::int64_t position) {
   return array_element(c.array, static_cast<std::int32_t>(position));
 }
 
-bool read_counts(ArrayCopy& c) {
+bool read_array_counts(SelectedArrayCopy& c) {
   const int i = c.i;
   c.t = mesh::read_copy_count(i);
   if (scr_error_stop || c.t == -2) return false;
@@ -81,7 +81,7 @@ bool read_counts(ArrayCopy& c) {
   return !scr_error_stop;
 }
 
-bool read_array(ArrayCopy& c) {
+bool read_array(SelectedArrayCopy& c) {
   const int i = c.i;
   c.axis = TForm4::hairetu_check_A(i);
   if (c.axis < 1) return false;
@@ -113,7 +113,7 @@ bool read_array(ArrayCopy& c) {
 }
 
 // The values at positions 1 to t must rise (or fall) by at least the tolerance at each step.
-bool values_monotonic(const ArrayCopy& c) {
+bool values_monotonic(const SelectedArrayCopy& c) {
   const double v1 = value_at(c, 1), v2 = value_at(c, 2);
   if (v1 == v2) return true;
   const bool rising = v2 > v1;
@@ -129,7 +129,7 @@ bool values_monotonic(const ArrayCopy& c) {
 }
 
 // The node line of the order word or chain numbers of cells 4 and 5; false after a refusal.
-bool make_line(ArrayCopy& c) {
+bool make_array_line(SelectedArrayCopy& c) {
   const int i = c.i;
   mesh::strip_plus_of_cell4();
   const std::string c4 = cell_lower(4), c5 = cell_lower(5);
@@ -161,7 +161,7 @@ bool make_line(ArrayCopy& c) {
 }
 
 // Source slots in copy order: the line, or the selected slots in table order.
-std::vector<std::int32_t> sources(const ArrayCopy& c) {
+std::vector<std::int32_t> array_sources(const SelectedArrayCopy& c) {
   std::vector<std::int32_t> v;
   if (c.has_line) {
     for (std::int32_t p = 1; p <= c.n; ++p) v.push_back(face_order[static_cast<std::size_t>(p)]);
@@ -172,7 +172,7 @@ std::vector<std::int32_t> sources(const ArrayCopy& c) {
   return v;
 }
 
-void say_place_error(const ArrayCopy& c, mesh::PlaceError e, std::int64_t label) {
+void say_place_error(const SelectedArrayCopy& c, mesh::PlaceError e, std::int64_t label) {
   switch (e) {
     case mesh::PlaceError::none: return;
     case mesh::PlaceError::label_too_high:
@@ -190,12 +190,12 @@ void say_place_error(const ArrayCopy& c, mesh::PlaceError e, std::int64_t label)
 
 // The bands join the rows actually made: from the first row made on, with the sources in
 // node_color_key when the source row stays.
-std::int64_t band_elements(const ArrayCopy& c) {
+std::int64_t band_elements(const SelectedArrayCopy& c) {
   return c.increment ? mesh::band_element_count(c.t - 1, -c.n) : mesh::band_element_count(c.t, c.n);
 }
 
-bool copy(ArrayCopy& c, mesh::NodeCopyWriter& writer, std::int64_t& last) {
-  const auto list = sources(c);
+bool copy_selected_array(SelectedArrayCopy& c, mesh::NodeCopyWriter& writer, std::int64_t& last) {
+  const auto list = array_sources(c);
   const std::int64_t every = std::max<std::int64_t>(node_count / 6, 2);
   for (std::size_t k = 0; k < list.size(); ++k) {
     const std::int32_t a = list[k];
@@ -228,7 +228,7 @@ bool copy(ArrayCopy& c, mesh::NodeCopyWriter& writer, std::int64_t& last) {
   return true;
 }
 
-std::string report_text(const ArrayCopy& c) {
+std::string report_text(const SelectedArrayCopy& c) {
   static const char* const set_en[] = {" Xcoordinate has set to array start=", " Ycoordinate has set to array start=",
                                        " Zcoordinate has set to array start="};
   static const char* const add_en[] = {" Xcoordinate has add by array start=", " Ycoordinate has add by array start=",
@@ -242,7 +242,7 @@ std::string report_text(const ArrayCopy& c) {
   return J(c.increment ? add_ja[a] : set_ja[a]) + num(c.B);
 }
 
-void run(int i) {
+void run_array_copy(int i) {
   if (TForm2::Nsel_s() == 0) {
     say(i, "ERROR ERROR No Nodes Selected", J("エラー　(sall) コピー元、節点が存在しません"));
     return;
@@ -251,15 +251,15 @@ void run(int i) {
     say(i, "ERROR ERROR should  be use on golobal coordinate", J("エラー　直交全体座標系のみ利用可能です"));
     return;
   }
-  ArrayCopy c;
+  SelectedArrayCopy c;
   c.i = i;
-  if (!read_counts(c) || !read_array(c)) return;
+  if (!read_array_counts(c) || !read_array(c)) return;
   c.head_en = "Node copy  =" + num(c.t) + "  　Add=" + num(c.g) + ")";
   c.head_ja = J("節点コピー（コピー数=") + num(c.t) + J("  節点増分=") + num(c.g) + J("）");
   if (!values_monotonic(c)) return;
   mesh::ensure_node_index();
   const mesh::ProgressShown progress(node_count);
-  if (!make_line(c)) return;
+  if (!make_array_line(c)) return;
   if (c.automatic) {
     c.g = c.has_line ? c.n : TForm2::Nsel_s();
     c.B0 = TForm2::Nodemax();
@@ -274,7 +274,7 @@ void run(int i) {
   std::int64_t last = 0;
   {
     mesh::NodeCopyWriter writer(false, true);
-    if (!copy(c, writer, last)) return;
+    if (!copy_selected_array(c, writer, last)) return;
     writer.keep();
   }
   if (bands) {
@@ -295,6 +295,6 @@ void run(int i) {
 
 }  // namespace
 
-void TForm3::Set_Node_copy_sh(int i) { run(i); }
+void TForm3::Set_Node_copy_sh(int i) { run_array_copy(i); }
 
 }  // namespace rv

@@ -52,7 +52,7 @@ struct OneCopy {
   std::int32_t rearranged = 0;
 };
 
-bool read_order(OneCopy& c) {
+bool read_one_order(OneCopy& c) {
   const int i = c.i;
   mesh::strip_plus_of_cell4();
   const std::string c4 = cell_lower(4), c5 = cell_lower(5);
@@ -101,7 +101,7 @@ void line_texts(OneCopy& c) {
   }
 }
 
-bool read_items(OneCopy& c) {
+bool read_one_items(OneCopy& c) {
   const int i = c.i;
   c.items = mesh::read_copy_items();
   mesh::keep_letters(c.items, "mk");
@@ -131,7 +131,7 @@ bool read_items(OneCopy& c) {
   return true;
 }
 
-void describe(OneCopy& c) {
+void describe_one_copy(OneCopy& c) {
   static const char* const axis[] = {"X", "Y", "Z"};
   std::string text;
   if (c.all_kept) {
@@ -154,7 +154,7 @@ void describe(OneCopy& c) {
   c.text_en = c.text_ja = text;
 }
 
-void make_line(OneCopy& c) {
+void make_one_line(OneCopy& c) {
   if (c.K != 0) {
     std::string start = J(" コピー元の開始節点=") + num(c.K);
     if (c.L != 0) start += J(" コピー元２番目の節点=") + num(c.L);
@@ -258,17 +258,17 @@ void TForm2::Set_Node_Copy_s2(int i, int Ngen) {
   c.Q = scr_field[2].empty() || mesh::is_auto_word(scr_field[2]) ? Nodemax() + 1 : Buf_to_Int(i, scr_field[2]);
   c.d = scr_field[9].empty() ? 1 : Buf_to_Int(i, scr_field[9]);
   if (scr_error_stop) return;
-  if (!read_order(c)) return;
+  if (!read_one_order(c)) return;
   line_texts(c);
-  if (!read_items(c)) return;
+  if (!read_one_items(c)) return;
   if (c.kind != 0 && c.kind != 11 && !c.all_kept) {
     say(i, "Error Error something is wrong at node copy. coordinate=" + num(c.kind),
         J("エラー　設定に問題があります　座標系=") + num(c.kind));
     return;
   }
-  describe(c);
+  describe_one_copy(c);
   const mesh::ProgressShown progress(node_count);
-  make_line(c);
+  make_one_line(c);
   mesh::NodeCopyWriter writer(c.carry, true);
   if (!copy(c, writer)) return;
   writer.keep();

@@ -42,14 +42,13 @@ void switch_carry_mode_on() {
   TForm4::e_scale.Font.Color = platform::clRed;
 }
 
-double field_value(int i, int c) { return scr_field[c].empty() ? 0.0 : TForm2::Buf_To_Float(i, scr_field[c]); }
 
 // The nodes to delete, by slot; false when the command ends here (skip note or error).
 bool choose_selected(int i, std::vector<std::uint8_t>& gone, std::int32_t& count) {
   for (std::int32_t s = 1; s <= node_count; ++s)
     if (node_flag.at(s, 2)) gone[s] = 1, ++count;
   if (count > 0) return true;
-  if (field_value(i, 2) == 1) {
+  if (mesh::cell_real(i, 2) == 1) {
     say(i, "Skip Delete Nodes because Number of sellected Node=0", J("節点削除処理は、行いません 　選択節点数=0"));
   } else if (!scr_error_stop) {
     say(i, "ERROR Number of sellected Node=0   2'nd setto 1 then quit Delete process",

@@ -28,7 +28,7 @@ using mesh::num;
 using mesh::say;
 using words::J;
 
-bool selected(std::int32_t s) { return node_flag.at(static_cast<std::size_t>(s), 2) != 0; }
+bool line_node_selected(std::int32_t s) { return node_flag.at(static_cast<std::size_t>(s), 2) != 0; }
 
 // Coordinate a (1 to 3) of node slot s for ordering: of the current cylindrical system for
 // iw = 11 (a node on the seam θ = 180 counts as -180), else global.
@@ -41,7 +41,7 @@ double line_coordinate(std::int32_t s, int a, int iw) {
   return v;
 }
 
-double squared_distance(std::int32_t s, std::int32_t t) {
+double line_squared_distance(std::int32_t s, std::int32_t t) {
   const auto a = mesh::node_position(s), b = mesh::node_position(t);
   const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
   return dx * dx + dy * dy + dz * dz;
@@ -50,7 +50,7 @@ double squared_distance(std::int32_t s, std::int32_t t) {
 std::int32_t line_slot(std::int32_t p) { return face_order[static_cast<std::size_t>(p)]; }
 std::int32_t line_label(std::int32_t p) { return node_label[static_cast<std::size_t>(line_slot(p))]; }
 
-void say_coincident(int i, int kx, int iw, int jsm, std::int32_t l1, std::int32_t l2) {
+void say_line_coincident(int i, int kx, int iw, int jsm, std::int32_t l1, std::int32_t l2) {
   static const char* const axis_text[] = {" X ", " Y ", " Z "};
   const int a = std::abs(kx);
   const std::string axis = a >= 1 && a <= 3 ? J(axis_text[a - 1]) : "kx=" + num(a) + " jsm=" + num(jsm) + " ";
@@ -75,7 +75,7 @@ bool place_start(int i, std::int32_t label, int k, std::int32_t& q, std::vector<
     say(i, "ERROR NO existtence of node " + num(label), J("エラー　節点") + num(label) + J("が存在しません  k=") + num(k));
     return false;
   }
-  if (!selected(s)) {
+  if (!line_node_selected(s)) {
     say(i, "ERROR NO NODE has sellected", J("エラー　節点") + num(label) + J("が選択されていません k=") + num(k));
     return false;
   }
@@ -88,7 +88,7 @@ bool place_start(int i, std::int32_t label, int k, std::int32_t& q, std::vector<
 void say_chain_coincidences(int i, std::int32_t q) {
   const double tol2 = node_tolerance * node_tolerance;
   for (std::int32_t p = 1; p <= q; ++p)
-    if (squared_distance(line_slot(p), line_slot(p + 1)) <= tol2)
+    if (line_squared_distance(line_slot(p), line_slot(p + 1)) <= tol2)
       say(i, "ERROR ERROR Try  doing node merge before sellecting Nodes ",
           J("エラー　選択節点に対し、節点マージを行って下さい (2)  同一節点（ ") + num(line_label(p)) + " , " +
               num(line_label(p + 1)) + " )");
@@ -134,11 +134,11 @@ int TForm3::line_get_all(int i, int iw, int kx, bool check) {
   const double sign = kx >= 1 ? 1 : -1;
   const int a = std::abs(kx);
   std::int32_t n = 0;
-  for (std::int32_t s = 1; s <= node_count; ++s) n += selected(s);
+  for (std::int32_t s = 1; s <= node_count; ++s) n += line_node_selected(s);
   if (!mesh::line_room(i, n)) return 0;
   std::int32_t p = 0;
   for (std::int32_t s = 1; s <= node_count; ++s) {
-    if (!selected(s)) continue;
+    if (!line_node_selected(s)) continue;
     ++p;
     face_order[static_cast<std::size_t>(p)] = s;
     const double key = a >= 1 && a <= 3 ? line_coordinate(s, a, iw) : node_label[static_cast<std::size_t>(s)];
@@ -153,7 +153,7 @@ int TForm3::line_get_all(int i, int iw, int kx, bool check) {
 int TForm3::line_get_all_check(int i, int kx, int iw, int jsm) {
   for (std::int32_t p = 1; p < jsm; ++p)
     if (std::fabs(face_depth[static_cast<std::size_t>(p)] - face_depth[static_cast<std::size_t>(p + 1)]) < node_tolerance)
-      say_coincident(i, kx, iw, jsm, line_label(p), line_label(p + 1));
+      say_line_coincident(i, kx, iw, jsm, line_label(p), line_label(p + 1));
   return jsm;
 }
 
@@ -163,7 +163,7 @@ std::int32_t TForm3::define_ntarget(int, int iw, int kx) {
   double low = 1e20, high = -1e20;
   std::int32_t low_label = 0, high_label = 0;
   for (std::int32_t s = 1; s <= node_count; ++s) {
-    if (!selected(s)) continue;
+    if (!line_node_selected(s)) continue;
     const double v = line_coordinate(s, a, iw);
     if (iw != 11) scr_csys_out[static_cast<std::size_t>(a)] = v;
     if (v < low) {

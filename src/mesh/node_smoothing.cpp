@@ -47,7 +47,7 @@ int axis_of(char c) {
 
 // The plane word among fields 7 to 11: two letters, or three characters whose first and third
 // are letters; the last field holding one wins.
-void read_plane(Block& b) {
+void read_smoothing_plane(Block& b) {
   for (int f = 7; f <= 11; ++f) {
     const std::string& w = scr_field[f];
     if (w.size() != 2 && w.size() != 3) continue;
@@ -140,7 +140,7 @@ void TForm3::set_poason(int i) {
   b.step = int_field(i, 3, 1);
   b.rows = int_field(i, 4, 0);
   b.add = int_field(i, 5, std::llabs(b.n2 - b.n1) + 1);
-  read_plane(b);
+  read_smoothing_plane(b);
   const std::int64_t form = b.plane_field == 8 ? 0 : int_field(i, 8, 0);
   if (scr_error_stop || mesh::run_stopped()) return;
   if (b.step == 0) return;

@@ -113,7 +113,7 @@ std::int32_t read_type(int i) {
 }
 
 // Hands result value `value` to the variable named in cell `cell`; adds to the report.
-void hand_over(int i, int cell, std::int64_t value, const char* english, const char* japanese, std::string& report) {
+void r_cover_hand_over(int i, int cell, std::int64_t value, const char* english, const char* japanese, std::string& report) {
   const std::string name = scr_field[static_cast<std::size_t>(cell)];
   if (name.empty()) return;
   scr_field[1] = name;
@@ -207,13 +207,13 @@ void TForm2::Set_R_Cover(int i) {
   const bool built = build(i, static_cast<std::int32_t>(first), type, sr, rev);
   if (node_count > before) mesh::merge_cover_by_number(i, before);
   std::string report;
-  hand_over(i, 8, first, " start node Num.", " 開始節点番号", report);
-  hand_over(i, 9, node_count >= 1 ? node_label[node_count] : 0, " end node Num.", " 終了節点番号", report);
-  hand_over(i, 10, first_elem, " start elem Num.", " 開始要素番号", report);
-  hand_over(i, 11, elem_count, " end elem Num.", " 終了要素番号", report);
+  r_cover_hand_over(i, 8, first, " start node Num.", " 開始節点番号", report);
+  r_cover_hand_over(i, 9, node_count >= 1 ? node_label[node_count] : 0, " end node Num.", " 終了節点番号", report);
+  r_cover_hand_over(i, 10, first_elem, " start elem Num.", " 開始要素番号", report);
+  r_cover_hand_over(i, 11, elem_count, " end elem Num.", " 終了要素番号", report);
   if (!scr_field[12].empty()) {
     if (bunc[2] == 0) report += " " + scr_field[12] + (mesh::en() ? std::string(" cannot set") : J(" 指定不可"));
-    else hand_over(i, 12, first + n - 1, " end_r node Num.", " Ｒ終了節点番号", report);
+    else r_cover_hand_over(i, 12, first + n - 1, " end_r node Num.", " Ｒ終了節点番号", report);
   }
   if (moved) scr_csys.origin = origin;
   const bool nodes_only = !scr_field[3].empty() && (scr_field[3].back() == 'x' || scr_field[3].back() == 'X');

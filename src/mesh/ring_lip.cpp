@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "interpreter/expression.h"
@@ -23,7 +24,6 @@ namespace rv {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 using Cyl = mesh::Cylindrical;
 Cyl cylindrical(std::int32_t s) { return mesh::cylindrical_of(s); }
@@ -59,7 +59,7 @@ void TForm2::make_wakka(int i, double sr) {
   const double v = std::abs(sr);
   std::vector<std::array<double, 3>> made;  // layer by layer, rows within a layer
   for (int w = 1; w <= k - 1; ++w) {
-    const double phi = (w - 1.0) / (k - 1.0) * kPi / 2;
+    const double phi = (w - 1.0) / (k - 1.0) * std::numbers::pi / 2;
     for (std::int32_t row = 1; row <= n; ++row) {
       const Cyl c = cylindrical(edge_list[static_cast<std::size_t>(row)].a);
       made.push_back(global({c.r - v + v * std::cos(phi), c.the, c.z + sr * std::sin(phi)}));
@@ -85,7 +85,7 @@ void TForm2::make_wakka(int i, double sr) {
     }
   }
   for (int w = k - 1; w >= 1; --w) {
-    const double phi = (w - 1.0) / (k - 1.0) * kPi / 2;
+    const double phi = (w - 1.0) / (k - 1.0) * std::numbers::pi / 2;
     for (std::int32_t row = 1; row <= n; ++row) {
       const Cyl c = cylindrical(edge_list[static_cast<std::size_t>(row)].b);
       made.push_back(global({c.r + v - v * std::cos(phi), c.the, c.z + sr * std::sin(phi)}));

@@ -49,7 +49,7 @@ constexpr std::array<Edge, 9> kWedgeEdges{
 constexpr std::array<Edge, 12> kHexEdges{{{1, 2, 1}, {2, 3, 2}, {3, 4, 3}, {4, 1, 4}, {1, 5, 5}, {2, 6, 6},
                                           {3, 7, 7}, {4, 8, 8}, {5, 6, 9}, {6, 7, 10}, {7, 8, 11}, {8, 5, 12}}};
 
-bool begins(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+bool second_begins(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 bool ends(const std::string& s, const char* p) {
   const std::string t(p);
   return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
@@ -58,13 +58,13 @@ bool ends(const std::string& s, const char* p) {
 std::int32_t slot(std::int32_t e, int c) {
   return static_cast<std::size_t>(c) < elem_conn.width() ? elem_conn.at(e, static_cast<std::size_t>(c)) : 0;
 }
-bool filled(std::int32_t e, int c) { return slot(e, c) >= 1; }
+bool second_slot_filled(std::int32_t e, int c) { return slot(e, c) >= 1; }
 bool empty_from(std::int32_t e, int first) {
   for (int c = first; c < static_cast<int>(elem_conn.width()); ++c)
-    if (filled(e, c)) return false;
+    if (second_slot_filled(e, c)) return false;
   return true;
 }
-bool corners_exist(std::int32_t e, int corners) {
+bool second_corners_exist(std::int32_t e, int corners) {
   for (int c = 1; c <= corners; ++c)
     if (mesh::node_slot(slot(e, c)) == 0) return false;
   return true;
@@ -72,23 +72,23 @@ bool corners_exist(std::int32_t e, int corners) {
 
 // Element kinds the conversions take.
 bool four_node_shell(std::int32_t e) {
-  return filled(e, 1) && filled(e, 2) && filled(e, 3) && filled(e, 4) && slot(e, 3) != slot(e, 4) && empty_from(e, 5) &&
+  return second_slot_filled(e, 1) && second_slot_filled(e, 2) && second_slot_filled(e, 3) && second_slot_filled(e, 4) && slot(e, 3) != slot(e, 4) && empty_from(e, 5) &&
          elem_rec[e].property >= 0;
 }
 bool triangle(std::int32_t e) {
-  return filled(e, 1) && filled(e, 2) && filled(e, 3) && slot(e, 3) == slot(e, 4) && empty_from(e, 5) && elem_rec[e].property >= 0;
+  return second_slot_filled(e, 1) && second_slot_filled(e, 2) && second_slot_filled(e, 3) && slot(e, 3) == slot(e, 4) && empty_from(e, 5) && elem_rec[e].property >= 0;
 }
 bool tetrahedron(std::int32_t e) {
-  return filled(e, 1) && filled(e, 2) && filled(e, 3) && filled(e, 4) && empty_from(e, 5) && elem_rec[e].property < 0;
+  return second_slot_filled(e, 1) && second_slot_filled(e, 2) && second_slot_filled(e, 3) && second_slot_filled(e, 4) && empty_from(e, 5) && elem_rec[e].property < 0;
 }
 bool wedge(std::int32_t e) {
   for (int c = 1; c <= 8; ++c)
-    if (!filled(e, c)) return false;
+    if (!second_slot_filled(e, c)) return false;
   return slot(e, 3) == slot(e, 4) && slot(e, 7) == slot(e, 8) && empty_from(e, 9);
 }
 bool hexahedron(std::int32_t e) {
   for (int c = 1; c <= 8; ++c)
-    if (!filled(e, c)) return false;
+    if (!second_slot_filled(e, c)) return false;
   return slot(e, 3) != slot(e, 4) && slot(e, 7) != slot(e, 8) && empty_from(e, 9) && elem_rec[e].type >= 0;
 }
 
@@ -155,9 +155,9 @@ void TForm3::Set_Elem_Copy_shell_shell_2(int i) {
   }
   const std::string word = platform::ascii_lower(scr_field[1]);
   const std::string f4 = platform::ascii_lower(scr_field[4]);
-  const bool merge = !(begins(f4, "shud") || begins(f4, "manu") || (begins(f4, "no") && ends(f4, "auto")));
+  const bool merge = !(second_begins(f4, "shud") || second_begins(f4, "manu") || (second_begins(f4, "no") && ends(f4, "auto")));
   bool frontistr = false;
-  for (int c = 4; c <= 6; ++c) frontistr = frontistr || begins(platform::ascii_lower(scr_field[c]), "fro");
+  for (int c = 4; c <= 6; ++c) frontistr = frontistr || second_begins(platform::ascii_lower(scr_field[c]), "fro");
   Form form;
   if (word == "solidsolid123412345678910" || word == "solidsolid12345678910" || word == "solidsolid12341234567890" ||
       word == "solidsolid1234567890") {
@@ -182,7 +182,7 @@ void TForm3::Set_Elem_Copy_shell_shell_2(int i) {
     if (!elem_flag.at(e, 2)) continue;
     const int corners = form == Form::Tri6 ? 3 : 4;
     const bool fits = (form == Form::Quad8 ? four_node_shell(e) : form == Form::Tri6 ? triangle(e) : tetrahedron(e)) &&
-                      corners_exist(e, corners);
+                      second_corners_exist(e, corners);
     if (!fits) {
       say(i, "ERROR Element " + num(e) + " is not " + form_name(form, true) + ": nothing was converted",
           J("エラー　要素 ") + num(e) + J(" は") + J(form_name(form, false)) + J("ではありません。変換しませんでした"));
@@ -279,9 +279,9 @@ void TForm4::niji_sakusei(int i, bool force) {
   for (std::int32_t e = 1; e <= elem_count; ++e) {
     for (std::size_t c = 1; c <= 12; ++c) res_elem_stress.at(static_cast<std::size_t>(e), c) = 0;
     std::uint8_t& kind = kinds[static_cast<std::size_t>(e)];
-    if (tetrahedron(e) && corners_exist(e, 4) && elem_conn_width >= 10) kind = kTet, any_tet = true;
-    else if (wedge(e) && corners_exist(e, 8)) kind = kWedge, any_wedge = true;
-    else if (hexahedron(e) && corners_exist(e, 8)) kind = kHex, any_hex = true;
+    if (tetrahedron(e) && second_corners_exist(e, 4) && elem_conn_width >= 10) kind = kTet, any_tet = true;
+    else if (wedge(e) && second_corners_exist(e, 8)) kind = kWedge, any_wedge = true;
+    else if (hexahedron(e) && second_corners_exist(e, 8)) kind = kHex, any_hex = true;
     const auto [edges, count] = edges_of(kind);
     for (std::size_t k = 0; k < count; ++k) table.index_of(slot(e, edges[k].a), slot(e, edges[k].b));
   }

@@ -77,7 +77,7 @@ Sources sources_of(int i, std::vector<std::int32_t>& out, std::int64_t& first, s
 }
 
 // Writes a row of `count` nodes at `target` (a new element copies the source's attributes).
-void put_row(std::int32_t target, std::int32_t source, const std::int32_t* nodes, int count) {
+void put_converted_row(std::int32_t target, std::int32_t source, const std::int32_t* nodes, int count) {
   for (std::size_t c = 1; c < elem_conn.width(); ++c)
     elem_conn.at(target, c) = static_cast<int>(c) <= count ? nodes[c - 1] : 0;
   if (target == source) return;
@@ -160,7 +160,7 @@ void TForm2::Set_Elem_Copy_solid_shell(int i) {
     }
     made.push_back(m);
   }
-  for (const Made& m : made) put_row(add ? ++elem_count : m.source, m.source, m.nodes.data(), 4);
+  for (const Made& m : made) put_converted_row(add ? ++elem_count : m.source, m.source, m.nodes.data(), 4);
   const std::string D_en = add ? "  Excanget to Solid Elements and add to Original model" : "";
   const std::string D_jp = add ? J("　変換した要素を元のモデルに追加") : "";
   switch (kind) {
@@ -244,7 +244,7 @@ void TForm2::Set_Elem_Copy_shell_solid(int i, bool /*rev*/) {
   bool reversed = false;
   for (const Made& m : made) {
     const std::int32_t target = add ? ++elem_count : m.source;
-    put_row(target, m.source, m.nodes.data(), 8);
+    put_converted_row(target, m.source, m.nodes.data(), 8);
     if (orient && TForm3::Hexa_taiseki(target) < 0) {
       TForm3::solid_kaiten_rev(target);
       reversed = true;

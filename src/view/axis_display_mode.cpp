@@ -28,7 +28,7 @@ void look(platform::WidgetState& w, Bevel bevel, platform::TColor text, platform
 }
 
 // The pressed-button colour of the current theme.
-platform::TColor pressed_colour() { return colour_item(12); }
+platform::TColor axis_pressed_colour() { return colour_item(12); }
 
 int checked_mode() {
   if (h_zahyou_1.Checked) return 1;
@@ -40,7 +40,7 @@ int checked_mode() {
 void node_number_button_look() {
   platform::WidgetState& b = TForm4::v_bangou;
   if (b.BevelOuter == Bevel::Lowered) {
-    b.Color = pressed_colour();
+    b.Color = axis_pressed_colour();
     b.Font.Color = platform::clWhite;
   } else {
     b.Color = colour_item(8);
@@ -88,7 +88,7 @@ void zahyou_marc() {
   const platform::TColor grey = rgb(128, 128, 128);
   platform::WidgetState& axis = TForm4::v_zahyou;
   if (mode == 1) look(axis, Bevel::Raised, platform::clBlack, colour_item(8));
-  else if (mode == 2) look(axis, Bevel::Lowered, platform::clWhite, pressed_colour());
+  else if (mode == 2) look(axis, Bevel::Lowered, platform::clWhite, axis_pressed_colour());
   else look(axis, Bevel::Lowered, rgb(255, 255, 0), platform::clBlack);
   if (mode == 2) look(zent_hyouji, Bevel::Lowered, rgb(255, 255, 0), rgb(120, 0, 0));
   else look(zent_hyouji, Bevel::Raised, rgb(150, 120, 100), rgb(255, 215, 215));

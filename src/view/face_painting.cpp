@@ -76,7 +76,7 @@ using platform::TPoint;
 using view::pixel_half_even;
 
 constexpr TColor kSelectionRed = platform::rgb(255, 0, 0);
-constexpr TColor kTubeGrey = platform::rgb(120, 120, 120);
+constexpr TColor kFaceTubeGrey = platform::rgb(120, 120, 120);
 
 // Everything a face's colour decision reads, gathered once per face.
 struct FaceLook {
@@ -179,7 +179,7 @@ class Painter {
 
   void tube_colours(const FaceLook& f, TColor& fill) {
     if (!f.tube) return;
-    if (view_mode > 1) fill = kTubeGrey;
+    if (view_mode > 1) fill = kFaceTubeGrey;
     canvas_.Pen.Color = fill;
   }
 

@@ -99,7 +99,7 @@ void size_edits(int A) {
   Edit_box.Width = right(f4_edit_set) + 3;
 }
 
-void place(int R) {
+void place_range_box(int R) {
   switch (set_min_max_f4.ItemIndex) {
     case 0:
       nryk_hyojyo.Left = R - Edit_box.Width - nryk_hyojyo.Width - 8;
@@ -116,7 +116,7 @@ void place(int R) {
   Edit_box.Left = right(nryk_hyojyo);
 }
 
-void raise_black(Widget& button) {
+void raise_range_black(Widget& button) {
   button.BevelOuter = platform::Bevel::Raised;
   button.Font.Color = platform::clBlack;
 }
@@ -129,7 +129,7 @@ void edit_box_place_length() {
   Edit_box.Top = nryk_hyojyo.Top = out_panel.Top;
   const int R = right_limit();
   size_edits(box_length(R));
-  place(R);
+  place_range_box(R);
 }
 
 void Edit_boxMouseDown(int x) {
@@ -153,9 +153,9 @@ void Edit_boxMouseMove(int x) {
 
 void Edit_boxMouseUp() {
   const int R = right_limit();
-  const int place = Edit_box.Left < 80 ? 2 : Edit_box.Left <= R - Edit_box.Width - 80 ? 1 : 0;
-  set_min_max_f4.ItemIndex = place;
-  set_min_max_f4.Text = set_min_max_f4.Items.size() > static_cast<std::size_t>(place) ? set_min_max_f4.Items[static_cast<std::size_t>(place)] : "";
+  const int place_range_box = Edit_box.Left < 80 ? 2 : Edit_box.Left <= R - Edit_box.Width - 80 ? 1 : 0;
+  set_min_max_f4.ItemIndex = place_range_box;
+  set_min_max_f4.Text = set_min_max_f4.Items.size() > static_cast<std::size_t>(place_range_box) ? set_min_max_f4.Items[static_cast<std::size_t>(place_range_box)] : "";
   edit_box_place_length();
   ui_edit_box_drag = 0;
   if (f4_edit_set.BevelOuter == platform::Bevel::Raised)
@@ -173,7 +173,7 @@ void Edit_boxMouseUp() {
 void f4_edit_setClick() {
   TForm4::edit_box_set_to(TForm4::j_edit_target);
   TForm4::WaitTime_2(0.3);
-  raise_black(f4_edit_set);
+  raise_range_black(f4_edit_set);
   f4_edit_set.Color = Edit_min_D.Color;
   std::string text = " " + value_text(Edit_min_D) + " ～ " + value_text(edit_max_d);
   if (Edit_mid_d.Visible) text += " - " + value_text(Edit_mid_d);

@@ -26,13 +26,13 @@ namespace {
 
 using platform::Bevel;
 
-void raise(platform::Panel& p, platform::TColor fill, platform::TColor text) {
+void raise_draw_button(platform::Panel& p, platform::TColor fill, platform::TColor text) {
   p.BevelOuter = Bevel::Raised;
   p.Color = fill;
   p.Font.Color = text;
 }
 
-void press(platform::Panel& p, platform::TColor fill) {
+void press_draw_button(platform::Panel& p, platform::TColor fill) {
   p.BevelOuter = Bevel::Lowered;
   p.Color = fill;
   p.Font.Color = platform::clWhite;
@@ -78,8 +78,8 @@ void draw_output_set(int colour) {
   TForm5::face_no_set();
   reset_set_draw_buttons();
   Pro_button_low(false);
-  if (colour == 1) press(out_BT_Blue, platform::clBlue);
-  else press(Out_BT_Red, platform::clRed);
+  if (colour == 1) press_draw_button(out_BT_Blue, platform::clBlue);
+  else press_draw_button(Out_BT_Red, platform::clRed);
   TForm4::Label_junban_0();
   byouga_x();
 }
@@ -90,15 +90,15 @@ void out_BT_BlueClick() { draw_output_set(1); }
 void Out_BT_RedClick() { draw_output_set(2); }
 
 void rireki_up() {
-  raise(out_BT_Blue, Btn_ble, platform::clBlue);
-  raise(Out_BT_Red, btn_red, platform::clRed);
+  raise_draw_button(out_BT_Blue, Btn_ble, platform::clBlue);
+  raise_draw_button(Out_BT_Red, btn_red, platform::clRed);
 }
 
 void mesh_set_up() {
-  raise(NE_set_byouga_but_blue, Btn_ble, platform::clBlue);
-  raise(NE_set_byouga_but_Red, btn_red, platform::clRed);
+  raise_draw_button(NE_set_byouga_but_blue, Btn_ble, platform::clBlue);
+  raise_draw_button(NE_set_byouga_but_Red, btn_red, platform::clRed);
   if (Combo_NE.Enabled) Combo_NE.Color = platform::clWhite;
-  raise(keisan_voL, omosa_panel.Color, platform::clBlack);
+  raise_draw_button(keisan_voL, omosa_panel.Color, platform::clBlack);
 }
 
 void Combo_menClick() {
