@@ -12,7 +12,6 @@ namespace {
 
 using DesktopContour = DesktopTest;
 
-constexpr int kMenuBar = 20;
 
 // The deck, with result-file requests added so that ccx writes displacements and stresses
 // into the .frd file.

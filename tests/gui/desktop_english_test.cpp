@@ -10,7 +10,6 @@ namespace {
 
 using DesktopEnglish = DesktopTest;
 
-constexpr int kMenuBar = 20;
 
 TEST_F(DesktopEnglish, TheStartUpFileChoosesEnglishAndTheStepCombosShowTheirValues) {
   // The first start writes the start-up file (in Japanese); the user changes its language word.

@@ -8,8 +8,6 @@ namespace rv::desktop_test {
 
 namespace {
 
-constexpr int kFrameHeight = 27;  // title bar and borders that a form's height includes
-constexpr int kMenuBar = 20;
 
 // Pixels of the rectangle that are neither the window colour nor the white of the empty view.
 int drawn_pixels(const Bitmap& picture, int left, int top, int right, int bottom) {

@@ -8,7 +8,6 @@
 namespace rv::desktop_test {
 namespace {
 
-constexpr int kScriptLeft = 1005;
 
 class DesktopParamWindow : public DesktopTest {
  protected:
@@ -42,7 +41,6 @@ TEST_F(DesktopParamWindow, GridsShowTheTableAndAnEditShowsInItsMirror) {
 
 // The legend box of the plate's two keys at its place on the view (left 5, top 40 below the
 // menu bar), in screenshot pixels.
-constexpr int kMenuBar = 20;
 constexpr int kLegendLeft = 5, kLegendTop = kMenuBar + 40, kLegendRight = 320, kLegendBottom = kMenuBar + 40 + 60;
 
 bool red(TColor c) { return (c & 0xFF) > 180 && ((c >> 8) & 0xFF) < 80 && ((c >> 16) & 0xFF) < 80; }

@@ -12,7 +12,7 @@ namespace {
 using DesktopResults = DesktopTest;
 
 // Red text, also where the panel draws it faded.
-bool reddish(TColor c) {
+bool result_reddish(TColor c) {
   const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
   return r >= g + 40 && r >= b + 40;
 }
@@ -39,8 +39,8 @@ TEST_F(DesktopResults, DoubleClickOnAFinishedSlotReadsItsResult) {
   // first slot row lies between rows 485 and 515 above the three rows of the launch buttons),
   // and the post-processing panel opens.
   const Bitmap before = picture("solved.png"), after = picture("read.png");
-  EXPECT_EQ(count_if_in(before, 25, 485, 440, 515, reddish), 0);
-  EXPECT_GT(count_if_in(after, 25, 485, 440, 515, reddish), 20);
+  EXPECT_EQ(count_if_in(before, 25, 485, 440, 515, result_reddish), 0);
+  EXPECT_GT(count_if_in(after, 25, 485, 440, 515, result_reddish), 20);
   // The model is drawn red; the post panel's strip then covers the top of the view, which
   // was empty before.
   const auto not_white = [](TColor c) { return (c & 0xFFFFFF) != 0xFFFFFF; };

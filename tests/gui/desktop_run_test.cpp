@@ -10,10 +10,8 @@ namespace {
 
 using DesktopRun = DesktopTest;
 
-constexpr int kScriptLeft = 1005;  // the script window is put right of the main window
-constexpr int kMenuBar = 20;
 
-void write_file(const fs::path& path, const std::string& bytes) {
+void write_bytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
 }
@@ -34,13 +32,13 @@ TEST_F(DesktopRun, OpensAScriptRunsItAndShowsModelAndMessages) {
 
   // Two shells in the x-y plane around the view focus, written in CP932 with CR LF.
   const fs::path script = home_ / "plate.kva";
-  write_file(script, rv::platform::sjis(
+  write_bytes(script, rv::platform::sjis(
                          "! 板の例\r\nnode,1,-10,-5,0\r\nnode,2,0,-5,0\r\nnode,3,10,-5,0\r\n"
                          "node,4,-10,5,0\r\nnode,5,0,5,0\r\nnode,6,10,5,0\r\n"
                          "elem,1,2,5,4\r\nelem,2,3,6,5\r\nend\r\n\r\n"));
   const fs::path shot = home_ / "run.png";
   const fs::path actions = home_ / "actions.txt";
-  write_file(actions, "click Form1 Capa_Start\n"
+  write_bytes(actions, "click Form1 Capa_Start\n"
                       "click Form1 macro_h\n"
                       "move Form1 0 0\n"
                       "move Form2 " + std::to_string(kScriptLeft) + " 0\n"

@@ -10,9 +10,8 @@ namespace {
 
 using DesktopScript = DesktopTest;
 
-constexpr int kScriptLeft = 1005;
 
-bool red(TColor c) { return (c & 0xFF) > 180 && ((c >> 8) & 0xFF) < 90 && ((c >> 16) & 0xFF) < 90; }
+bool script_red(TColor c) { return (c & 0xFF) > 180 && ((c >> 8) & 0xFF) < 90 && ((c >> 16) & 0xFF) < 90; }
 bool green(TColor c) { return (c & 0xFF) < 60 && ((c >> 8) & 0xFF) > 110 && ((c >> 16) & 0xFF) < 60; }
 
 TEST_F(DesktopScript, AChangedScriptShowsItsMarkAndIsRefusedReadably) {
@@ -37,8 +36,8 @@ TEST_F(DesktopScript, AChangedScriptShowsItsMarkAndIsRefusedReadably) {
   // The change mark "変更されました" in red at the editor's lower right: readable text, not a
   // line.
   const int mark_left = kScriptLeft + 600, mark_top = 270, mark_right = kScriptLeft + 840, mark_bottom = 330;
-  EXPECT_LT(count_if_in(ran, mark_left, mark_top, mark_right, mark_bottom, red), 5);
-  EXPECT_GT(count_if_in(changed, mark_left, mark_top, mark_right, mark_bottom, red), 60);
+  EXPECT_LT(count_if_in(ran, mark_left, mark_top, mark_right, mark_bottom, script_red), 5);
+  EXPECT_GT(count_if_in(changed, mark_left, mark_top, mark_right, mark_bottom, script_red), 60);
 
   // The refusal names the file in a Japanese sentence: drawn glyphs, several rows of ink.
   const Bitmap box = picture("refusal.png");

@@ -9,8 +9,6 @@ namespace {
 
 using DesktopSearch = DesktopTest;
 
-constexpr int kScriptLeft = 1005;
-constexpr int kMenuBar = 20;
 
 TEST_F(DesktopSearch, SearchReplaceAndLineNumbersInTheScriptWindow) {
   ASSERT_NO_FATAL_FAILURE(first_start_and_edit_start_up_file("\r\nJapanese\r\n", "\r\nEnglish\r\n"));

@@ -8,7 +8,6 @@ namespace rv::desktop_test {
 
 namespace {
 
-constexpr int kFrameHeight = 27;  // title bar and borders that a form's height includes
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

@@ -9,18 +9,17 @@
 namespace rv::desktop_test {
 namespace {
 
-constexpr int kMainTop = 100;    // the main window's top on the screen
 constexpr int kStripLeft = 400;  // the strip's left on the screen, at the top
 constexpr int kViewWidth = 330;  // the view window's width
 
 // The box of the painted faces and their edges (dark pixels) in rows top..bottom of the
 // model view, from x = left to the move buttons.
-struct Box {
+struct StripBox {
   int left = 1 << 30, right = -1, pixels = 0;
   int width() const { return right - left + 1; }
 };
-Box face_box(const Bitmap& p, int left, int top, int bottom) {
-  Box b;
+StripBox face_box(const Bitmap& p, int left, int top, int bottom) {
+  StripBox b;
   for (int y = top; y < bottom && y < p.Height(); ++y)
     for (int x = left; x < 900 && x < p.Width(); ++x) {
       const TColor c = p.Canvas.Pixels(x, y) & 0xFFFFFF;
@@ -33,7 +32,7 @@ Box face_box(const Bitmap& p, int left, int top, int bottom) {
 
 // The rows of the drawn plate: the longest run of rows with many dark pixels right of `left`
 // (a panel's edit boxes give dark rows too, but only one or two at a time).
-std::pair<int, int> plate_rows(const Bitmap& p, int left) {
+std::pair<int, int> strip_plate_rows(const Bitmap& p, int left) {
   std::pair<int, int> best{0, 0};
   int start = -1;
   for (int y = 0; y <= p.Height(); ++y) {
@@ -83,10 +82,10 @@ TEST_F(DesktopStrip, AnElementFilterPressedWithTheMouseShowsItsElementsInTheView
   ASSERT_TRUE(rv::platform::load_png(*rv::platform::program_path(home_ / "strip.png"), strip, &error)) << error;
   // Both pictures start at the main window's left edge; the first one at its top, the second
   // at the strip's. The view window covers the view left of the strip in the second.
-  const auto [run_top, run_bottom] = plate_rows(run, 0);
-  const auto [strip_top, strip_bottom] = plate_rows(strip, kStripLeft);
-  const Box whole = face_box(run, 0, run_top, run_bottom);
-  const Box shown = face_box(strip, kStripLeft, strip_top, strip_bottom);
+  const auto [run_top, run_bottom] = strip_plate_rows(run, 0);
+  const auto [strip_top, strip_bottom] = strip_plate_rows(strip, kStripLeft);
+  const StripBox whole = face_box(run, 0, run_top, run_bottom);
+  const StripBox shown = face_box(strip, kStripLeft, strip_top, strip_bottom);
   ASSERT_GT(whole.pixels, 20000);
   ASSERT_GT(whole.width(), 600);
   // The view looks at the plate from behind: station 1 is at the right end. Stations 2 to 7

@@ -31,6 +31,14 @@ namespace rv::desktop_test {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// Where the desktop puts its windows: the main window's top on the screen and its menu bar's
+// height, the script window's left edge (right of the main window, at the top), and the title
+// bar and borders that a form's height includes.
+constexpr int kMainTop = 100;
+constexpr int kMenuBar = 20;
+constexpr int kScriptLeft = 1005;
+constexpr int kFrameHeight = 27;
+
 inline std::optional<fs::path> find_on_path(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::string dirs = path ? path : "/usr/bin:/bin";

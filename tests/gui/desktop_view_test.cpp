@@ -13,9 +13,6 @@
 namespace rv::desktop_test {
 namespace {
 
-constexpr int kMainTop = 100;      // the main window's top on the screen
-constexpr int kScriptLeft = 1005;  // the script window, right of the main window, at the top
-constexpr int kMenuBar = 20;
 
 // The main window's view below the top rows (the attribute row's draw button has blue text),
 // above the launch panel. Panels over it hold no strong colours, so the painted faces are
@@ -33,7 +30,7 @@ bool face_colour(TColor c) {
 }
 
 // The box of the painted faces in an area.
-struct Box {
+struct ViewBox {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, pixels = 0;
   int width() const { return right - left + 1; }
   int height() const { return bottom - top + 1; }
@@ -41,8 +38,8 @@ struct Box {
   double cy() const { return (top + bottom) / 2.0; }
 };
 
-Box model_box(const Bitmap& picture, const Area& a) {
-  Box b;
+ViewBox model_box(const Bitmap& picture, const Area& a) {
+  ViewBox b;
   for (int y = a.top; y < a.bottom && y < picture.Height(); ++y)
     for (int x = a.left; x < a.right && x < picture.Width(); ++x) {
       if (!face_colour(picture.Canvas.Pixels(x, y) & 0xFFFFFF)) continue;
@@ -84,7 +81,7 @@ TEST_F(DesktopView, TheExampleShowsThePlateFittedAndTheButtonsMoveAndZoomIt) {
               "click Form1 BitBtn_ueue\nsnapshot " + shot("up.png") + "\n" +
               "click Form1 BitBtn_sita\nclick Form1 BitBtn_sita\nsnapshot " + shot("down.png") + "\n" +
               "click Form1 BitBtn_chuo\nscreenshot " + shot("centre.png") + "\n");
-  const Box run = model_box(picture("run.png"), kView);
+  const ViewBox run = model_box(picture("run.png"), kView);
   // The plate, 200 x 20, fills three quarters of the view's width: fitted, not a dot or a line.
   EXPECT_GT(run.width(), 600) << "the plate is fitted to the view";
   EXPECT_GT(run.height(), 40) << "the plate is seen face on";
@@ -92,8 +89,8 @@ TEST_F(DesktopView, TheExampleShowsThePlateFittedAndTheButtonsMoveAndZoomIt) {
 
   // Zoom in by the zoom factor 1.08, out twice by it: the picture grows and shrinks about the
   // focus (its left edge, clear of the move buttons at the right, is measured).
-  const Box in = model_box(picture("in.png"), kView);
-  const Box out = model_box(picture("out.png"), kView);
+  const ViewBox in = model_box(picture("in.png"), kView);
+  const ViewBox out = model_box(picture("out.png"), kView);
   const double half = run.cx() - run.left;
   EXPECT_NEAR(run.cx() - in.left, half * 1.08, 2);
   EXPECT_NEAR(run.cx() - out.left, half / 1.08, 2);
@@ -101,10 +98,10 @@ TEST_F(DesktopView, TheExampleShowsThePlateFittedAndTheButtonsMoveAndZoomIt) {
 
   // Each move button moves the picture by one step, the opposite buttons the opposite way, and
   // a sideways move does not move it up or down.
-  const Box right = model_box(picture("right.png"), kView);
-  const Box left = model_box(picture("left.png"), kView);
-  const Box up = model_box(picture("up.png"), kView);
-  const Box down = model_box(picture("down.png"), kView);
+  const ViewBox right = model_box(picture("right.png"), kView);
+  const ViewBox left = model_box(picture("left.png"), kView);
+  const ViewBox up = model_box(picture("up.png"), kView);
+  const ViewBox down = model_box(picture("down.png"), kView);
   const double step = right.cx() - run.cx();
   EXPECT_GT(std::abs(step), 2);
   EXPECT_NEAR(left.cx() - run.cx(), -step, 1.5);
@@ -114,7 +111,7 @@ TEST_F(DesktopView, TheExampleShowsThePlateFittedAndTheButtonsMoveAndZoomIt) {
   EXPECT_NEAR(down.cy() - run.cy(), -(up.cy() - run.cy()), 1.5);
 
   // The centre button fits the view again.
-  const Box centre = model_box(picture("centre.png"), kView);
+  const ViewBox centre = model_box(picture("centre.png"), kView);
   EXPECT_NEAR(centre.cx(), run.cx(), 2);
   EXPECT_NEAR(centre.cy(), run.cy(), 2);
   EXPECT_NEAR(centre.width(), run.width(), 2);
@@ -170,8 +167,8 @@ TEST_F(DesktopView, TheViewWindowTurnsTheModelAndTheCaptureWindowSavesAJpeg) {
   run_example("snapshot " + shot("before.png") + "\nshow Form7\nmove Form7 1300 500\n" + turns + "snapshot " +
               shot("turned.png") + "\nclick Form1 gcopy\nfile " + jpeg + "\nclick Form8 Jpeg2\nscreenshot " +
               shot("end.png") + "\n");
-  const Box before = model_box(picture("before.png"), kView);
-  const Box turned = model_box(picture("turned.png"), kView);
+  const ViewBox before = model_box(picture("before.png"), kView);
+  const ViewBox turned = model_box(picture("turned.png"), kView);
   ASSERT_GT(before.pixels, 20000);
   EXPECT_NEAR(turned.width(), before.width() * std::cos(20 * std::numbers::pi / 180), 6) << "the turn narrows the plate";
   EXPECT_NEAR(turned.cy(), before.cy(), 3);

@@ -16,11 +16,6 @@ const std::vector<std::string> kPlate = {
     "5, 2., 0., 0.", "6, 2., 1., 0.",
     "** two shells", "*ELEMENT, TYPE=S4R, ELSET=PLATE", "1, 1, 2, 3, 4", "2, 2, 5, 6, 3"};
 
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 TEST_F(AbaqusDeckReader, NodesElementsAndTheirSets) {
   const auto r = read(deck("plate.inp", kPlate));
   EXPECT_TRUE(r.completed) << r.message;

@@ -13,11 +13,6 @@ using AtlasReader = ImportTest;
 const std::vector<std::string> kGrid = {"title", "grid (i8,3e16.8)", "1, 0., 0., 0.", "2 1. 0. 0.", "3, 1., 1.", "4, 0., 1., 0.",
                                         "5, 0., 0., 1.", "6, 1., 0., 1.", "7, 1., 1., 1.", "8, 0., 1., 1.", "-1"};
 
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 TEST_F(AtlasReader, TheFileTestCountsTheBracketsOfItsHeaders) {
   EXPECT_TRUE(TForm3::check_atlas(deck("a", kGrid)));
   EXPECT_FALSE(TForm3::check_atlas(deck("b", {"grid (i8,3e16.8)", "1, 0., 0., 0.", "-1", "conc (8i8)", "-1"})));

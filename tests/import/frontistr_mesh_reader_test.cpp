@@ -16,11 +16,6 @@ class FrontistrMeshReader : public ImportTest {
   }
 };
 
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 const std::vector<std::string> kNodes = {"1, 0.0, 0.0, 0.0", "2, 1.0, 0.0, 0.0", "3, 1.0, 1.0, 0.0", "4, 0.0, 1.0, 0.0",
                                          "5, 0.0, 0.0, 1.0", "6, 1.0, 0.0, 1.0", "7, 1.0, 1.0, 1.0", "8, 0.0, 1.0, 1.0"};
 

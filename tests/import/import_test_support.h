@@ -27,6 +27,12 @@ inline std::string text_of(const std::filesystem::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The lines of a followed by those of b (deck texts built from pieces).
+inline std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // Node number -> coordinates, and the element rows (slots 1 to 8), of the model in the tables.
 struct Model {
   std::map<int, std::array<double, 3>> nodes;

@@ -29,7 +29,7 @@ std::vector<std::string> cells_utf8() {
   return out;
 }
 
-struct Case {
+struct FieldCase {
   int line;
   bool english;
   int index;  // line index passed to the tokenizer
@@ -40,7 +40,7 @@ struct Case {
 class StatementFieldsTest : public InterpreterTest {};
 
 TEST_F(StatementFieldsTest, FixtureLinesGiveTheirCells) {
-  const std::vector<Case> cases = {
+  const std::vector<FieldCase> cases = {
       {0, true, 0, {}},
       {1, true, 0, {}},
       {2, true, 0, {"node", "1", "0.5", "2"}},
@@ -66,7 +66,7 @@ TEST_F(StatementFieldsTest, FixtureLinesGiveTheirCells) {
       {19, true, 0, {"temp", "a", "kouten_y", "x1", "y1", "t1", "x=x2"}},
       {20, false, 0, {"節点", "\"ソ表\"", "1"}},
   };
-  for (const Case& c : cases) {
+  for (const FieldCase& c : cases) {
     ui_english = c.english ? 1 : 0;
     TForm2::Define_buf2x(c.index, fixture_lines().at(c.line));
     EXPECT_EQ(cells_utf8(), c.cells) << "fixture line " << c.line << (c.english ? " (English)" : " (Japanese)");

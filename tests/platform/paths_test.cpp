@@ -37,7 +37,7 @@ class Paths : public ::testing::Test {
   fs::path c_;
 };
 
-mode_t mode_of(const fs::path& p) {
+mode_t path_mode(const fs::path& p) {
   struct stat st {};
   EXPECT_EQ(stat(p.c_str(), &st), 0) << p;
   return st.st_mode & 07777;
@@ -47,8 +47,8 @@ TEST_F(Paths, CDriveIsAPrivateFolderMadeOnFirstUse) {
   EXPECT_FALSE(fs::exists(c_));
   EXPECT_EQ(c_drive_folder(), c_);
   EXPECT_TRUE(fs::is_directory(c_));
-  EXPECT_EQ(mode_of(c_), 0700u);
-  EXPECT_EQ(mode_of(c_.parent_path()), 0700u);
+  EXPECT_EQ(path_mode(c_), 0700u);
+  EXPECT_EQ(path_mode(c_.parent_path()), 0700u);
 }
 
 TEST_F(Paths, CDriveFollowsHomeWithoutXdgDataHome) {

@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace TForm1;
 
-constexpr const char* kFolder = "C:\\VEVUDUVID\\RODARUVUR";
+constexpr const char* kSettingsFolder = "C:\\VEVUDUVID\\RODARUVUR";
 constexpr const char* kBase = "C:\\VEVUDUVID\\RODARUVUR\\Kivun_set_V15J1.ini";
 
 class SolverSettings : public testing_env::ShellEnv {
@@ -38,7 +38,7 @@ class SolverSettings : public testing_env::ShellEnv {
     prepare();
   }
   void prepare() {
-    ASSERT_TRUE(platform::make_dir(kFolder) || platform::dir_exists(kFolder));
+    ASSERT_TRUE(platform::make_dir(kSettingsFolder) || platform::dir_exists(kSettingsFolder));
     path_settings = kBase;
     platform::clear_dialog_log();
     a_panel.Show();  // the panel's controls answer only while it is shown

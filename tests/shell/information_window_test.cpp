@@ -14,13 +14,13 @@ using namespace TForm13;
 
 class InformationWindow : public testing_env::ShellEnv {};
 
-struct SizeCase {
+struct WindowSizeCase {
   const char* text;
   int width, height;
   platform::TColor font;
 };
 
-class SizeText : public InformationWindow, public testing::WithParamInterface<SizeCase> {};
+class SizeText : public InformationWindow, public testing::WithParamInterface<WindowSizeCase> {};
 
 TEST_P(SizeText, GivesWidthHeightAndItsMark) {
   TForm1::Edit32.Text = GetParam().text;
@@ -31,13 +31,13 @@ TEST_P(SizeText, GivesWidthHeightAndItsMark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SizeText,
-    testing::Values(SizeCase{"900-600", 900, 600, platform::clBlue},
-                    SizeCase{" 900 - 600 ", 900, 600, platform::clBlue},
-                    SizeCase{"*900-*600", 900, 600, platform::clRed},
-                    SizeCase{"900x600", 0, 0, platform::clBlack},
-                    SizeCase{"90-60", 0, 0, platform::clBlack},
-                    SizeCase{"900--600", 0, 0, platform::clBlack},
-                    SizeCase{"99999999999-600", 0, 600, platform::clBlue}));
+    testing::Values(WindowSizeCase{"900-600", 900, 600, platform::clBlue},
+                    WindowSizeCase{" 900 - 600 ", 900, 600, platform::clBlue},
+                    WindowSizeCase{"*900-*600", 900, 600, platform::clRed},
+                    WindowSizeCase{"900x600", 0, 0, platform::clBlack},
+                    WindowSizeCase{"90-60", 0, 0, platform::clBlack},
+                    WindowSizeCase{"900--600", 0, 0, platform::clBlack},
+                    WindowSizeCase{"99999999999-600", 0, 600, platform::clBlue}));
 
 TEST_F(InformationWindow, SavedKindReplacesTheExtensionOfAFullPath) {
   Edit_Save.Text = "C:\\work\\plate.nas";

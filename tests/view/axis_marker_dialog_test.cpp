@@ -8,10 +8,12 @@
 #include "view/main_window.h"
 #include "view/view_test_support.h"
 
-namespace rv::view_test {
+// In the dialog's own namespace, so that its controls' names (Form, Edit1, ...) are its own
+// whatever other windows' names the tests batched with this file bring in.
+namespace rv::TForm5 {
 namespace {
 
-using namespace TForm5;
+using namespace view_test;
 
 class AxisMarkerDialog : public ViewTest {
  protected:
@@ -97,4 +99,4 @@ TEST_F(AxisMarkerDialog, HeadStyleAndModeList) {
 }
 
 }  // namespace
-}  // namespace rv::view_test
+}  // namespace rv::TForm5

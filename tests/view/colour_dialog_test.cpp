@@ -11,11 +11,13 @@
 #include "view/view_test_support.h"
 #include "view/view_window.h"
 
-namespace rv::view_test {
+// In the dialog's own namespace, so that its controls' names (Form, Edit1, ...) are its own
+// whatever other windows' names the tests batched with this file bring in.
+namespace rv::TForm3 {
 namespace {
 
 using platform::rgb;
-using namespace TForm3;
+using namespace view_test;
 
 std::array<int, 3> item(int k) {
   const auto at = [k](int c) { return ui_color_rgb[static_cast<std::size_t>(3 * (k - 1) + c)]; };
@@ -183,4 +185,4 @@ TEST_F(ColourDialog, TheXAxisColourReachesTheViewAndTheAxisDialog) {
 }
 
 }  // namespace
-}  // namespace rv::view_test
+}  // namespace rv::TForm3

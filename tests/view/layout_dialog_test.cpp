@@ -4,6 +4,7 @@
 #include "view/layout_dialog.h"
 
 #include "platform/application.h"
+#include "platform/widget_edges.h"
 #include "shell/information_window_ops.h"
 #include "shell/settings_file.h"
 #include "shell/settings_values.h"
@@ -14,9 +15,6 @@ namespace rv::view_test {
 namespace {
 
 using namespace TForm1;
-
-int right_of(const platform::Widget& w) { return w.Left + w.Width; }
-int bottom_of(const platform::Widget& w) { return w.Top + w.Height; }
 
 class LayoutDialog : public ViewTest {
  protected:
@@ -41,25 +39,25 @@ TEST_F(LayoutDialog, MenuEntryOpensTheDialogLaidOutInItsColumns) {
   // Right-hand column: labels 2 apart, the lists at their labels' tops, 45-wide lists.
   EXPECT_EQ(Design_panel.Top, 78);
   EXPECT_EQ(Panel83.Top, 78 - Panel69.Height - 2);
-  EXPECT_EQ(Panel71.Top, bottom_of(Design_panel) + 2);
-  EXPECT_EQ(Panel69.Top, bottom_of(Panel71) + 2);
-  EXPECT_EQ(hojyo_set_panel.Top, bottom_of(Panel69) + 2);
-  EXPECT_EQ(Combo_kankaku.Left, right_of(combo_sentaku_num) + 2);
+  EXPECT_EQ(Panel71.Top, platform::bottom(Design_panel) + 2);
+  EXPECT_EQ(Panel69.Top, platform::bottom(Panel71) + 2);
+  EXPECT_EQ(hojyo_set_panel.Top, platform::bottom(Panel69) + 2);
+  EXPECT_EQ(Combo_kankaku.Left, platform::right(combo_sentaku_num) + 2);
   for (const platform::Widget* w : std::initializer_list<const platform::Widget*>{&design_combo, &design_color, &Edit45, &set_min_max_f4, &Panel35, &Panel30})
     EXPECT_EQ(w->Width, 45) << w->name();
-  EXPECT_EQ(right_of(Panel71), combo_sentaku_num.Left - 2);
-  EXPECT_EQ(right_of(Combo_elemNode), right_of(set_min_max_f4));
-  EXPECT_EQ(Set_Whole_Style.Width, right_of(Combo_kankaku) + 6);
-  EXPECT_EQ(Set_Whole_Style.Height, bottom_of(Panel21) + 5);
+  EXPECT_EQ(platform::right(Panel71), combo_sentaku_num.Left - 2);
+  EXPECT_EQ(platform::right(Combo_elemNode), platform::right(set_min_max_f4));
+  EXPECT_EQ(Set_Whole_Style.Width, platform::right(Combo_kankaku) + 6);
+  EXPECT_EQ(Set_Whole_Style.Height, platform::bottom(Panel21) + 5);
   // The drawing options fill the red panel; the width grid's thirds and halves.
-  EXPECT_EQ(ik_idou.Left, right_of(Panel81) + 1);
-  EXPECT_EQ(right_of(ik_idou), Panel45.Width - 2);
-  EXPECT_EQ(Panel45.Height, bottom_of(Panel82) + 2);
+  EXPECT_EQ(ik_idou.Left, platform::right(Panel81) + 1);
+  EXPECT_EQ(platform::right(ik_idou), Panel45.Width - 2);
+  EXPECT_EQ(Panel45.Height, platform::bottom(Panel82) + 2);
   EXPECT_EQ(Edit24.Width, 114 / 3 + 3);
-  EXPECT_EQ(right_of(Edit49), right_of(Panel41));
+  EXPECT_EQ(platform::right(Edit49), platform::right(Panel41));
   EXPECT_EQ(Edit40.Width, 57);
   EXPECT_EQ(Edit37.Width, 132 / 3 + 3);
-  EXPECT_EQ(right_of(Edit_koum), right_of(Panel68));
+  EXPECT_EQ(platform::right(Edit_koum), platform::right(Panel68));
   EXPECT_EQ(Edit20.Width, 60);
   EXPECT_EQ(Edit20.Font.Color, platform::clBlack) << "editing look";
 }

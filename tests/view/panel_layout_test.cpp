@@ -4,6 +4,7 @@
 
 #include "decks/solver_code.h"
 #include "mesh/coordinate_systems.h"
+#include "platform/widget_edges.h"
 #include "results/post_panel.h"
 #include "view/layout_dialog.h"
 #include "view/main_window.h"
@@ -15,9 +16,6 @@ namespace rv::view_test {
 namespace {
 
 using namespace TForm1;
-
-int right_of(const platform::Widget& w) { return w.Left + w.Width; }
-int bottom_of(const platform::Widget& w) { return w.Top + w.Height; }
 
 class PanelLayout : public ViewTest {
  protected:
@@ -39,38 +37,38 @@ TEST_F(PanelLayout, TopInputRowSizesTheValueEditsByTheWindowWidth) {
   for (const Case& c : cases) {
     window(c.width, 700);
     EXPECT_EQ(Panel26.Visible, c.label) << c.width;
-    EXPECT_EQ(para_combo.Left, c.label ? right_of(Panel26) + 1 : Panel26.Left + 1) << c.width;
+    EXPECT_EQ(para_combo.Left, c.label ? platform::right(Panel26) + 1 : Panel26.Left + 1) << c.width;
     EXPECT_EQ(para_combo.Width, c.key_list) << c.width;
     const platform::Edit* edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10};
-    int left = right_of(para_combo);
+    int left = platform::right(para_combo);
     for (const platform::Edit* e : edits) {
       EXPECT_EQ(e->Width, c.edit) << c.width << " " << e->name();
       EXPECT_EQ(e->Left, left) << c.width << " " << e->name();
       left += c.edit;
     }
-    EXPECT_EQ(Button8.Left, right_of(Edit10) + 8);
-    EXPECT_EQ(Button4.Left, right_of(Button8));
-    EXPECT_EQ(Button1.Left, right_of(Button4));
-    EXPECT_EQ(renzoku.Left, right_of(Button1) + 7);
+    EXPECT_EQ(Button8.Left, platform::right(Edit10) + 8);
+    EXPECT_EQ(Button4.Left, platform::right(Button8));
+    EXPECT_EQ(Button1.Left, platform::right(Button4));
+    EXPECT_EQ(renzoku.Left, platform::right(Button1) + 7);
   }
   // With only the first edit in use the buttons follow it at 30.
   for (platform::Edit* e : {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10}) e->Hide();
   window(1000, 700);
-  EXPECT_EQ(Button8.Left, right_of(Edit1) + 30);
+  EXPECT_EQ(Button8.Left, platform::right(Edit1) + 30);
 }
 
 TEST_F(PanelLayout, AxisPanelShowsItsNumberRowOnlyAboveSevenHundred) {
   scr_csys_count = 1;
   window(1200, 700);
   EXPECT_FALSE(zahyou_suu_panel.Visible);
-  EXPECT_EQ(zent_hyouji.Top, bottom_of(entou_small));
-  EXPECT_EQ(edit36.Left, right_of(Entou_Large));
+  EXPECT_EQ(zent_hyouji.Top, platform::bottom(entou_small));
+  EXPECT_EQ(edit36.Left, platform::right(Entou_Large));
   window(1200, 701);
   EXPECT_TRUE(zahyou_suu_panel.Visible);
-  EXPECT_EQ(zahyou_suu_panel.Top, bottom_of(entou_small));
-  EXPECT_EQ(zent_hyouji.Top, bottom_of(zahyou_suu_panel));
+  EXPECT_EQ(zahyou_suu_panel.Top, platform::bottom(entou_small));
+  EXPECT_EQ(zent_hyouji.Top, platform::bottom(zahyou_suu_panel));
   EXPECT_EQ(ent_hyouji.Top, zent_hyouji.Top);
-  EXPECT_EQ(j_panel.Height, bottom_of(zent_hyouji) + 2 * j_Panel_2.Top);
+  EXPECT_EQ(j_panel.Height, platform::bottom(zent_hyouji) + 2 * j_Panel_2.Top);
 }
 
 TEST_F(PanelLayout, SideColumnStandsOnTheLaunchPanel) {
@@ -85,19 +83,19 @@ TEST_F(PanelLayout, SideColumnStandsOnTheLaunchPanel) {
     window(1200, ++height);
     const std::string at = std::to_string(c.systems) + (c.volume_panel ? " volume" : "");
     EXPECT_EQ(kyoyou_panel.Left, client_width() - j_panel.Width - 3) << at;
-    EXPECT_EQ(bottom_of(kyoyou_panel), bottom_of(Macro_Panel)) << at;
+    EXPECT_EQ(platform::bottom(kyoyou_panel), platform::bottom(Macro_Panel)) << at;
     EXPECT_EQ(j_panel.Visible, c.systems > 0) << at;
     const int below_controls = c.systems > 0 ? j_panel.Top : kyoyou_panel.Top;
-    EXPECT_EQ(bottom_of(KI_panel_1), below_controls - 1) << at;
+    EXPECT_EQ(platform::bottom(KI_panel_1), below_controls - 1) << at;
     if (c.volume_panel) {
-      EXPECT_EQ(right_of(kpanel), j_panel.Left - 1) << at;
-      EXPECT_EQ(bottom_of(taiseki_1), (c.systems > 0 ? std::min(KI_panel_1.Top, j_panel.Top) : KI_panel_1.Top) - 1) << at;
+      EXPECT_EQ(platform::right(kpanel), j_panel.Left - 1) << at;
+      EXPECT_EQ(platform::bottom(taiseki_1), (c.systems > 0 ? std::min(KI_panel_1.Top, j_panel.Top) : KI_panel_1.Top) - 1) << at;
     } else {
-      EXPECT_EQ(bottom_of(kpanel), KI_panel_1.Top - 1) << at;
+      EXPECT_EQ(platform::bottom(kpanel), KI_panel_1.Top - 1) << at;
       EXPECT_EQ(kpanel.Left, j_panel.Left) << at;
     }
   }
-  EXPECT_EQ(bottom_of(Batch_Panel), Macro_Panel.Top - 2);
+  EXPECT_EQ(platform::bottom(Batch_Panel), Macro_Panel.Top - 2);
   EXPECT_EQ(Batch_Panel.Left, Macro_Panel.Left);
 }
 

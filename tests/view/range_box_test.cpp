@@ -2,6 +2,7 @@
 // to another place, and its set and clear buttons.
 #include "view/range_box.h"
 
+#include "platform/widget_edges.h"
 #include "selection/selection_strip.h"
 #include "view/layout_dialog.h"
 #include "view/main_window.h"
@@ -11,8 +12,6 @@ namespace rv::view_test {
 namespace {
 
 using namespace TForm1;
-
-int right_of(const platform::Widget& w) { return w.Left + w.Width; }
 
 class RangeBox : public ViewTest {
  protected:
@@ -24,7 +23,7 @@ class RangeBox : public ViewTest {
     nryk_hyojyo.Show();
     Set_Whole_Style.Show();  // the layout dialog holds the place choice
   }
-  static int length() { return right_of(Edit_mid_d) - Edit_min_D.Left; }
+  static int length() { return platform::right(Edit_mid_d) - Edit_min_D.Left; }
   static void place(int entry) {
     set_min_max_f4.ItemIndex = entry;
     ASSERT_TRUE(set_min_max_f4.Change());
@@ -44,8 +43,8 @@ TEST_F(RangeBox, TheLengthComesFromTheDialogWithinItsLimits) {
     EXPECT_EQ(length(), c.length) << c.text;
     EXPECT_EQ(Edit45.Text, c.after) << c.text;
     EXPECT_EQ(Edit_min_D.Width, c.length / 2) << "minimum and maximum share the length";
-    EXPECT_EQ(f4_edit_set.Left, right_of(Edit_mid_d) + 3);
-    EXPECT_EQ(Edit_box.Width, right_of(f4_edit_set) + 3);
+    EXPECT_EQ(f4_edit_set.Left, platform::right(Edit_mid_d) + 3);
+    EXPECT_EQ(Edit_box.Width, platform::right(f4_edit_set) + 3);
   }
   Edit_mid_d.Show();
   Edit45.Text = "500";
@@ -59,7 +58,7 @@ TEST_F(RangeBox, ThePlaceChoiceSetsTheLabelAndTheBoxBesideIt) {
   Edit45.Text = "400";
   place(0);
   EXPECT_EQ(nryk_hyojyo.Left, 900 - Edit_box.Width - nryk_hyojyo.Width - 8) << "right";
-  EXPECT_EQ(Edit_box.Left, right_of(nryk_hyojyo));
+  EXPECT_EQ(Edit_box.Left, platform::right(nryk_hyojyo));
   EXPECT_EQ(Edit_box.Top, out_panel.Top);
   place(1);
   EXPECT_EQ(nryk_hyojyo.Left, (900 - 4 - Edit_box.Width - nryk_hyojyo.Width) / 2) << "middle";
@@ -89,7 +88,7 @@ TEST_F(RangeBox, ADraggedBoxTakesThePlaceItIsDroppedAt) {
 
   Edit_boxMouseDown(30);
   Edit_boxMouseMove(30 + 2000);
-  EXPECT_EQ(right_of(Edit_box), right_of(BitBtn_migi)) << "not past the move buttons";
+  EXPECT_EQ(platform::right(Edit_box), platform::right(BitBtn_migi)) << "not past the move buttons";
   Edit_boxMouseUp();
   EXPECT_EQ(set_min_max_f4.ItemIndex, 0);
 }
