@@ -160,28 +160,27 @@ bool place_separately(bool migi) {
 
 // The panel laid out wide (with the undo button) or narrow.
 void lay_out_panel(bool wide) {
-  using namespace TForm1;
-  naka.Visible = wide;
-  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&migi, &hida, &Label5, &Edit43, &ComboBox10, &CheckBox1})
+  TForm1::naka.Visible = wide;
+  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&TForm1::migi, &TForm1::hida, &TForm1::Label5, &TForm1::Edit43, &TForm1::ComboBox10, &TForm1::CheckBox1})
     w->Visible = wide;
-  Label_gyakunen.Hide();
-  Label_gyakunen.Top = wide ? 1 : 19;
-  Label_gyakunen.Left = wide ? 110 : 4;
-  torikomi_panel.Width = wide ? 136 : 33;
-  torikomi.Width = torikomi_panel.Width + 2 * torikomi_panel.Left;
-  migi.Width = hida.Width = 49;
-  hida.Left = migi.Left + migi.Width + 2;
-  naka.Left = hida.Left + hida.Width + 2;
-  naka.Width = std::max(30, torikomi_panel.Width - naka.Left - 2);
-  label27.Width = hida.Width;
-  label27.Top = 15;
-  label27.Color = platform::rgb(215, 255, 220);
-  ComboBox10.Top = Edit43.Top = label27.Top;
-  ComboBox10.Height = Edit43.Height = label27.Height;
-  const int buttons_top = label27.Top + label27.Height + 2;
-  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&migi, &hida, &naka}) {
+  TForm1::Label_gyakunen.Hide();
+  TForm1::Label_gyakunen.Top = wide ? 1 : 19;
+  TForm1::Label_gyakunen.Left = wide ? 110 : 4;
+  TForm1::torikomi_panel.Width = wide ? 136 : 33;
+  TForm1::torikomi.Width = TForm1::torikomi_panel.Width + 2 * TForm1::torikomi_panel.Left;
+  TForm1::migi.Width = TForm1::hida.Width = 49;
+  TForm1::hida.Left = TForm1::migi.Left + TForm1::migi.Width + 2;
+  TForm1::naka.Left = TForm1::hida.Left + TForm1::hida.Width + 2;
+  TForm1::naka.Width = std::max(30, TForm1::torikomi_panel.Width - TForm1::naka.Left - 2);
+  TForm1::label27.Width = TForm1::hida.Width;
+  TForm1::label27.Top = 15;
+  TForm1::label27.Color = platform::rgb(215, 255, 220);
+  TForm1::ComboBox10.Top = TForm1::Edit43.Top = TForm1::label27.Top;
+  TForm1::ComboBox10.Height = TForm1::Edit43.Height = TForm1::label27.Height;
+  const int buttons_top = TForm1::label27.Top + TForm1::label27.Height + 2;
+  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&TForm1::migi, &TForm1::hida, &TForm1::naka}) {
     w->Top = buttons_top;
-    w->Height = std::max(1, torikomi_panel.Height - buttons_top - 1);
+    w->Height = std::max(1, TForm1::torikomi_panel.Height - buttons_top - 1);
   }
 }
 
@@ -193,7 +192,6 @@ void show_distance_unless_separate() {
 }  // namespace
 
 void TForm2::torikomi(int i) {
-  using namespace TForm1;
   const std::int32_t a = Buf_to_Int(i, scr_field[1]);
   const std::int32_t b = Buf_to_Int(i, scr_field[3]);
   if (std::max(node_count, elem_count) >= kPanelLimit) {
@@ -212,24 +210,24 @@ void TForm2::torikomi(int i) {
       hx_ref_values[0][3] = hx_title_v0;
       hx_ref_values[0][4] = hx_exch_length();
       hx_ref_values[0][5] = std::nearbyint(hx_fin_count());
-      ComboBox10.Color = a == 2 ? platform::rgb(255, 225, 225) : platform::clWhite;
-      torikomi_2.Text = a == 2 ? "show" : "no_show";
-      if (a == 2) torikomi_2.Show();
+      TForm1::ComboBox10.Color = a == 2 ? platform::rgb(255, 225, 225) : platform::clWhite;
+      TForm1::torikomi_2.Text = a == 2 ? "show" : "no_show";
+      if (a == 2) TForm1::torikomi_2.Show();
       if (!TForm4::elem_node_keep()) {
         Write_Message(i, J("エラー　節点数オーバーでデータを保持できません"));
       } else {
         TForm1::torikomi.Show();
         TForm1::torikomi.Enabled = true;
-        for (platform::Widget* w : std::initializer_list<platform::Widget*>{&Label5, &label27, &Label_gyakunen}) w->Font.Color = platform::clBlack;
+        for (platform::Widget* w : std::initializer_list<platform::Widget*>{&TForm1::Label5, &TForm1::label27, &TForm1::Label_gyakunen}) w->Font.Color = platform::clBlack;
         Write_Message(i, J(" 取込パネル表示　節点数=") + std::to_string(node_count) + J("  要素数= ") +
                              std::to_string(elem_count) + J("  フィン開始番号= ") + real(hx_title_v0) +
                              J(" フィン枚数とＢ節点の差=") + std::to_string(b));
-        if (CheckBox1.Checked && hx::placement() == 1) {
+        if (TForm1::CheckBox1.Checked && hx::placement() == 1) {
           TForm1::Buffa_Out(true, 0);
-          hida.Font.Color = platform::clGray;
-        } else if (CheckBox1.Checked && hx::placement() == 2) {
+          TForm1::hida.Font.Color = platform::clGray;
+        } else if (TForm1::CheckBox1.Checked && hx::placement() == 2) {
           TForm1::Buffa_Out(false, 0);
-          migi.Font.Color = platform::clGray;
+          TForm1::migi.Font.Color = platform::clGray;
         }
         show_distance_unless_separate();
       }
@@ -237,20 +235,19 @@ void TForm2::torikomi(int i) {
     if (hx_data_loaded != 1 && scr_field[1] == "1")
       Write_Message(i, J("　--Quelbarnデータを読んでいないため　取込パネルは表示されません--　"));
   }
-  if (CheckBox1.Checked) {
+  if (TForm1::CheckBox1.Checked) {
     TForm1::torikomi.Show();
     TForm1::torikomi.Enabled = true;
-    torikomi_2.Show();
-    torikomi_2.Enabled = true;
+    TForm1::torikomi_2.Show();
+    TForm1::torikomi_2.Enabled = true;
   }
   hx::panel_colours();
 }
 
 void reset_import_panel() {
-  using namespace TForm1;
   for (platform::Widget* w : std::initializer_list<platform::Widget*>{
-           &torikomi, &torikomi_panel, &CheckBox1, &Label5, &Label_gyakunen, &label27, &ComboBox10, &Edit43, &migi, &hida,
-           &naka, &torikomi_2, &StringGrid2, &fname_t, &fname_genzai, &fname_torikomi, &Fname_FT, &fin_FT2})
+           &TForm1::torikomi, &TForm1::torikomi_panel, &TForm1::CheckBox1, &TForm1::Label5, &TForm1::Label_gyakunen, &TForm1::label27, &TForm1::ComboBox10, &TForm1::Edit43, &TForm1::migi, &TForm1::hida,
+           &TForm1::naka, &TForm1::torikomi_2, &TForm1::StringGrid2, &TForm1::fname_t, &TForm1::fname_genzai, &TForm1::fname_torikomi, &TForm1::Fname_FT, &TForm1::fin_FT2})
     w->reset();
 }
 

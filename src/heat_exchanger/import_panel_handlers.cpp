@@ -26,7 +26,6 @@ namespace rv {
 
 namespace {
 
-using namespace TForm1;
 using platform::Bevel;
 
 constexpr platform::TColor kUnkept = platform::rgb(255, 205, 205);
@@ -59,39 +58,39 @@ void refresh_view() {
   for (std::int32_t e = 1; e <= elem_count; ++e) elem_flag.at(e, 1) = 1;
   view_resort = true;
   if (platform::headless()) return;
-  Kaiten(view_rot_x, view_rot_y, view_rot_z);
-  byouga_x();
+  TForm1::Kaiten(view_rot_x, view_rot_y, view_rot_z);
+  TForm1::byouga_x();
 }
 
 // While a placement works: the emergency-stop panel shown and the windows disabled.
 struct Working {
   bool panel26, input_button;
   bool left;
-  explicit Working(bool hide_buttons) : panel26(Panel26.Visible), input_button(nyuryoku_but.Visible), left(hide_buttons) {
-    kinkyuu_panel_L1.Show();
-    Form.Enabled = false;
+  explicit Working(bool hide_buttons) : panel26(TForm1::Panel26.Visible), input_button(TForm1::nyuryoku_but.Visible), left(hide_buttons) {
+    TForm1::kinkyuu_panel_L1.Show();
+    TForm1::Form.Enabled = false;
     TForm11::Form.Enabled = false;
     if (left) {
-      Panel26.Hide();
-      nyuryoku_but.Hide();
+      TForm1::Panel26.Hide();
+      TForm1::nyuryoku_but.Hide();
     }
   }
   ~Working() {
     if (left) {
-      Panel26.Visible = panel26;
-      nyuryoku_but.Visible = input_button;
+      TForm1::Panel26.Visible = panel26;
+      TForm1::nyuryoku_but.Visible = input_button;
     }
-    Form.Enabled = true;
+    TForm1::Form.Enabled = true;
     TForm11::Form.Enabled = true;
-    show_en();
-    kinkyuu_panel_L1.Hide();
+    TForm1::show_en();
+    TForm1::kinkyuu_panel_L1.Hide();
   }
 };
 
 void place(bool right) {
-  platform::Panel& me = right ? migi : hida;
-  platform::Panel& other = right ? hida : migi;
-  if (!CheckBox1.Checked || hx::panel_grey() || !TForm4::buffa_check(true)) return;
+  platform::Panel& me = right ? TForm1::migi : TForm1::hida;
+  platform::Panel& other = right ? TForm1::hida : TForm1::migi;
+  if (!TForm1::CheckBox1.Checked || hx::panel_grey() || !TForm4::buffa_check(true)) return;
   {
     const Working working(!right);
     if (!lowered(me)) {
@@ -99,16 +98,16 @@ void place(bool right) {
         const bool placed = TForm1::Buffa_Out(right, 0);
         make_active(me);
         make_idle(other);
-        CheckBox1.Enabled = false;
+        TForm1::CheckBox1.Enabled = false;
         if (!placed) {
           make_idle(me);
-          CheckBox1.Enabled = true;
+          TForm1::CheckBox1.Enabled = true;
         }
       }
     } else {
       make_idle(me);
       make_idle(other);
-      CheckBox1.Enabled = true;
+      TForm1::CheckBox1.Enabled = true;
     }
     if (hx::placement() == 0) TForm4::elem_node_modoshi();
     refresh_view();
@@ -119,32 +118,32 @@ void place(bool right) {
 }  // namespace
 
 int hx::placement() {
-  if (lowered(migi)) return 1;
-  if (lowered(hida)) return 2;
+  if (lowered(TForm1::migi)) return 1;
+  if (lowered(TForm1::hida)) return 2;
   return 0;
 }
 
-bool hx::panel_grey() { return torikomi.Color == platform::clGray || torikomi_panel.Color == platform::clGray; }
+bool hx::panel_grey() { return TForm1::torikomi.Color == platform::clGray || TForm1::torikomi_panel.Color == platform::clGray; }
 
-bool hx::companion_not_calculated() { return qb_time.Font.Color == platform::clGreen; }
+bool hx::companion_not_calculated() { return TForm1::qb_time.Font.Color == platform::clGreen; }
 
 void hx::panel_colours() {
   const bool active = placement() != 0;
-  CheckBox1.Color = active ? torikomi_panel.Color : kUnkept;
-  if (!CheckBox1.Checked) CheckBox1.Color = torikomi_panel.Color;
-  for (platform::Panel* b : {&migi, &hida})
-    b->Color = lowered(*b) ? TForm4::RColor_P2(ComboBox4.ItemIndex) : CheckBox1.Color;
-  naka.Font.Color = active ? platform::clBlack : platform::clGray;
+  TForm1::CheckBox1.Color = active ? TForm1::torikomi_panel.Color : kUnkept;
+  if (!TForm1::CheckBox1.Checked) TForm1::CheckBox1.Color = TForm1::torikomi_panel.Color;
+  for (platform::Panel* b : {&TForm1::migi, &TForm1::hida})
+    b->Color = lowered(*b) ? TForm4::RColor_P2(TForm1::ComboBox4.ItemIndex) : TForm1::CheckBox1.Color;
+  TForm1::naka.Font.Color = active ? platform::clBlack : platform::clGray;
 }
 
 void TForm4::migi_hida_color() {
-  for (platform::Panel* b : {&migi, &hida}) {
+  for (platform::Panel* b : {&TForm1::migi, &TForm1::hida}) {
     if (lowered(*b)) {
-      b->Color = RColor_P2(ComboBox4.ItemIndex);
+      b->Color = RColor_P2(TForm1::ComboBox4.ItemIndex);
       b->Font.Color = platform::clWhite;
     } else {
-      b->Color = torikomi_panel.Color;
-      b->Font.Color = CheckBox1.Checked ? platform::clBlack : platform::clGray;
+      b->Color = TForm1::torikomi_panel.Color;
+      b->Font.Color = TForm1::CheckBox1.Checked ? platform::clBlack : platform::clGray;
     }
   }
 }
@@ -196,37 +195,37 @@ void TForm1::nakaClick() {
 }
 
 void hx::show_info_table() {
-  StringGrid2.ColCount = 10;
-  StringGrid2.RowCount = 3;
-  StringGrid2.Cells.assign(10, std::vector<std::string>(3));
+  TForm1::StringGrid2.ColCount = 10;
+  TForm1::StringGrid2.RowCount = 3;
+  TForm1::StringGrid2.Cells.assign(10, std::vector<std::string>(3));
   for (std::size_t r = 0; r < 3; ++r)
-    for (std::size_t c = 0; c < 10; ++c) StringGrid2.Cells[c][r] = platform::cp932_to_utf8(hx_info_table[r][c]);
-  StringGrid2.Left = 2;
-  StringGrid2.DefaultColWidth = 34;
-  StringGrid2.Width = (34 + 1) * StringGrid2.ColCount + 4;
-  const int right = StringGrid2.Left + StringGrid2.Width + 4;
+    for (std::size_t c = 0; c < 10; ++c) TForm1::StringGrid2.Cells[c][r] = platform::cp932_to_utf8(hx_info_table[r][c]);
+  TForm1::StringGrid2.Left = 2;
+  TForm1::StringGrid2.DefaultColWidth = 34;
+  TForm1::StringGrid2.Width = (34 + 1) * TForm1::StringGrid2.ColCount + 4;
+  const int right = TForm1::StringGrid2.Left + TForm1::StringGrid2.Width + 4;
   int top = 2;
-  for (platform::Label* l : {&fname_t, &fname_genzai, &fname_torikomi}) {
+  for (platform::Label* l : {&TForm1::fname_t, &TForm1::fname_genzai, &TForm1::fname_torikomi}) {
     l->Left = right;
     l->Top = top;
     top += l->Height + 4;
   }
-  Fname_FT.Width = 30;
-  fin_FT2.Width = 60;
-  Fname_FT.Left = right + fname_t.Width + 2;
-  fin_FT2.Left = Fname_FT.Left + Fname_FT.Width + 2;
-  Fname_FT.Visible = fin_FT2.Visible = CheckBox1.Checked;
-  torikomi_2.Width = std::max(fname_genzai.Left + fname_genzai.Width, fin_FT2.Left + fin_FT2.Width) + 4;
+  TForm1::Fname_FT.Width = 30;
+  TForm1::fin_FT2.Width = 60;
+  TForm1::Fname_FT.Left = right + TForm1::fname_t.Width + 2;
+  TForm1::fin_FT2.Left = TForm1::Fname_FT.Left + TForm1::Fname_FT.Width + 2;
+  TForm1::Fname_FT.Visible = TForm1::fin_FT2.Visible = TForm1::CheckBox1.Checked;
+  TForm1::torikomi_2.Width = std::max(TForm1::fname_genzai.Left + TForm1::fname_genzai.Width, TForm1::fin_FT2.Left + TForm1::fin_FT2.Width) + 4;
 }
 
 void hx::wire_import_panel() {
-  CheckBox1.OnClick = [](platform::Widget&) { TForm1::CheckBox1Click(); };
-  migi.OnClick = [](platform::Widget&) { TForm1::migiClick(); };
-  hida.OnClick = [](platform::Widget&) { TForm1::hidaClick(); };
-  naka.OnClick = [](platform::Widget&) { TForm1::nakaClick(); };
-  ComboBox10.OnChange = [](platform::Widget&) {
+  TForm1::CheckBox1.OnClick = [](platform::Widget&) { TForm1::CheckBox1Click(); };
+  TForm1::migi.OnClick = [](platform::Widget&) { TForm1::migiClick(); };
+  TForm1::hida.OnClick = [](platform::Widget&) { TForm1::hidaClick(); };
+  TForm1::naka.OnClick = [](platform::Widget&) { TForm1::nakaClick(); };
+  TForm1::ComboBox10.OnChange = [](platform::Widget&) {
     const bool separate = combine_text() == platform::sjis("分離");
-    Edit43.Visible = label27.Visible = !separate;
+    TForm1::Edit43.Visible = TForm1::label27.Visible = !separate;
   };
 }
 

@@ -157,16 +157,15 @@ void hx::show_edition_menus() {
 }
 
 void hx::wire_edition_menus() {
-  using namespace TForm1;
-  Quelbarn1.OnClick = [](platform::Widget&) { Read_Quelbarn(); };
-  Read_Quelbarn_GUI.OnClick = [](platform::Widget&) { Read_Quelbarn_GUIClick(); };
-  qb_kari.OnClick = [](platform::Widget&) {
-    qb_kari.Checked = true;
-    qb_zentai.Checked = false;
+  TForm1::Quelbarn1.OnClick = [](platform::Widget&) { TForm1::Read_Quelbarn(); };
+  TForm1::Read_Quelbarn_GUI.OnClick = [](platform::Widget&) { TForm1::Read_Quelbarn_GUIClick(); };
+  TForm1::qb_kari.OnClick = [](platform::Widget&) {
+    TForm1::qb_kari.Checked = true;
+    TForm1::qb_zentai.Checked = false;
   };
-  qb_zentai.OnClick = [](platform::Widget&) {
-    qb_zentai.Checked = true;
-    qb_kari.Checked = false;
+  TForm1::qb_zentai.OnClick = [](platform::Widget&) {
+    TForm1::qb_zentai.Checked = true;
+    TForm1::qb_kari.Checked = false;
   };
 }
 

@@ -119,21 +119,20 @@ int TForm3::get_j2(int j) {
 }
 
 void TForm3::push_surface(int btyp) {
-  using namespace TForm1;
   if (btyp <= 99) {
-    raise(surface_blue, platform::clBlue);
-    raise(surface_red, platform::clRed);
+    raise(TForm1::surface_blue, platform::clBlue);
+    raise(TForm1::surface_red, platform::clRed);
   }
-  bool mentat = words::lower(face_label.Text.substr(0, 3)) == "men";
+  bool mentat = words::lower(TForm1::face_label.Text.substr(0, 3)) == "men";
   if (a_face_numbered_zero() && words::begins(words::lower(import::last_read_filter), "marc")) {
     mentat = true;
-    face_label.Text = "Mentat 面番号";
+    TForm1::face_label.Text = "Mentat 面番号";
   }
   TForm5::face_no_set();
-  const int j = Combo_men.ItemIndex + 1;
-  if (btyp == 0 || Combo_men.ItemIndex < 0 || j > face_set_count || words::begins(combo_me.Text, "*")) return;
-  if (btyp == 1) lower(surface_blue, platform::clBlue);
-  if (btyp == 2) lower(surface_red, platform::clRed);
+  const int j = TForm1::Combo_men.ItemIndex + 1;
+  if (btyp == 0 || TForm1::Combo_men.ItemIndex < 0 || j > face_set_count || words::begins(TForm1::combo_me.Text, "*")) return;
+  if (btyp == 1) lower(TForm1::surface_blue, platform::clBlue);
+  if (btyp == 2) lower(TForm1::surface_red, platform::clRed);
   for (std::size_t e = 1; e < elem_flag.rows(); ++e) elem_flag.at(e, 1) = 0;
   for (std::size_t n = 1; n < node_flag.rows(); ++n) node_flag.at(n, 1) = 0;
   deck_sets::build_elem_label_index();
@@ -149,26 +148,26 @@ void TForm3::push_surface(int btyp) {
   if (btyp == 100) return;
   view_shade_mode = -1;
   view_shade_filter = -1;
-  const std::string shown = words::lower(combo_me.Text);
+  const std::string shown = words::lower(TForm1::combo_me.Text);
   if (shown == "面" || words::begins(shown, "fa")) {
     view_mode = btyp + 10;
     junbanx[6] = 27;
-    Men_make_px3();
-    Byouga_e(false);
+    TForm1::Men_make_px3();
+    TForm1::Byouga_e(false);
   } else if (shown == "要素" || words::begins(shown, "el")) {
     view_mode = btyp + 10;
     junbanx[6] = 6;
-    men_make_mac(1);
-    Byouga_e(false);
+    TForm1::men_make_mac(1);
+    TForm1::Byouga_e(false);
   } else if (shown == "節点" || words::begins(shown, "no")) {
     view_mode = btyp;
     junbanx[6] = 1;
-    Byouga_nmaru();
+    TForm1::Byouga_nmaru();
   }
-  Pro_button_low(false);
-  Mesh_button_low(false);
-  color_button_bevel(-1);
-  rireki_up();
+  TForm1::Pro_button_low(false);
+  TForm1::Mesh_button_low(false);
+  TForm1::color_button_bevel(-1);
+  TForm1::rireki_up();
 }
 
 void TForm1::surface_blueClick() { TForm3::push_surface(1); }

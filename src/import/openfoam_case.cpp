@@ -77,9 +77,8 @@ bool vtk_of_case(const std::string& folder) {
 }  // namespace
 
 double check_polymesh(const std::string& path) {
-  using namespace TForm1;
-  foam_s.Enabled = false;
-  VTK_S.Enabled = Foam_mesh_ReadB.Enabled = false;
+  TForm1::foam_s.Enabled = false;
+  TForm1::VTK_S.Enabled = TForm1::Foam_mesh_ReadB.Enabled = false;
   double code = 0;
   bool constant_found = false, mesh_found = false, other = false;
   std::string mesh_folder;
@@ -130,7 +129,7 @@ double check_polymesh(const std::string& path) {
         missing += std::string(",") + f;
         ++count;
       }
-    if (count == 0) foam_s.Enabled = true;
+    if (count == 0) TForm1::foam_s.Enabled = true;
     else {
       message_en = (count == 1 ? "File " : "Files ") + missing + " does not exist";
       message_jp = sjis("ファイル ") + missing + sjis(" が存在しません");
@@ -145,8 +144,8 @@ double check_polymesh(const std::string& path) {
       message_jp += sjis("construct フォルダが存在しません()");
     }
   }
-  VTK_S.Enabled = Foam_mesh_ReadB.Enabled = foam_s.Enabled;
-  vtk_combo.Visible = VTK_S.Enabled;
+  TForm1::VTK_S.Enabled = TForm1::Foam_mesh_ReadB.Enabled = TForm1::foam_s.Enabled;
+  TForm1::vtk_combo.Visible = TForm1::VTK_S.Enabled;
   if (message_en.size() >= 3) say(message_en, message_jp);
   return code;
 }
@@ -179,15 +178,14 @@ std::string check_allrun(const std::string& path) {
 }
 
 void show_vtk_button() {
-  using namespace TForm1;
-  Read_VTKG2.Hide();
+  TForm1::Read_VTKG2.Hide();
   const std::string folder = openfoam::case_folder();
-  if (folder.size() >= 2 && folder[1] == ':' && vtk_of_case(folder)) Read_VTKG2.Show();
-  const bool no_app = !Foa_sol_panel.Caption.empty() && Foa_sol_panel.Caption[0] == '*';
-  vtk_tcombo.Visible = !no_app;
-  vtks_panel.Width = (no_app ? foam_s.Left : vtk_tcombo.Left) - vtks_panel.Left;
-  vtk_combo.Visible = Read_VTKG2.Visible || VTK_S.Enabled;
-  ControlDict_B.Enabled = platform::file_exists(folder + "\\system\\controlDict");
+  if (folder.size() >= 2 && folder[1] == ':' && vtk_of_case(folder)) TForm1::Read_VTKG2.Show();
+  const bool no_app = !TForm1::Foa_sol_panel.Caption.empty() && TForm1::Foa_sol_panel.Caption[0] == '*';
+  TForm1::vtk_tcombo.Visible = !no_app;
+  TForm1::vtks_panel.Width = (no_app ? TForm1::foam_s.Left : TForm1::vtk_tcombo.Left) - TForm1::vtks_panel.Left;
+  TForm1::vtk_combo.Visible = TForm1::Read_VTKG2.Visible || TForm1::VTK_S.Enabled;
+  TForm1::ControlDict_B.Enabled = platform::file_exists(folder + "\\system\\controlDict");
 }
 
 }  // namespace rv::TForm3

@@ -37,9 +37,8 @@ void countdown_after_step(double t, int c) {
 
 // Edit34 reaches to the left edge of Edit32, Edit35 to its right edge.
 void size_countdown_fields() {
-  using namespace TForm1;
-  Edit34.Width = std::max(0, Edit32.Left - Edit34.Left);
-  Edit35.Width = std::max(0, Edit32.Left + Edit32.Width - Edit35.Left);
+  TForm1::Edit34.Width = std::max(0, TForm1::Edit32.Left - TForm1::Edit34.Left);
+  TForm1::Edit35.Width = std::max(0, TForm1::Edit32.Left + TForm1::Edit32.Width - TForm1::Edit35.Left);
 }
 
 void wait_steps(double t, bool idle) {

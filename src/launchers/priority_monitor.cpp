@@ -177,42 +177,40 @@ namespace rv::TForm4 {
 namespace {
 
 void job_field_colours(platform::TColor font, platform::TColor back) {
-  using namespace TForm1;
-  Edit31.Font.Color = font;
-  Edit31.Color = back;
-  for (platform::Widget* w : {static_cast<platform::Widget*>(&Edit32), static_cast<platform::Widget*>(&Edit34),
-                              static_cast<platform::Widget*>(&Edit35), static_cast<platform::Widget*>(&edit32x)})
+  TForm1::Edit31.Font.Color = font;
+  TForm1::Edit31.Color = back;
+  for (platform::Widget* w : {static_cast<platform::Widget*>(&TForm1::Edit32), static_cast<platform::Widget*>(&TForm1::Edit34),
+                              static_cast<platform::Widget*>(&TForm1::Edit35), static_cast<platform::Widget*>(&TForm1::edit32x)})
     w->Color = back;
 }
 
 }  // namespace
 
 bool yusen__check() {
-  using namespace TForm1;
-  yusen_panel.Show();
-  Edit34.Width = Edit32.Left - Edit34.Left;
-  Edit32.Show();
-  ToolBar1.Color = platform::clBlack;
+  TForm1::yusen_panel.Show();
+  TForm1::Edit34.Width = TForm1::Edit32.Left - TForm1::Edit34.Left;
+  TForm1::Edit32.Show();
+  TForm1::ToolBar1.Color = platform::clBlack;
   job_field_colours(platform::clBlack, platform::clWhite);
   TForm16::ProgressBar1.Max = 1000;
   std::string refused;
   const std::optional<std::string> job = launchers::next_job(&refused);
   TForm16::ProgressBar1.Position = 1;
   if (!job) {
-    Edit35.Text = refused.empty() ? std::string() : platform::cp932_to_utf8(refused);
+    TForm1::Edit35.Text = refused.empty() ? std::string() : platform::cp932_to_utf8(refused);
     return false;
   }
   std::string why;
   std::optional<launchers::FoundJob> claimed = launchers::claim_job(*job, &why);
   if (!claimed) {
-    Edit35.Text = platform::cp932_to_utf8(*job + ": " + why);
+    TForm1::Edit35.Text = platform::cp932_to_utf8(*job + ": " + why);
     return false;
   }
-  Edit31.Text = platform::cp932_to_utf8(claimed->claimed);
-  Edit34.Text = platform::cp932_to_utf8(claimed->working);
-  Edit35.Text = platform::cp932_to_utf8(TForm2::Aname_A(TForm2::Dname_EN_nashi(*job)));
+  TForm1::Edit31.Text = platform::cp932_to_utf8(claimed->claimed);
+  TForm1::Edit34.Text = platform::cp932_to_utf8(claimed->working);
+  TForm1::Edit35.Text = platform::cp932_to_utf8(TForm2::Aname_A(TForm2::Dname_EN_nashi(*job)));
   launchers::set_current_job(std::move(claimed));
-  yusen_panel.Show();
+  TForm1::yusen_panel.Show();
   Form.Enabled = false;
   Form.Height = TForm13::haba_takasa(false);
   Form.Width = TForm13::haba_takasa(true);

@@ -64,15 +64,14 @@ void number_definition(bool move_first) {
 // (and with `lower` the lower one) shows the last drawn system, both boxes list the new
 // number, the count field shows it, and the panel shows unless post-processing does.
 void show_definition(bool lower) {
-  using namespace TForm1;
   const std::string last = num(view_csys_last);  // digits: the same in CP932 and UTF-8
   const std::string count = num(scr_csys_count);
-  Entou_Large.Text = last;
-  if (lower) entou_small.Text = last;
-  edit36.Caption = count;
-  Entou_Large.Add(count);
-  entou_small.Add(count);
-  if (!TForm11::Form.Visible) j_panel.Show();
+  TForm1::Entou_Large.Text = last;
+  if (lower) TForm1::entou_small.Text = last;
+  TForm1::edit36.Caption = count;
+  TForm1::Entou_Large.Add(count);
+  TForm1::entou_small.Add(count);
+  if (!TForm11::Form.Visible) TForm1::j_panel.Show();
 }
 
 void say_limit(int i, const std::string& japanese_head) {

@@ -101,52 +101,51 @@ void save_clicked(platform::Panel& button, void (*action)()) {
 namespace rv::params {
 
 void wire_parameter_window() {
-  using namespace TForm17;
-  Form.OnCreate = FormCreate;
-  Form.OnClose = FormClose;
-  Form.OnMouseMove = [](platform::Widget&, platform::ShiftState, int, int) { Form.Show(); };
-  on_click(StringGrid1, [] { key_row_picked(StringGrid1); });
-  on_click(StringGridc, [] {
-    key_row_picked(StringGridc);
-    grid_pick(2);
+  TForm17::Form.OnCreate = TForm17::FormCreate;
+  TForm17::Form.OnClose = TForm17::FormClose;
+  TForm17::Form.OnMouseMove = [](platform::Widget&, platform::ShiftState, int, int) { TForm17::Form.Show(); };
+  TForm17::on_click(TForm17::StringGrid1, [] { TForm17::key_row_picked(TForm17::StringGrid1); });
+  TForm17::on_click(TForm17::StringGridc, [] {
+    TForm17::key_row_picked(TForm17::StringGridc);
+    TForm17::grid_pick(2);
   });
-  on_click(StringGrid2, value_cell_picked);
-  on_click(StringGridk, [] { grid_pick(1); });
-  on_click(StringGrid3, [] { grid_pick(3); });
-  on_click(StringGrid4, [] { grid_pick(4); });
-  on_click(StringGrid5, [] { grid_pick(5); });
-  wire_editors();
-  on_click(Panel10, [] {
-    panel_to_grid();
-    if (Edit9Z.Font.Color == platform::clBlack) {
-      h_set();
-      size_set();
+  TForm17::on_click(TForm17::StringGrid2, TForm17::value_cell_picked);
+  TForm17::on_click(TForm17::StringGridk, [] { TForm17::grid_pick(1); });
+  TForm17::on_click(TForm17::StringGrid3, [] { TForm17::grid_pick(3); });
+  TForm17::on_click(TForm17::StringGrid4, [] { TForm17::grid_pick(4); });
+  TForm17::on_click(TForm17::StringGrid5, [] { TForm17::grid_pick(5); });
+  TForm17::wire_editors();
+  TForm17::on_click(TForm17::Panel10, [] {
+    TForm17::panel_to_grid();
+    if (TForm17::Edit9Z.Font.Color == platform::clBlack) {
+      TForm17::h_set();
+      TForm17::size_set();
     }
   });
   const auto pattern_chosen = [] {
-    h_set();
+    TForm17::h_set();
     TForm5::check_g5(0);
-    TForm5::check_g5(ComboBox2.ItemIndex + 1);
+    TForm5::check_g5(TForm17::ComboBox2.ItemIndex + 1);
   };
-  on_click(ComboBox2, pattern_chosen);
-  ComboBox2.OnChange = [pattern_chosen](platform::Widget&) { pattern_chosen(); };
-  on_click(Repeat_set, repeat_set_clicked);
-  on_click(Panel6, panel6_clicked);
-  on_click(Panel7, [] { Form.Close(); });
-  on_click(pStyle, pStyleClick);
-  on_click(save, [] { save_clicked(save, [] { TForm1::save_rename(false); }); });
-  on_click(uwagaki, [] { save_clicked(uwagaki, TForm1::save_rewrite); });
-  on_click(BitBtn2, [] { renzoku_hozon(false); });
-  on_click(BitBtn3, [] { renzoku_hozon(true); });
-  Edit17.OnChange = [](platform::Widget&) { param_name_choice = std::clamp(Edit17.ItemIndex, -1, 2); };
-  on_click(ComboBox3, ComboBox3Click);
-  ComboBox3.OnChange = [](platform::Widget&) { ComboBox3Click(); };
-  on_click(ComboBox4, ComboBox4Click);
-  ComboBox4.OnChange = [](platform::Widget&) { ComboBox4Click(); };
-  koumoku.OnChange = [](platform::Widget&) { koumokuChange(); };
-  on_click(renzoku, renzokuClick);
+  TForm17::on_click(TForm17::ComboBox2, pattern_chosen);
+  TForm17::ComboBox2.OnChange = [pattern_chosen](platform::Widget&) { pattern_chosen(); };
+  TForm17::on_click(TForm17::Repeat_set, TForm17::repeat_set_clicked);
+  TForm17::on_click(TForm17::Panel6, TForm17::panel6_clicked);
+  TForm17::on_click(TForm17::Panel7, [] { TForm17::Form.Close(); });
+  TForm17::on_click(TForm17::pStyle, TForm17::pStyleClick);
+  TForm17::on_click(TForm17::save, [] { TForm17::save_clicked(TForm17::save, [] { TForm1::save_rename(false); }); });
+  TForm17::on_click(TForm17::uwagaki, [] { TForm17::save_clicked(TForm17::uwagaki, TForm1::save_rewrite); });
+  on_click(TForm17::BitBtn2, [] { TForm17::renzoku_hozon(false); });
+  on_click(TForm17::BitBtn3, [] { TForm17::renzoku_hozon(true); });
+  TForm17::Edit17.OnChange = [](platform::Widget&) { param_name_choice = std::clamp(TForm17::Edit17.ItemIndex, -1, 2); };
+  on_click(TForm17::ComboBox3, TForm17::ComboBox3Click);
+  TForm17::ComboBox3.OnChange = [](platform::Widget&) { TForm17::ComboBox3Click(); };
+  on_click(TForm17::ComboBox4, TForm17::ComboBox4Click);
+  TForm17::ComboBox4.OnChange = [](platform::Widget&) { TForm17::ComboBox4Click(); };
+  TForm17::koumoku.OnChange = [](platform::Widget&) { TForm17::koumokuChange(); };
+  on_click(TForm17::renzoku, TForm17::renzokuClick);
   on_click(TForm1::renzoku, TForm1::renzokuClick);
-  on_click(kinkyuu_panel_3, kinkyuu_panel_3Click);
+  on_click(TForm17::kinkyuu_panel_3, TForm17::kinkyuu_panel_3Click);
   TForm14::Form.OnCreate = TForm14::FormCreate;
 }
 

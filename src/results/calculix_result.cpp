@@ -202,15 +202,14 @@ FrdRead& staged() {
 }  // namespace
 
 bool read_all_step_cal() {
-  using namespace TForm1;
-  Cal_Mar_Nei_Iter_read.Enabled = false;
-  Cal_Mar_Nei_Iter_read.ItemIndex = 1;
-  Cal_Mar_Nei_Iter_read.Text = "One_by_One";
-  ReadWhole.Enabled = false;
-  ReadWhole.Checked = false;
-  ReadOneByeOne.Checked = true;
-  Cal_Mar_Nei_Iter_read.Color = platform::rgb(165, 255, 255);
-  Cal_Mar_Nei_Iter_read.Font.Color = platform::rgb(0, 0, 215);
+  TForm1::Cal_Mar_Nei_Iter_read.Enabled = false;
+  TForm1::Cal_Mar_Nei_Iter_read.ItemIndex = 1;
+  TForm1::Cal_Mar_Nei_Iter_read.Text = "One_by_One";
+  TForm1::ReadWhole.Enabled = false;
+  TForm1::ReadWhole.Checked = false;
+  TForm1::ReadOneByeOne.Checked = true;
+  TForm1::Cal_Mar_Nei_Iter_read.Color = platform::rgb(165, 255, 255);
+  TForm1::Cal_Mar_Nei_Iter_read.Font.Color = platform::rgb(0, 0, 215);
   return false;
 }
 

@@ -123,14 +123,13 @@ void set_status(platform::StatusBar& bar, std::size_t panel, const std::string& 
 
 // The post-processing state of the windows once a reader has loaded a model.
 void post_setup(int kind) {
-  using namespace TForm1;
   TForm13::Data_path.Text = platform::cp932_to_utf8(path_data_file);
-  Define_EPmax();
+  TForm1::Define_EPmax();
   const std::string file = platform::cp932_to_utf8(TForm2::Aname_A(path_data_file));
   const std::string japanese = kind == 25 ? "デ-タ　" + file + "  計算時間" + TForm13::Total_Time.Text
                                           : "デ-タファイル 　" + file;
-  set_status(StatusBar1, 1, ui_english ? "Data File  " + file : japanese);
-  Output_1.Enabled = false;
+  set_status(TForm1::StatusBar1, 1, ui_english ? "Data File  " + file : japanese);
+  TForm1::Output_1.Enabled = false;
   const bool elements = kind == 20 || kind == 30 || TForm11::Node_Elem.Enabled;
   TForm11::Node_Elem.Text = elements ? (ui_english ? "Elem" : "要素") : (ui_english ? "Node" : "節点");
   if (node_count >= 1 && !ui_stop) {
@@ -139,14 +138,14 @@ void post_setup(int kind) {
     for (std::int32_t e = 1; e <= elem_count; ++e) elem_flag.at(e, 1) = 1;
     TForm11::Form.Enabled = true;
     TForm11::Form.Show();
-    set_status(StatusBar3, 0, ui_english ? "　Reading Result Data has Finished " : "　データ読み込み、モデル構築を完了。　");
-    Output_2.Enabled = false;
-    Button1.Hide();
-    Button4.Hide();
-    Button8.Hide();
+    set_status(TForm1::StatusBar3, 0, ui_english ? "　Reading Result Data has Finished " : "　データ読み込み、モデル構築を完了。　");
+    TForm1::Output_2.Enabled = false;
+    TForm1::Button1.Hide();
+    TForm1::Button4.Hide();
+    TForm1::Button8.Hide();
   }
-  pal_visi(1);
-  Button_Draw();
+  TForm1::pal_visi(1);
+  TForm1::Button_Draw();
   view_mode = 1;
   TForm11::Pset(kind);
   TForm3::define_Tolerance_idou_post();

@@ -160,12 +160,11 @@ void Make_BatchFile_CalculiX(int k, bool spooles, bool Rev) {
 
 namespace rv::TForm4 {
 
-using namespace TForm1;
 
 std::string define_bexe(bool spooles) {
-  std::string chosen = text(E_CAL);
-  const std::string first = text(E_CAL), second = text(E_Spooles), second_choice = text(C_Spooles);
-  const bool second_usable = E_Spooles.Enabled && !begins_ci(second_choice, "no") && second.size() > 5 &&
+  std::string chosen = text(TForm1::E_CAL);
+  const std::string first = text(TForm1::E_CAL), second = text(TForm1::E_Spooles), second_choice = text(TForm1::C_Spooles);
+  const bool second_usable = TForm1::E_Spooles.Enabled && !begins_ci(second_choice, "no") && second.size() > 5 &&
                              platform::file_exists(second) && platform::ascii_lower(second) != platform::ascii_lower(first) &&
                              (ends_ci(second, ".exe") || ends_ci(second, ".bat") || names_program(second));
   if (second_usable) {
@@ -175,17 +174,17 @@ std::string define_bexe(bool spooles) {
       chosen = second;
     }
   }
-  if (platform::ascii_lower(text(Combo_static)) == "pardiso" && !pardiso_build(chosen)) {
+  if (platform::ascii_lower(text(TForm1::Combo_static)) == "pardiso" && !pardiso_build(chosen)) {
     if (pardiso_build(second)) {
       chosen = second;
     } else if (pardiso_build(first)) {
       chosen = first;
     }
   }
-  t_Cal.Caption = "CalculiX 1";
-  T_Spooles.Caption = "CalculiX 2";
-  if (platform::ascii_lower(chosen) == platform::ascii_lower(first)) t_Cal.Caption = "* CalculiX-1";
-  else if (platform::ascii_lower(chosen) == platform::ascii_lower(second)) T_Spooles.Caption = "* CalculiX-2";
+  TForm1::t_Cal.Caption = "CalculiX 1";
+  TForm1::T_Spooles.Caption = "CalculiX 2";
+  if (platform::ascii_lower(chosen) == platform::ascii_lower(first)) TForm1::t_Cal.Caption = "* CalculiX-1";
+  else if (platform::ascii_lower(chosen) == platform::ascii_lower(second)) TForm1::T_Spooles.Caption = "* CalculiX-2";
   return chosen;
 }
 

@@ -36,16 +36,15 @@ constexpr std::size_t kFirstBatchLine = 3;  // index of template line 4
 // The default template of the solver family chosen in the solver settings; empty for ELF
 // and OpenFOAM.
 std::string family_template() {
-  using namespace TForm1;
   const std::string own = path_work + "RODARUVUR\\";
   const std::string root = path_drive.substr(0, 3) + "VEVUDUVID\\RODARUVUR\\";
-  if (Rsol_Marc.Checked) return own + "batch_make_marc.txt";
-  if (Rsol_Nis.Checked) return own + "batch_make_nisa.txt";
-  if (rsol_nei.Checked) return own + "batch_make_nei.txt";
-  if (rsol_cal.Checked) return root + "batch_make_calc.txt";
-  if (Rsol_ABAQ.Checked) return own + "batch_make_abaq.txt";
-  if (Rsol_Front.Checked) return root + "batch_make_front.txt";
-  if (Rsol_other.Checked) return own + "batch_make_other.txt";
+  if (TForm1::Rsol_Marc.Checked) return own + "batch_make_marc.txt";
+  if (TForm1::Rsol_Nis.Checked) return own + "batch_make_nisa.txt";
+  if (TForm1::rsol_nei.Checked) return own + "batch_make_nei.txt";
+  if (TForm1::rsol_cal.Checked) return root + "batch_make_calc.txt";
+  if (TForm1::Rsol_ABAQ.Checked) return own + "batch_make_abaq.txt";
+  if (TForm1::Rsol_Front.Checked) return root + "batch_make_front.txt";
+  if (TForm1::Rsol_other.Checked) return own + "batch_make_other.txt";
   return {};
 }
 

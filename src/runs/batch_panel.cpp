@@ -36,7 +36,6 @@ namespace rv {
 
 namespace {
 
-using namespace TForm1;
 using platform::TColor;
 using words::J;
 
@@ -89,10 +88,10 @@ int highest_ticked() {
 
 SlotRow slot_row(int k) {
   static const std::array<SlotRow, kBatchSlots> rows = {{
-      {cdata_1, bfe1, you1, jika1, Static_1, syou1, stime1}, {cdata_2, bfe2, you2, jika2, Static_2, syou2, stime2},
-      {cdata_3, bfe3, you3, jika3, Static_3, syou3, stime3}, {cdata_4, bfe4, you4, jika4, Static_4, syou4, stime4},
-      {cdata_5, bfe5, you5, jika5, Static_5, syou5, stime5}, {cdata_6, bfe6, you6, jika6, Static_6, syou6, stime6},
-      {cdata_7, bfe7, you7, jika7, Static_7, syou7, stime7}, {cdata_8, bfe8, you8, jika8, Static_8, syou8, stime8},
+      {TForm1::cdata_1, TForm1::bfe1, TForm1::you1, TForm1::jika1, TForm1::Static_1, TForm1::syou1, TForm1::stime1}, {TForm1::cdata_2, TForm1::bfe2, TForm1::you2, TForm1::jika2, TForm1::Static_2, TForm1::syou2, TForm1::stime2},
+      {TForm1::cdata_3, TForm1::bfe3, TForm1::you3, TForm1::jika3, TForm1::Static_3, TForm1::syou3, TForm1::stime3}, {TForm1::cdata_4, TForm1::bfe4, TForm1::you4, TForm1::jika4, TForm1::Static_4, TForm1::syou4, TForm1::stime4},
+      {TForm1::cdata_5, TForm1::bfe5, TForm1::you5, TForm1::jika5, TForm1::Static_5, TForm1::syou5, TForm1::stime5}, {TForm1::cdata_6, TForm1::bfe6, TForm1::you6, TForm1::jika6, TForm1::Static_6, TForm1::syou6, TForm1::stime6},
+      {TForm1::cdata_7, TForm1::bfe7, TForm1::you7, TForm1::jika7, TForm1::Static_7, TForm1::syou7, TForm1::stime7}, {TForm1::cdata_8, TForm1::bfe8, TForm1::you8, TForm1::jika8, TForm1::Static_8, TForm1::syou8, TForm1::stime8},
   }};
   return rows[static_cast<std::size_t>(std::clamp(k, 1, kBatchSlots) - 1)];
 }
@@ -101,16 +100,16 @@ void wire_batch_panel() {
   for (int k = 1; k <= kBatchSlots; ++k) {
     SlotRow r = slot_row(k);
     r.name.OnDblClick = [k](platform::Widget&) {
-      touroku_bfile_Dyomi(k);
-      if (k <= 4 && !run_slot_file[static_cast<std::size_t>(k)][1].empty()) Make_BatchFile(k, false);
+      TForm1::touroku_bfile_Dyomi(k);
+      if (k <= 4 && !run_slot_file[static_cast<std::size_t>(k)][1].empty()) TForm1::Make_BatchFile(k, false);
     };
     r.tick.OnClick = [k](platform::Widget& w) { run_slot_ticked[static_cast<std::size_t>(k)] = w.Checked; };
   }
-  B_shokyo.OnClick = [](platform::Widget&) { B_shokyoClick(); };
-  button7.OnClick = [](platform::Widget&) { Button7Click(); };
-  bpanel_h.OnClick = [](platform::Widget&) { bpanel_hClick(); };
-  B_Start.OnClick = [](platform::Widget&) { B_StartClick(); };
-  kinkyuu_panel_R1.OnClick = kinkyuu_panel_L1.OnClick = [](platform::Widget&) { TeisiClick(); };
+  TForm1::B_shokyo.OnClick = [](platform::Widget&) { TForm1::B_shokyoClick(); };
+  TForm1::button7.OnClick = [](platform::Widget&) { TForm1::Button7Click(); };
+  TForm1::bpanel_h.OnClick = [](platform::Widget&) { TForm1::bpanel_hClick(); };
+  TForm1::B_Start.OnClick = [](platform::Widget&) { TForm1::B_StartClick(); };
+  TForm1::kinkyuu_panel_R1.OnClick = TForm1::kinkyuu_panel_L1.OnClick = [](platform::Widget&) { TForm1::TeisiClick(); };
   TForm1::wire_batch_information();
 }
 

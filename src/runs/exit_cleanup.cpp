@@ -74,7 +74,6 @@ void wire_exit_cleanup() {
 namespace rv::TForm1 {
 
 bool mihozon_x() {
-  using namespace TForm7;
   bool hit = has_asterisk({&TForm7::Edit4, &TForm7::Edit5, &TForm7::Edit6}) ||
              has_asterisk({&TForm7::Edit1, &TForm7::Edit2, &TForm7::Edit3}) ||
              has_asterisk({&TForm1::Edit1, &TForm1::Edit2, &TForm1::Edit3, &TForm1::Edit4}) ||

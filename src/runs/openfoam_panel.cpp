@@ -135,25 +135,24 @@ void foam_mesh_appMouseUp() { release(); }
 namespace rv::openfoam {
 
 void wire_openfoam_drags() {
-  using namespace TForm1;
   using platform::MouseButton, platform::ShiftState, platform::Widget;
   const auto down = [](void (*f)(int, int)) {
     return [f](Widget&, MouseButton, ShiftState, int x, int y) { f(x, y); };
   };
   const auto moved = [](void (*f)(int, int)) { return [f](Widget&, ShiftState, int x, int y) { f(x, y); }; };
   const auto up = [](void (*f)()) { return [f](Widget&, MouseButton, ShiftState, int, int) { f(); }; };
-  VTK_PANEL.OnMouseDown = down(VTK_PANELMouseDown);
-  VTK_PANEL.OnMouseMove = moved(VTK_PANELMouseMove);
-  VTK_PANEL.OnMouseUp = up(VTK_PANELMouseUp);
-  Foa_sol_panel.OnMouseDown = down(Foa_sol_panelMouseDown);
-  Foa_sol_panel.OnMouseMove = moved(Foa_sol_panelMouseMove);
-  Foa_sol_panel.OnMouseUp = up(VTK_PANELMouseUp);
-  foam_mesh_panel.OnMouseDown = down(foam_mesh_panelMouseDown);
-  foam_mesh_panel.OnMouseMove = moved(foam_mesh_panelMouseMove);
-  foam_mesh_panel.OnMouseUp = up(foam_mesh_panelMouseUp);
-  foam_mesh_app.OnMouseDown = down(foam_mesh_appMouseDown);
-  foam_mesh_app.OnMouseMove = moved(foam_mesh_appMouseMove);
-  foam_mesh_app.OnMouseUp = up(foam_mesh_appMouseUp);
+  TForm1::VTK_PANEL.OnMouseDown = down(TForm1::VTK_PANELMouseDown);
+  TForm1::VTK_PANEL.OnMouseMove = moved(TForm1::VTK_PANELMouseMove);
+  TForm1::VTK_PANEL.OnMouseUp = up(TForm1::VTK_PANELMouseUp);
+  TForm1::Foa_sol_panel.OnMouseDown = down(TForm1::Foa_sol_panelMouseDown);
+  TForm1::Foa_sol_panel.OnMouseMove = moved(TForm1::Foa_sol_panelMouseMove);
+  TForm1::Foa_sol_panel.OnMouseUp = up(TForm1::VTK_PANELMouseUp);
+  TForm1::foam_mesh_panel.OnMouseDown = down(TForm1::foam_mesh_panelMouseDown);
+  TForm1::foam_mesh_panel.OnMouseMove = moved(TForm1::foam_mesh_panelMouseMove);
+  TForm1::foam_mesh_panel.OnMouseUp = up(TForm1::foam_mesh_panelMouseUp);
+  TForm1::foam_mesh_app.OnMouseDown = down(TForm1::foam_mesh_appMouseDown);
+  TForm1::foam_mesh_app.OnMouseMove = moved(TForm1::foam_mesh_appMouseMove);
+  TForm1::foam_mesh_app.OnMouseUp = up(TForm1::foam_mesh_appMouseUp);
 }
 
 }  // namespace rv::openfoam

@@ -331,29 +331,28 @@ void RetryClick() {
 namespace rv::openfoam {
 
 void wire_openfoam_panel() {
-  using namespace TForm1;
-  Foam_mesh_makeB.OnClick = [](platform::Widget&) { Foam_mesh_makeBClick(); };
-  foam_s.OnClick = [](platform::Widget&) { foam_sClick(); };
-  VTK_S.OnClick = [](platform::Widget&) { VTK_SClick(); };
-  Foam_mesh_ReadB.OnClick = [](platform::Widget&) { Foam_mesh_ReadBClick(); };
-  Read_VTKG2.OnClick = [](platform::Widget&) { Read_VTKG2Click(); };
-  vtks_panel.OnClick = [](platform::Widget&) { touroku_foam(); };
-  VTK_E2.OnClick = [](platform::Widget&) { touroku_foam(); };
-  foam_mesh_app.OnDblClick = [](platform::Widget&) { touroku_foam(); };
-  SVTK.OnClick = [](platform::Widget&) { SVTKClick(); };
-  DEL_VTK.OnClick = [](platform::Widget&) { DEL_VTKClick(); };
-  Retry.OnClick = [](platform::Widget&) { RetryClick(); };
+  TForm1::Foam_mesh_makeB.OnClick = [](platform::Widget&) { TForm1::Foam_mesh_makeBClick(); };
+  TForm1::foam_s.OnClick = [](platform::Widget&) { TForm1::foam_sClick(); };
+  TForm1::VTK_S.OnClick = [](platform::Widget&) { TForm1::VTK_SClick(); };
+  TForm1::Foam_mesh_ReadB.OnClick = [](platform::Widget&) { TForm1::Foam_mesh_ReadBClick(); };
+  TForm1::Read_VTKG2.OnClick = [](platform::Widget&) { TForm1::Read_VTKG2Click(); };
+  TForm1::vtks_panel.OnClick = [](platform::Widget&) { TForm1::touroku_foam(); };
+  TForm1::VTK_E2.OnClick = [](platform::Widget&) { TForm1::touroku_foam(); };
+  TForm1::foam_mesh_app.OnDblClick = [](platform::Widget&) { TForm1::touroku_foam(); };
+  TForm1::SVTK.OnClick = [](platform::Widget&) { TForm1::SVTKClick(); };
+  TForm1::DEL_VTK.OnClick = [](platform::Widget&) { TForm1::DEL_VTKClick(); };
+  TForm1::Retry.OnClick = [](platform::Widget&) { TForm1::RetryClick(); };
   wire_openfoam_drags();
-  ControlDict_B.OnClick = [](platform::Widget&) {
+  TForm1::ControlDict_B.OnClick = [](platform::Widget&) {
     const std::string path = case_folder() + "\\system\\controlDict";
     const platform::TextReadResult read = platform::read_text_lines(path);
     if (!read.ok) return;
-    Memo_macro_2.Lines.clear();
-    for (const std::string& l : read.lines) Memo_macro_2.Lines.push_back(platform::cp932_to_utf8(l));
+    TForm1::Memo_macro_2.Lines.clear();
+    for (const std::string& l : read.lines) TForm1::Memo_macro_2.Lines.push_back(platform::cp932_to_utf8(l));
     path_editor_file = path;
-    if (StatusBar4.Panels.empty()) StatusBar4.Panels.resize(1);
-    StatusBar4.Panels[0].Text = platform::cp932_to_utf8(path);
-    e_panel.Show();
+    if (TForm1::StatusBar4.Panels.empty()) TForm1::StatusBar4.Panels.resize(1);
+    TForm1::StatusBar4.Panels[0].Text = platform::cp932_to_utf8(path);
+    TForm1::e_panel.Show();
   };
 }
 

@@ -47,7 +47,6 @@ void reset_run_sequence() {
 
 namespace {
 
-using namespace TForm1;
 using runs::begins_ci;
 using runs::text;
 using words::J;
@@ -64,17 +63,17 @@ bool calculix_present(const platform::Widget& choice, const platform::Widget& fi
 
 // Step 3 of a slot: the solver-variant label.
 void show_variant(double code) {
-  batch_label_c.Hide();
+  TForm1::batch_label_c.Hide();
   if (code >= 55 && code <= 57.4) {
     const double f = std::fabs(code - std::round(code));
     for (int i = 0; i <= 4; ++i)
-      if (std::fabs(f - 0.1 * i) <= 0.001 && static_cast<std::size_t>(i) < Combo_static.Items.size()) {
-        batch_label_c.Caption = Combo_static.Items[static_cast<std::size_t>(i)];
-        batch_label_c.Show();
+      if (std::fabs(f - 0.1 * i) <= 0.001 && static_cast<std::size_t>(i) < TForm1::Combo_static.Items.size()) {
+        TForm1::batch_label_c.Caption = TForm1::Combo_static.Items[static_cast<std::size_t>(i)];
+        TForm1::batch_label_c.Show();
       }
   } else if (code == 58) {
-    batch_label_c.Caption = "Nei-Nastran";
-    batch_label_c.Show();
+    TForm1::batch_label_c.Caption = "Nei-Nastran";
+    TForm1::batch_label_c.Show();
   }
 }
 
@@ -95,14 +94,14 @@ std::string banner_of(double code) {
 // The solver is not installed: the status, a green row and the settings panel.
 void solver_missing(int s, double code) {
   std::string name;
-  runs::set_status(StatusBar2, 0,
+  runs::set_status(TForm1::StatusBar2, 0,
                    runs::text_of(" Solver " + name + " Does not exist.",
                                  J(" 計算ソフト ") + name + J(" がインストールされていません。ソルバー設定に問題があります。") +
                                      general_real_text(code)));
-  if (!StatusBar2.Panels.empty() && StatusBar3.Panels.size() > 1) StatusBar3.Panels[1].Text = StatusBar2.Panels[0].Text;
+  if (!TForm1::StatusBar2.Panels.empty() && TForm1::StatusBar3.Panels.size() > 1) TForm1::StatusBar3.Panels[1].Text = TForm1::StatusBar2.Panels[0].Text;
   slot_row(s).name.Color = kSlotNoSolver;
-  touroku_font_color_set(0);
-  a_panel.Show();
+  TForm1::touroku_font_color_set(0);
+  TForm1::a_panel.Show();
 }
 
 // What the sequence locks for a series, and puts back afterwards.
@@ -112,34 +111,34 @@ struct SeriesLock {
     settei = TForm1::settei.Enabled;
     hyouji_k = TForm1::hyouji_k.Enabled;
     hyouji = TForm1::hyouji.Enabled;
-    output = Output.Enabled;
-    file1 = File1.Enabled;
-    version_info = Version_info.Enabled;
-    rfvorel = RfVorel.Enabled;
-    read_para = Read_Para.Enabled;
+    output = TForm1::Output.Enabled;
+    file1 = TForm1::File1.Enabled;
+    version_info = TForm1::Version_info.Enabled;
+    rfvorel = TForm1::RfVorel.Enabled;
+    read_para = TForm1::Read_Para.Enabled;
     for (platform::Widget* w : {static_cast<platform::Widget*>(&TForm1::settei), static_cast<platform::Widget*>(&TForm1::hyouji_k),
-                                static_cast<platform::Widget*>(&TForm1::hyouji), static_cast<platform::Widget*>(&Output),
-                                static_cast<platform::Widget*>(&File1), static_cast<platform::Widget*>(&Version_info),
-                                static_cast<platform::Widget*>(&RfVorel), static_cast<platform::Widget*>(&Read_Para),
-                                static_cast<platform::Widget*>(&para_combo)})
+                                static_cast<platform::Widget*>(&TForm1::hyouji), static_cast<platform::Widget*>(&TForm1::Output),
+                                static_cast<platform::Widget*>(&TForm1::File1), static_cast<platform::Widget*>(&TForm1::Version_info),
+                                static_cast<platform::Widget*>(&TForm1::RfVorel), static_cast<platform::Widget*>(&TForm1::Read_Para),
+                                static_cast<platform::Widget*>(&TForm1::para_combo)})
       w->Enabled = false;
   }
   void unlock() {
     TForm1::settei.Enabled = settei;
     TForm1::hyouji_k.Enabled = hyouji_k;
     TForm1::hyouji.Enabled = hyouji;
-    File1.Enabled = file1;
-    Version_info.Enabled = version_info;
-    RfVorel.Enabled = rfvorel;
-    Read_Para.Enabled = read_para;
-    para_combo.Enabled = true;
-    Output.Enabled = Output_2.Enabled || output;
-    out_kinkyuu.Enabled = Output_2.Enabled;
+    TForm1::File1.Enabled = file1;
+    TForm1::Version_info.Enabled = version_info;
+    TForm1::RfVorel.Enabled = rfvorel;
+    TForm1::Read_Para.Enabled = read_para;
+    TForm1::para_combo.Enabled = true;
+    TForm1::Output.Enabled = TForm1::Output_2.Enabled || output;
+    TForm1::out_kinkyuu.Enabled = TForm1::Output_2.Enabled;
   }
 };
 
 void set_ticks_enabled(bool on) {
-  batch_Panel_n2.Enabled = on;
+  TForm1::batch_Panel_n2.Enabled = on;
   for (int k = 1; k <= kBatchSlots; ++k) slot_row(k).tick.Enabled = on;
 }
 
@@ -149,7 +148,7 @@ void mark_refused(int k, const std::string& why) {
   r.name.Color = r.size.Color = r.time.Color = kSlotRefused;
   r.name.Font.Color = platform::clWhite;
   runs::set_text(r.name, why);
-  runs::set_status(StatusBar2, 0, why);
+  runs::set_status(TForm1::StatusBar2, 0, why);
 }
 
 // Clears the label table up to the highest node number seen (never past its end).

@@ -415,30 +415,29 @@ void wire_solver_settings() {
 namespace rv::TForm4 {
 
 void solve_panel_set() {
-  using namespace TForm1;
-  SWork_panel.Show();
-  a_panel3.Show();
-  if (!P_NEi.Enabled || !P_Nis.Enabled) {
-    sol_close_panel.Top = sol_Set_panel.Top = a_panel3.Top;
-    a_panel.Left = Batch_Panel.Left;
-    a_panel.Top = std::max(Batch_Panel.Top - a_panel.Height - 4, i_Panel.Top + i_Panel.Height + 3);
+  TForm1::SWork_panel.Show();
+  TForm1::a_panel3.Show();
+  if (!TForm1::P_NEi.Enabled || !TForm1::P_Nis.Enabled) {
+    TForm1::sol_close_panel.Top = TForm1::sol_Set_panel.Top = TForm1::a_panel3.Top;
+    TForm1::a_panel.Left = TForm1::Batch_Panel.Left;
+    TForm1::a_panel.Top = std::max(TForm1::Batch_Panel.Top - TForm1::a_panel.Height - 4, TForm1::i_Panel.Top + TForm1::i_Panel.Height + 3);
   }
-  P_NEi.Enabled = P_Nis.Enabled = true;
-  sol_close_panel.Width = sol_close_panel.Width + 1 == 76 ? 71 : sol_close_panel.Width + 1;
-  int scheme = sol_close_panel.Width % 10;
+  TForm1::P_NEi.Enabled = TForm1::P_Nis.Enabled = true;
+  TForm1::sol_close_panel.Width = TForm1::sol_close_panel.Width + 1 == 76 ? 71 : TForm1::sol_close_panel.Width + 1;
+  int scheme = TForm1::sol_close_panel.Width % 10;
   if (scheme < 1 || scheme > 5) scheme = 5;
-  const auto& c = kSchemes[static_cast<std::size_t>(scheme - 1)];
-  a_panel.Color = c[0];
-  a_panelM.Color = c[1];
-  SWork_panel.Color = c[2];
-  P_NEi.Color = c[3];
-  sol_close_panel.Color = c[4];
-  sol_Set_panel.Color = sol_close_panel.Color;
-  for (platform::Widget* w : {&sol_Set_panel, &sol_close_panel}) {
+  const auto& c = TForm1::kSchemes[static_cast<std::size_t>(scheme - 1)];
+  TForm1::a_panel.Color = c[0];
+  TForm1::a_panelM.Color = c[1];
+  TForm1::SWork_panel.Color = c[2];
+  TForm1::P_NEi.Color = c[3];
+  TForm1::sol_close_panel.Color = c[4];
+  TForm1::sol_Set_panel.Color = TForm1::sol_close_panel.Color;
+  for (platform::Widget* w : {&TForm1::sol_Set_panel, &TForm1::sol_close_panel}) {
     w->BevelOuter = platform::Bevel::Raised;
     w->Font.Color = platform::clBlack;
   }
-  for (platform::Widget* b : {&P_blue, &P_ELF, &P_Nis, &P_spooles, &P_Marc, &P_ABAQ, &p_cal, &p_front}) b->Color = P_NEi.Color;
+  for (platform::Widget* b : {&TForm1::P_blue, &TForm1::P_ELF, &TForm1::P_Nis, &TForm1::P_spooles, &TForm1::P_Marc, &TForm1::P_ABAQ, &TForm1::p_cal, &TForm1::p_front}) b->Color = TForm1::P_NEi.Color;
 }
 
 }  // namespace rv::TForm4

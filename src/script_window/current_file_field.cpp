@@ -17,27 +17,26 @@ constexpr platform::TColor kScriptBack = platform::rgb(240, 255, 230);
 }  // namespace
 
 void edit10check() {
-  using namespace TForm2;
-  const std::string name = Aname(path_script);
-  File_Now.Text = platform::cp932_to_utf8(name);
+  const std::string name = TForm2::Aname(path_script);
+  TForm2::File_Now.Text = platform::cp932_to_utf8(name);
   if (words::lower(name).starts_with("prepost")) {
-    File_Now.Font.Color = platform::clBlack;
-    File_Now.Color = kPrePostBack;
+    TForm2::File_Now.Font.Color = platform::clBlack;
+    TForm2::File_Now.Color = kPrePostBack;
   } else {
     bool namesake = false;
-    const int files = std::min<int>(scr_file_count, static_cast<int>(Vname.size()) - 1);
+    const int files = std::min<int>(scr_file_count, static_cast<int>(TForm2::Vname.size()) - 1);
     for (int f = 1; f <= files; ++f) {
-      if (same_script(Vname[f], path_script)) {
-        File_Now.Font.Color = platform::clRed;
+      if (TForm2::same_script(TForm2::Vname[f], path_script)) {
+        TForm2::File_Now.Font.Color = platform::clRed;
         return;
       }
-      if (same_script(Aname(Vname[f]), name)) namesake = true;
+      if (TForm2::same_script(TForm2::Aname(TForm2::Vname[f]), name)) namesake = true;
     }
-    File_Now.Font.Color = namesake ? platform::clGreen : platform::clBlue;
-    File_Now.Color = kScriptBack;
+    TForm2::File_Now.Font.Color = namesake ? platform::clGreen : platform::clBlue;
+    TForm2::File_Now.Color = kScriptBack;
   }
-  Full_path_Panel.Color = File_Now.Color;
-  PrePost_Panel.Color = File_Now.Color;
+  TForm2::Full_path_Panel.Color = TForm2::File_Now.Color;
+  TForm2::PrePost_Panel.Color = TForm2::File_Now.Color;
 }
 
 }  // namespace rv::TForm4

@@ -35,23 +35,21 @@ int digit_box(const std::string& text) {
 }
 
 void colour_pick_panel(bool found) {
-  using namespace TForm2;
   const platform::TColor box = found ? rgb(210, 210, 255) : platform::clWhite;
-  ComboBo_1.Color = ComboBo_2.Color = box;
-  pick_panel.Color = found ? rgb(205, 225, 245) : rgb(225, 225, 225);
-  pick_panel_Core.Color = found ? rgb(165, 175, 255) : pick_panel.Color;
-  Pick_button.Color = found ? ComboBo_1.Color : pick_panel.Color;
-  Pick_button.BevelWidth = found ? 2 : 1;
+  TForm2::ComboBo_1.Color = TForm2::ComboBo_2.Color = box;
+  TForm2::pick_panel.Color = found ? rgb(205, 225, 245) : rgb(225, 225, 225);
+  TForm2::pick_panel_Core.Color = found ? rgb(165, 175, 255) : TForm2::pick_panel.Color;
+  TForm2::Pick_button.Color = found ? TForm2::ComboBo_1.Color : TForm2::pick_panel.Color;
+  TForm2::Pick_button.BevelWidth = found ? 2 : 1;
 }
 
 // The pick panel in one row: the two boxes, the button and the (hidden) field marker.
 void lay_out_pick_panel() {
-  using namespace TForm2;
-  ComboBo_2.Left = ComboBo_1.Left + ComboBo_1.Width + 2;
-  Pick_button.Left = ComboBo_2.Left + ComboBo_2.Width + 2;
-  edit_check_ue.Left = Pick_button.Left + Pick_button.Width + 2;
-  ComboBo_2.Top = Pick_button.Top = edit_check_ue.Top = ComboBo_1.Top;
-  edit_check_ue.Hide();
+  TForm2::ComboBo_2.Left = TForm2::ComboBo_1.Left + TForm2::ComboBo_1.Width + 2;
+  TForm2::Pick_button.Left = TForm2::ComboBo_2.Left + TForm2::ComboBo_2.Width + 2;
+  TForm2::edit_check_ue.Left = TForm2::Pick_button.Left + TForm2::Pick_button.Width + 2;
+  TForm2::ComboBo_2.Top = TForm2::Pick_button.Top = TForm2::edit_check_ue.Top = TForm2::ComboBo_1.Top;
+  TForm2::edit_check_ue.Hide();
 }
 
 }  // namespace
@@ -79,12 +77,11 @@ int TForm3::define_dd(const std::string& buf) {
 }
 
 int TForm3::pick_check() {
-  using namespace TForm2;
   const auto cp = [](const std::string& utf8) { return words::lower(platform::utf8_to_cp932(utf8)); };
-  const std::string joined = cp(ComboBo_1.Text + ComboBo_2.Text);
+  const std::string joined = cp(TForm2::ComboBo_1.Text + TForm2::ComboBo_2.Text);
   int found = -1;
-  for (std::size_t k = 0; k < script_combo.Items.size(); ++k)
-    if (cp(script_combo.Items[k]) == joined) found = static_cast<int>(k);
+  for (std::size_t k = 0; k < TForm2::script_combo.Items.size(); ++k)
+    if (cp(TForm2::script_combo.Items[k]) == joined) found = static_cast<int>(k);
   colour_pick_panel(found >= 0);
   lay_out_pick_panel();
   return found;

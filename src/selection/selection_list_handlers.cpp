@@ -163,20 +163,21 @@ void wire_selection_list() {
 
 }  // namespace TForm6
 
+// The list window's controls are named with their window: in the main window's namespace a
+// bare Form or Panel13 is the main window's own.
 void TForm1::jyouhou_hClick() {
-  using namespace TForm6;
   if (node_count <= 0 || !TForm4::ComboBox_1.Enabled) return;
-  Panel13.Color = panel_keikokun.Color = pnode.Color = rgb(200, 230, 255);
-  Panel26.Color = rgb(200, 255, 200);
-  Panel10.Color = rgb(255, 205, 205);
-  teisi.Color = rgb(255, 200, 200);
-  Form.Show();
-  refresh_lists();
-  Form.Color = TForm4::Form.Color;
-  Form6_reset();
+  TForm6::Panel13.Color = TForm6::panel_keikokun.Color = TForm6::pnode.Color = platform::rgb(200, 230, 255);
+  TForm6::Panel26.Color = platform::rgb(200, 255, 200);
+  TForm6::Panel10.Color = platform::rgb(255, 205, 205);
+  TForm6::teisi.Color = platform::rgb(255, 200, 200);
+  TForm6::Form.Show();
+  TForm6::refresh_lists();
+  TForm6::Form.Color = TForm4::Form.Color;
+  TForm6::Form6_reset();
   jyouhou_h.Checked = true;
-  if (!result_item_chosen()) post_koumoku_combo.Text = pk.Caption;
-  num_max_set();
+  if (!TForm6::result_item_chosen()) TForm6::post_koumoku_combo.Text = TForm6::pk.Caption;
+  TForm6::num_max_set();
 }
 
 }  // namespace rv

@@ -317,72 +317,70 @@ void TForm4::jyouhou_list_2() {
 }
 
 void TForm4::jyouhou_list_2n() {
-  using namespace TForm6;
   if (!TForm6::Form.Visible) return;
-  ListBox_NXYZ.Color = platform::clWhite;
-  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&sentaku_sitei, &Panel_jn, &post_koumoku_combo, &teisi, &Memo_NList})
+  TForm6::ListBox_NXYZ.Color = platform::clWhite;
+  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&TForm6::sentaku_sitei, &TForm6::Panel_jn, &TForm6::post_koumoku_combo, &TForm6::teisi, &TForm6::Memo_NList})
     w->Hide();
-  full_width(ListBox_NXYZ);
-  full_width(ListBox_Elem);
-  ListBox_NXYZ.Clear();
-  ListSettings set = read_settings();
-  Edit3.Text = std::to_string(set.exp_digits);
-  const int code = nxyz_set();
+  full_width(TForm6::ListBox_NXYZ);
+  full_width(TForm6::ListBox_Elem);
+  TForm6::ListBox_NXYZ.Clear();
+  TForm6::ListSettings set = TForm6::read_settings();
+  TForm6::Edit3.Text = std::to_string(set.exp_digits);
+  const int code = TForm6::nxyz_set();
   const double sign = code <= -1 ? -1.0 : 1.0;
   const int key = std::abs(code);
   std::int64_t count = 0;
   const std::vector<Keyed> taken = shown_nodes(key, sign, set.kind, set.limit, count);
-  node_list_slots.clear();
+  TForm6::node_list_slots.clear();
   const bool with_value = TForm11::Form.Visible;
   if (set.kind == 11) {
-    zahyou_p.Caption = lists_english() ? "Cylind." : "円筒系";
-    zahyou_p.Font.Color = platform::clRed;
-    px.Caption = "R";
-    py.Caption = lists_english() ? "Th" : "θ";
-    pz.Caption = "Z";
+    TForm6::zahyou_p.Caption = lists_english() ? "Cylind." : "円筒系";
+    TForm6::zahyou_p.Font.Color = platform::clRed;
+    TForm6::px.Caption = "R";
+    TForm6::py.Caption = lists_english() ? "Th" : "θ";
+    TForm6::pz.Caption = "Z";
   } else {
-    zahyou_p.Caption = lists_english() ? "Global" : "全体系";
-    zahyou_p.Font.Color = platform::clBlue;
-    px.Caption = "X";
-    py.Caption = "Y";
-    pz.Caption = "Z";
+    TForm6::zahyou_p.Caption = lists_english() ? "Global" : "全体系";
+    TForm6::zahyou_p.Font.Color = platform::clBlue;
+    TForm6::px.Caption = "X";
+    TForm6::py.Caption = "Y";
+    TForm6::pz.Caption = "Z";
   }
   if (set.kind == 0 || set.kind == 11) {
     for (const Keyed& k : taken) {
-      ListBox_NXYZ.Add(platform::cp932_to_utf8(node_line(k.slot, set, with_value)));
-      node_list_slots.push_back(k.slot);
+      TForm6::ListBox_NXYZ.Add(platform::cp932_to_utf8(TForm6::node_line(k.slot, set, with_value)));
+      TForm6::node_list_slots.push_back(k.slot);
     }
   }
-  if (!node_list_slots.empty()) view_resort = true;
-  Panel17.Caption = px.Caption;
-  Panel18.Caption = py.Caption;
-  Panel19.Caption = pz.Caption;
+  if (!TForm6::node_list_slots.empty()) view_resort = true;
+  TForm6::Panel17.Caption = TForm6::px.Caption;
+  TForm6::Panel18.Caption = TForm6::py.Caption;
+  TForm6::Panel19.Caption = TForm6::pz.Caption;
   result_caption();
-  Edit_n.Text = std::to_string(count);
+  TForm6::Edit_n.Text = std::to_string(count);
   if (count <= set.limit) {
-    Edit_n.Color = platform::clWhite;
+    TForm6::Edit_n.Color = platform::clWhite;
   } else {
-    Panel_jn.Show();
-    Edit_n.Color = rgb(255, 225, 225);
+    TForm6::Panel_jn.Show();
+    TForm6::Edit_n.Color = rgb(255, 225, 225);
     TForm6::Form.Caption += lists_english() ? " Part of Node Data" : " 一部節点のみ";
-    ListBox_NXYZ.Color = kGrey;
+    TForm6::ListBox_NXYZ.Color = kGrey;
   }
-  Memo_NList.Color = ListBox_NXYZ.Color;
+  TForm6::Memo_NList.Color = TForm6::ListBox_NXYZ.Color;
   if (TForm1::StatusBar1.Panels.size() >= 1) TForm1::StatusBar1.Panels[0].Text = "  " + std::to_string(count);
-  Panel_jn2.Visible = !lists_english() && Panel_jn.Visible;
+  TForm6::Panel_jn2.Visible = !lists_english() && TForm6::Panel_jn.Visible;
 }
 
 void TForm4::jyouhou_list_2e() {
-  using namespace TForm6;
   if (!TForm6::Form.Visible) return;
-  sentaku_sitei.Hide();
-  Panel_JE.Hide();
-  ListBox_Elem.Color = platform::clWhite;
-  teisi.Hide();
-  Memo_Elist.Hide();
-  ListBox_Elem.Clear();
-  ListSettings set = read_settings();
-  nxyz_set();
+  TForm6::sentaku_sitei.Hide();
+  TForm6::Panel_JE.Hide();
+  TForm6::ListBox_Elem.Color = platform::clWhite;
+  TForm6::teisi.Hide();
+  TForm6::Memo_Elist.Hide();
+  TForm6::ListBox_Elem.Clear();
+  TForm6::ListSettings set = TForm6::read_settings();
+  TForm6::nxyz_set();
   std::int64_t count = 0;
   std::vector<Keyed> taken;
   for (std::int32_t e = 1; e <= elem_count; ++e) {
@@ -390,33 +388,33 @@ void TForm4::jyouhou_list_2e() {
     if (++count <= set.limit) taken.push_back({static_cast<double>(elem_rec[e].label), e});
   }
   if (taken.empty()) {
-    Edit_e.Text = "0";
-    Panel_JE.Hide();
-    Panel_je2.Hide();
+    TForm6::Edit_e.Text = "0";
+    TForm6::Panel_JE.Hide();
+    TForm6::Panel_je2.Hide();
     return;
   }
   std::stable_sort(taken.begin(), taken.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-  const bool surface = Panel10.Font.Color == platform::clRed;
+  const bool surface = TForm6::Panel10.Font.Color == platform::clRed;
   for (const Keyed& k : taken) {
-    std::string line = element_line(k.slot, set);
+    std::string line = TForm6::element_line(k.slot, set);
     if (surface) {
       const std::int64_t row = static_cast<std::int64_t>(node_count) + k.slot;
       const double depth = row < static_cast<std::int64_t>(node_xyz.rows()) ? node_xyz.at(static_cast<std::size_t>(row), 6) : 0.0;
       line += " " + mesh::real(depth);
     }
-    ListBox_Elem.Add(platform::cp932_to_utf8(line));
+    TForm6::ListBox_Elem.Add(platform::cp932_to_utf8(line));
   }
-  Edit_e.Text = std::to_string(count);
+  TForm6::Edit_e.Text = std::to_string(count);
   if (count <= set.limit) {
-    Edit_e.Color = platform::clWhite;
+    TForm6::Edit_e.Color = platform::clWhite;
   } else {
-    Panel_JE.Show();
-    Edit_e.Color = rgb(225, 255, 255);
+    TForm6::Panel_JE.Show();
+    TForm6::Edit_e.Color = rgb(225, 255, 255);
     TForm6::Form.Caption += lists_english() ? " Part of Elem. Data" : " 一部要素のみ";
-    ListBox_Elem.Color = kGrey;
+    TForm6::ListBox_Elem.Color = kGrey;
   }
-  Panel_je2.Visible = Panel_JE.Visible;
-  Memo_Elist.Color = ListBox_Elem.Color;
+  TForm6::Panel_je2.Visible = TForm6::Panel_JE.Visible;
+  TForm6::Memo_Elist.Color = TForm6::ListBox_Elem.Color;
   if (TForm1::StatusBar1.Panels.size() >= 1) TForm1::StatusBar1.Panels[0].Text = "  " + std::to_string(count);
 }
 

@@ -214,18 +214,17 @@ void Capa_StartClick() {
 namespace rv::TForm18 {
 
 bool start_set_A() {
-  using namespace TForm1;
-  const int b = NER3.Checked ? 3 : NER2.Checked ? 2 : 1;
-  const std::string f = men_set_combo.Text;
+  const int b = TForm1::NER3.Checked ? 3 : TForm1::NER2.Checked ? 2 : 1;
+  const std::string f = TForm1::men_set_combo.Text;
   const int faces = f.size() == 1 && f[0] >= '1' && f[0] <= '6' ? f[0] - '0' : 4;
   if (auto problem = apply_capacity_preset(b, faces)) {
     platform::message_box(*problem, "", platform::MsgKind::Error);
     return false;
   }
-  Capa_set_panel.Font.Color = platform::clBlack;
-  Capa_set_panel.Color = platform::rgb(205, 225, 235);
-  capa_set_panel_2.Color = platform::rgb(225, 235, 240);
-  Set_123(-b);
+  TForm1::Capa_set_panel.Font.Color = platform::clBlack;
+  TForm1::Capa_set_panel.Color = platform::rgb(205, 225, 235);
+  TForm1::capa_set_panel_2.Color = platform::rgb(225, 235, 240);
+  TForm1::Set_123(-b);
   return true;
 }
 

@@ -142,26 +142,25 @@ void reset_solver_detection() {
 
 namespace rv::TForm18 {
 
-using namespace TForm1;
 
 void elf_set() {
-  if (!platform::file_exists(path_of(E_ELF))) elf_set_m();
+  if (!platform::file_exists(path_of(TForm1::E_ELF))) elf_set_m();
 }
 
 void elf_set_m() {
   const std::string r = root();
   if (auto hit = first_trusted({r + "elf450\\bin\\magh1450_64.exe", r + "elf440\\bin\\magh1440_64.exe",
                                 r + "elf430\\bin\\magh1430_64.exe"}))
-    set_path(E_ELF, *hit);
+    set_path(TForm1::E_ELF, *hit);
 }
 
 void blue_set() {
-  const std::string folder = path_of(E_Blue);
+  const std::string folder = path_of(TForm1::E_Blue);
   if (folder.empty() || !platform::dir_exists(folder)) blue_set_m();
 }
 
 void blue_set_m() {
-  E_Blue.Font.Color = platform::clBlack;
+  TForm1::E_Blue.Font.Color = platform::clBlack;
   std::vector<std::string> candidates{drive() + "\\BlueCFD\\blueCFD-Core-2016",
                                       path_program_files + "\\BlueCFD\\blueCFD-Core-2016"};
   for (const std::string& f : linux_openfoam_folders())
@@ -169,15 +168,15 @@ void blue_set_m() {
   // Every folder found replaces the one before: the last one wins.
   for (const std::string& c : candidates) {
     if (platform::dir_exists(c) && trusted_install(c, true)) {
-      set_path(E_Blue, c);
-      E_Blue.Font.Color = platform::clBlue;
+      set_path(TForm1::E_Blue, c);
+      TForm1::E_Blue.Font.Color = platform::clBlue;
     }
   }
 }
 
 void cal_set() {
-  if (!platform::file_exists(path_of(E_CAL))) cal_set_bConv();
-  if (!platform::file_exists(path_of(E_Spooles))) Cal_Set_SPooles(false, 2);
+  if (!platform::file_exists(path_of(TForm1::E_CAL))) cal_set_bConv();
+  if (!platform::file_exists(path_of(TForm1::E_Spooles))) Cal_Set_SPooles(false, 2);
   TForm5::calc_2_8_check(1);
   TForm5::calc_2_8_check(2);
 }
@@ -194,15 +193,15 @@ void cal_set_bConv() {
   }
   for (const std::string& c : ccx_on_path()) candidates.push_back(c);
   const auto hit = first_trusted(candidates);
-  if (hit) set_path(E_CAL, *hit);
+  if (hit) set_path(TForm1::E_CAL, *hit);
   TForm5::calc_2_8_check(1);
   TForm5::calc_2_8_check(2);
-  if (hit) c_cal.ItemIndex = 0;
+  if (hit) TForm1::c_cal.ItemIndex = 0;
 }
 
 void Cal_Set_SPooles(bool kyousei, int kx) {
-  Widget& field = kx == 1 ? static_cast<Widget&>(E_CAL) : static_cast<Widget&>(E_Spooles);
-  Widget& check = kx == 1 ? static_cast<Widget&>(p_cal) : static_cast<Widget&>(P_spooles);
+  Widget& field = kx == 1 ? static_cast<Widget&>(TForm1::E_CAL) : static_cast<Widget&>(TForm1::E_Spooles);
+  Widget& check = kx == 1 ? static_cast<Widget&>(TForm1::p_cal) : static_cast<Widget&>(TForm1::P_spooles);
   const std::string p = path_of(field);
   if (!kyousei && p.size() > 5 && names_program(p)) {
     check.Font.Color = platform::clBlack;
@@ -216,7 +215,7 @@ void Cal_Set_SPooles(bool kyousei, int kx) {
   static const char* const kNames[] = {
       "ccx213\\ccx_2.13_MT.exe", "ccx_29_210_Exodus\\ccx.exe", "calculix_212_win64_pard\\ccx.exe",
       "calculix_212_win64_mkl\\ccx.exe", "CalculiXLauncher-03beta_windows-64bit\\bin\\ccx\\ccx211.exe"};
-  const std::string main_path = platform::ascii_lower(path_of(E_CAL));
+  const std::string main_path = platform::ascii_lower(path_of(TForm1::E_CAL));
   std::optional<std::string> hit;
   for (int pass = 0; pass < 2 && !hit; ++pass) {
     for (const char* name : kNames) {
@@ -236,44 +235,44 @@ void Cal_Set_SPooles(bool kyousei, int kx) {
   if (hit) {
     set_path(field, *hit);
     if (kx == 1) {
-      c_cal.ItemIndex = 0;
-      c_cal.Text = c_cal.Items.empty() ? "" : c_cal.Items[0];
+      TForm1::c_cal.ItemIndex = 0;
+      TForm1::c_cal.Text = TForm1::c_cal.Items.empty() ? "" : TForm1::c_cal.Items[0];
     } else {
-      C_Spooles.ItemIndex = 3;
-      C_Spooles.Text = C_Spooles.Items.size() > 3 ? C_Spooles.Items[3] : "";
+      TForm1::C_Spooles.ItemIndex = 3;
+      TForm1::C_Spooles.Text = TForm1::C_Spooles.Items.size() > 3 ? TForm1::C_Spooles.Items[3] : "";
     }
     check.Enabled = true;
     check.Font.Color = platform::clBlack;
     run_solver_choice[3] = 4;
   }
   if (kx == 2) {
-    const std::string s = E_Spooles.Text;
+    const std::string s = TForm1::E_Spooles.Text;
     if (contains_ci(s, "exodus") || contains_ci(s, "ccx211") || contains_ci(s, "ccx212") ||
         contains_ci(s, "ccx213")) {
-      C_Spooles.ItemIndex = 3;
-      C_Spooles.Text = C_Spooles.Items.size() > 3 ? C_Spooles.Items[3] : "";
+      TForm1::C_Spooles.ItemIndex = 3;
+      TForm1::C_Spooles.Text = TForm1::C_Spooles.Items.size() > 3 ? TForm1::C_Spooles.Items[3] : "";
       run_solver_choice[3] = 4;
     }
   }
-  mark_calculix(E_Spooles, C_Spooles);
-  mark_calculix(E_CAL, c_cal);
+  mark_calculix(TForm1::E_Spooles, TForm1::C_Spooles);
+  mark_calculix(TForm1::E_CAL, TForm1::c_cal);
 }
 
 bool pc64() {
   // A 64-bit system is one whose programs are 64-bit; this program tells by its own size of
   // a pointer.
-  const bool is64 = sizeof(void*) == 8 || bit64;
-  power_shell.Enabled = is64;
+  const bool is64 = sizeof(void*) == 8 || TForm1::bit64;
+  TForm1::power_shell.Enabled = is64;
   if (!is64) {
-    power_shell.ItemIndex = 0;
-    power_shell.Text = power_shell.Items.empty() ? "" : power_shell.Items[0];
+    TForm1::power_shell.ItemIndex = 0;
+    TForm1::power_shell.Text = TForm1::power_shell.Items.empty() ? "" : TForm1::power_shell.Items[0];
   }
   TForm13::PC64_32.Caption = is64 ? "64" : "32";
   return is64;
 }
 
 void NEi_set() {
-  if (platform::file_exists(path_of(e_NEi) + "\\NASTRAN.EXE")) return;
+  if (platform::file_exists(path_of(TForm1::e_NEi) + "\\NASTRAN.EXE")) return;
   for (const char* form : {"NEiNastran Engine V", "NEi Nastran Engine V"}) {
     for (const std::string& base : {path_program_files_x86 + "\\", path_program_files + "\\", root()}) {
       if (!platform::dir_exists(base)) continue;
@@ -281,8 +280,8 @@ void NEi_set() {
         const std::string folder = base + form + std::to_string(v);
         const std::string exe = folder + "\\NASTRAN.EXE";
         if (platform::file_exists(exe) && trusted_install(exe)) {
-          set_path(e_NEi, folder);
-          c_NEi.Text = "Other";
+          set_path(TForm1::e_NEi, folder);
+          TForm1::c_NEi.Text = "Other";
           run_solver_choice[1] = 90;
           return;
         }
@@ -292,8 +291,8 @@ void NEi_set() {
 }
 
 void Front_set() {
-  if (platform::file_exists(path_of(E_Front))) {
-    E_Front.Color = platform::rgb(225, 225, 255);
+  if (platform::file_exists(path_of(TForm1::E_Front))) {
+    TForm1::E_Front.Color = platform::rgb(225, 225, 255);
     return;
   }
   const std::string prog = program_folder();
@@ -302,14 +301,14 @@ void Front_set() {
     for (const char* name : {"fistr1_v44", "fistr1_v43", "fistr1_v42", "fistr1_v4", "fistr1"}) {
       const std::string file = std::string(name) + suffix + ".exe";
       if (platform::file_exists(prog + file) && trusted_install(prog + file)) {
-        set_path(E_Front, prog + file);
-        E_Front.Color = platform::rgb(255, 220, 220);
+        set_path(TForm1::E_Front, prog + file);
+        TForm1::E_Front.Color = platform::rgb(255, 220, 220);
         return;
       }
       if (old_layout) {
         const std::string sibling = prog.substr(0, prog.size() - 11) + "Kiv_Ver15G\\" + file;
         if (platform::file_exists(sibling) && trusted_install(sibling)) {
-          set_path(E_Front, sibling);
+          set_path(TForm1::E_Front, sibling);
           return;
         }
       }
@@ -323,8 +322,8 @@ bool mkl_pardiso_check(int kx) {
     return (p.find("win64_mkl\\") != std::string::npos || p.find("win64_pard\\") != std::string::npos) &&
            !starts_no(choice.Text);
   };
-  const bool main = pardiso(E_CAL, c_cal);
-  const bool second = pardiso(E_Spooles, C_Spooles);
+  const bool main = pardiso(TForm1::E_CAL, TForm1::c_cal);
+  const bool second = pardiso(TForm1::E_Spooles, TForm1::C_Spooles);
   if (kx == 1) return main;
   if (kx == 2) return second;
   return main || second;

@@ -63,10 +63,9 @@ void with_widget(const char* name, Change change) {
 }
 
 void hide_main_panels() {
-  using namespace TForm1;
-  for (platform::Widget* w : {static_cast<platform::Widget*>(&kyoyou_panel), static_cast<platform::Widget*>(&Iro_panel),
-                              static_cast<platform::Widget*>(&i_Panel), static_cast<platform::Widget*>(&ComboBox4),
-                              static_cast<platform::Widget*>(&elf_panel), static_cast<platform::Widget*>(&KI_panel_1)})
+  for (platform::Widget* w : {static_cast<platform::Widget*>(&TForm1::kyoyou_panel), static_cast<platform::Widget*>(&TForm1::Iro_panel),
+                              static_cast<platform::Widget*>(&TForm1::i_Panel), static_cast<platform::Widget*>(&TForm1::ComboBox4),
+                              static_cast<platform::Widget*>(&TForm1::elf_panel), static_cast<platform::Widget*>(&TForm1::KI_panel_1)})
     w->Hide();
 }
 
@@ -174,28 +173,26 @@ void FormCreate() {
 namespace rv::TForm18 {
 
 void menu_ok(bool okk) {
-  using namespace TForm1;
-  BitBtn1.Enabled = okk;
-  BitBtn2.Enabled = okk;
-  for (platform::Widget* w : {&Read, &Dread, &y_solve, &read_nisa_nas, &Output, &hyouji_k, &Version_info})
+  TForm1::BitBtn1.Enabled = okk;
+  TForm1::BitBtn2.Enabled = okk;
+  for (platform::Widget* w : {&TForm1::Read, &TForm1::Dread, &TForm1::y_solve, &TForm1::read_nisa_nas, &TForm1::Output, &TForm1::hyouji_k, &TForm1::Version_info})
     w->Visible = okk;
   if (okk)
-    File1.Caption = ui_english ? "File  " : "データ入力　　";
+    TForm1::File1.Caption = ui_english ? "File  " : "データ入力　　";
   else
-    File1.Caption = ui_english ? "Finish RodarUvur" : "RODARUVUR 終了";
+    TForm1::File1.Caption = ui_english ? "Finish RodarUvur" : "RODARUVUR 終了";
 }
 
 void start_macro(bool first) {
-  using namespace TForm1;
   TForm2::Form.Hide();
-  caption_set();
+  TForm1::caption_set();
   if (first) kidou_kenti();
   if (ui_task_state == 0) {
     if (!TForm1::Form.closed()) TForm1::Form.Close();
     return;
   }
-  Execute_Batch_top();
-  if (first) Readfile_F2();
+  TForm1::Execute_Batch_top();
+  if (first) TForm1::Readfile_F2();
   {
     // The probes for installed solvers look at the disk only.
     const platform::FolderListingScope probes;
@@ -209,8 +206,8 @@ void start_macro(bool first) {
   TForm4::hikisuu_check();
   TForm1::Form.Show();
   if (waits_for_scale_choice()) {
-    elf_panel.Color = Iro_panel.Color;
-    i_Panel.Color = Iro_panel.Color;
+    TForm1::elf_panel.Color = TForm1::Iro_panel.Color;
+    TForm1::i_Panel.Color = TForm1::Iro_panel.Color;
     menu_ok(false);
     return;
   }
@@ -218,31 +215,31 @@ void start_macro(bool first) {
   // A start that does not wait for the choice (the command-line mode, a start without a
   // desktop) takes the preset the start-up file selects (its start mode line) as it is.
   if (offers_scale_choice()) TForm18::start_set_A();
-  Set_array();
-  caption_set();
+  TForm1::Set_array();
+  TForm1::caption_set();
   // The script window's command list speaks the interface language from the start.
   if (ui_english) TForm2::Combo_replace();
-  y_solve.Visible = Dread.Visible;
+  TForm1::y_solve.Visible = TForm1::Dread.Visible;
   if (ui_stop) {
-    Macro_Panel.Hide();
-    Panel26.Hide();
+    TForm1::Macro_Panel.Hide();
+    TForm1::Panel26.Hide();
     menu_ok(false);
     hide_main_panels();
     return;
   }
-  Macro_Panel.Show();
-  Capa_set_panel.Hide();
+  TForm1::Macro_Panel.Show();
+  TForm1::Capa_set_panel.Hide();
   ui_edition_hx = ui_edition_hx_startup;
   hx::show_edition_menus();
-  kidou_jikkou();
-  for (platform::Widget* w : {static_cast<platform::Widget*>(&i_Panel), static_cast<platform::Widget*>(&elf_panel),
-                              static_cast<platform::Widget*>(&Iro_panel), static_cast<platform::Widget*>(&kyoyou_panel)})
+  TForm1::kidou_jikkou();
+  for (platform::Widget* w : {static_cast<platform::Widget*>(&TForm1::i_Panel), static_cast<platform::Widget*>(&TForm1::elf_panel),
+                              static_cast<platform::Widget*>(&TForm1::Iro_panel), static_cast<platform::Widget*>(&TForm1::kyoyou_panel)})
     w->Show();
   TForm4::Panel_56_set();
-  if (macro_h.Checked) TForm2::Form.Show();
+  if (TForm1::macro_h.Checked) TForm2::Form.Show();
   TForm13::Panel16.Show();
   TForm13::Panel4.Show();
-  Version_information_Start.Hide();
+  TForm1::Version_information_Start.Hide();
 }
 
 }  // namespace rv::TForm18

@@ -121,25 +121,24 @@ void wire_axis_display() {
 namespace rv::TForm3 {
 
 void zahyou_set(int j) {
-  using namespace TForm1;
   int mode = std::abs(j);
   if (mode < 1 || mode > 3) return;
-  h_zahyou_1.Checked = h_zahyou_2.Checked = h_zahyou_3.Checked = false;
+  TForm1::h_zahyou_1.Checked = TForm1::h_zahyou_2.Checked = TForm1::h_zahyou_3.Checked = false;
   if (mode == 3 && scr_csys_count < 1) mode = 2;
-  (mode == 1 ? h_zahyou_1 : mode == 2 ? h_zahyou_2 : h_zahyou_3).Checked = true;
-  j_onof(true);
+  (mode == 1 ? TForm1::h_zahyou_1 : mode == 2 ? TForm1::h_zahyou_2 : TForm1::h_zahyou_3).Checked = true;
+  TForm1::j_onof(true);
   scr_csys.kind = mode == 3 ? 11 : 0;
-  j_panel.Color = mode == 3 ? platform::clBlue : KI_panel_1.Color;
-  zahyou_marc();
-  show_something_and_redraw();
+  TForm1::j_panel.Color = mode == 3 ? platform::clBlue : TForm1::KI_panel_1.Color;
+  TForm1::zahyou_marc();
+  TForm1::show_something_and_redraw();
   if (mode == 3) {
     scr_csys.kind = 11;
-    j_panel.Color = platform::clBlue;
+    TForm1::j_panel.Color = platform::clBlue;
     const std::int32_t n = std::clamp(std::max(view_csys_first, view_csys_last), 1, kCsysRows);
     scr_csys = scr_csys_table[static_cast<std::size_t>(n)];
-    edit36.Caption = std::to_string(view_csys_first) + "-" + std::to_string(view_csys_last);
+    TForm1::edit36.Caption = std::to_string(view_csys_first) + "-" + std::to_string(view_csys_last);
   }
-  kyoyou_panel.Color = j_panel.Color;
+  TForm1::kyoyou_panel.Color = TForm1::j_panel.Color;
 }
 
 }  // namespace rv::TForm3

@@ -444,13 +444,12 @@ void wire_colour_dialog() {
 namespace rv {
 
 void reset_colour_dialog() {
-  using namespace TForm3;
-  solid_only = shell_only = false;
-  g_selected = 1;
-  g_base = {};
-  g_capture_armed = true;
-  g_writing = 0;
-  g_page_at_show = 1;
+  TForm3::solid_only = TForm3::shell_only = false;
+  TForm3::g_selected = 1;
+  TForm3::g_base = {};
+  TForm3::g_capture_armed = true;
+  TForm3::g_writing = 0;
+  TForm3::g_page_at_show = 1;
 }
 
 }  // namespace rv

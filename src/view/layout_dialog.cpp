@@ -237,47 +237,46 @@ void wire_layout_dialog() {
 
 namespace rv::TForm4 {
 
-using namespace TForm1;
 using platform::Widget;
 using Widgets = std::initializer_list<Widget*>;
 
 void button_panel_set() {
   const platform::TColor grey = platform::rgb(150, 150, 150);
-  Edit20.Font.Color = grey;
-  for (Widget* w : Widgets{&View_touroku_win, &j_onof_p}) {
+  TForm1::Edit20.Font.Color = grey;
+  for (Widget* w : Widgets{&TForm1::View_touroku_win, &TForm1::j_onof_p}) {
     w->Enabled = false;
     w->Font.Color = platform::rgb(128, 128, 128);
   }
-  for (Widget* w : Widgets{&Front_Adv_Keikoku, &Location_Teikei}) {
+  for (Widget* w : Widgets{&TForm1::Front_Adv_Keikoku, &TForm1::Location_Teikei}) {
     w->Enabled = true;
     w->Font.Color = platform::clBlack;
   }
   // The main window by name: from this namespace a bare Form could mean the strip window.
-  TForm1::Form.Height = std::max<int>(TForm1::Form.Height, bottom(Set_Whole_Style) + 150);
-  Set_Whole_Style.Left = a_panel.Visible ? Batch_Panel.Left + a_panel.Width + 6 : 60;
-  Set_Whole_Style.Top = std::max(Batch_Panel.Top - Set_Whole_Style.Height - 30, 60);
-  for (Widget* w : Widgets{&Edit21, &Edit24, &Edit26, &Edit37, &Edit38, &Edit39, &Edit40, &Edit41, &Edit42})
-    w->Font.Color = Edit20.Font.Color;
-  for (Widget* w : Widgets{&Panel41, &Panel42, &Panel43, &Panel87, &Panel60, &teikei_setp, &Panel62, &Panel63, &Panel64,
-                    &Panel65, &Panel66, &Panel67, &Panel68, &Panel27, &Panel31, &Panel34}) {
+  TForm1::Form.Height = std::max<int>(TForm1::Form.Height, bottom(TForm1::Set_Whole_Style) + 150);
+  TForm1::Set_Whole_Style.Left = TForm1::a_panel.Visible ? TForm1::Batch_Panel.Left + TForm1::a_panel.Width + 6 : 60;
+  TForm1::Set_Whole_Style.Top = std::max(TForm1::Batch_Panel.Top - TForm1::Set_Whole_Style.Height - 30, 60);
+  for (Widget* w : Widgets{&TForm1::Edit21, &TForm1::Edit24, &TForm1::Edit26, &TForm1::Edit37, &TForm1::Edit38, &TForm1::Edit39, &TForm1::Edit40, &TForm1::Edit41, &TForm1::Edit42})
+    w->Font.Color = TForm1::Edit20.Font.Color;
+  for (Widget* w : Widgets{&TForm1::Panel41, &TForm1::Panel42, &TForm1::Panel43, &TForm1::Panel87, &TForm1::Panel60, &TForm1::teikei_setp, &TForm1::Panel62, &TForm1::Panel63, &TForm1::Panel64,
+                    &TForm1::Panel65, &TForm1::Panel66, &TForm1::Panel67, &TForm1::Panel68, &TForm1::Panel27, &TForm1::Panel31, &TForm1::Panel34}) {
     w->Color = platform::clBtnFace;
-    w->Font.Color = Edit20.Font.Color;
+    w->Font.Color = TForm1::Edit20.Font.Color;
   }
-  const int need = right(Set_Whole_Style) + 20;
-  if (client_width() < need) TForm1::Form.Width = TForm1::Form.Width + need - client_width();
-  Set_Whole_Style.Show();
+  const int need = right(TForm1::Set_Whole_Style) + 20;
+  if (TForm1::client_width() < need) TForm1::Form.Width = TForm1::Form.Width + need - TForm1::client_width();
+  TForm1::Set_Whole_Style.Show();
 }
 
 void Size_panel_set() {
-  Location_Teikei.Enabled = true;
-  View_touroku_win.Font.Color = Location_Teikei.Font.Color = platform::rgb(50, 50, 50);
-  Front_Adv_Keikoku.Enabled = true;
-  Front_Adv_Keikoku.Font.Color = platform::clBlack;
-  for (Widget* w : Widgets{&Edit20, &Edit21, &Edit24, &Edit26, &Edit37, &Edit38, &Edit39, &Edit40, &Edit41, &Edit42})
+  TForm1::Location_Teikei.Enabled = true;
+  TForm1::View_touroku_win.Font.Color = TForm1::Location_Teikei.Font.Color = platform::rgb(50, 50, 50);
+  TForm1::Front_Adv_Keikoku.Enabled = true;
+  TForm1::Front_Adv_Keikoku.Font.Color = platform::clBlack;
+  for (Widget* w : Widgets{&TForm1::Edit20, &TForm1::Edit21, &TForm1::Edit24, &TForm1::Edit26, &TForm1::Edit37, &TForm1::Edit38, &TForm1::Edit39, &TForm1::Edit40, &TForm1::Edit41, &TForm1::Edit42})
     w->Font.Color = platform::clBlack;
   // The label rows take the theme's dark button-panel colour with white text.
-  for (Widget* w : Widgets{&Panel41, &Panel42, &Panel43, &Panel87, &Panel27, &Panel31, &Panel34, &Panel60, &teikei_setp,
-                    &Panel62, &Panel_koumoku, &Panel63, &Panel64, &Panel65, &Panel66, &Panel67, &Panel68, &panel_hikaku}) {
+  for (Widget* w : Widgets{&TForm1::Panel41, &TForm1::Panel42, &TForm1::Panel43, &TForm1::Panel87, &TForm1::Panel27, &TForm1::Panel31, &TForm1::Panel34, &TForm1::Panel60, &TForm1::teikei_setp,
+                    &TForm1::Panel62, &TForm1::Panel_koumoku, &TForm1::Panel63, &TForm1::Panel64, &TForm1::Panel65, &TForm1::Panel66, &TForm1::Panel67, &TForm1::Panel68, &TForm1::panel_hikaku}) {
     w->Color = colour_item(12);
     w->Font.Color = platform::clWhite;
   }

@@ -37,16 +37,15 @@ int j_edit_target = 0;
 std::array<platform::TColor, 3> selected_color = kStartColours;
 
 void edit_box_set_to(int j) {
-  using namespace TForm1;
   if (j >= 1 && j <= kStripColumns) {
     const StripColumn column = strip_column(j);
-    column.lower.Text = column.value_min.Text = Edit_min_D.Text;
-    column.upper.Text = column.value_max.Text = edit_max_d.Text;
-    if (Edit_mid_d.Visible) column.step.Text = Edit_mid_d.Text;
+    column.lower.Text = column.value_min.Text = TForm1::Edit_min_D.Text;
+    column.upper.Text = column.value_max.Text = TForm1::edit_max_d.Text;
+    if (TForm1::Edit_mid_d.Visible) column.step.Text = TForm1::Edit_mid_d.Text;
   }
-  f4_edit_set.Font.Color = platform::clWhite;
-  f4_edit_set.BevelOuter = platform::Bevel::Lowered;
-  f4_edit_set.Color = platform::rgb(0, 0, 55);
+  TForm1::f4_edit_set.Font.Color = platform::clWhite;
+  TForm1::f4_edit_set.BevelOuter = platform::Bevel::Lowered;
+  TForm1::f4_edit_set.Color = platform::rgb(0, 0, 55);
 }
 
 }  // namespace rv::TForm4

@@ -64,6 +64,22 @@ class SelectionListTest : public SelectionTest {
   platform::FakeClock clock_;
 };
 
+TEST_F(SelectionListTest, OpeningColoursTheListWindowsButtonsAndLeavesTheMainWindowAsItWas) {
+  const platform::TColor main_form = TForm1::Form.Color, main_panels[] = {TForm1::Panel10.Color, TForm1::Panel13.Color,
+                                                                         TForm1::Panel26.Color};
+  TForm4::Form.Color = platform::rgb(230, 240, 250);
+  open_on_model();
+  EXPECT_EQ(TForm6::Form.Color, platform::rgb(230, 240, 250)) << "the list window takes the strip's colour";
+  EXPECT_EQ(TForm6::Panel13.Color, platform::rgb(200, 230, 255));
+  EXPECT_EQ(TForm6::pnode.Color, platform::rgb(200, 230, 255));
+  EXPECT_EQ(TForm6::Panel26.Color, platform::rgb(200, 255, 200));
+  EXPECT_EQ(TForm6::teisi.Color, platform::rgb(255, 200, 200));
+  EXPECT_EQ(TForm1::Form.Color, main_form);
+  EXPECT_EQ(TForm1::Panel10.Color, main_panels[0]);
+  EXPECT_EQ(TForm1::Panel13.Color, main_panels[1]);
+  EXPECT_EQ(TForm1::Panel26.Color, main_panels[2]);
+}
+
 TEST_F(SelectionListTest, ListsFollowOrderLimitAndSeparator) {
   open_on_model();
   EXPECT_EQ(Edit_n.Text, "6");
