@@ -63,7 +63,7 @@ bool ask(const std::string& english, const std::string& japanese) {
                                platform::MsgButtons::YesNo) == platform::MsgResult::Yes;
 }
 
-void status(const std::string& cp932) {
+void save_status(const std::string& cp932) {
   if (!TForm1::StatusBar3.Panels.empty()) TForm1::StatusBar3.Panels[0].Text = platform::cp932_to_utf8(cp932);
 }
 
@@ -79,7 +79,7 @@ void report_not_written(const std::string& why) {
   save_failure = why;
   const std::string english = "The decks were not written (" + why + "). The files already there are unchanged.";
   const std::string japanese = J("デッキは書き込まれませんでした（") + why + J("）。既存のファイルはそのままです。");
-  status(text_of(english, japanese));
+  save_status(text_of(english, japanese));
   show(english, japanese);
 }
 
@@ -280,7 +280,7 @@ bool TForm1::hozon() {
   }
   save_failure.clear();
   reset_replay_counters();
-  status(J("  カード処理保存なし(高速)"));
+  save_status(J("  カード処理保存なし(高速)"));
   const bool with_extras = !Read.Checked;
   const bool combo_visible = para_combo.Visible;
   para_combo.Visible = false;
@@ -309,9 +309,9 @@ bool TForm1::hozon() {
   for (int f = 1; f <= out_file_count; ++f) write_extras(f, with_extras);
   if (out_text_file.written().empty()) {
     save_failure = text_of("the output list holds no lines for a deck", J("デッキに書く行がありません"));
-    status(save_failure);
+    save_status(save_failure);
   } else {
-    status(J("データを、  ") + replay_last_name + J(" に、書き込みました。"));
+    save_status(J("データを、  ") + replay_last_name + J(" に、書き込みました。"));
   }
   write_frontistr_controls();
   return true;

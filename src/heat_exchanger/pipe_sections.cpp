@@ -53,7 +53,7 @@ int position_of_angle(int s) {
   return found;
 }
 
-bool refuse(int i, const std::string& text) {
+bool refuse_section(int i, const std::string& text) {
   TForm2::Write_Message(i, text);
   return false;
 }
@@ -132,7 +132,7 @@ void TForm4::set_pipe(int i) {
   const double cz = keep_z ? 0 : TForm2::Buf_To_Float(i, scr_field[9]);
   if (k == 0) k = cy >= 10 ? 2 : 1;
   if (std::abs(k) != 1 && std::abs(k) != 2) {
-    refuse(i, J("エラー　1か２を設定します　下段が１　上段は２"));
+    refuse_section(i, J("エラー　1か２を設定します　下段が１　上段は２"));
     return;
   }
   double a = 0, b = 0;
@@ -160,14 +160,14 @@ void TForm4::set_pipe(int i) {
     c = static_cast<int>(std::nearbyint(std::abs(static_cast<double>(e) - s) / 22.5)) + 1;
     p = position_of_angle(s);
     if (p == 0) {
-      refuse(i, J("エラー　開始角度が節点位置（11.25度＋22.5度の倍数）の±5.5度以内にありません　角度=") + std::to_string(s));
+      refuse_section(i, J("エラー　開始角度が節点位置（11.25度＋22.5度の倍数）の±5.5度以内にありません　角度=") + std::to_string(s));
       return;
     }
     q = e >= s ? p - c : p + c;
   }
   const int last = q >= p ? p + (c - 1) : p - (c - 1);
   if (std::min(p, last) < -31 || std::max(p, last) > 48) {
-    refuse(i, J("エラー　節点位置の範囲が広すぎます（-31～48）　") + std::to_string(p) + "-" + std::to_string(last));
+    refuse_section(i, J("エラー　節点位置の範囲が広すぎます（-31～48）　") + std::to_string(p) + "-" + std::to_string(last));
     return;
   }
   const std::int32_t l0 = TForm2::Buf_to_Int(i, scr_field[4]);
@@ -175,7 +175,7 @@ void TForm4::set_pipe(int i) {
   const std::int32_t d = TForm2::Buf_to_Int(i, scr_field[6]);
   if (mesh::run_stopped()) return;
   if (l0 <= 0) {
-    refuse(i, J("エラー　kp　k1～k2　常に増分１を設定します nst=") + std::to_string(l0) + radii);
+    refuse_section(i, J("エラー　kp　k1～k2　常に増分１を設定します nst=") + std::to_string(l0) + radii);
     return;
   }
   // Every number in range and room for the new nodes before anything is written.
@@ -220,7 +220,7 @@ void TForm4::set_pipe_shusei(int i) {
   const double fallback = TForm2::Buf_To_Float(i, scr_field[8]), dr = TForm2::Buf_To_Float(i, scr_field[9]);
   if (mesh::run_stopped()) return;
   if (d == 0) {
-    refuse(i, J("エラー　節点番号の増分が0です"));
+    refuse_section(i, J("エラー　節点番号の増分が0です"));
     return;
   }
   const int c = static_cast<int>(std::nearbyint(std::abs(static_cast<double>(l2 - l1) / d))) + 1;

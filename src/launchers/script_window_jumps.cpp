@@ -23,7 +23,7 @@ namespace rv::TForm1 {
 namespace {
 
 // The whole number a field shows; 0 for anything else.
-int field_number(const std::string& text) {
+int jump_field_number(const std::string& text) {
   if (text.empty() || text.size() > 9) return 0;
   const bool negative = text[0] == '-';
   const auto digits = text.begin() + (negative ? 1 : 0);
@@ -42,7 +42,7 @@ void go_to_error_line() {
 }  // namespace
 
 void Macro_hClick() {
-  const int target = TForm2::Form.Visible ? field_number(TForm2::Edit_Num.Text) : 1;
+  const int target = TForm2::Form.Visible ? jump_field_number(TForm2::Edit_Num.Text) : 1;
   const platform::ScreenSize screen = platform::screen_size();
   TForm2::Form.Top = std::min(TForm2::Form.Top, screen.Height - 200);
   TForm2::Form.Left = std::min(TForm2::Form.Left, screen.Width - 200);

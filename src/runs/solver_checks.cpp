@@ -131,7 +131,7 @@ class CheckScope {
   CheckScope& operator=(const CheckScope&) = delete;
 };
 
-void press(platform::Widget& button) { button.BevelOuter = platform::Bevel::Lowered; }
+void press_check(platform::Widget& button) { button.BevelOuter = platform::Bevel::Lowered; }
 
 void reset_work_panel() {
   runs::set_text(Edit23, J("未使用"));
@@ -183,7 +183,7 @@ void calculix_check(int jj) {
   const bool executable = accepted(text(field), &problem).has_value();
   const bool passed = present && executable;
   if (passed) {
-    press(jj == 1 ? static_cast<platform::Widget&>(p_cal) : P_spooles);
+    press_check(jj == 1 ? static_cast<platform::Widget&>(p_cal) : P_spooles);
     reset_work_panel();
     v = reported_version(jj, v);
     const bool risky = (v >= 2.1 && v <= 2.25) || v >= 210;
@@ -306,7 +306,7 @@ void P_NEiClick() {
   if (const auto program = accepted(exe, &problem)) {
     start_for_check(*program);
     platform::ProcessMessages();
-    press(P_NEi);
+    press_check(P_NEi);
     tell(J("OKです ") + note + J("  VSS設定用ファイル=") + name);
   } else {
     const bool exists = platform::file_exists(exe);
@@ -318,7 +318,7 @@ void P_NEiClick() {
 void P_NisClick() {
   CheckScope scope(Rsol_Nis);
   if (C_NIS.Text.rfind("バッチ", 0) == 0) {
-    press(P_Nis);
+    press_check(P_Nis);
     path_batch_make = TForm4::Define_Batch_Make_file(0);
     runs::set_text(E_Nis, batch_notice());
   } else {
@@ -341,7 +341,7 @@ void P_ABAQClick() {
   if (C_ABAQ.Text.rfind("バッチ", 0) == 0) {
     path_batch_make = TForm4::Define_Batch_Make_file(0);
   } else {
-    press(P_ABAQ);
+    press_check(P_ABAQ);
     reset_work_panel();
   }
 }
@@ -351,7 +351,7 @@ void P_spoolesClick() { calculix_check(2); }
 
 void p_frontClick() {
   CheckScope scope(Rsol_Front);
-  press(p_front);
+  press_check(p_front);
   const auto program = TForm4::front_exe_check() ? accepted(text(E_Front)) : std::nullopt;
   if (program) {
     start_for_check(*program);
@@ -365,7 +365,7 @@ void p_frontClick() {
 void P_ELFClick() {
   CheckScope scope(rsol_elf);
   if (TForm4::elf_exe_check()) {
-    press(P_ELF);
+    press_check(P_ELF);
     runs::show_message("OK.  After the calculation  Number of CPU Core can be checked using " + path_work + "Ktemp.MAO",
                        J("OKです。　利用コア数は、") + path_work + J("Ktemp.MAO(RodarUvur終了で消去) にて確認可能"));
     return;
@@ -380,7 +380,7 @@ void P_blueClick() {
   // An OpenFOAM installation of this system (its etc\bashrc) passes as well as a blueCFD one.
   const bool openfoam = platform::file_exists(folder + "\\etc\\bashrc");
   if ((runs::contains_ci(folder, "bluecfd") || openfoam) && platform::dir_exists(folder)) {
-    press(P_blue);
+    press_check(P_blue);
     tell(J("OKです"));
     return;
   }

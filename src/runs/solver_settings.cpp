@@ -144,7 +144,7 @@ void keep_typed_paths() {
   if (is_other(C_ABAQ.Text)) run_solver_other_path[5] = platform::utf8_to_cp932(E_ABAQ.Text);
 }
 
-void show_pressed(Widget& button) {
+void show_setting_pressed(Widget& button) {
   a_panel.Color = rgb(200, 200, 255);
   button.BevelOuter = platform::Bevel::Lowered;
   button.Font.Color = platform::clWhite;
@@ -323,7 +323,7 @@ void y_solveClick() {
 
 void sol_Set_panelClick() {
   keep_typed_paths();
-  show_pressed(sol_Set_panel);
+  show_setting_pressed(sol_Set_panel);
   solve_set();
   Wsetfile_F2();
   show_manual_end();
@@ -336,7 +336,7 @@ void sol_Set_panelClick() {
 
 void sol_close_panelClick() {
   sol_close_panel.Color = sol_Set_panel.Color;
-  show_pressed(sol_close_panel);
+  show_setting_pressed(sol_close_panel);
   keep_typed_paths();
   show_manual_end();
   BitBtn_KHYOUJI_1.Show();

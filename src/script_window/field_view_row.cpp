@@ -21,7 +21,7 @@ constexpr int kRowGap = 13;        // after fields 1 to 9
 constexpr int kRowGapTenth = 18;   // after field 10
 constexpr int kMarkedGap = 10;  // a gap this wide gets a group mark
 
-std::array<platform::Edit*, 13> fields() {
+std::array<platform::Edit*, 13> row_fields() {
   return {&ec0, &ec1, &ec2, &ec3, &ec4, &ec5, &ec6, &ec7, &ec8, &ec9, &ec10, &ec11, &ec12};
 }
 
@@ -47,7 +47,7 @@ void place_group_marks() {
     m->Hide();
     m->Top = ec0.Top;
   }
-  const auto f = fields();
+  const auto f = row_fields();
   int used = 0;
   for (int k = 1; k <= 10 && used < 4; ++k) {
     if (input_row_gap[k] < kMarkedGap) continue;
@@ -76,7 +76,7 @@ void text_resize(int) {
     base = right(list) - memo_macro.Left;
   }
   const int width = static_cast<int>(std::nearbyint((base - sum - 23) / 12.0));
-  const auto f = fields();
+  const auto f = row_fields();
   for (int k = 0; k <= 11; ++k) {
     f[k]->Width = width;
     f[k]->Top = ec0.Top;
@@ -99,7 +99,7 @@ void edit_sita_set(int j) {
     const std::string& word = scr_field[0] == words::J("要素属性番号") ? words::J("属性") : scr_field[0];
     Guido("*" + word.substr(0, std::min<std::size_t>(2, word.size())));
   }
-  const auto f = fields();
+  const auto f = row_fields();
   for (int k = 0; k <= 12; ++k) f[k]->Text = platform::cp932_to_utf8(scr_field[k]);
   text_resize(0);
 }

@@ -26,7 +26,7 @@ constexpr TColor kHitBack = platform::rgb(255, 210, 210);
 std::int32_t i_search = 0;  // search presses in a row that left the line box unchanged
 
 bool begins(const std::string& s, const std::string& lit) { return s.compare(0, lit.size(), lit) == 0; }
-bool ends(const std::string& s, const std::string& lit) {
+bool search_ends(const std::string& s, const std::string& lit) {
   return s.size() >= lit.size() && s.compare(s.size() - lit.size(), lit.size(), lit) == 0;
 }
 bool contains(const std::string& s, const std::string& lit) { return s.find(lit) != std::string::npos; }
@@ -274,7 +274,7 @@ void tikan_visible() {
   const std::string replacement = platform::utf8_to_cp932(Edit_Tikan.Text);
   const std::string word = search_word();
   const std::string placeholder = platform::sjis("置換");
-  if (replacement.empty() || begins(replacement, placeholder) || ends(replacement, placeholder)) return;
+  if (replacement.empty() || begins(replacement, placeholder) || search_ends(replacement, placeholder)) return;
   if (word == "検索" || search_char_count(word) < 2) return;
   Replace_b.Show();
 }

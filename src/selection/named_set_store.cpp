@@ -75,7 +75,7 @@ void store_all(int i) {
 }
 
 // Step 2: "frame" makes or removes the frame box of the selection.
-void store_frame(int i, int kind) {
+void store_set_frame(int i, int kind) {
   const std::string c3 = mesh::cell_lower(3);
   if (c3 == "cancel" || c3 == "cansel" || c3 == "-2") {
     say(i, "Main Frame is canceled", J("全要素の描画フレームは作成しません"));
@@ -212,7 +212,7 @@ void TForm4::Set_NEset_to(int i, int kind) {
     return;
   }
   if (c2 == "frame") {
-    store_frame(i, kind);
+    store_set_frame(i, kind);
     return;
   }
   if (scr_field[2].empty()) say(i, "Error Please define Name", J("エラー　名称を指定して下さい"));

@@ -31,7 +31,7 @@ double distance(const Point& a, const Point& b) {
 }
 
 // Slot of node number `label`, 0 when it has no node.
-std::int32_t slot_of(std::int64_t label) {
+std::int32_t path_slot_of(std::int64_t label) {
   if (label < 1 || label >= cap_node_label) return 0;
   return mesh::node_slot(label);
 }
@@ -96,7 +96,7 @@ bool line_ends(int i, std::int32_t k1, std::int32_t k2, LineGeometry& g) {
     say(i, "ERROR ERROR Wrong Node Number", J("エラー　節点番号が不適切です"));
     return false;
   }
-  const std::int32_t s1 = slot_of(k1), s2 = slot_of(k2);
+  const std::int32_t s1 = path_slot_of(k1), s2 = path_slot_of(k2);
   if (!s1 || !s2) {
     std::string missing;
     if (!s1) missing += num(k1) + " ";
@@ -120,13 +120,13 @@ std::int32_t TForm3::set_nsel_nkyori(int i) {
   const std::int64_t j = std::llabs(static_cast<std::int64_t>(s));
   const bool down = scr_field[6].empty() ? b < j : TForm2::Buf_to_Int(i, scr_field[6]) < 0;
   mesh::ensure_node_index();
-  const std::int32_t start = slot_of(j);
+  const std::int32_t start = path_slot_of(j);
   double u = 0;
   std::int64_t found = 0;
   const std::int64_t last = down ? b + 1 : b - 1;
   for (std::int64_t k = j; down ? k >= last : k <= last; k += down ? -1 : 1) {
     const std::int64_t far = down ? k - 1 : k + 1;
-    const std::int32_t sn = slot_of(k), sf = slot_of(far);
+    const std::int32_t sn = path_slot_of(k), sf = path_slot_of(far);
     double f = u;
     if (!sn || !sf) {
       // A gap in the numbers ends the walk: the error has stopped the run.
@@ -146,7 +146,7 @@ std::int32_t TForm3::set_nsel_nkyori(int i) {
   const std::string c1 = words::lower(scr_field[1]);
   if (found && (c1 == "nkyori" || c1 == "ndis")) {
     for (std::int32_t n = 1; n <= node_count; ++n) selection::set_node_selected(n, false);
-    selection::set_node_selected(slot_of(found), true);
+    selection::set_node_selected(path_slot_of(found), true);
   }
   return static_cast<std::int32_t>(straight ? -found : found);
 }

@@ -80,7 +80,7 @@ bool outer_repeats_allowed(int i, std::int64_t c2) {
   return false;
 }
 
-void select_all_nodes() {
+void select_all_range_nodes() {
   for (std::int32_t s = 1; s <= range_node_slots(); ++s) selection::set_node_selected(s, true);
 }
 
@@ -169,7 +169,7 @@ void TForm4::set_nselm_n(int i) {
                           sel_repeat_step, static_cast<std::int32_t>(c2), static_cast<std::int32_t>(d2)))
     return;
   sel_node_count = 0;
-  if (sel_mode == kSelOutside) select_all_nodes();
+  if (sel_mode == kSelOutside) select_all_range_nodes();
   const std::int64_t step = s == 0 ? 1 : std::llabs(s);
   const bool reversed = s <= -1 && L > U;
   const ValueIndex index = label_index(c * c2 > 1);
@@ -194,7 +194,7 @@ void TForm4::setten_zahyou_sel(int i, int kx, int iw, double add) {
     mesh::say(i, "ERRPR ERROR iregal use", J("エラー、球座標では利用できません"));
     return;
   }
-  if (sel_mode == kSelOutside) select_all_nodes();
+  if (sel_mode == kSelOutside) select_all_range_nodes();
   const double keep_min = sel_coord_min, keep_max = sel_coord_max;
   const bool either_order = !scr_field[5].empty() && TForm2::Buf_To_Float(i, scr_field[5]) == -1;
   ArrayBound from, to;
@@ -242,7 +242,7 @@ void TForm4::setten_zahyou_sel(int i, int kx, int iw, double add) {
 }
 
 void TForm4::set_nselm_v(int) {
-  if (sel_mode == kSelOutside) select_all_nodes();
+  if (sel_mode == kSelOutside) select_all_range_nodes();
   std::vector<std::uint8_t> marks(static_cast<std::size_t>(range_node_slots()) + 1, 0);
   for (std::int32_t s = 1; s <= range_node_slots(); ++s) marks[s] = node_flag.at(s, 4) == 0;
   combine_nodes(marks, sel_mode);

@@ -166,7 +166,7 @@ void strip_prepare(int m) {
   elf_to_edit(m);
 }
 
-void show_all(bool nodes, bool elems) {
+void show_all_nodes(bool nodes, bool elems) {
   if (nodes)
     for (std::int32_t s = 1; s <= node_count; ++s) node_flag.at(s, 1) = 1;
   if (elems)
@@ -239,7 +239,7 @@ void byouga_setten(int m) {
     sel_mode = kSelNew;
     sel_node_count = node_count;
     TForm1::sel_info(t.T);
-    show_all(true, false);
+    show_all_nodes(true, false);
     finish_node_press(m, r, press);
     return;
   }
@@ -262,7 +262,7 @@ void byouga_setten(int m) {
     finish_node_press(m, r, press);
     return;
   }
-  if (sel_mode == kSelNew || sel_mode == kSelOutside) show_all(true, true);
+  if (sel_mode == kSelNew || sel_mode == kSelOutside) show_all_nodes(true, true);
   if (words::begins(t.T, J("要素左")) || words::begins(t.T, J("要素右")) || words::begins(t.T, J("要素回")) ||
       words::begins(t.T, J("ソリッド左")) || words::begins(t.L, "rever")) {
     const bool left = words::begins(t.T, J("要素左")) || words::begins(t.T, J("ソリッド左")) || words::begins(t.L, "rever");
