@@ -161,7 +161,8 @@ bool place_separately(bool migi) {
 // The panel laid out wide (with the undo button) or narrow.
 void lay_out_panel(bool wide) {
   TForm1::naka.Visible = wide;
-  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&TForm1::migi, &TForm1::hida, &TForm1::Label5, &TForm1::Edit43, &TForm1::ComboBox10, &TForm1::CheckBox1})
+  for (platform::Widget* w : std::initializer_list<platform::Widget*>{
+           &TForm1::migi, &TForm1::hida, &TForm1::Label5, &TForm1::Edit43, &TForm1::ComboBox10, &TForm1::CheckBox1})
     w->Visible = wide;
   TForm1::Label_gyakunen.Hide();
   TForm1::Label_gyakunen.Top = wide ? 1 : 19;
@@ -218,7 +219,9 @@ void TForm2::torikomi(int i) {
       } else {
         TForm1::torikomi.Show();
         TForm1::torikomi.Enabled = true;
-        for (platform::Widget* w : std::initializer_list<platform::Widget*>{&TForm1::Label5, &TForm1::label27, &TForm1::Label_gyakunen}) w->Font.Color = platform::clBlack;
+        for (platform::Widget* w :
+             std::initializer_list<platform::Widget*>{&TForm1::Label5, &TForm1::label27, &TForm1::Label_gyakunen})
+          w->Font.Color = platform::clBlack;
         Write_Message(i, J(" 取込パネル表示　節点数=") + std::to_string(node_count) + J("  要素数= ") +
                              std::to_string(elem_count) + J("  フィン開始番号= ") + real(hx_title_v0) +
                              J(" フィン枚数とＢ節点の差=") + std::to_string(b));
@@ -246,8 +249,10 @@ void TForm2::torikomi(int i) {
 
 void reset_import_panel() {
   for (platform::Widget* w : std::initializer_list<platform::Widget*>{
-           &TForm1::torikomi, &TForm1::torikomi_panel, &TForm1::CheckBox1, &TForm1::Label5, &TForm1::Label_gyakunen, &TForm1::label27, &TForm1::ComboBox10, &TForm1::Edit43, &TForm1::migi, &TForm1::hida,
-           &TForm1::naka, &TForm1::torikomi_2, &TForm1::StringGrid2, &TForm1::fname_t, &TForm1::fname_genzai, &TForm1::fname_torikomi, &TForm1::Fname_FT, &TForm1::fin_FT2})
+           &TForm1::torikomi, &TForm1::torikomi_panel, &TForm1::CheckBox1, &TForm1::Label5, &TForm1::Label_gyakunen,
+           &TForm1::label27, &TForm1::ComboBox10, &TForm1::Edit43, &TForm1::migi, &TForm1::hida, &TForm1::naka,
+           &TForm1::torikomi_2, &TForm1::StringGrid2, &TForm1::fname_t, &TForm1::fname_genzai, &TForm1::fname_torikomi,
+           &TForm1::Fname_FT, &TForm1::fin_FT2})
     w->reset();
 }
 

@@ -66,7 +66,8 @@ void refresh_view() {
 struct Working {
   bool panel26, input_button;
   bool left;
-  explicit Working(bool hide_buttons) : panel26(TForm1::Panel26.Visible), input_button(TForm1::nyuryoku_but.Visible), left(hide_buttons) {
+  explicit Working(bool hide_buttons)
+      : panel26(TForm1::Panel26.Visible), input_button(TForm1::nyuryoku_but.Visible), left(hide_buttons) {
     TForm1::kinkyuu_panel_L1.Show();
     TForm1::Form.Enabled = false;
     TForm11::Form.Enabled = false;
@@ -123,7 +124,9 @@ int hx::placement() {
   return 0;
 }
 
-bool hx::panel_grey() { return TForm1::torikomi.Color == platform::clGray || TForm1::torikomi_panel.Color == platform::clGray; }
+bool hx::panel_grey() {
+  return TForm1::torikomi.Color == platform::clGray || TForm1::torikomi_panel.Color == platform::clGray;
+}
 
 bool hx::companion_not_calculated() { return TForm1::qb_time.Font.Color == platform::clGreen; }
 
@@ -215,7 +218,9 @@ void hx::show_info_table() {
   TForm1::Fname_FT.Left = right + TForm1::fname_t.Width + 2;
   TForm1::fin_FT2.Left = TForm1::Fname_FT.Left + TForm1::Fname_FT.Width + 2;
   TForm1::Fname_FT.Visible = TForm1::fin_FT2.Visible = TForm1::CheckBox1.Checked;
-  TForm1::torikomi_2.Width = std::max(TForm1::fname_genzai.Left + TForm1::fname_genzai.Width, TForm1::fin_FT2.Left + TForm1::fin_FT2.Width) + 4;
+  TForm1::torikomi_2.Width =
+      std::max(TForm1::fname_genzai.Left + TForm1::fname_genzai.Width, TForm1::fin_FT2.Left + TForm1::fin_FT2.Width) +
+      4;
 }
 
 void hx::wire_import_panel() {

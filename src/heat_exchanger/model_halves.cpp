@@ -229,7 +229,8 @@ bool fit_colours(bool fit) {
   TForm1::StringGrid2.Color = fit ? platform::rgb(255, 230, 230) : platform::rgb(230, 255, 255);
   TForm1::Fname_FT.Color = fit ? platform::rgb(255, 210, 210) : platform::rgb(210, 255, 255);
   TForm1::fin_FT2.Color = TForm1::Fname_FT.Color;
-  for (platform::Label* l : {&TForm1::fname_genzai, &TForm1::fname_torikomi, &TForm1::fname_t}) l->Color = TForm1::StringGrid2.Color;
+  for (platform::Label* l : {&TForm1::fname_genzai, &TForm1::fname_torikomi, &TForm1::fname_t})
+    l->Color = TForm1::StringGrid2.Color;
   return fit;
 }
 

@@ -160,14 +160,16 @@ void TForm4::set_pipe(int i) {
     c = static_cast<int>(std::nearbyint(std::abs(static_cast<double>(e) - s) / 22.5)) + 1;
     p = position_of_angle(s);
     if (p == 0) {
-      refuse_section(i, J("エラー　開始角度が節点位置（11.25度＋22.5度の倍数）の±5.5度以内にありません　角度=") + std::to_string(s));
+      refuse_section(i, J("エラー　開始角度が節点位置（11.25度＋22.5度の倍数）の±5.5度以内にありません　角度=") +
+                            std::to_string(s));
       return;
     }
     q = e >= s ? p - c : p + c;
   }
   const int last = q >= p ? p + (c - 1) : p - (c - 1);
   if (std::min(p, last) < -31 || std::max(p, last) > 48) {
-    refuse_section(i, J("エラー　節点位置の範囲が広すぎます（-31～48）　") + std::to_string(p) + "-" + std::to_string(last));
+    refuse_section(
+        i, J("エラー　節点位置の範囲が広すぎます（-31～48）　") + std::to_string(p) + "-" + std::to_string(last));
     return;
   }
   const std::int32_t l0 = TForm2::Buf_to_Int(i, scr_field[4]);

@@ -107,7 +107,8 @@ void AtlasReader::fill(std::size_t from) {
   for (std::size_t k = from; k < values_.size(); ++k) {
     const std::int32_t node = import::node_number(deck_text::parse_int(values_[k]));
     ++filled_;
-    if (filled_ <= kAtlasSlots) elem_conn.at(static_cast<std::size_t>(element_), static_cast<std::size_t>(filled_)) = node;
+    if (filled_ <= kAtlasSlots)
+      elem_conn.at(static_cast<std::size_t>(element_), static_cast<std::size_t>(filled_)) = node;
   }
 }
 

@@ -101,7 +101,8 @@ double deck_text::parse_real(std::string_view field) {
   field = trimmed(field);
   if (field.empty()) return 0.0;
   for (char c : field)
-    if (!is_ascii_digit(c) && c != '.' && c != '+' && c != '-' && c != 'e' && c != 'E') throw FieldError(std::string(field), false);
+    if (!is_ascii_digit(c) && c != '.' && c != '+' && c != '-' && c != 'e' && c != 'E')
+      throw FieldError(std::string(field), false);
   // "1.5-3" carries its exponent without the letter: put the letter in, in a local buffer.
   char text[72];
   std::string_view number = field;

@@ -309,7 +309,8 @@ bool MagReader::pass(bool first) {
       if (node_count > start_.nodes) break;
     } else if (u.substr(0, 3) == "MGR") {
       const bool second = u == "MGR2";
-      const std::int32_t n = import::node_number(deck_text::parse_int(elf_columns(line, 10, 16)) + (second ? shift_ : 0));
+      const std::int32_t n =
+          import::node_number(deck_text::parse_int(elf_columns(line, 10, 16)) + (second ? shift_ : 0));
       if (first) groups_.mark(n, second);
       if (start_.slot_of(n)) continue;
       std::array<double, 3> xyz{};

@@ -130,7 +130,8 @@ void TForm3::push_surface(int btyp) {
   }
   TForm5::face_no_set();
   const int j = TForm1::Combo_men.ItemIndex + 1;
-  if (btyp == 0 || TForm1::Combo_men.ItemIndex < 0 || j > face_set_count || words::begins(TForm1::combo_me.Text, "*")) return;
+  if (btyp == 0 || TForm1::Combo_men.ItemIndex < 0 || j > face_set_count || words::begins(TForm1::combo_me.Text, "*"))
+    return;
   if (btyp == 1) lower(TForm1::surface_blue, platform::clBlue);
   if (btyp == 2) lower(TForm1::surface_red, platform::clRed);
   for (std::size_t e = 1; e < elem_flag.rows(); ++e) elem_flag.at(e, 1) = 0;

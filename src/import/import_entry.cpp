@@ -111,7 +111,8 @@ int result_kind_of(const std::string& path) {
 void read_result_choice(const std::string& path, int kind) {
   res_kind = kind;
   const bool read = results::read_result_file(path);
-  if (read && kind == 25) import::entry_message("Reading Result has finished", J("■■　Elf 結果ファイルを読みました　■■"), true);
+  if (read && kind == 25)
+    import::entry_message("Reading Result has finished", J("■■　Elf 結果ファイルを読みました　■■"), true);
 }
 
 // Whether the chosen file is a deck this entry reads, asked before anything is cleared.
@@ -123,7 +124,8 @@ bool readable_kind(const std::string& path, const std::string& tag) {
     if (tag != ".inpc" && tag != ".inpa") return true;
     const double code = TForm2::Input_type(path);
     if (code == 30 || std::fabs(code - 40.1) <= 0.2 + 1e-9) return true;
-    import::entry_message("Input Data Type= " + general_real_text(code), "Input Data Type= " + general_real_text(code), true);
+    import::entry_message("Input Data Type= " + general_real_text(code), "Input Data Type= " + general_real_text(code),
+                          true);
     return false;
   }
   if (tag == ".**" || ext == ".vtk") return true;
@@ -134,7 +136,8 @@ bool readable_kind(const std::string& path, const std::string& tag) {
     return false;
   }
   // Readers of the other kinds come with their own menu items.
-  import::entry_message(file_name(path) + " : this kind of file cannot be read here", file_name(path) + J(" : この種類のファイルは読めません"));
+  import::entry_message(file_name(path) + " : this kind of file cannot be read here",
+                        file_name(path) + J(" : この種類のファイルは読めません"));
   return false;
 }
 
@@ -346,7 +349,7 @@ void TForm1::read_nisa_nas_rr(const std::string& kaku) {
   const std::string filter = import::import_filter(kaku);
   if (filter.empty()) {
     import::entry_message(kaku + J(" は不適切な拡張子です。ファイルを正しく指定してください。"),
-        kaku + J(" は不適切な拡張子です。ファイルを正しく指定してください。"));
+                          kaku + J(" は不適切な拡張子です。ファイルを正しく指定してください。"));
     close_entry();
     return;
   }

@@ -212,7 +212,8 @@ void MarcDeckReader::face_line(const std::string& line) {
     if (colon == std::string_view::npos) continue;
     const std::int64_t label = integer(t.substr(0, colon));
     const std::string_view face = trim_blanks(t.substr(colon + 1));
-    if (face.empty() || !is_ascii_digit(face.front())) throw LineError("A face is written element:face: '" + std::string(t) + "'");
+    if (face.empty() || !is_ascii_digit(face.front()))
+      throw LineError("A face is written element:face: '" + std::string(t) + "'");
     const std::int32_t e = deck_sets::elem_index(label);
     if (e == 0) continue;
     if (face_pos_ + 1 > deck_sets::face_entry_limit()) {

@@ -47,7 +47,8 @@ bool msh_readable(const std::string& path, const std::string& tag) {
       msh_class = 3;
       return true;
     }
-    import::entry_message(msh_class == 1 ? "Adventure  Format" : "FontISTR  Format", msh_class == 1 ? "Adventure  Format" : "FontISTR  Format");
+    import::entry_message(msh_class == 1 ? "Adventure  Format" : "FontISTR  Format",
+                          msh_class == 1 ? "Adventure  Format" : "FontISTR  Format");
   }
   if (msh_class == 0) {
     import::entry_message(J("不適切な ファイル　です"), J("不適切な ファイル　です"), true);
@@ -107,7 +108,8 @@ bool import::read_mesh_and_draw(const std::string& data) {
   }
   TForm1::E_CAL.Font.Color = platform::clBlack;
   show_read_model();
-  if (ext == ".meg") import::entry_message("Reading Input File has finished", J("■■　Elf Meg ファイルを読みました　■■"), true);
+  if (ext == ".meg")
+    import::entry_message("Reading Input File has finished", J("■■　Elf Meg ファイルを読みました　■■"), true);
   return true;
 }
 

@@ -71,7 +71,8 @@ class MeshFile {
   // The next list line, trimmed; a missing line refuses the file.
   std::string_view next() {
     std::string_view line;
-    if (!in_.next(line)) throw PolyMeshRefusal{"The file ends early: " + place(), sjis("ファイルが途中で終わっています: ") + place()};
+    if (!in_.next(line))
+      throw PolyMeshRefusal{"The file ends early: " + place(), sjis("ファイルが途中で終わっています: ") + place()};
     return polymesh_trim(line);
   }
 
@@ -168,7 +169,8 @@ std::optional<PolyMesh> read_polymesh(const std::string& folder, std::int64_t ma
   try {
     MeshFile points(folder + "points", "points");
     if (!points.open())
-      throw PolyMeshRefusal{"Node File " + points.path() + " Does not Exist", sjis("節点データ ") + points.path() + sjis(" が存在しません")};
+      throw PolyMeshRefusal{"Node File " + points.path() + " Does not Exist",
+                            sjis("節点データ ") + points.path() + sjis(" が存在しません")};
     read_points(points, max_items, mesh, progress);
     MeshFile faces(folder + "faces", "faces");
     if (!faces.open()) {

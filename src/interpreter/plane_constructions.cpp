@@ -150,8 +150,8 @@ bool read_line(Lookup& l, int k, bool angle, bool allow_nk_angle, const Plane& p
 }
 
 std::string line_summary(const Line& line, bool first) {
-  return (first ? J("　 直線Ⅰ(") : J(" 　直線Ⅱ(")) + plane_fmt(line.u, 8, 2) + "," + plane_fmt(line.v, 8, 2) + J(") 傾=") +
-         plane_fmt(line.m, 8, 2) + " ";
+  return (first ? J("　 直線Ⅰ(") : J(" 　直線Ⅱ(")) + plane_fmt(line.u, 8, 2) + "," + plane_fmt(line.v, 8, 2) +
+         J(") 傾=") + plane_fmt(line.m, 8, 2) + " ";
 }
 
 // Crossing of two lines of different slopes.

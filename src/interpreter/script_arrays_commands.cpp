@@ -55,7 +55,8 @@ void too_many_arrays(int i) {
 
 bool declaration_name_ok(int i, const std::string& name) {
   if (name.empty() || name == "0") {
-    TForm2::Write_Message(i, english_ui() ? std::string("ERROR ERROR  wrong statement .") : J("エラー　不適切な設定です"));
+    TForm2::Write_Message(i,
+                          english_ui() ? std::string("ERROR ERROR  wrong statement .") : J("エラー　不適切な設定です"));
     return false;
   }
   if (TForm2::dame_name_buf(name, i) || !TForm2::bufcheck_e(name, i)) return false;
@@ -76,10 +77,11 @@ bool name_unused(int i, const std::string& name) {
   }
   if (const std::int32_t v = find_variable(name)) {
     const std::string file = script_file_name(var_def_at[v].file), line = num(var_def_at[v].line);
-    TForm2::Write_Message(i, english_ui() ? "ERROR ERROR  " + name + " has already defined. Temporary (File name=" + file +
-                                        ") Line number= " + line
-                                  : J("エラー 配列 ") + name + J(" 　は、  変数で既に定義されています。(ファイル名=") + file +
-                                        ") " + line + J(" 行目でも定義されてます。"));
+    TForm2::Write_Message(i, english_ui()
+                                 ? "ERROR ERROR  " + name + " has already defined. Temporary (File name=" + file +
+                                       ") Line number= " + line
+                                 : J("エラー 配列 ") + name + J(" 　は、  変数で既に定義されています。(ファイル名=") +
+                                       file + ") " + line + J(" 行目でも定義されてます。"));
     return false;
   }
   if (const std::int32_t p = find_parameter(name); p && param_def_at[p].line >= 1) {
@@ -308,9 +310,11 @@ void TForm2::Set_Hairetu_narabi(int i) {
                      last = Buf_to_Int(i, scr_field[4]);
   std::string fault;
   if (order != 1 && order != -1) {
-    fault = english_ui() ? J("ERROR wrong setting　set to 1 othewise -1") : J("エラー　設定ミスです　2番目は　1 または　-1　と設定して下さい");
+    fault = english_ui() ? J("ERROR wrong setting　set to 1 othewise -1")
+                         : J("エラー　設定ミスです　2番目は　1 または　-1　と設定して下さい");
   } else if (first < 1 || last < first) {
-    fault = english_ui() ? std::string("ERROR wrong dimension") : J("エラー　設定にミスがあります　入力項目3番目　4番目が間違っています");
+    fault = english_ui() ? std::string("ERROR wrong dimension")
+                         : J("エラー　設定にミスがあります　入力項目3番目　4番目が間違っています");
   } else if (last > d.size[1] || last > kArrayLastPosition) {
     fault = english_ui() ? std::string("ERROR wrong dimension")
                  : J("エラー　4番目が上限を超えています　配列") + name + J("の　配列数は") + num(d.size[1]) + J("です");

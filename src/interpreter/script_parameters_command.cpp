@@ -43,10 +43,11 @@ bool parameter_checks_pass(int i, const std::string& name, std::int32_t j, bool 
   if (const std::int32_t v = TForm2::jtarget_j(name, 3)) {
     const std::string line = num(var_def_at[v].line);
     const std::string file = script_file_name(var_def_at[v].file);
-    TForm2::Write_Message(i, english_ui() ? "ERROR " + name + J(" has already defined as temporary.　Please Check line ") + line +
-                                        "+at file=" + file
-                                  : J("エラー パラメータ ") + name + J(" は、変数で既に定義済。(ファイル名=") + file + ") " +
-                                        line + J(" 行目でも定義されてます"));
+    TForm2::Write_Message(i, english_ui()
+                                 ? "ERROR " + name + J(" has already defined as temporary.　Please Check line ") +
+                                       line + "+at file=" + file
+                                 : J("エラー パラメータ ") + name + J(" は、変数で既に定義済。(ファイル名=") + file +
+                                       ") " + line + J(" 行目でも定義されてます"));
     return false;
   }
   if (TForm2::jtarget_j(name, 4)) {

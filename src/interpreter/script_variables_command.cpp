@@ -70,9 +70,10 @@ bool variable_checks_pass(int i, const std::string& name, const std::string& val
   if (const std::int32_t p = TForm2::jtarget_j(name, 0)) {
     const std::string line = num(param_def_at[p].line);
     const std::string file = script_file_name(param_def_at[p].file);
-    TForm2::Write_Message(i, english_ui() ? "ERROR ERROR " + name + " has already defined .  See line " + line + "+at file=" + file
-                                  : J("エラー ") + name + J(" 　は、パラメータで既に定義済です。(ファイル名=") + file +
-                                        ") " + line + J(" 行目でも定義されてます。"));
+    TForm2::Write_Message(
+        i, english_ui() ? "ERROR ERROR " + name + " has already defined .  See line " + line + "+at file=" + file
+                        : J("エラー ") + name + J(" 　は、パラメータで既に定義済です。(ファイル名=") + file + ") " +
+                              line + J(" 行目でも定義されてます。"));
     return false;
   }
   if (TForm2::jtarget_j(name, 4)) {
@@ -86,7 +87,8 @@ bool variable_checks_pass(int i, const std::string& name, const std::string& val
     return false;
   }
   if (value_text.empty()) {
-    TForm2::Write_Message(i, english_ui() ? std::string("ERROR ERROR 2nd input is wrong.") : J("エラー 、２番目に数値を入れてください。"));
+    TForm2::Write_Message(i, english_ui() ? std::string("ERROR ERROR 2nd input is wrong.")
+                                          : J("エラー 、２番目に数値を入れてください。"));
     return false;
   }
   if (value_text_broken(value_text)) {
@@ -207,7 +209,8 @@ void TForm2::Set_hensuu(int i) {
       note = english_ui() ? " Replace to " + general_real_text(value) + " is quitted.  Set to " + old_text + "  " + note
                   : J("値 ") + general_real_text(value) + J(" の代入は行いません。 ( 設定値=") + old_text + J(" )　変更なし");
     else
-      note = english_ui() ? " reset  from " + old_text + J(".　") + note : J("再設定  ( 以前の値=") + old_text + " ) " + note;
+      note = english_ui() ? " reset  from " + old_text + J(".　") + note
+                          : J("再設定  ( 以前の値=") + old_text + " ) " + note;
   } else {
     if (add_variable(name, value, place_of_line(i)) == 0) {
       Write_Message(i, J("エラー 変数設定数が多すぎます Max=") + num(cap_var));

@@ -179,8 +179,9 @@ namespace {
 void job_field_colours(platform::TColor font, platform::TColor back) {
   TForm1::Edit31.Font.Color = font;
   TForm1::Edit31.Color = back;
-  for (platform::Widget* w : {static_cast<platform::Widget*>(&TForm1::Edit32), static_cast<platform::Widget*>(&TForm1::Edit34),
-                              static_cast<platform::Widget*>(&TForm1::Edit35), static_cast<platform::Widget*>(&TForm1::edit32x)})
+  for (platform::Widget* w :
+       {static_cast<platform::Widget*>(&TForm1::Edit32), static_cast<platform::Widget*>(&TForm1::Edit34),
+        static_cast<platform::Widget*>(&TForm1::Edit35), static_cast<platform::Widget*>(&TForm1::edit32x)})
     w->Color = back;
 }
 

@@ -320,7 +320,9 @@ bool TForm2::cover_make_180(int i, std::int32_t nstart, bool boko, bool Rev, dou
     straighten(f, n - q, n);
     replace_inner_layers(f);
   }
-  const double L = mesh::cell_lower(5) == "362" ? 0.0 : std::sin(std::abs(theta_u - theta_m - 180) * std::numbers::pi / 180) * (rm + ru);
+  const double L = mesh::cell_lower(5) == "362"
+                       ? 0.0
+                       : std::sin(std::abs(theta_u - theta_m - 180) * std::numbers::pi / 180) * (rm + ru);
   const Point M = centre_node_at(m), Uu = centre_node_at(u), C = f.centre;
   const std::int32_t core_first = node_count + 1;
   std::vector<std::int32_t> core_row;

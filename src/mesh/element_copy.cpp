@@ -227,10 +227,12 @@ void copy_last(int i, CopyJob job, std::int64_t n) {
   }
   if (std::llabs(job.count) >= 2) job.note = NodeNote::last_n_copy;
   if (n > 0 && !run_job(i, job, index_run(old - n + 1, old))) return;
-  say(i, "element copy " + num(job.count) + " last " + num(n) + " (" + num(old - n + 1) + " to " + num(old) + ")has copyed ",
-      J("要素コピー コピー数=") + num(job.count) + J(" 最後に作成された") + num(n) + J("個 (") + num(old - n + 1) + J("～") +
-          num(old) + J(")　をコピー元とします。処理後要素数=") + num(elem_count) + copy_order_text(job.count, false) +
-          J("　増分値=") + num(job.inc));
+  say(i,
+      "element copy " + num(job.count) + " last " + num(n) + " (" + num(old - n + 1) + " to " + num(old) +
+          ")has copyed ",
+      J("要素コピー コピー数=") + num(job.count) + J(" 最後に作成された") + num(n) + J("個 (") + num(old - n + 1) +
+          J("～") + num(old) + J(")　をコピー元とします。処理後要素数=") + num(elem_count) +
+          copy_order_text(job.count, false) + J("　増分値=") + num(job.inc));
 }
 
 // A count of 1 with an increment copies nothing: a node shift alone is asked for by name.
@@ -344,8 +346,10 @@ void TForm2::Set_Elem_Copys(int i, bool shift) {
   if (!run_job(i, job, sources)) return;
   const std::size_t processed = magnitude >= 1 ? sources.size() : 0;
   const bool made = magnitude >= 2 && processed > 0;
-  const std::string tail_en = copy_order_text(job.count, true) + (made ? J("　Number of element=") + num(elem_count) : "");
-  const std::string tail_ja = copy_order_text(job.count, false) + (made ? J("　処理後の要素数=") + num(elem_count) : "");
+  const std::string tail_en =
+      copy_order_text(job.count, true) + (made ? J("　Number of element=") + num(elem_count) : "");
+  const std::string tail_ja =
+      copy_order_text(job.count, false) + (made ? J("　処理後の要素数=") + num(elem_count) : "");
   const std::string k = num(static_cast<long long>(processed));
   if (job.count >= 1) {
     say(i, "Elements has Copied.         Nubmer of copy original=" + k + "  Copy= " + num(job.count) + " ADD=" + num(job.inc) + tail_en,

@@ -24,7 +24,9 @@ using words::J;
 using Vec = std::array<double, 3>;
 
 std::int32_t slot_label(std::int32_t e, int c) { return elem_conn.at(e, c); }
-bool measure_slot_filled(std::int32_t e, int c) { return c < static_cast<int>(elem_conn.width()) && slot_label(e, c) >= 1; }
+bool measure_slot_filled(std::int32_t e, int c) {
+  return c < static_cast<int>(elem_conn.width()) && slot_label(e, c) >= 1;
+}
 
 // Position of a node number (its sign ignored); the origin when no node has it.
 Vec label_position(std::int32_t label) {
@@ -51,7 +53,8 @@ double twice_face(std::int32_t e, std::initializer_list<int> f, bool same_node) 
   const double first = twice_triangle(measure_corner(e, s[0]), measure_corner(e, s[1]), measure_corner(e, s[2]));
   if (f.size() == 3) return first;
   const bool same = s[2] == s[3] || (same_node && slot_label(e, s[2]) == slot_label(e, s[3]));
-  return same ? first : first + twice_triangle(measure_corner(e, s[2]), measure_corner(e, s[3]), measure_corner(e, s[0]));
+  return same ? first
+              : first + twice_triangle(measure_corner(e, s[2]), measure_corner(e, s[3]), measure_corner(e, s[0]));
 }
 
 // Twice the signed volume of tetrahedron (a, b, c, p).
@@ -97,7 +100,8 @@ MeasureShape measure_shape(std::int32_t e) {
   if (!measure_slot_filled(e, 3) || !measure_slot_filled(e, 4)) return s;
   s = elem_rec[e].property < 0 ? MeasureShape::Tetra : MeasureShape::Shell;
   if (measure_slot_filled(e, 5) && !measure_slot_filled(e, 6)) s = MeasureShape::Pyramid;
-  if (measure_slot_filled(e, 5) && measure_slot_filled(e, 8)) s = slot_label(e, 8) == slot_label(e, 7) ? MeasureShape::Wedge : MeasureShape::Hexa;
+  if (measure_slot_filled(e, 5) && measure_slot_filled(e, 8))
+    s = slot_label(e, 8) == slot_label(e, 7) ? MeasureShape::Wedge : MeasureShape::Hexa;
   if (elem_conn_width >= 10 && measure_slot_filled(e, 9) && measure_slot_filled(e, 10)) s = MeasureShape::Tetra10;
   if ((s == MeasureShape::Hexa || s == MeasureShape::Wedge) && elem_rec[e].type < 0) s = MeasureShape::Shell;
   return s;
@@ -157,7 +161,8 @@ double TForm3::tetra_taiseki(std::int32_t ii) {
 }
 
 double TForm3::Pira_taiseki(std::int32_t ii) {
-  return twice_pyramid(slot_label(ii, 1), slot_label(ii, 2), slot_label(ii, 3), slot_label(ii, 4), measure_corner(ii, 5));
+  return twice_pyramid(slot_label(ii, 1), slot_label(ii, 2), slot_label(ii, 3), slot_label(ii, 4),
+                       measure_corner(ii, 5));
 }
 
 double TForm3::Hexa_taiseki_2(std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_t i4, double xp, double yp,
@@ -306,7 +311,9 @@ void TForm3::solid_uraomo_Select(int, int mm) {
 
 void TForm3::solid_kaiten_rev(std::int32_t ii) {
   const std::int32_t e = std::abs(ii);
-  if (e < 1 || e > elem_count || !measure_slot_filled(e, 3) || !measure_slot_filled(e, 4) || !measure_slot_filled(e, 5) || !measure_slot_filled(e, 8)) return;
+  if (e < 1 || e > elem_count || !measure_slot_filled(e, 3) || !measure_slot_filled(e, 4) ||
+      !measure_slot_filled(e, 5) || !measure_slot_filled(e, 8))
+    return;
   const bool wedge = slot_label(e, 4) == slot_label(e, 3);
   std::array<std::int32_t, 9> s{};
   for (int c = 1; c <= 8; ++c) s[c] = slot_label(e, c);

@@ -344,9 +344,11 @@ void TForm3::Set_Node_copy_r(int i) {
   writer.keep();
   if (bands) c.selected ? selected_bands(i, c) : range_bands(i, c);
   std::string variables;
-  if (const std::string name = mesh::hand_over_number(i, 10, c.F, true); !name.empty()) variables += mesh::variable_text(1, name, c.F);
+  if (const std::string name = mesh::hand_over_number(i, 10, c.F, true); !name.empty())
+    variables += mesh::variable_text(1, name, c.F);
   const std::int64_t last = writer.last_label();
-  if (const std::string name = mesh::hand_over_number(i, 11, last, true); !name.empty()) variables += mesh::variable_text(2, name, last);
+  if (const std::string name = mesh::hand_over_number(i, 11, last, true); !name.empty())
+    variables += mesh::variable_text(2, name, last);
   std::string report;
   if (c.selected)
     report = J("選択点の幅そのまま、円弧コピー　　コピー先のＲ=") + real(std::abs(c.R)) + " TH1=" + real(c.TH1) + " TH2=" +

@@ -182,7 +182,9 @@ void TForm3::Set_Node_copy_h(int i) {
     c.F = static_cast<std::int64_t>(c.t - 1) * c.g + r.n1;
   }
   if (c.g == 0) c.t = 1;
-  if (c.t == kArrayMissing || c.g == kArrayMissing || r.n1 == kArrayMissing || r.n2 == kArrayMissing || r.h == kArrayMissing) return;
+  if (c.t == kArrayMissing || c.g == kArrayMissing || r.n1 == kArrayMissing || r.n2 == kArrayMissing ||
+      r.h == kArrayMissing)
+    return;
   if (!read_letters(i, c)) return;
   c.P = c.end_value ? 0 : 1;
   if (c.t >= 1 && !check_indexes(i, c)) return;

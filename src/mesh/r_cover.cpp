@@ -113,7 +113,8 @@ std::int32_t read_type(int i) {
 }
 
 // Hands result value `value` to the variable named in cell `cell`; adds to the report.
-void r_cover_hand_over(int i, int cell, std::int64_t value, const char* english, const char* japanese, std::string& report) {
+void r_cover_hand_over(int i, int cell, std::int64_t value, const char* english, const char* japanese,
+                       std::string& report) {
   const std::string name = scr_field[static_cast<std::size_t>(cell)];
   if (name.empty()) return;
   scr_field[1] = name;

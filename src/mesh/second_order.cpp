@@ -72,14 +72,16 @@ bool second_corners_exist(std::int32_t e, int corners) {
 
 // Element kinds the conversions take.
 bool four_node_shell(std::int32_t e) {
-  return second_slot_filled(e, 1) && second_slot_filled(e, 2) && second_slot_filled(e, 3) && second_slot_filled(e, 4) && slot(e, 3) != slot(e, 4) && empty_from(e, 5) &&
-         elem_rec[e].property >= 0;
+  return second_slot_filled(e, 1) && second_slot_filled(e, 2) && second_slot_filled(e, 3) && second_slot_filled(e, 4) &&
+         slot(e, 3) != slot(e, 4) && empty_from(e, 5) && elem_rec[e].property >= 0;
 }
 bool triangle(std::int32_t e) {
-  return second_slot_filled(e, 1) && second_slot_filled(e, 2) && second_slot_filled(e, 3) && slot(e, 3) == slot(e, 4) && empty_from(e, 5) && elem_rec[e].property >= 0;
+  return second_slot_filled(e, 1) && second_slot_filled(e, 2) && second_slot_filled(e, 3) && slot(e, 3) == slot(e, 4) &&
+         empty_from(e, 5) && elem_rec[e].property >= 0;
 }
 bool tetrahedron(std::int32_t e) {
-  return second_slot_filled(e, 1) && second_slot_filled(e, 2) && second_slot_filled(e, 3) && second_slot_filled(e, 4) && empty_from(e, 5) && elem_rec[e].property < 0;
+  return second_slot_filled(e, 1) && second_slot_filled(e, 2) && second_slot_filled(e, 3) && second_slot_filled(e, 4) &&
+         empty_from(e, 5) && elem_rec[e].property < 0;
 }
 bool wedge(std::int32_t e) {
   for (int c = 1; c <= 8; ++c)
@@ -155,7 +157,8 @@ void TForm3::Set_Elem_Copy_shell_shell_2(int i) {
   }
   const std::string word = platform::ascii_lower(scr_field[1]);
   const std::string f4 = platform::ascii_lower(scr_field[4]);
-  const bool merge = !(second_begins(f4, "shud") || second_begins(f4, "manu") || (second_begins(f4, "no") && ends(f4, "auto")));
+  const bool merge =
+      !(second_begins(f4, "shud") || second_begins(f4, "manu") || (second_begins(f4, "no") && ends(f4, "auto")));
   bool frontistr = false;
   for (int c = 4; c <= 6; ++c) frontistr = frontistr || second_begins(platform::ascii_lower(scr_field[c]), "fro");
   Form form;

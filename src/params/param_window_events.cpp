@@ -135,17 +135,19 @@ void wire_parameter_window() {
   TForm17::on_click(TForm17::pStyle, TForm17::pStyleClick);
   TForm17::on_click(TForm17::save, [] { TForm17::save_clicked(TForm17::save, [] { TForm1::save_rename(false); }); });
   TForm17::on_click(TForm17::uwagaki, [] { TForm17::save_clicked(TForm17::uwagaki, TForm1::save_rewrite); });
-  on_click(TForm17::BitBtn2, [] { TForm17::renzoku_hozon(false); });
-  on_click(TForm17::BitBtn3, [] { TForm17::renzoku_hozon(true); });
-  TForm17::Edit17.OnChange = [](platform::Widget&) { param_name_choice = std::clamp(TForm17::Edit17.ItemIndex, -1, 2); };
-  on_click(TForm17::ComboBox3, TForm17::ComboBox3Click);
+  TForm17::on_click(TForm17::BitBtn2, [] { TForm17::renzoku_hozon(false); });
+  TForm17::on_click(TForm17::BitBtn3, [] { TForm17::renzoku_hozon(true); });
+  TForm17::Edit17.OnChange = [](platform::Widget&) {
+    param_name_choice = std::clamp(TForm17::Edit17.ItemIndex, -1, 2);
+  };
+  TForm17::on_click(TForm17::ComboBox3, TForm17::ComboBox3Click);
   TForm17::ComboBox3.OnChange = [](platform::Widget&) { TForm17::ComboBox3Click(); };
-  on_click(TForm17::ComboBox4, TForm17::ComboBox4Click);
+  TForm17::on_click(TForm17::ComboBox4, TForm17::ComboBox4Click);
   TForm17::ComboBox4.OnChange = [](platform::Widget&) { TForm17::ComboBox4Click(); };
   TForm17::koumoku.OnChange = [](platform::Widget&) { TForm17::koumokuChange(); };
-  on_click(TForm17::renzoku, TForm17::renzokuClick);
-  on_click(TForm1::renzoku, TForm1::renzokuClick);
-  on_click(TForm17::kinkyuu_panel_3, TForm17::kinkyuu_panel_3Click);
+  TForm17::on_click(TForm17::renzoku, TForm17::renzokuClick);
+  TForm17::on_click(TForm1::renzoku, TForm1::renzokuClick);
+  TForm17::on_click(TForm17::kinkyuu_panel_3, TForm17::kinkyuu_panel_3Click);
   TForm14::Form.OnCreate = TForm14::FormCreate;
 }
 

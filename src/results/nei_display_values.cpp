@@ -76,7 +76,9 @@ void NEi_Static_set_Elem() {
   if (node_vector_item(item)) return;
   auto c = [](std::size_t i, std::size_t column) { return res_elem_stress.at(i, column); };
   // A shell quantity of the top and bottom fibres by surface (the middle their mean).
-  auto pick = [s](double top, double bottom) { return s == kNeiTop ? top : s == kNeiBottom ? bottom : (top + bottom) / 2; };
+  auto pick = [s](double top, double bottom) {
+    return s == kNeiTop ? top : s == kNeiBottom ? bottom : (top + bottom) / 2;
+  };
   auto shell_of = [&](std::size_t top, std::size_t bottom) { return Value([=](std::size_t i) { return pick(c(i, top), c(i, bottom)); }); };
   auto solid_of = [&](std::size_t column) { return Value([=](std::size_t i) { return c(i, column); }); };
   // The middle surface's principal pair is the mean of the top and bottom pairs.
@@ -97,7 +99,8 @@ void NEi_Static_set_Elem() {
                    [&](std::size_t i) { return signed_extreme(c(i, 4), c(i, 5), c(i, 6)); }, solid);
   else if (item == "主応力１") write_families(shell_of(7, 9), solid_of(4), shell);
   else if (item == "主応力２") write_families(shell_of(8, 10), solid_of(5), shell);
-  else if (item == "主応力３") write_families([](std::size_t) { return 0.0; }, solid_of(6), s == kNeiBottom ? shell : solid);
+  else if (item == "主応力３")
+    write_families([](std::size_t) { return 0.0; }, solid_of(6), s == kNeiBottom ? shell : solid);
   else if (item == "SX") write_families(shell_of(1, 4), solid_of(1), shell);
   else if (item == "SY") write_families(shell_of(2, 5), solid_of(2), shell);
   else if (item == "SZ") write_families(shell_of(3, 6), solid_of(3), shell);

@@ -704,7 +704,9 @@ StepPositions& loaded_positions() {
   return p;
 }
 
-std::string nastran_deck_of(const std::string& listing) { return listing.substr(0, listing.size() >= 4 ? listing.size() - 4 : 0) + ".nas"; }
+std::string nastran_deck_of(const std::string& listing) {
+  return listing.substr(0, listing.size() >= 4 ? listing.size() - 4 : 0) + ".nas";
+}
 
 // Node cards of a Nastran deck ("GRID" in free, small or large fields).
 std::int64_t deck_grid_count(const std::string& deck) {

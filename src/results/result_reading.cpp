@@ -138,7 +138,8 @@ void post_setup(int kind) {
     for (std::int32_t e = 1; e <= elem_count; ++e) elem_flag.at(e, 1) = 1;
     TForm11::Form.Enabled = true;
     TForm11::Form.Show();
-    set_status(TForm1::StatusBar3, 0, ui_english ? "　Reading Result Data has Finished " : "　データ読み込み、モデル構築を完了。　");
+    set_status(TForm1::StatusBar3, 0,
+               ui_english ? "　Reading Result Data has Finished " : "　データ読み込み、モデル構築を完了。　");
     TForm1::Output_2.Enabled = false;
     TForm1::Button1.Hide();
     TForm1::Button4.Hide();

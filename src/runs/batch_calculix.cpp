@@ -163,7 +163,8 @@ namespace rv::TForm4 {
 
 std::string define_bexe(bool spooles) {
   std::string chosen = text(TForm1::E_CAL);
-  const std::string first = text(TForm1::E_CAL), second = text(TForm1::E_Spooles), second_choice = text(TForm1::C_Spooles);
+  const std::string first = text(TForm1::E_CAL), second = text(TForm1::E_Spooles),
+                    second_choice = text(TForm1::C_Spooles);
   const bool second_usable = TForm1::E_Spooles.Enabled && !begins_ci(second_choice, "no") && second.size() > 5 &&
                              platform::file_exists(second) && platform::ascii_lower(second) != platform::ascii_lower(first) &&
                              (ends_ci(second, ".exe") || ends_ci(second, ".bat") || names_program(second));

@@ -88,10 +88,14 @@ int highest_ticked() {
 
 SlotRow slot_row(int k) {
   static const std::array<SlotRow, kBatchSlots> rows = {{
-      {TForm1::cdata_1, TForm1::bfe1, TForm1::you1, TForm1::jika1, TForm1::Static_1, TForm1::syou1, TForm1::stime1}, {TForm1::cdata_2, TForm1::bfe2, TForm1::you2, TForm1::jika2, TForm1::Static_2, TForm1::syou2, TForm1::stime2},
-      {TForm1::cdata_3, TForm1::bfe3, TForm1::you3, TForm1::jika3, TForm1::Static_3, TForm1::syou3, TForm1::stime3}, {TForm1::cdata_4, TForm1::bfe4, TForm1::you4, TForm1::jika4, TForm1::Static_4, TForm1::syou4, TForm1::stime4},
-      {TForm1::cdata_5, TForm1::bfe5, TForm1::you5, TForm1::jika5, TForm1::Static_5, TForm1::syou5, TForm1::stime5}, {TForm1::cdata_6, TForm1::bfe6, TForm1::you6, TForm1::jika6, TForm1::Static_6, TForm1::syou6, TForm1::stime6},
-      {TForm1::cdata_7, TForm1::bfe7, TForm1::you7, TForm1::jika7, TForm1::Static_7, TForm1::syou7, TForm1::stime7}, {TForm1::cdata_8, TForm1::bfe8, TForm1::you8, TForm1::jika8, TForm1::Static_8, TForm1::syou8, TForm1::stime8},
+      {TForm1::cdata_1, TForm1::bfe1, TForm1::you1, TForm1::jika1, TForm1::Static_1, TForm1::syou1, TForm1::stime1},
+      {TForm1::cdata_2, TForm1::bfe2, TForm1::you2, TForm1::jika2, TForm1::Static_2, TForm1::syou2, TForm1::stime2},
+      {TForm1::cdata_3, TForm1::bfe3, TForm1::you3, TForm1::jika3, TForm1::Static_3, TForm1::syou3, TForm1::stime3},
+      {TForm1::cdata_4, TForm1::bfe4, TForm1::you4, TForm1::jika4, TForm1::Static_4, TForm1::syou4, TForm1::stime4},
+      {TForm1::cdata_5, TForm1::bfe5, TForm1::you5, TForm1::jika5, TForm1::Static_5, TForm1::syou5, TForm1::stime5},
+      {TForm1::cdata_6, TForm1::bfe6, TForm1::you6, TForm1::jika6, TForm1::Static_6, TForm1::syou6, TForm1::stime6},
+      {TForm1::cdata_7, TForm1::bfe7, TForm1::you7, TForm1::jika7, TForm1::Static_7, TForm1::syou7, TForm1::stime7},
+      {TForm1::cdata_8, TForm1::bfe8, TForm1::you8, TForm1::jika8, TForm1::Static_8, TForm1::syou8, TForm1::stime8},
   }};
   return rows[static_cast<std::size_t>(std::clamp(k, 1, kBatchSlots) - 1)];
 }

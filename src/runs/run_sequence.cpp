@@ -98,7 +98,8 @@ void solver_missing(int s, double code) {
                    runs::text_of(" Solver " + name + " Does not exist.",
                                  J(" 計算ソフト ") + name + J(" がインストールされていません。ソルバー設定に問題があります。") +
                                      general_real_text(code)));
-  if (!TForm1::StatusBar2.Panels.empty() && TForm1::StatusBar3.Panels.size() > 1) TForm1::StatusBar3.Panels[1].Text = TForm1::StatusBar2.Panels[0].Text;
+  if (!TForm1::StatusBar2.Panels.empty() && TForm1::StatusBar3.Panels.size() > 1)
+    TForm1::StatusBar3.Panels[1].Text = TForm1::StatusBar2.Panels[0].Text;
   slot_row(s).name.Color = kSlotNoSolver;
   TForm1::touroku_font_color_set(0);
   TForm1::a_panel.Show();
@@ -116,11 +117,12 @@ struct SeriesLock {
     version_info = TForm1::Version_info.Enabled;
     rfvorel = TForm1::RfVorel.Enabled;
     read_para = TForm1::Read_Para.Enabled;
-    for (platform::Widget* w : {static_cast<platform::Widget*>(&TForm1::settei), static_cast<platform::Widget*>(&TForm1::hyouji_k),
-                                static_cast<platform::Widget*>(&TForm1::hyouji), static_cast<platform::Widget*>(&TForm1::Output),
-                                static_cast<platform::Widget*>(&TForm1::File1), static_cast<platform::Widget*>(&TForm1::Version_info),
-                                static_cast<platform::Widget*>(&TForm1::RfVorel), static_cast<platform::Widget*>(&TForm1::Read_Para),
-                                static_cast<platform::Widget*>(&TForm1::para_combo)})
+    for (platform::Widget* w :
+         {static_cast<platform::Widget*>(&TForm1::settei), static_cast<platform::Widget*>(&TForm1::hyouji_k),
+          static_cast<platform::Widget*>(&TForm1::hyouji), static_cast<platform::Widget*>(&TForm1::Output),
+          static_cast<platform::Widget*>(&TForm1::File1), static_cast<platform::Widget*>(&TForm1::Version_info),
+          static_cast<platform::Widget*>(&TForm1::RfVorel), static_cast<platform::Widget*>(&TForm1::Read_Para),
+          static_cast<platform::Widget*>(&TForm1::para_combo)})
       w->Enabled = false;
   }
   void unlock() {

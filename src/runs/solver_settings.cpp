@@ -420,7 +420,8 @@ void solve_panel_set() {
   if (!TForm1::P_NEi.Enabled || !TForm1::P_Nis.Enabled) {
     TForm1::sol_close_panel.Top = TForm1::sol_Set_panel.Top = TForm1::a_panel3.Top;
     TForm1::a_panel.Left = TForm1::Batch_Panel.Left;
-    TForm1::a_panel.Top = std::max(TForm1::Batch_Panel.Top - TForm1::a_panel.Height - 4, TForm1::i_Panel.Top + TForm1::i_Panel.Height + 3);
+    TForm1::a_panel.Top = std::max(TForm1::Batch_Panel.Top - TForm1::a_panel.Height - 4,
+                                   TForm1::i_Panel.Top + TForm1::i_Panel.Height + 3);
   }
   TForm1::P_NEi.Enabled = TForm1::P_Nis.Enabled = true;
   TForm1::sol_close_panel.Width = TForm1::sol_close_panel.Width + 1 == 76 ? 71 : TForm1::sol_close_panel.Width + 1;
@@ -437,7 +438,9 @@ void solve_panel_set() {
     w->BevelOuter = platform::Bevel::Raised;
     w->Font.Color = platform::clBlack;
   }
-  for (platform::Widget* b : {&TForm1::P_blue, &TForm1::P_ELF, &TForm1::P_Nis, &TForm1::P_spooles, &TForm1::P_Marc, &TForm1::P_ABAQ, &TForm1::p_cal, &TForm1::p_front}) b->Color = TForm1::P_NEi.Color;
+  for (platform::Widget* b : {&TForm1::P_blue, &TForm1::P_ELF, &TForm1::P_Nis, &TForm1::P_spooles, &TForm1::P_Marc,
+                              &TForm1::P_ABAQ, &TForm1::p_cal, &TForm1::p_front})
+    b->Color = TForm1::P_NEi.Color;
 }
 
 }  // namespace rv::TForm4

@@ -319,7 +319,8 @@ void TForm4::jyouhou_list_2() {
 void TForm4::jyouhou_list_2n() {
   if (!TForm6::Form.Visible) return;
   TForm6::ListBox_NXYZ.Color = platform::clWhite;
-  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&TForm6::sentaku_sitei, &TForm6::Panel_jn, &TForm6::post_koumoku_combo, &TForm6::teisi, &TForm6::Memo_NList})
+  for (platform::Widget* w : std::initializer_list<platform::Widget*>{
+           &TForm6::sentaku_sitei, &TForm6::Panel_jn, &TForm6::post_koumoku_combo, &TForm6::teisi, &TForm6::Memo_NList})
     w->Hide();
   full_width(TForm6::ListBox_NXYZ);
   full_width(TForm6::ListBox_Elem);

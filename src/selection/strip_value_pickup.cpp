@@ -32,14 +32,16 @@ void edit_box_set(int jj) {
   const int base = 3 * (colour_item_of(k) - 1);
   const double r = ui_color_rgb[static_cast<std::size_t>(base + 1)], g = ui_color_rgb[static_cast<std::size_t>(base + 2)],
                b = ui_color_rgb[static_cast<std::size_t>(base + 3)];
-  selected_color = {TForm1::RColord(1.1 * r, 1.1 * g, 1.1 * b), TForm1::RColord(r, g, b), TForm1::RColord(0.8 * r, 0.8 * g, 0.8 * b)};
+  selected_color = {TForm1::RColord(1.1 * r, 1.1 * g, 1.1 * b), TForm1::RColord(r, g, b),
+                    TForm1::RColord(0.8 * r, 0.8 * g, 0.8 * b)};
   for (platform::Widget* w : {static_cast<platform::Widget*>(&c.lower), static_cast<platform::Widget*>(&c.upper),
                               static_cast<platform::Widget*>(&c.step), static_cast<platform::Widget*>(&c.value_min),
                               static_cast<platform::Widget*>(&c.value_max)})
     w->Color = selected_color[1];
-  for (platform::Widget* w : {static_cast<platform::Widget*>(&TForm1::Panel75), static_cast<platform::Widget*>(&TForm1::Edit_min_D),
-                              static_cast<platform::Widget*>(&TForm1::edit_max_d), static_cast<platform::Widget*>(&TForm1::Edit_mid_d),
-                              static_cast<platform::Widget*>(&TForm1::f4_edit_set), static_cast<platform::Widget*>(&TForm1::Panel55)})
+  for (platform::Widget* w :
+       {static_cast<platform::Widget*>(&TForm1::Panel75), static_cast<platform::Widget*>(&TForm1::Edit_min_D),
+        static_cast<platform::Widget*>(&TForm1::edit_max_d), static_cast<platform::Widget*>(&TForm1::Edit_mid_d),
+        static_cast<platform::Widget*>(&TForm1::f4_edit_set), static_cast<platform::Widget*>(&TForm1::Panel55)})
     w->Color = selected_color[0];
   TForm1::Edit_box.Color = selected_color[2];
   TForm1::nryk_hyojyo.Color = selected_color[1];
@@ -50,9 +52,10 @@ void edit_box_set(int jj) {
   TForm1::Edit_box.Caption = std::to_string(k);
   TForm1::Edit_mid_d.Visible = c.step.Visible;
   TForm1::edit_max_d.Font.Color = c.step.Visible ? platform::rgb(1, 1, 1) : platform::clBlack;
-  for (platform::Widget* w : {static_cast<platform::Widget*>(&TForm1::f4_edit_set), static_cast<platform::Widget*>(&TForm1::Panel55),
-                              static_cast<platform::Widget*>(&TForm1::edit_max_d), static_cast<platform::Widget*>(&TForm1::Edit_min_D),
-                              static_cast<platform::Widget*>(&TForm1::Edit_mid_d)})
+  for (platform::Widget* w :
+       {static_cast<platform::Widget*>(&TForm1::f4_edit_set), static_cast<platform::Widget*>(&TForm1::Panel55),
+        static_cast<platform::Widget*>(&TForm1::edit_max_d), static_cast<platform::Widget*>(&TForm1::Edit_min_D),
+        static_cast<platform::Widget*>(&TForm1::Edit_mid_d)})
     w->Top = 2;
   TForm1::Edit_box.Height = 2 * TForm1::edit_max_d.Top + TForm1::edit_max_d.Height;
   TForm1::f4_edit_set.Height = TForm1::Edit_box.Height - 2 * TForm1::f4_edit_set.Top;

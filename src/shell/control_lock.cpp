@@ -23,8 +23,8 @@ std::array<bool, 12> ui_saved_visible{};
 using platform::Widget;
 
 std::array<platform::Widget*, 12> parameter_controls() {
-  return {&TForm1::para_combo, &TForm1::Edit1, &TForm1::Edit2, &TForm1::Edit3, &TForm1::Edit4, &TForm1::Edit5, &TForm1::Edit6,
-          &TForm1::Edit7,      &TForm1::Edit8, &TForm1::Edit9, &TForm1::Edit10, &TForm1::Button1};
+  return {&TForm1::para_combo, &TForm1::Edit1, &TForm1::Edit2, &TForm1::Edit3, &TForm1::Edit4,  &TForm1::Edit5,
+          &TForm1::Edit6,      &TForm1::Edit7, &TForm1::Edit8, &TForm1::Edit9, &TForm1::Edit10, &TForm1::Button1};
 }
 
 void follow_button1() {
@@ -36,14 +36,18 @@ void follow_button1() {
 }
 
 void set_top_menus(bool on) {
-  for (Widget* w : {&TForm1::settei, &TForm1::hyouji_k, &TForm1::Output, &TForm1::File1, &TForm1::Version_info}) w->Visible = on;
+  for (Widget* w : {&TForm1::settei, &TForm1::hyouji_k, &TForm1::Output, &TForm1::File1, &TForm1::Version_info})
+    w->Visible = on;
 }
 
 std::array<platform::Widget*, 31> launch_buttons() {
-  return {nullptr,   &TForm1::e_mac_1,  &TForm1::e_mac_2,  &TForm1::e_mac_3,  &TForm1::e_mac_4,  &TForm1::e_mac_5,  &TForm1::e_mac_6,  &TForm1::e_mac_7,
-          &TForm1::e_mac_8,  &TForm1::e_mac_9,  &TForm1::e_mac_10, &TForm1::e_mac_11, &TForm1::e_mac_12, &TForm1::e_mac_13, &TForm1::e_mac_14, &TForm1::e_mac_15,
-          &TForm1::e_mac_16, &TForm1::e_mac_17, &TForm1::e_mac_18, &TForm1::e_mac_19, &TForm1::e_mac_20, &TForm1::e_mac_21, &TForm1::e_mac_22, &TForm1::e_mac_23,
-          &TForm1::e_mac_24, &TForm1::e_mac_25, &TForm1::e_mac_26, &TForm1::e_mac_27, &TForm1::e_mac_28, &TForm1::e_mac_29, &TForm1::e_mac_30};
+  return {nullptr,           &TForm1::e_mac_1,  &TForm1::e_mac_2,  &TForm1::e_mac_3,  &TForm1::e_mac_4,
+          &TForm1::e_mac_5,  &TForm1::e_mac_6,  &TForm1::e_mac_7,  &TForm1::e_mac_8,  &TForm1::e_mac_9,
+          &TForm1::e_mac_10, &TForm1::e_mac_11, &TForm1::e_mac_12, &TForm1::e_mac_13, &TForm1::e_mac_14,
+          &TForm1::e_mac_15, &TForm1::e_mac_16, &TForm1::e_mac_17, &TForm1::e_mac_18, &TForm1::e_mac_19,
+          &TForm1::e_mac_20, &TForm1::e_mac_21, &TForm1::e_mac_22, &TForm1::e_mac_23, &TForm1::e_mac_24,
+          &TForm1::e_mac_25, &TForm1::e_mac_26, &TForm1::e_mac_27, &TForm1::e_mac_28, &TForm1::e_mac_29,
+          &TForm1::e_mac_30};
 }
 
 bool repeated_run_marked() { return TForm1::kpanel2.Font.Color != platform::clBlack; }
@@ -143,8 +147,9 @@ void all_button_del() {
   TForm1::Output_2.Enabled = false;
   for (Widget* w : {static_cast<Widget*>(&TForm1::para_combo), static_cast<Widget*>(&TForm1::Button1),
                     static_cast<Widget*>(&TForm1::Button4), static_cast<Widget*>(&TForm1::Button8),
-                    static_cast<Widget*>(&TForm1::Edit1), static_cast<Widget*>(&TForm1::Edit2), static_cast<Widget*>(&TForm1::Edit3),
-                    static_cast<Widget*>(&TForm1::Edit4), static_cast<Widget*>(&TForm1::Edit5), static_cast<Widget*>(&TForm1::Edit6),
+                    static_cast<Widget*>(&TForm1::Edit1), static_cast<Widget*>(&TForm1::Edit2),
+                    static_cast<Widget*>(&TForm1::Edit3), static_cast<Widget*>(&TForm1::Edit4),
+                    static_cast<Widget*>(&TForm1::Edit5), static_cast<Widget*>(&TForm1::Edit6),
                     static_cast<Widget*>(&TForm1::Edit7), static_cast<Widget*>(&TForm1::renzoku),
                     static_cast<Widget*>(&TForm17::renzoku)})
     w->Hide();

@@ -63,9 +63,10 @@ void with_widget(const char* name, Change change) {
 }
 
 void hide_main_panels() {
-  for (platform::Widget* w : {static_cast<platform::Widget*>(&TForm1::kyoyou_panel), static_cast<platform::Widget*>(&TForm1::Iro_panel),
-                              static_cast<platform::Widget*>(&TForm1::i_Panel), static_cast<platform::Widget*>(&TForm1::ComboBox4),
-                              static_cast<platform::Widget*>(&TForm1::elf_panel), static_cast<platform::Widget*>(&TForm1::KI_panel_1)})
+  for (platform::Widget* w :
+       {static_cast<platform::Widget*>(&TForm1::kyoyou_panel), static_cast<platform::Widget*>(&TForm1::Iro_panel),
+        static_cast<platform::Widget*>(&TForm1::i_Panel), static_cast<platform::Widget*>(&TForm1::ComboBox4),
+        static_cast<platform::Widget*>(&TForm1::elf_panel), static_cast<platform::Widget*>(&TForm1::KI_panel_1)})
     w->Hide();
 }
 
@@ -175,7 +176,8 @@ namespace rv::TForm18 {
 void menu_ok(bool okk) {
   TForm1::BitBtn1.Enabled = okk;
   TForm1::BitBtn2.Enabled = okk;
-  for (platform::Widget* w : {&TForm1::Read, &TForm1::Dread, &TForm1::y_solve, &TForm1::read_nisa_nas, &TForm1::Output, &TForm1::hyouji_k, &TForm1::Version_info})
+  for (platform::Widget* w : {&TForm1::Read, &TForm1::Dread, &TForm1::y_solve, &TForm1::read_nisa_nas, &TForm1::Output,
+                              &TForm1::hyouji_k, &TForm1::Version_info})
     w->Visible = okk;
   if (okk)
     TForm1::File1.Caption = ui_english ? "File  " : "データ入力　　";
@@ -232,8 +234,9 @@ void start_macro(bool first) {
   ui_edition_hx = ui_edition_hx_startup;
   hx::show_edition_menus();
   TForm1::kidou_jikkou();
-  for (platform::Widget* w : {static_cast<platform::Widget*>(&TForm1::i_Panel), static_cast<platform::Widget*>(&TForm1::elf_panel),
-                              static_cast<platform::Widget*>(&TForm1::Iro_panel), static_cast<platform::Widget*>(&TForm1::kyoyou_panel)})
+  for (platform::Widget* w :
+       {static_cast<platform::Widget*>(&TForm1::i_Panel), static_cast<platform::Widget*>(&TForm1::elf_panel),
+        static_cast<platform::Widget*>(&TForm1::Iro_panel), static_cast<platform::Widget*>(&TForm1::kyoyou_panel)})
     w->Show();
   TForm4::Panel_56_set();
   if (TForm1::macro_h.Checked) TForm2::Form.Show();

@@ -255,10 +255,13 @@ void button_panel_set() {
   TForm1::Form.Height = std::max<int>(TForm1::Form.Height, bottom(TForm1::Set_Whole_Style) + 150);
   TForm1::Set_Whole_Style.Left = TForm1::a_panel.Visible ? TForm1::Batch_Panel.Left + TForm1::a_panel.Width + 6 : 60;
   TForm1::Set_Whole_Style.Top = std::max(TForm1::Batch_Panel.Top - TForm1::Set_Whole_Style.Height - 30, 60);
-  for (Widget* w : Widgets{&TForm1::Edit21, &TForm1::Edit24, &TForm1::Edit26, &TForm1::Edit37, &TForm1::Edit38, &TForm1::Edit39, &TForm1::Edit40, &TForm1::Edit41, &TForm1::Edit42})
+  for (Widget* w : Widgets{&TForm1::Edit21, &TForm1::Edit24, &TForm1::Edit26, &TForm1::Edit37, &TForm1::Edit38,
+                           &TForm1::Edit39, &TForm1::Edit40, &TForm1::Edit41, &TForm1::Edit42})
     w->Font.Color = TForm1::Edit20.Font.Color;
-  for (Widget* w : Widgets{&TForm1::Panel41, &TForm1::Panel42, &TForm1::Panel43, &TForm1::Panel87, &TForm1::Panel60, &TForm1::teikei_setp, &TForm1::Panel62, &TForm1::Panel63, &TForm1::Panel64,
-                    &TForm1::Panel65, &TForm1::Panel66, &TForm1::Panel67, &TForm1::Panel68, &TForm1::Panel27, &TForm1::Panel31, &TForm1::Panel34}) {
+  for (Widget* w : Widgets{&TForm1::Panel41, &TForm1::Panel42, &TForm1::Panel43, &TForm1::Panel87, &TForm1::Panel60,
+                           &TForm1::teikei_setp, &TForm1::Panel62, &TForm1::Panel63, &TForm1::Panel64, &TForm1::Panel65,
+                           &TForm1::Panel66, &TForm1::Panel67, &TForm1::Panel68, &TForm1::Panel27, &TForm1::Panel31,
+                           &TForm1::Panel34}) {
     w->Color = platform::clBtnFace;
     w->Font.Color = TForm1::Edit20.Font.Color;
   }
@@ -272,11 +275,14 @@ void Size_panel_set() {
   TForm1::View_touroku_win.Font.Color = TForm1::Location_Teikei.Font.Color = platform::rgb(50, 50, 50);
   TForm1::Front_Adv_Keikoku.Enabled = true;
   TForm1::Front_Adv_Keikoku.Font.Color = platform::clBlack;
-  for (Widget* w : Widgets{&TForm1::Edit20, &TForm1::Edit21, &TForm1::Edit24, &TForm1::Edit26, &TForm1::Edit37, &TForm1::Edit38, &TForm1::Edit39, &TForm1::Edit40, &TForm1::Edit41, &TForm1::Edit42})
+  for (Widget* w : Widgets{&TForm1::Edit20, &TForm1::Edit21, &TForm1::Edit24, &TForm1::Edit26, &TForm1::Edit37,
+                           &TForm1::Edit38, &TForm1::Edit39, &TForm1::Edit40, &TForm1::Edit41, &TForm1::Edit42})
     w->Font.Color = platform::clBlack;
   // The label rows take the theme's dark button-panel colour with white text.
-  for (Widget* w : Widgets{&TForm1::Panel41, &TForm1::Panel42, &TForm1::Panel43, &TForm1::Panel87, &TForm1::Panel27, &TForm1::Panel31, &TForm1::Panel34, &TForm1::Panel60, &TForm1::teikei_setp,
-                    &TForm1::Panel62, &TForm1::Panel_koumoku, &TForm1::Panel63, &TForm1::Panel64, &TForm1::Panel65, &TForm1::Panel66, &TForm1::Panel67, &TForm1::Panel68, &TForm1::panel_hikaku}) {
+  for (Widget* w : Widgets{&TForm1::Panel41, &TForm1::Panel42, &TForm1::Panel43, &TForm1::Panel87, &TForm1::Panel27,
+                           &TForm1::Panel31, &TForm1::Panel34, &TForm1::Panel60, &TForm1::teikei_setp, &TForm1::Panel62,
+                           &TForm1::Panel_koumoku, &TForm1::Panel63, &TForm1::Panel64, &TForm1::Panel65,
+                           &TForm1::Panel66, &TForm1::Panel67, &TForm1::Panel68, &TForm1::panel_hikaku}) {
     w->Color = colour_item(12);
     w->Font.Color = platform::clWhite;
   }

@@ -20,11 +20,13 @@ using platform::Widget;
 constexpr std::array<int, 11> kIntervals = {5, 10, 20, 30, 40, 50, 100, 200, 500, 1000, 2000};
 
 std::array<MenuItem*, 11> interval_entries() {
-  return {&TForm1::K5, &TForm1::K10, &TForm1::K20, &TForm1::K30, &TForm1::K40, &TForm1::K50, &TForm1::K100, &TForm1::K200, &TForm1::K500, &TForm1::K1000, &TForm1::K2000};
+  return {&TForm1::K5,   &TForm1::K10,  &TForm1::K20,  &TForm1::K30,   &TForm1::K40,  &TForm1::K50,
+          &TForm1::K100, &TForm1::K200, &TForm1::K500, &TForm1::K1000, &TForm1::K2000};
 }
 
 std::array<MenuItem*, 6> font_entries() {
-  return {&TForm1::fsize_9, &TForm1::fsize_10, &TForm1::fsize_11, &TForm1::fsize_12, &TForm1::fsize_13, &TForm1::fsize_14};
+  return {&TForm1::fsize_9,  &TForm1::fsize_10, &TForm1::fsize_11,
+          &TForm1::fsize_12, &TForm1::fsize_13, &TForm1::fsize_14};
 }
 
 }  // namespace

@@ -154,7 +154,9 @@ void Edit_boxMouseUp() {
   const int R = right_limit();
   const int place_range_box = Edit_box.Left < 80 ? 2 : Edit_box.Left <= R - Edit_box.Width - 80 ? 1 : 0;
   set_min_max_f4.ItemIndex = place_range_box;
-  set_min_max_f4.Text = set_min_max_f4.Items.size() > static_cast<std::size_t>(place_range_box) ? set_min_max_f4.Items[static_cast<std::size_t>(place_range_box)] : "";
+  set_min_max_f4.Text = set_min_max_f4.Items.size() > static_cast<std::size_t>(place_range_box)
+                            ? set_min_max_f4.Items[static_cast<std::size_t>(place_range_box)]
+                            : "";
   edit_box_place_length();
   ui_edit_box_drag = 0;
   if (f4_edit_set.BevelOuter == platform::Bevel::Raised)

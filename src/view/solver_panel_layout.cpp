@@ -85,7 +85,8 @@ void apanel2_set() {
 
   place(TForm1::Rsol_other, 6, 193 + 4, TForm1::Rsol_other.Width);
   place(TForm1::T_Other, 22, 193, right(TForm1::E_ABAQ) - 22);
-  for (Widget* check : {&TForm1::P_NEi, &TForm1::P_Nis, &TForm1::P_ABAQ, &TForm1::P_Marc, &TForm1::P_spooles, &TForm1::p_cal, &TForm1::p_front, &TForm1::P_ELF, &TForm1::P_blue}) {
+  for (Widget* check : {&TForm1::P_NEi, &TForm1::P_Nis, &TForm1::P_ABAQ, &TForm1::P_Marc, &TForm1::P_spooles,
+                        &TForm1::p_cal, &TForm1::p_front, &TForm1::P_ELF, &TForm1::P_blue}) {
     check->BevelOuter = platform::Bevel::None;
     check->Height = 20;
   }
@@ -93,7 +94,8 @@ void apanel2_set() {
   // The work block: the work folder on one line with the run choices, the batch files below.
   place(TForm1::data_readg, 0, TForm1::Edit22.Top, 90);
   place(TForm1::Cal_Mar_Nei_Iter_read, 0, TForm1::Edit22.Top, 86);
-  TForm1::Edit22.Width = TForm1::SWork_panel.Width - TForm1::Edit22.Left - TForm1::power_shell.Width - TForm1::Cal_Mar_Nei_Iter_read.Width - TForm1::data_readg.Width - 5;
+  TForm1::Edit22.Width = TForm1::SWork_panel.Width - TForm1::Edit22.Left - TForm1::power_shell.Width -
+                         TForm1::Cal_Mar_Nei_Iter_read.Width - TForm1::data_readg.Width - 5;
   TForm1::power_shell.Top = TForm1::Edit22.Top;
   TForm1::power_shell.Left = right(TForm1::Edit22);
   TForm1::data_readg.Left = right(TForm1::power_shell);
@@ -102,7 +104,8 @@ void apanel2_set() {
 
   TForm1::SWork_panel.Top = bottom(TForm1::T_Other) + 3;
   TForm1::a_panelM.Height = bottom(TForm1::SWork_panel) + 2;
-  for (Widget* w : {&TForm1::a_panel3, &TForm1::VISTA_XP, &TForm1::sol_Set_panel, &TForm1::sol_close_panel}) w->Top = bottom(TForm1::a_panelM) + 4;
+  for (Widget* w : {&TForm1::a_panel3, &TForm1::VISTA_XP, &TForm1::sol_Set_panel, &TForm1::sol_close_panel})
+    w->Top = bottom(TForm1::a_panelM) + 4;
   TForm1::sol_close_panel.Left = TForm1::a_panel.Width - TForm1::sol_close_panel.Width - 15;
   TForm1::sol_Set_panel.Width = TForm1::sol_close_panel.Left - TForm1::sol_Set_panel.Left;
   TForm1::a_panel.Height = bottom(TForm1::VISTA_XP) + 4;

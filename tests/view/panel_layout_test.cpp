@@ -89,7 +89,9 @@ TEST_F(PanelLayout, SideColumnStandsOnTheLaunchPanel) {
     EXPECT_EQ(platform::bottom(KI_panel_1), below_controls - 1) << at;
     if (c.volume_panel) {
       EXPECT_EQ(platform::right(kpanel), j_panel.Left - 1) << at;
-      EXPECT_EQ(platform::bottom(taiseki_1), (c.systems > 0 ? std::min(KI_panel_1.Top, j_panel.Top) : KI_panel_1.Top) - 1) << at;
+      EXPECT_EQ(platform::bottom(taiseki_1),
+                (c.systems > 0 ? std::min(KI_panel_1.Top, j_panel.Top) : KI_panel_1.Top) - 1)
+          << at;
     } else {
       EXPECT_EQ(platform::bottom(kpanel), KI_panel_1.Top - 1) << at;
       EXPECT_EQ(kpanel.Left, j_panel.Left) << at;
