@@ -13,6 +13,8 @@
 # files and the decks written are run under them by the other command-line tests; the normal
 # run keeps it. Every other test runs in both: most reach code that handles outside input or
 # raw memory (readers, the interpreter, deck writers, mesh operations, the fuzz replays).
+# The sanitizer build stays at -O0 (Debug): -O1 would run its tests faster, but it compiles in
+# about twice the processor time, more than the whole sanitizer run takes.
 # A test (in the sanitizer run, a shard) that runs longer than 15 minutes fails instead of
 # holding the run.
 set -euo pipefail
