@@ -24,6 +24,12 @@ void DeckOutput::write_line(std::string_view line) {
   if (!current_.write_line(line, &error)) fail(error);
 }
 
+void DeckOutput::write_text(std::string_view text) {
+  if (failed() || !current_.is_open()) return;
+  std::string error;
+  if (!current_.write(text, &error)) fail(error);
+}
+
 void DeckOutput::close() {
   if (current_.is_open()) finished_.push_back(std::move(current_));
   current_ = platform::StagedFile();

@@ -24,6 +24,8 @@ class DeckOutput {
   // Writes the line followed by CR LF (program text, CP932). After a failure nothing more is
   // written; failed() tells, and the card writers stop their loops on it.
   void write_line(std::string_view line);
+  // Writes whole lines, each followed by CR LF already, as write_line does one.
+  void write_text(std::string_view text);
   // Finishes the open file; it is put in place by commit_all().
   void close();
   bool failed() const { return !error_.empty(); }

@@ -107,10 +107,13 @@ namespace {
 
 // The kind (6 or 8) whose mid-side nodes the whole-model second-order conversion gave element
 // e, or 0.
+bool conversion_marked() {
+  return TForm1::Panel44.Visible && TForm1::Panel44.Font.Color == platform::clYellow && res_elem_stress.width() >= 13;
+}
+
 std::int32_t converted_kind(std::int32_t e) {
   const auto row = static_cast<std::size_t>(e);
-  const bool converted = TForm1::Panel44.Visible && TForm1::Panel44.Font.Color == platform::clYellow &&
-                         res_elem_stress.width() >= 13 && row < res_elem_stress.rows() && res_elem_stress.at(row, 1) >= 1;
+  const bool converted = conversion_marked() && row < res_elem_stress.rows() && res_elem_stress.at(row, 1) >= 1;
   const std::int32_t kind = converted ? selection::elem_kind(e) : 0;
   return kind == 6 || kind == 8 ? kind : 0;
 }
@@ -118,6 +121,8 @@ std::int32_t converted_kind(std::int32_t e) {
 }  // namespace
 
 bool abaqus_single_line(std::int32_t e) { return converted_kind(e) == 0; }
+
+bool abaqus_lines_all_single() { return !conversion_marked(); }
 
 std::vector<std::string> abaqus_lines(std::int32_t e) {
   const auto row = static_cast<std::size_t>(e);

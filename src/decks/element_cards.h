@@ -50,6 +50,9 @@ std::vector<std::string> abaqus_lines(std::int32_t e);
 // writers of large decks reuse one text for every line).
 void append_abaqus_line(std::string& text, std::int32_t e);
 bool abaqus_single_line(std::int32_t e);
+// True when abaqus_single_line holds for every element: the model is not marked by the
+// whole-model second-order conversion.
+bool abaqus_lines_all_single();
 
 // Marc connectivity: slot index, unit and nodes; fixed columns (no separator, the integer
 // width makes the columns) or each field followed by ",".

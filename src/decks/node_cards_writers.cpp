@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "decks/block_text.h"
 #include "decks/card_members.h"
 #include "decks/deck_writers.h"
 #include "decks/node_cards.h"
@@ -26,6 +27,26 @@ const NodeFormat& format_of(std::int32_t set) {
                                                                            : none;
 }
 
+// save_nodes' loop with the lines made on several processors (decks/block_text.h).
+void save_node_block(CardSink& out, const large_vector<std::int32_t>& slots, const NodeFormat& format, std::int32_t step,
+                     unsigned helpers) {
+  const std::size_t count = slots.size();
+  BlockText text(count, [&](std::size_t k, std::string& t) {
+    const auto s = static_cast<std::size_t>(slots[k]);
+    append_node_line(t, format, node_label[s], node_xyz.at(s, 1) / out_coord_scale, node_xyz.at(s, 2) / out_coord_scale,
+                     node_xyz.at(s, 3) / out_coord_scale);
+    t.append("\r\n", 2);
+  }, helpers);
+  const auto write = [&out](std::string_view piece) { out.write_text(piece); };
+  // Item k - 1 is line k; the pumps and stop checks come where the single loop has them.
+  for (std::size_t k = 1; k <= count; k += static_cast<std::size_t>(step)) {
+    mesh::progress_at(static_cast<std::int64_t>(k));
+    text.pump_before(k - 1);
+    if (writer_stopped(out)) return;
+    text.take(k - 1, k - 1 + static_cast<std::size_t>(step), write);
+  }
+}
+
 }  // namespace
 
 bool named_node_set_exists() {
@@ -41,6 +62,8 @@ void save_nodes(CardSink& out, std::int32_t set) {
   const std::int64_t count = static_cast<std::int64_t>(slots.size());
   const std::int32_t step = fifth_step(count);
   mesh::progress_start(count);
+  if (const unsigned helpers = out.takes_text() ? BlockText::helpers_for(static_cast<std::size_t>(count)) : 0)
+    return save_node_block(out, slots, format, step, helpers);
   std::string line;
   for (std::int64_t k = 1; k <= count; ++k) {
     if (k % step == 1 % step) {

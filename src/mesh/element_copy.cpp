@@ -113,7 +113,16 @@ bool check_rows(int i, const CopyJob& job, const std::vector<std::int32_t>& sour
   return true;
 }
 
+// Row e of a connectivity table of all eleven columns, its entries side by side (a row
+// table's row), for the copy loops of large models; nullptr for a narrower table, whose
+// entries are reached one by one.
+std::int32_t* whole_row(std::int32_t e) { return elem_conn.width() >= 11 ? &elem_conn.at(e, 0) : nullptr; }
+
 void write_copied_row(std::int32_t target, const mesh::ConnRow& row) {
+  if (std::int32_t* to = whole_row(target)) {
+    for (int c = 1; c <= elem_conn_width && c <= 10; ++c) to[c] = row[c];
+    return;
+  }
   for (int c = 1; c <= elem_conn_width && c <= 10; ++c) elem_conn.at(target, c) = row[c];
 }
 
@@ -130,7 +139,8 @@ void append_copy(std::int32_t e, std::int64_t c, const CopyJob& job) {
   rec.type = src.type;
   for (int k = 1; k <= 3; ++k)
     if (job.attr.word[k]) elem_attribute(rec, k) = static_cast<std::int32_t>(elem_attribute(rec, k) + c * job.attr.add);
-  elem_flag.at(n, 2) = 0;
+  // A fresh row's flag is already zero: only a row used before is written.
+  if (std::uint8_t& flag = elem_flag.at(n, 2); flag != 0) flag = 0;
 }
 
 void say_capacity(int i) {
@@ -161,6 +171,10 @@ bool run_job(int i, const CopyJob& job, const std::vector<std::int32_t>& sources
     return false;
   }
   if (!check_rows(i, job, sources, copies)) return false;
+  const auto first = static_cast<std::size_t>(elem_count) + 1;
+  const std::size_t end = first + static_cast<std::size_t>(copies) * sources.size();
+  elem_conn.map_rows_ahead(first, end);
+  elem_rec.map_entries_ahead(first, end);
   for (std::int64_t c = 1; c <= copies; ++c)
     for (const std::int32_t e : sources) append_copy(e, c, job);
   return true;
@@ -254,6 +268,18 @@ int mesh::copied_slot_count(std::int32_t e) {
   return 10;
 }
 
+namespace {
+
+// copied_slot_count of a whole row (whole_row).
+int copied_slot_count_of(const std::int32_t* r) {
+  if (r[3] < 1 || r[4] < 1) return 2;
+  if (r[5] < 1 || r[8] < 1) return 4;
+  if (elem_conn_width < 10 || r[9] < 1 || r[10] < 1) return 8;
+  return 10;
+}
+
+}  // namespace
+
 bool mesh::shifted_row(std::int32_t e, std::int64_t add, ConnRow& row, std::int64_t& missing, int& missing_slot) {
   ConnRow shifted{};
   const int width = std::min<int>(elem_conn_width, 10);
@@ -277,9 +303,16 @@ bool mesh::shifted_row(std::int32_t e, std::int64_t add, ConnRow& row, std::int6
 void mesh::shifted_row_checked(std::int32_t e, std::int64_t add, ConnRow& row) {
   ConnRow shifted{};
   const int width = std::min<int>(elem_conn_width, 10);
-  for (int j = 1; j <= width; ++j)
-    if (const std::int32_t v = elem_conn.at(e, j); v >= 1) shifted[j] = static_cast<std::int32_t>(v + add);
-  const int n = copied_slot_count(e);
+  int n = 0;
+  if (const std::int32_t* from = whole_row(e)) {
+    for (int j = 1; j <= width; ++j)
+      if (const std::int32_t v = from[j]; v >= 1) shifted[j] = static_cast<std::int32_t>(v + add);
+    n = copied_slot_count_of(from);
+  } else {
+    for (int j = 1; j <= width; ++j)
+      if (const std::int32_t v = elem_conn.at(e, j); v >= 1) shifted[j] = static_cast<std::int32_t>(v + add);
+    n = copied_slot_count(e);
+  }
   row.fill(0);
   for (int s = 1; s <= width; ++s) row[s] = s <= n ? shifted[scr_copy_perm[s]] : shifted[s];
 }

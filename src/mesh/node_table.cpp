@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/memory_pages.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 
@@ -13,6 +14,19 @@ std::int64_t allocated_slots(std::size_t rows) { return rows == 0 ? 0 : static_c
 
 // The node count for which node_index_of_label is known to hold every node; -2: unknown.
 std::int32_t indexed_count = -2;
+
+// A model that has grown past kAheadRows nodes into a large table: every kAheadRows new
+// slots, the pages of the coordinates of the next two stretches of kAheadRows slots are mapped
+// beside the writes (platform::map_pages_ahead), at most that far past the last slot taken. A
+// small model is left as it is.
+constexpr std::size_t kAheadRows = 65536;
+
+void map_rows_after(std::int32_t slot) {
+  const auto first = static_cast<std::size_t>(slot);
+  if (first <= kAheadRows || first % kAheadRows != 1 || node_xyz.rows() < 4 * kAheadRows || node_xyz.width() < 4) return;
+  const std::size_t rows = std::min(2 * kAheadRows, node_xyz.rows() - first);
+  for (std::size_t c = 1; c <= 3; ++c) platform::map_pages_ahead(&node_xyz.at(first, c), rows * sizeof(double));
+}
 
 }  // namespace
 
@@ -81,6 +95,7 @@ std::int32_t take_node_slot(std::int32_t label) {
   if (const std::int32_t s = node_slot(label)) return s;
   const bool complete = indexed_count == node_count;
   node_count = std::max(node_count, 0) + 1;
+  map_rows_after(node_count);
   node_label[node_count] = label;
   node_index_of_label[label] = node_count;
   if (complete) indexed_count = node_count;

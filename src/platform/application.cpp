@@ -96,6 +96,11 @@ void set_message_backend(std::function<void()> pump) { app().pump = std::move(pu
 
 std::uint64_t process_messages_count() { return app().pump_count; }
 
+bool messages_waiting() {
+  const AppState& s = app();
+  return !s.events.empty() || static_cast<bool>(s.pump);
+}
+
 bool headless() { return app().headless; }
 
 void set_headless(bool value) { app().headless = value; }

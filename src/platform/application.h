@@ -30,6 +30,9 @@ void clear_events();
 void set_message_backend(std::function<void()> pump);
 // Counts the calls of ProcessMessages, so tests can check how often a loop pumps.
 std::uint64_t process_messages_count();
+// True when ProcessMessages would run something besides counting: a queued event or the
+// desktop backend's pump.
+bool messages_waiting();
 
 // True when there is no desktop (no display, or the command-line mode).
 bool headless();

@@ -1,10 +1,16 @@
 #include "platform/memory_pages.h"
 
+#include <sched.h>
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 // Synchronous collapse into large pages (Linux 6.1); an older system refuses it.
 #ifndef MADV_COLLAPSE
@@ -27,7 +33,87 @@ std::pair<void*, std::size_t> whole_pages(void* start, std::size_t bytes) {
   return {reinterpret_cast<void*>(from), to - from};
 }
 
+// The ranges the helper thread of map_pages_ahead still has to map. The helper maps one large
+// page of one range at a time while holding `lock`, taking the range least far along, so that
+// tables a loop fills side by side are mapped side by side.
+struct PagesAhead {
+  struct Range {
+    std::uintptr_t from, next, to;
+    double done() const { return static_cast<double>(next - from) / static_cast<double>(to - from); }
+  };
+  std::mutex lock;
+  std::condition_variable wake;
+  std::vector<Range> ranges;
+  bool helper_started = false;
+};
+
+// Never destroyed: the helper may still wait on it while the program ends.
+PagesAhead& pages_ahead() {
+  static PagesAhead* const queue = new PagesAhead;
+  return *queue;
+}
+
+void map_ahead_loop(PagesAhead* q) {
+  std::unique_lock<std::mutex> hold(q->lock);
+  for (;;) {
+    q->wake.wait(hold, [q] { return !q->ranges.empty(); });
+    auto it = std::min_element(q->ranges.begin(), q->ranges.end(),
+                               [](const PagesAhead::Range& a, const PagesAhead::Range& b) { return a.done() < b.done(); });
+    const std::uintptr_t step_end = std::min(it->to, (it->next + kLarge) & ~(kLarge - 1));
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(reinterpret_cast<void*>(it->next), step_end - it->next, MADV_POPULATE_WRITE);
+#endif
+    it->next = step_end;
+    if (it->next >= it->to) q->ranges.erase(it);
+  }
+}
+
+bool several_processors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  return ::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) >= 2;
+}
+
+// Forgets the ranges inside [start, start + bytes), a block about to be given back; the step
+// the helper may be mapping has ended when the lock is taken.
+void forget_pages_ahead(void* start, std::size_t bytes) {
+  PagesAhead& q = pages_ahead();
+  const auto from = reinterpret_cast<std::uintptr_t>(start);
+  std::lock_guard<std::mutex> hold(q.lock);
+  std::erase_if(q.ranges, [&](const PagesAhead::Range& r) { return r.next < from + bytes && r.to > from; });
+}
+
 }  // namespace
+
+void map_pages_ahead(void* start, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  // A large page or two is mapped quickly enough by the writes themselves.
+  constexpr std::size_t kWorthIt = kZeroedPagesFrom;
+  static const bool worth_a_thread = several_processors();
+  if (bytes < kWorthIt || !worth_a_thread) return;
+  const auto [p, n] = whole_pages(start, bytes);
+  if (n == 0) return;
+  const auto from = reinterpret_cast<std::uintptr_t>(p);
+  PagesAhead& q = pages_ahead();
+  {
+    std::lock_guard<std::mutex> hold(q.lock);
+    q.ranges.push_back({from, from, from + n});
+    if (!q.helper_started) {
+      try {
+        std::thread(map_ahead_loop, &q).detach();
+        q.helper_started = true;
+      } catch (const std::system_error&) {
+        q.ranges.clear();  // no thread to be had: the writes map their pages themselves
+        return;
+      }
+    }
+  }
+  q.wake.notify_one();
+#else
+  (void)start;
+  (void)bytes;
+#endif
+}
 
 void prepare_pages_for_writing(void* start, std::size_t bytes) {
   // A block smaller than this is touched quickly enough page by page.
@@ -82,7 +168,9 @@ void* allocate_zeroed_pages(std::size_t bytes) {
 }
 
 void free_zeroed_pages(void* block, std::size_t bytes) {
-  if (block) ::munmap(block, bytes);
+  if (!block) return;
+  forget_pages_ahead(block, bytes);
+  ::munmap(block, bytes);
 }
 
 }  // namespace rv::platform

@@ -28,4 +28,12 @@ void keep_small_pages(void* start, std::size_t bytes);
 // pages; pages never written stay unused. Only speed changes: the contents stay as they are.
 void use_large_pages(void* start, std::size_t bytes);
 
+// For a loop about to write [start, start + bytes) of a block from allocate_zeroed_pages from
+// its start to its end: a helper thread maps those pages ahead of the loop, so that the
+// system's zeroing of fresh pages runs beside the writes instead of inside them. Only speed
+// changes: the contents stay as they are. The caller names the pages its loop writes, or a
+// short stretch past its last row. Nothing happens where the program may run on one
+// processor only, or for a block of less than kZeroedPagesFrom bytes.
+void map_pages_ahead(void* start, std::size_t bytes);
+
 }  // namespace rv::platform

@@ -250,6 +250,13 @@ class BlockTable {
     if (!small_column_starts_) return rv::use_large_pages(data_);
     for (std::size_t c = 0; c < width_; ++c) platform::use_large_pages(data_.data() + c * rows_, rows_ * sizeof(T));
   }
+  // Rows [first, end) are about to be written from first to last: their pages are mapped
+  // ahead of the writes (platform::map_pages_ahead). Row tables only.
+  void map_rows_ahead(std::size_t first, std::size_t end) {
+    static_assert(Layout == TableLayout::ByRow, "a row table's rows lie side by side");
+    end = std::min(end, rows_);
+    if (first < end) platform::map_pages_ahead(data_.data() + first * width_, (end - first) * width_ * sizeof(T));
+  }
   // True after use_large_pages() until the table is allocated or cleared again.
   bool uses_large_pages() const { return large_pages_; }
   void clear() {
@@ -336,6 +343,12 @@ class StartedVector {
   }
   // For a large model: large pages over the whole block.
   void use_large_pages() { rv::use_large_pages(data_); }
+  // Entries [first, end) are about to be written from first to last: their pages are mapped
+  // ahead of the writes (platform::map_pages_ahead).
+  void map_entries_ahead(std::size_t first, std::size_t end) {
+    end = std::min(end, data_.size());
+    if (first < end) platform::map_pages_ahead(data_.data() + first, (end - first) * sizeof(T));
+  }
   const T& operator[](std::size_t i) const {
     settle(i);
     return data_[i];
