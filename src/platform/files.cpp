@@ -13,8 +13,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <utility>
 #include <random>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/encoding.h"
 #include "platform/error_text.h"
@@ -62,6 +65,35 @@ void sync_folder(const fs::path& folder) {
   ::close(fd);
 }
 
+// Removes, on a thread of its own, the second name a large replaced file kept through the
+// rename that replaced it: freeing its blocks takes a while, and the program goes on
+// meanwhile. The program waits for the removals when it ends; a name left by a crash is a
+// stale temporary (AtomicWriter::remove_stale_temps).
+class LateRemovals {
+ public:
+  ~LateRemovals() {
+    for (std::thread& t : threads_) t.join();
+  }
+  void remove(std::string path) {
+    // The removals of earlier saves have ended long since, as a rule.
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
+    try {
+      threads_.emplace_back([path = std::move(path)] { ::unlink(path.c_str()); });
+    } catch (const std::system_error&) {
+      ::unlink(path.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::thread> threads_;
+};
+
+LateRemovals& late_removals() {
+  static LateRemovals removals;
+  return removals;
+}
+
 // Writes a file as a temporary beside its target and renames it over the target only when
 // it is complete and synced; anything abandoned is removed.
 class AtomicWriter {
@@ -99,14 +131,17 @@ class AtomicWriter {
     ::closedir(dir);
   }
 
-  bool open(std::string* error) {
+  // A new name for a temporary beside the target.
+  fs::path temp_name() const {
     static std::atomic<unsigned> counter{0};
-    std::random_device random;
-    const fs::path folder = target_.parent_path();
+    static std::random_device random;
+    return target_.parent_path() / (temp_prefix(target_) + std::to_string(::getpid()) + "-" +
+                                    std::to_string(counter++) + "-" + std::to_string(random()));
+  }
+
+  bool open(std::string* error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::string name = temp_prefix(target_) + std::to_string(::getpid()) + "-" +
-                               std::to_string(counter++) + "-" + std::to_string(random());
-      temp_ = folder / name;
+      temp_ = temp_name();
       fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ >= 0) break;
       if (errno != EEXIST) {
@@ -127,6 +162,7 @@ class AtomicWriter {
       ::fchmod(fd_, S_IRUSR | S_IWUSR);
     else if (::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode))
       ::fchmod(fd_, st.st_mode & 07777);
+    if (::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) replaced_bytes_ = st.st_size;
     return true;
   }
 
@@ -146,14 +182,18 @@ class AtomicWriter {
       return false;
     }
     fd_ = -1;
+    const fs::path kept = overwrite ? keep_replaced() : fs::path();
     const int r = overwrite ? ::rename(temp_.c_str(), target_.c_str())
                             : ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE);
     if (r != 0) {
-      set_error(error, failure("write", program_path_, errno));
+      const int err = errno;
+      if (!kept.empty()) ::unlink(kept.c_str());
+      set_error(error, failure("write", program_path_, err));
       return false;
     }
     temp_.clear();
     sync_folder(target_.parent_path());
+    if (!kept.empty()) late_removals().remove(kept.string());
     return true;
   }
 
@@ -163,6 +203,22 @@ class AtomicWriter {
     fd_ = -1;
     if (!temp_.empty()) ::unlink(temp_.c_str());
     temp_.clear();
+  }
+
+  // A large file about to be replaced takes a second name, a temporary's, so that the rename
+  // only takes the target's name from it and freeing its blocks can wait (LateRemovals).
+  // Empty when the file is small or the name cannot be made.
+  fs::path keep_replaced() const {
+    constexpr off_t kLargeReplaced = off_t{8} << 20;
+    if (replaced_bytes_ < kLargeReplaced) return {};
+    struct stat st {};
+    if (::lstat(target_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      fs::path name = temp_name();
+      if (::link(target_.c_str(), name.c_str()) == 0) return name;
+      if (errno != EEXIST) break;
+    }
+    return {};
   }
 
   // A large file goes to the disk while the rest is still being made: every few megabytes
@@ -180,6 +236,7 @@ class AtomicWriter {
   fs::path temp_;
   int fd_ = -1;
   bool owner_only_ = false;
+  off_t replaced_bytes_ = 0;  // size of the file the commit replaces, when there is one
   off_t written_ = 0;  // bytes written to the temporary
   off_t synced_ = 0;   // bytes whose write-back has started
 };
@@ -547,6 +604,8 @@ bool StagedFile::write(std::string_view bytes, std::string* error) {
     set_error(error, failure("write", path_, EBADF));
     return false;
   }
+  // A large piece goes to the file as it is, without a copy into the buffer.
+  if (buffer_.empty() && bytes.size() >= kStagedBuffer) return writer_->atomic.write(bytes, error);
   buffer_.append(bytes);
   return buffer_.size() < kStagedBuffer || flush(error);
 }

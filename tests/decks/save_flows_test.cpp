@@ -226,5 +226,41 @@ TEST_F(SaveFlowsTest, CommandLineModeWritesTheDeck) {
   EXPECT_EQ(deck, "*HEADING\r\ncli\r\n");
 }
 
+// A large deck written again replaces the first one whole (the old file's blocks are freed
+// while the run goes on), and nothing but the deck and the run's own files is left beside it.
+TEST_F(SaveFlowsTest, CommandLineModeReplacesALargeDeckLeavingNoTemporary) {
+  const fs::path work = home_ / "rodaruvur" / "c" / "VEVUDUVID";
+  fs::create_directories(work);
+  const auto run_box = [&](int n) {
+    {
+      std::ofstream out(work / "box.kva", std::ios::binary);
+      const std::vector<std::string> script = {
+          "N=" + std::to_string(n), "A=N+1", "P=A*A", "node,1,0,0,0, A,1,0,0", "nodecopy,A,A,1,A,,m,1,m",
+          "nodecopy,A,P,1,P,,m,m,1", "elem,1,2,2+A,1+A,1+P,2+P,2+A+P,1+A+P", "elemcopy,N,1,-1", "elemcopy,N,A,-N",
+          "elemcopy,N,P,-N*N", "solver,calculix,box.inp", "nodesel,all", "output_node,calc", "elemsel,all",
+          "output_elem,calc", "end"};
+      for (const std::string& l : script)
+        out << l << "\r\n";
+    }
+    const std::string command = "XDG_DATA_HOME='" + home_.string() + "' HOME='" + home_.string() + "' '" RV_BINARY
+                                "' box.inp box.kva 2>" + (home_ / "stderr.txt").string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+  };
+  run_box(48);  // 117,649 nodes and 110,592 elements: more than 8 MB
+  const auto first = fs::file_size(work / "box.inp");
+  ASSERT_GT(first, 8u << 20);
+  run_box(50);
+  std::ifstream in(work / "box.inp", std::ios::binary);
+  std::string line, last;
+  std::size_t lines = 0;
+  while (std::getline(in, line)) ++lines, last = line;
+  EXPECT_EQ(lines, 51u * 51 * 51 + 50 * 50 * 50);
+  EXPECT_EQ(last, "125000,129998,129999,130050,130049,132599,132600,132651,132650\r");
+  for (const auto& entry : fs::directory_iterator(work))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
 }  // namespace
 }  // namespace rv
