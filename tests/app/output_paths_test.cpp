@@ -187,7 +187,9 @@ TEST_F(OutputPathsTest, EveryFailureGivesAFailureStatus) {
     ProgramRun r = run({output, script.string(), (jobs_ / c.log).string()});
     EXPECT_NE(r.exit_code, 0) << c.what;
     EXPECT_NE(r.err.find(c.said), std::string::npos) << c.what << ": " << r.err;
-    if (c.log == "log.txt") EXPECT_NE(bytes_of(jobs_ / "log.txt").find(c.said), std::string::npos) << c.what;
+    if (c.log == "log.txt") {
+      EXPECT_NE(bytes_of(jobs_ / "log.txt").find(c.said), std::string::npos) << c.what;
+    }
   }
 }
 
@@ -209,7 +211,9 @@ TEST_F(OutputPathsTest, TwoRunsAtOnceKeepTheirLogsApart) {
                         {"solver,calculix,x.inp", "loop1,j=1,j=" + std::to_string(count),
                          "  node," + std::to_string(first) + "+j,j,0,0", "loopend1", "output,\"" + name + "\"", "end"});
   };
-  const fs::path a = script_of("a", 100000, 6000), b = script_of("b", 200000, 12000);
+  // The first run is long enough not to end before it is stopped, however busy the machine: a
+  // run that ended would leave its log to be replaced by the second.
+  const fs::path a = script_of("a", 100000, 60000), b = script_of("b", 200000, 12000);
   const fs::path list = work_folder() / "LIST.txt";
   rv_test::StartedProgram run_a({(jobs_ / "a.inp").string(), a.string()}, env());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -227,8 +231,8 @@ TEST_F(OutputPathsTest, TwoRunsAtOnceKeepTheirLogsApart) {
     if (!e.path().filename().string().starts_with("LIST")) continue;
     const std::string log = bytes_of(e.path());
     auto has = [&](const char* node) { return log.find(node) != std::string::npos; };
-    whole_a |= has("100500") && has("106000") && !has("200500") && !has("212000");
-    whole_b |= has("200500") && has("212000") && !has("100500") && !has("106000");
+    whole_a |= has("100500") && has("160000") && !has("200500") && !has("212000");
+    whole_b |= has("200500") && has("212000") && !has("100500") && !has("160000");
   }
   EXPECT_TRUE(whole_a) << "the first run has no whole log of its own";
   EXPECT_TRUE(whole_b) << "the second run has no whole log of its own";
