@@ -70,10 +70,6 @@ void hide_named(platform::Form& form, const char* name) {
   if (Widget* w = form.find(name)) w->Hide();
 }
 
-void colour_named(platform::Form& form, const char* name, platform::TColor c) {
-  if (Widget* w = form.find(name)) w->Color = c;
-}
-
 // The script name a question or the status bar shows: no folder, no extension.
 std::string shown_name(const std::string& path) { return TForm2::Aname(path); }
 

@@ -112,8 +112,12 @@ TEST_F(LargeDeckBlocksTest, TheDeckHasTheLinesOfTheSingleLoop) {
     EXPECT_TRUE(written == expected) << c.name;
     EXPECT_GT(single.lines.size(), 10'000u) << c.name;
     if (c.pump == 0 && !c.elements) plain_nodes = expected;
-    if (c.pump == 3) EXPECT_NE(expected, plain_nodes) << c.name;  // the moved node is written where it went
-    if (c.pump == 0) EXPECT_EQ(single.lines.size(), static_cast<std::size_t>(c.elements ? kElements : kNodes)) << c.name;
+    if (c.pump == 3) {
+      EXPECT_NE(expected, plain_nodes) << c.name;  // the moved node is written where it went
+    }
+    if (c.pump == 0) {
+      EXPECT_EQ(single.lines.size(), static_cast<std::size_t>(c.elements ? kElements : kNodes)) << c.name;
+    }
   }
 }
 

@@ -197,7 +197,9 @@ TEST_P(DesktopOutputSetDraw, APickedSetDrawnWithTheButtonIsWhatTheViewShows) {
   const Box drawn = painted(drawn_, 0, 900, view_top, view_bottom);
   const Box set = b.whole_model ? reddish_box(drawn_, 0, 900, view_top, view_bottom) : drawn;
   ASSERT_GT(whole.width(), 500);
-  if (b.whole_model) EXPECT_EQ(drawn.width(), whole.width());
+  if (b.whole_model) {
+    EXPECT_EQ(drawn.width(), whole.width());
+  }
   EXPECT_NEAR(static_cast<double>(set.width()) / whole.width(), 0.25, 0.03);
   EXPECT_TRUE(std::abs(set.left - whole.left) <= 3 || std::abs(set.right - whole.right) <= 3)
       << "stations 1 to 5 lie at one end of the plate";

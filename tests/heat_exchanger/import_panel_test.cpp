@@ -63,7 +63,9 @@ TEST_F(ImportPanelTest, LayoutByScriptNameAndCompanionData) {
     hx_head_values[20][0] = k.line20;
     run_with_panel(k.script, k.a);
     EXPECT_EQ(TForm1::torikomi.Visible, k.shown);
-    if (k.shown) EXPECT_EQ(TForm1::torikomi.Enabled, k.enabled);
+    if (k.shown) {
+      EXPECT_EQ(TForm1::torikomi.Enabled, k.enabled);
+    }
     EXPECT_EQ(TForm1::naka.Visible, k.wide);
     EXPECT_EQ(TForm1::migi.Visible, k.wide);
     EXPECT_EQ(TForm1::torikomi.Width, k.width);

@@ -251,7 +251,9 @@ TEST_F(QuiReaderTest, MalformedFilesAreRefusedAndNothingStaysLoaded) {
     // The menu's reader shows the same text.
     read(lines, "b.qui");
     EXPECT_EQ(hx_data_loaded, 0);
-    if (!c.message.empty()) EXPECT_EQ(last_dialog().rfind(platform::cp932_to_utf8(c.message), 0), 0u) << last_dialog();
+    if (!c.message.empty()) {
+      EXPECT_EQ(last_dialog().rfind(platform::cp932_to_utf8(c.message), 0), 0u) << last_dialog();
+    }
   }
   // A malformed value is named with its line.
   std::vector<std::string> lines = base.lines();

@@ -56,7 +56,9 @@ TEST(FixedFields, WholeNumbers) {
                {"1 2", false, 0}, {"1.0", false, 0}, {"", false, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(parse_int(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
 }
 

@@ -105,7 +105,7 @@ struct Row {
   std::vector<int> expected;
 };
 
-void run_rows(StripFilters& t, const std::vector<Row>& rows, bool nodes) {
+void run_rows(const std::vector<Row>& rows, bool nodes) {
   for (int english = 0; english <= 1; ++english) {
     ui_english = static_cast<std::uint8_t>(english);
     for (const Row& r : rows) {
@@ -124,7 +124,7 @@ void run_rows(StripFilters& t, const std::vector<Row>& rows, bool nodes) {
 
 TEST_F(StripFilters, NodeButtonsShowTheNodesOfEachCriterionInBothLanguages) {
   const std::vector<int> material_3_5_7 = {3, 4, 5, 6, 7, 8, 13, 14, 15, 16, 17, 18};
-  run_rows(*this,
+  run_rows(
            {
                {"節点番号で選択", "Node Number", "1", "10", "3", kWhole, {1, 4, 7, 10}},
                {"節点番号で選択", "Node Number", "all", "10", "2", kWhole, all_nodes()},
@@ -150,7 +150,7 @@ TEST_F(StripFilters, NodeButtonsShowTheNodesOfEachCriterionInBothLanguages) {
 
 TEST_F(StripFilters, ElementButtonsShowTheElementsOfEachCriterionInBothLanguages) {
   elem_flag.at(4, 2) = 1;  // selected by a script
-  run_rows(*this,
+  run_rows(
            {
                {"要素番号で選択", "Element Number", "2", "4", "1", kWhole, {2, 3, 4}},
                {"要素番号で選択", "Element Number", "0", "0", "1", kWhole, range(1, 11)},

@@ -113,7 +113,9 @@ TEST_F(Startup, AnEnglishStartListsEnglishCommandWords) {
     EXPECT_EQ(ui_english, english ? 1 : 0);
     ASSERT_FALSE(TForm2::script_combo.Items.empty());
     EXPECT_EQ(TForm2::script_combo.Items[0], english ? "Temp" : "ファイル入力");
-    if (english) EXPECT_EQ(TForm2::script_combo.Items.size(), 45u);
+    if (english) {
+      EXPECT_EQ(TForm2::script_combo.Items.size(), 45u);
+    }
     set_program_folder("");
   }
 }
