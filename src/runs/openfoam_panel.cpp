@@ -141,18 +141,17 @@ void wire_openfoam_drags() {
   };
   const auto moved = [](void (*f)(int, int)) { return [f](Widget&, ShiftState, int x, int y) { f(x, y); }; };
   const auto up = [](void (*f)()) { return [f](Widget&, MouseButton, ShiftState, int, int) { f(); }; };
-  TForm1::VTK_PANEL.OnMouseDown = down(TForm1::VTK_PANELMouseDown);
-  TForm1::VTK_PANEL.OnMouseMove = moved(TForm1::VTK_PANELMouseMove);
-  TForm1::VTK_PANEL.OnMouseUp = up(TForm1::VTK_PANELMouseUp);
-  TForm1::Foa_sol_panel.OnMouseDown = down(TForm1::Foa_sol_panelMouseDown);
-  TForm1::Foa_sol_panel.OnMouseMove = moved(TForm1::Foa_sol_panelMouseMove);
-  TForm1::Foa_sol_panel.OnMouseUp = up(TForm1::VTK_PANELMouseUp);
-  TForm1::foam_mesh_panel.OnMouseDown = down(TForm1::foam_mesh_panelMouseDown);
-  TForm1::foam_mesh_panel.OnMouseMove = moved(TForm1::foam_mesh_panelMouseMove);
-  TForm1::foam_mesh_panel.OnMouseUp = up(TForm1::foam_mesh_panelMouseUp);
-  TForm1::foam_mesh_app.OnMouseDown = down(TForm1::foam_mesh_appMouseDown);
-  TForm1::foam_mesh_app.OnMouseMove = moved(TForm1::foam_mesh_appMouseMove);
-  TForm1::foam_mesh_app.OnMouseUp = up(TForm1::foam_mesh_appMouseUp);
+  const auto wire = [&](Widget& panel, void (*pressed)(int, int), void (*dragged)(int, int), void (*released)()) {
+    panel.OnMouseDown = down(pressed);
+    panel.OnMouseMove = moved(dragged);
+    panel.OnMouseUp = up(released);
+  };
+  wire(TForm1::VTK_PANEL, TForm1::VTK_PANELMouseDown, TForm1::VTK_PANELMouseMove, TForm1::VTK_PANELMouseUp);
+  wire(TForm1::Foa_sol_panel, TForm1::Foa_sol_panelMouseDown, TForm1::Foa_sol_panelMouseMove, TForm1::VTK_PANELMouseUp);
+  wire(TForm1::foam_mesh_panel, TForm1::foam_mesh_panelMouseDown, TForm1::foam_mesh_panelMouseMove,
+       TForm1::foam_mesh_panelMouseUp);
+  wire(TForm1::foam_mesh_app, TForm1::foam_mesh_appMouseDown, TForm1::foam_mesh_appMouseMove,
+       TForm1::foam_mesh_appMouseUp);
 }
 
 }  // namespace rv::openfoam
