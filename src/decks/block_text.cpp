@@ -21,20 +21,20 @@ constexpr std::size_t kRunItems = 2048;
 constexpr std::size_t kFewItems = 50'000;
 constexpr unsigned kMostHelpers = 4;
 
-enum class RunState { empty, making, made };
-
-// One run of items and its text; items [block * kRunItems, ...).
-struct Run {
-  RunState state = RunState::empty;
-  std::size_t block = 0;
-  std::string text;
-  std::vector<std::size_t> ends;  // end of each item's text; fewer after an error
-  std::exception_ptr error;       // the format's error at item ends.size() of the run
-};
-
 }  // namespace
 
 struct BlockText::Shared {
+  enum class RunState { empty, making, made };
+
+  // One run of items and its text; items [block * kRunItems, ...).
+  struct Run {
+    RunState state = RunState::empty;
+    std::size_t block = 0;
+    std::string text;
+    std::vector<std::size_t> ends;  // end of each item's text; fewer after an error
+    std::exception_ptr error;       // the format's error at item ends.size() of the run
+  };
+
   Shared(std::size_t count, Format format, unsigned helpers)
       : count(count), blocks((count + kRunItems - 1) / kRunItems), format(std::move(format)),
         runs(3 * (static_cast<std::size_t>(helpers) + 1)) {}
@@ -141,7 +141,7 @@ void BlockText::take(std::size_t first, std::size_t end, const std::function<voi
   while (first < end) {
     const std::size_t b = first / kRunItems, run_first = b * kRunItems;
     std::unique_lock<std::mutex> hold(s.lock);
-    Run& r = s.run_of(b, hold);
+    Shared::Run& r = s.run_of(b, hold);
     hold.unlock();
     // The run's items [first, upto), as far as they were made.
     const std::size_t upto = std::min(end, run_first + kRunItems);
@@ -156,7 +156,7 @@ void BlockText::take(std::size_t first, std::size_t end, const std::function<voi
     if (first == run_first + kRunItems) {
       // The run is written: its buffer takes a run further on.
       hold.lock();
-      r.state = RunState::empty;
+      r.state = Shared::RunState::empty;
       s.first_block = b + 1;
       hold.unlock();
       s.work.notify_one();  // one more run may be claimed
@@ -182,7 +182,7 @@ void BlockText::resume_at(std::size_t k) {
   Shared& s = *shared_;
   {
     std::lock_guard<std::mutex> hold(s.lock);
-    for (Run& r : s.runs) r.state = RunState::empty;
+    for (Shared::Run& r : s.runs) r.state = Shared::RunState::empty;
     s.next_block = s.first_block = k / kRunItems;
     s.paused = false;
   }
