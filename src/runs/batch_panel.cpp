@@ -21,6 +21,7 @@
 #include "runs/batch_information.h"
 #include "runs/run_sequence.h"
 #include "runs/run_texts.h"
+#include "results/result_reading.h"
 #include "shell/stop_button.h"
 #include "script_window/script_window_frame.h"
 #include "shell/file_names.h"
@@ -84,6 +85,12 @@ int highest_ticked() {
   return n;
 }
 
+// Slot k is shown finished and its result file is there to be read.
+bool shows_readable_result(int k) {
+  const std::string& result = run_slot_file[static_cast<std::size_t>(k)][2];
+  return slot_row(k).name.Color == kSlotFinished && !result.empty() && platform::file_exists(result);
+}
+
 }  // namespace
 
 SlotRow slot_row(int k) {
@@ -104,6 +111,12 @@ void wire_batch_panel() {
   for (int k = 1; k <= kBatchSlots; ++k) {
     SlotRow r = slot_row(k);
     r.name.OnDblClick = [k](platform::Widget&) {
+      // A finished row names its deck and its result ("beam.inp→beam.frd"): a double click
+      // on it reads the result, as on the row's size and time fields.
+      if (shows_readable_result(k)) {
+        TForm1::Dread_k(k, 2);
+        return;
+      }
       TForm1::touroku_bfile_Dyomi(k);
       if (k <= 4 && !run_slot_file[static_cast<std::size_t>(k)][1].empty()) TForm1::Make_BatchFile(k, false);
     };

@@ -4,6 +4,7 @@
 
 #include "desktop_support.h"
 #include "platform/encoding.h"
+#include "two_brick_scripts.h"
 
 namespace rv::desktop_test {
 namespace {
@@ -74,6 +75,31 @@ TEST_F(DesktopRun, OpensAScriptRunsItAndShowsModelAndMessages) {
     std::error_code ec;
     fs::copy_file(shot, fs::temp_directory_path() / "rv-desktop-run.png", fs::copy_options::overwrite_existing, ec);
   }
+}
+
+// A user's road after a run: the finished row, which now names the deck and its result, is
+// double-clicked where it shows them and the result is read into the post-processing panel.
+TEST_F(DesktopRun, DoubleClickOnAFinishedRowsNameReadsItsResult) {
+  if (!ccx_installed()) GTEST_SKIP() << "ccx is not installed";
+  ASSERT_EQ(run_program("", "", {}, ccx_peers()), 0) << read_text(home_ / "errors.txt");
+  const fs::path script = write_lines("beam.kva", two_block_ccx_script("beam.inp", true));
+  const fs::path deck = home_ / "beam.inp";
+  const fs::path solved = home_ / "solved.png", read = home_ / "read.png";
+  std::ofstream(home_ / "actions.txt") << solve_script_actions(script, deck) << "snapshot " << solved.string()
+                                       << "\ndblclick Form1 bfe1\n"
+                                       << "screenshot " << read.string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt", ccx_peers()), 0)
+      << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  ASSERT_TRUE(fs::exists(home_ / "beam.frd")) << "the start button ran ccx";
+
+  // The post-processing panel's strip covers the top of the view, empty after the run; no
+  // deck chooser took the double click (it would have ended the session waiting for a file).
+  const Bitmap before = picture("solved.png"), after = picture("read.png");
+  const auto not_white = [](TColor c) { return (c & 0xFFFFFF) != 0xFFFFFF; };
+  EXPECT_LT(count_if_in(before, 150, 45, 350, 80, not_white), 500);
+  EXPECT_GT(count_if_in(after, 150, 45, 350, 80, not_white), 3000) << "the post-processing panel shows";
+  keep_when_failed(read, "rv-desktop-row-read.png");
 }
 
 }  // namespace
