@@ -15,6 +15,8 @@
 # raw memory (readers, the interpreter, deck writers, mesh operations, the fuzz replays).
 # The sanitizer build stays at -O0 (Debug): -O1 would run its tests faster, but it compiles in
 # about twice the processor time, more than the whole sanitizer run takes.
+# Between the two it builds one fuzz target with clang (the fuzz harness's compiler), so a change
+# that only GCC compiles cannot break scripts/fuzz.sh unseen.
 # A test (in the sanitizer run, a shard) that runs longer than 15 minutes fails instead of
 # holding the run.
 set -euo pipefail
@@ -31,6 +33,14 @@ run_suite() {
 
 echo "== build and test"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== build one fuzz target with clang"
+# The fuzz harness (scripts/fuzz.sh) builds with clang, which no other step uses: building one of
+# its targets here, with the harness's configuration but without optimisation (the build only
+# has to compile and link), shows at once a change that only GCC accepts.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz-check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -DCMAKE_C_FLAGS_RELWITHDEBINFO=-O0 \
+  -DRV_BUILD_FUZZ=ON -DRV_BUILD_TESTS=OFF >/dev/null
+cmake --build build-fuzz-check -j "$jobs" --target fuzz_frd
 echo "== build and test with sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_TEST_SKIP=gui -DRV_TEST_SHARDS=4 \
