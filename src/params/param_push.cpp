@@ -281,6 +281,9 @@ void TForm1::show_info_scrip() {
       ui_english ? "  Number of output Files=" + n(out_file_count) + "     Number of output process=" + n(out_count)
                  : J(" ソルバー用データ　出力数=") + n(out_file_count) + J("    　 出力総処理数=") + n(out_count));
   if (!TForm2::macro6.Checked) TForm13::Total_Time.Text = platform::cp932_to_utf8(time);
+  // The parameter window offers the saves the main menu offers.
+  if (Output_2.Enabled) TForm17::save.Show();
+  if (Output_1.Enabled) TForm17::uwagaki.Show();
   if (para_combo.Left > 10) Panel26.Show();
   TForm2::Sakusei_Start.Caption.clear();
 }

@@ -9,6 +9,7 @@
 #include "interpreter/script_parameters.h"
 #include "params/param_study_state.h"
 #include "params/param_window.h"
+#include "params/param_window_view.h"
 #include "platform/encoding.h"
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
@@ -205,6 +206,8 @@ void TForm1::k_setClick() {
     para_w_set();
   }
   TForm5::check_g5(0);
+  TForm17::form17color();
+  TForm17::size_set();
 }
 
 }  // namespace rv
