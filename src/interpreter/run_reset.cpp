@@ -1,11 +1,14 @@
 #include "interpreter/run_reset.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "decks/decks_reset.h"
 #include "heat_exchanger/fin_block.h"
 #include "heat_exchanger/temperature_sensors.h"
 #include "params/param_comparison.h"
+#include "params/param_file_commands.h"
+#include "params/param_study_state.h"
 #include "interpreter/card_templates.h"
 #include "interpreter/output_records.h"
 #include "interpreter/parameter_commands.h"
@@ -127,6 +130,15 @@ void TForm2::Trace_end() {
     scr_if_taken[k] = 1;
   }
   scr_loop_active.fill(false);
+  // The changes pushed for this run are spent; the next push compares with this run's values,
+  // unless a repeated-run series holds the values it started from.
+  for (std::int32_t j = 1; j <= param_count; ++j) param_changed[j] = 0;
+  for (int k = 1; k <= param_table_rows; ++k) param_table_flag[k].fill(0);
+  if (TForm17::kai[1] == 0) {
+    const std::size_t n = std::min({static_cast<std::size_t>(std::max(param_count, 0)) + 1, param_value.size(),
+                                    param_value_saved.size()});
+    std::copy_n(param_value.begin(), n, param_value_saved.begin());
+  }
   run_model::reset_select_floors();
 }
 

@@ -12,6 +12,7 @@ std::vector<double> param_value;
 std::vector<ScriptPlace> param_def_at;
 std::vector<std::uint8_t> param_changed;
 std::vector<std::uint8_t> param_in_table;
+std::vector<double> param_value_saved;
 std::int32_t param_reset_count = 0;
 
 std::int32_t param_file_count = 0;
@@ -46,6 +47,7 @@ void reset_script_parameters() {
   param_def_at.assign(n, ScriptPlace{});
   param_changed.assign(n, 0);
   param_in_table.assign(n, 0);
+  param_value_saved.assign(n, 0.0);
   param_file_count = 0;
   param_file_name.assign(1, std::string());
   param_file_value.assign(1, 0.0);

@@ -24,6 +24,9 @@ extern std::vector<double> param_value;
 extern std::vector<ScriptPlace> param_def_at;       // line 0: put in from outside
 extern std::vector<std::uint8_t> param_changed;     // changed from the parameter table
 extern std::vector<std::uint8_t> param_in_table;    // key of the parameter table
+// The values at the end of the previous run (held by a repeated-run series while it runs):
+// a value pushed from the parameter table is marked changed when it differs from its copy.
+extern std::vector<double> param_value_saved;
 extern std::int32_t param_reset_count;
 
 // Names and values read from a parameter file, 1 to param_file_count (slot 0 unused).

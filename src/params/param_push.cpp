@@ -17,6 +17,7 @@
 #include "interpreter/waits.h"
 #include "interpreter/words.h"
 #include "params/param_comparison.h"
+#include "params/param_file_commands.h"
 #include "params/param_panel.h"
 #include "params/param_study_state.h"
 #include "params/param_window.h"
@@ -124,6 +125,7 @@ void clear_param_history() {
 }
 
 void TForm1::Combo_to_jyousuu() {
+  TForm17::kai[1] = 0;  // a push ends the hold of a series on the previous run's values
   std::array<double, kParamTablePositions + 1> v;
   v.fill(kNoBoxValue);
   const auto& boxes = value_boxes();
@@ -143,7 +145,7 @@ void TForm1::Combo_to_jyousuu() {
     if (value == kNoBoxValue || name.empty() || j <= 0) continue;
     if (is_integer_name(name)) value = round_half_even(value);
     if (param_table_value[k][c] != value) changed.push_back({k, c, param_table_value[k][c], value});
-    param_table_flag[k][c] = param_table_flag[k][c] || value != param_value[j] ? 1 : 0;
+    param_table_flag[k][c] = value != param_value_saved[j] ? 1 : 0;
     param_value[j] = value;
     param_table_value[k][c] = value;
     swept.push_back(j);

@@ -101,8 +101,8 @@ void apply_level_value(const params::SeriesLevel& level, double v) {
 }
 
 // The parameters, the table and the windows after a series that ran (stopped or finished).
-void close_series(const std::vector<double>& saved, const std::string& remembered_name) {
-  for (std::int32_t i = 1; i <= param_count && i < static_cast<std::int32_t>(saved.size()); ++i) param_value[i] = saved[i];
+void close_series(const std::string& remembered_name) {
+  for (std::int32_t i = 1; i <= param_count; ++i) param_value[i] = param_value_saved[i];
   TForm1::Combo_set();
   TForm1::Combo_to_jyousuu();
   TForm17::h_set();
@@ -135,14 +135,14 @@ bool run_step(int p, const std::vector<params::SeriesLevel>& levels, const std::
 }
 
 // Steps of pattern p. False when the series stopped.
-bool run_pattern(int p, int columns, const std::vector<double>& saved, bool hozon) {
+bool run_pattern(int p, int columns, bool hozon) {
   TForm17::kai[0] = 0;
   const std::vector<params::SeriesLevel> levels = params::series_levels(p, columns);
   for (std::size_t j = 0; j < levels.size(); ++j) TForm17::kai[j + 1] = levels[j].count;
   for (int r = 1; r <= param_table_rows; ++r)
     for (int c = 1; c <= columns; ++c) param_table_value[r][c] = param_table_basic[r][c];
-  for (std::int32_t i = 1; i <= param_count && i < static_cast<std::int32_t>(saved.size()); ++i) {
-    param_value[i] = saved[i];
+  for (std::int32_t i = 1; i <= param_count; ++i) {
+    param_value[i] = param_value_saved[i];
     param_def_at[i].line = 0;
   }
   const auto steps = params::series_steps(levels);
@@ -303,7 +303,6 @@ void TForm17::panel_to_grid() {
 void TForm17::renzoku_hozon(bool hozon) {
   const int first = pattern_of(ComboBox3), last = pattern_of(ComboBox4);
   bool ran = false;
-  std::vector<double> saved;
   std::string remembered_name;
   if (!refused_before_start(hozon, first, last)) {
     const int total = TForm5::count_kosuu(0);
@@ -322,13 +321,13 @@ void TForm17::renzoku_hozon(bool hozon) {
       const int columns = series_columns();
       TForm1::kpanel2.Font.Color = platform::clBlue;
       Edit12.Font.Color = platform::clBlue;
-      saved.assign(param_value.begin(), param_value.end());
+      std::copy_n(param_value.begin(), param_count + 1, param_value_saved.begin());
       TForm1::list_renzoku.Clear();
       TForm1::e_panel.Show();
       TForm1::e_panel.Top = std::max(TForm1::e_panel.Top, 45);
       TForm4::List_renzoku_show(true);
       bool finished = true;
-      for (int p = first; p <= last && finished; ++p) finished = run_pattern(p, columns, saved, hozon);
+      for (int p = first; p <= last && finished; ++p) finished = run_pattern(p, columns, hozon);
       if (finished) {
         if (hozon) {
           TForm1::read_mac_2.Show();
@@ -340,7 +339,7 @@ void TForm17::renzoku_hozon(bool hozon) {
       }
     }
   }
-  if (ran) close_series(saved, remembered_name);
+  if (ran) close_series(remembered_name);
   TForm1::e_panel.Font.Color = platform::clBlack;
   Edit12.Font.Color = platform::clBlack;
   TForm1::Button5.Enabled = true;

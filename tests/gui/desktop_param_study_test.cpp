@@ -68,5 +68,29 @@ TEST_F(DesktopParamStudy, ARepeatSettingClickedInTheWindowSavesASeries) {
   EXPECT_TRUE(fs::exists(home_ / "base__3s_set1.txt"));
 }
 
+// The "changed" mark of a parameter holds for the run right after the value was changed in
+// the main window, not for the builds after it. The script draws a picture only in a run that
+// sees haba changed: one picture for the first build (naga still 200), another for any later.
+TEST_F(DesktopParamStudy, AParameterReadsChangedOnlyInTheBuildAfterItsChange) {
+  start({"haba==20", "naga==200", "change_para,\"W-L\",haba,naga", "temp,ch,haba,change", "node,1,0,0,0",
+         "nodesel,all", "if,ch=1,then,begin", "if,naga=200,then,begin", "draw,1,,first_build_changed.jpg", "endif",
+         "if,naga=2200,then,begin", "draw,1,,later_build_changed.jpg", "endif", "endif", "end"})
+      << "type Form1 Edit1 3\n"  // haba 320
+      << "click Form1 Button1\n"
+      << "type Form1 Edit2 2\n"  // naga 2200, haba unchanged
+      << "click Form1 Button1\n"
+      << "click Form1 Button1\n"
+      << "screenshot " << (home_ / "builds.png").string() << "\n";
+  ASSERT_EQ(play(), 0);
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  const auto found = [&](const std::string& name) {
+    for (const auto& entry : fs::recursive_directory_iterator(home_))
+      if (entry.path().filename() == name) return true;
+    return false;
+  };
+  EXPECT_TRUE(found("first_build_changed.jpg")) << "the build after haba's change saw it changed";
+  EXPECT_FALSE(found("later_build_changed.jpg")) << "a later build saw haba changed although it was not";
+}
+
 }  // namespace
 }  // namespace rv::desktop_test
