@@ -10,12 +10,14 @@
 #include "interpreter/script_variables.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
+#include "params/param_comparison.h"
 #include "platform/encoding.h"
 #include "shell/number_text.h"
 #include "shell/text_checks.h"
 #include "shell/information_window.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "view/view_layout.h"
 
 namespace rv {
 
@@ -124,7 +126,10 @@ void show_parameter_file(const std::string& text) {
   TForm13::Para_Edit_E.Color = back;
   TForm13::Para_Edit_E.Font.Color = platform::rgb(155, 0, 0);
   TForm13::Para_Panel.Color = back;
+  // The values can be compared with a saved parameter file where the window has the room.
+  if (TForm1::client_height() > 400) TForm1::sansho_para_panel.Show();
   TForm1::Read_para_Kivun.Enabled = true;
+  TForm3::para_style_x();
 }
 
 // ---- parameter change ----

@@ -92,5 +92,25 @@ TEST_F(DesktopParamStudy, AParameterReadsChangedOnlyInTheBuildAfterItsChange) {
   EXPECT_FALSE(found("later_build_changed.jpg")) << "a later build saw haba changed although it was not";
 }
 
+// The parameter-file command shows the comparison panel at the main window's right; its 比較
+// registers a parameter file saved earlier, and the value the user changed since then is
+// marked in the panel's row of reference values.
+TEST_F(DesktopParamStudy, TheComparisonPanelMarksAValueThatDiffersFromASavedFile) {
+  start(kTwoParameters) << save_as("ref_s.inp")      // a = 1 in ref_s_set1.txt
+                        << "type Form1 Edit1 3\n"     // a = 31
+                        << "click Form1 Button1\n"
+                        << "file " << (home_ / "ref_s_set1.txt").string() << "\n"
+                        << "click Form1 sansho_set\n"
+                        << "screenshot " << (home_ / "compared.png").string() << "\n";
+  ASSERT_EQ(play(), 0);
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  ASSERT_TRUE(fs::exists(home_ / "ref_s_set1.txt"));
+  const Bitmap shot = picture("compared.png");
+  // The edit of a, the only differing value, is pink; it stands at the right of the view.
+  const auto pink = [](TColor c) { return c == rv::platform::rgb(255, 200, 200); };
+  EXPECT_GT(count_if_in(shot, kScriptLeft - 400, 0, kScriptLeft, shot.Height(), pink), 200);
+  keep_when_failed(home_ / "compared.png", "param_comparison.png");
+}
+
 }  // namespace
 }  // namespace rv::desktop_test
