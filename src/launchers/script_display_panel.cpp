@@ -197,6 +197,22 @@ void read_mac_2Click() {
   if (platform::ascii_lower(*chosen).ends_with(".ini")) vssz.Show();
 }
 
+void ControlDict_BClick() {
+  if (Teisi.Visible) return;
+  const std::string path = control_dict_path();
+  const platform::TextReadResult read = platform::read_text_lines(path);
+  if (!read.ok) return;
+  // The panel shows the case's file and saves it only through the overwrite button; the
+  // file the panel was showing stays its own file.
+  e_panel.Show();
+  BitBtn3.Enabled = true;
+  BitBtn8.Enabled = false;
+  Memo_macro_2.Lines.clear();
+  for (const std::string& l : read.lines) Memo_macro_2.Lines.push_back(platform::cp932_to_utf8(l));
+  StatusBar4.Panels.at(0).Text = platform::cp932_to_utf8(path);
+  macro_h2.Checked = true;
+}
+
 bool Search_down() {
   const std::string text = kensaku_combo.Text;
   const int last = static_cast<int>(Memo_macro_2.Lines.size()) - 1;
@@ -326,6 +342,7 @@ void wire_script_display_panel() {
   e_panel.OnMouseUp = [](Widget&, platform::MouseButton, platform::ShiftState, int, int) { e_panelMouseUp(); };
   list_renzoku.OnClick = [](Widget&) { list_renzokuClick(); };
   list_renzoku.OnDblClick = [](Widget&) { list_renzokuDblClick(); };
+  ControlDict_B.OnClick = [](Widget&) { ControlDict_BClick(); };
 }
 
 void reset_script_display_panel() {

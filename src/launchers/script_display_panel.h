@@ -37,6 +37,9 @@ void e_panelMouseMove(int x, int y);
 void e_panelMouseUp();
 void list_renzokuClick();
 void list_renzokuDblClick();
+// "ControlDict" of the OpenFOAM panel: the case's controlDict into the panel, to be saved by
+// the overwrite button with its startFrom switch.
+void ControlDict_BClick();
 
 // The character offset (UTF-16 units, a line break counting two) at which each panel line
 // starts, the first at 0.

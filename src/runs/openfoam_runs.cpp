@@ -343,17 +343,6 @@ void wire_openfoam_panel() {
   TForm1::DEL_VTK.OnClick = [](platform::Widget&) { TForm1::DEL_VTKClick(); };
   TForm1::Retry.OnClick = [](platform::Widget&) { TForm1::RetryClick(); };
   wire_openfoam_drags();
-  TForm1::ControlDict_B.OnClick = [](platform::Widget&) {
-    const std::string path = case_folder() + "\\system\\controlDict";
-    const platform::TextReadResult read = platform::read_text_lines(path);
-    if (!read.ok) return;
-    TForm1::Memo_macro_2.Lines.clear();
-    for (const std::string& l : read.lines) TForm1::Memo_macro_2.Lines.push_back(platform::cp932_to_utf8(l));
-    path_editor_file = path;
-    if (TForm1::StatusBar4.Panels.empty()) TForm1::StatusBar4.Panels.resize(1);
-    TForm1::StatusBar4.Panels[0].Text = platform::cp932_to_utf8(path);
-    TForm1::e_panel.Show();
-  };
 }
 
 }  // namespace rv::openfoam

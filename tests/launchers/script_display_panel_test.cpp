@@ -112,5 +112,33 @@ TEST_F(ScriptDisplayPanel, SaveAsRefusesAnEmptyScriptAndAsksBeforeOverwriting) {
   EXPECT_EQ(platform::read_text_lines("C:\\s\\old.kva").lines.size(), 3u);
 }
 
+// "ControlDict" of the OpenFOAM panel: nothing while a run may be going (the Stop button is
+// shown); then the case's controlDict fills the panel, which saves it only by the overwrite
+// button; the file the panel was showing stays its file.
+TEST_F(ScriptDisplayPanel, TheControlDictButtonShowsTheCaseFileAndKeepsThePanelsFile) {
+  ASSERT_TRUE(platform::make_dir("C:\\case"));
+  ASSERT_TRUE(platform::make_dir("C:\\case\\system"));
+  ASSERT_TRUE(platform::write_text_file("C:\\case\\system\\controlDict", {"application     icoFoam;", "startFrom       startTime;"}));
+  TForm1::VTK_E2.Text = "C:\\case";
+  path_editor_file = "C:\\s\\mine.kva";
+  TForm1::BitBtn8.Enabled = true;
+  TForm1::Teisi.Show();
+  TForm1::VTK_PANEL.Show();
+  TForm1::ControlDict_B.Enabled = true;
+  ASSERT_TRUE(TForm1::ControlDict_B.Click());
+  EXPECT_FALSE(TForm1::e_panel.Visible);
+  EXPECT_EQ(TForm1::Memo_macro_2.Lines.front(), "! head");
+
+  TForm1::Teisi.Hide();
+  ASSERT_TRUE(TForm1::ControlDict_B.Click());
+  EXPECT_TRUE(TForm1::e_panel.Visible);
+  EXPECT_EQ(TForm1::Memo_macro_2.Lines.at(1), "startFrom       startTime;");
+  EXPECT_TRUE(TForm1::BitBtn3.Enabled);
+  EXPECT_FALSE(TForm1::BitBtn8.Enabled);
+  EXPECT_TRUE(TForm1::macro_h2.Checked);
+  EXPECT_EQ(TForm1::StatusBar4.Panels.at(0).Text, "C:\\case\\system\\controlDict");
+  EXPECT_EQ(path_editor_file, "C:\\s\\mine.kva");
+}
+
 }  // namespace
 }  // namespace rv
