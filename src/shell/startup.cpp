@@ -134,8 +134,7 @@ void FormCreate() {
   osens.Hide();
   Dread_2.Hide();
   cap_face = 4 * cap_count;
-  yusen.Hide();
-  yusen.Enabled = false;
+  // The priority-script monitor is offered in the settings menu (its design state).
   Edit49.Text = "15";
   // A face capacity beyond the node capacity is stored negative: the face sort buffer exists.
   if (std::abs(cap_face) > cap_count) cap_face = -std::abs(cap_face);

@@ -92,7 +92,7 @@ MenuItem scrip_set{Form, "scrip_set", {.Caption = " 初期設定　(言語設定
 MenuItem scrip_sets{Form, "scrip_sets", {.Caption = " 初期設定　(言語設定等)"}, &settei};
 MenuItem kidou_0{Form, "kidou_0", {.Caption = " 起動スクリプト登録"}, &settei};
 MenuItem mac_num{Form, "mac_num", {.Caption = " 起動スクリプト登録削除"}, &settei};
-MenuItem yusen{Form, "yusen", {.Caption = " 優先スクリプト実行", .Visible = false, .Enabled = false}, &settei};
+MenuItem yusen{Form, "yusen", {.Caption = " 優先スクリプト実行"}, &settei};
 MenuItem menu_komma{Form, "menu_komma", {.Caption = "'"}, &settei};
 MenuItem hyouji_k{Form, "hyouji_k", {.Caption = "表示項目 "}, &MainMenu1};
 MenuItem osens{Form, "osens", {.Caption = "　温度センサー"}, &hyouji_k};
