@@ -221,7 +221,7 @@ void item_show_A(int j) {
   };
   const std::string A = shown(text_box(j, 1)), B = shown(text_box(j, 2)), C = shown(text_box(j, 3));
   const std::string X = shown(first_items(j)), Y = shown(second_items(j));
-  std::string caption = platform::cp932_to_utf8(captionx) + " PrePost_" + std::to_string(j) + " " + button(j).Caption;
+  std::string caption = captionx + " PrePost_" + std::to_string(j) + " " + button(j).Caption;
   if (!A.empty() && !B.empty() && !C.empty()) caption += "   [" + A + "-" + B + "-" + C + "]";
   else if (!A.empty() && !B.empty()) caption += "   [" + A + "-" + B + "]";
   else if (!A.empty()) caption += "   [" + A + "]";
@@ -313,7 +313,7 @@ void panel_init_comp() {
   spanel.Enabled = true;
   spanel.BevelOuter = Bevel::Raised;
   spanel.BevelWidth = 2;
-  Form.Caption = platform::cp932_to_utf8(captionx);
+  Form.Caption = captionx;
   for (int j = 1; j <= 15; ++j) {
     first_items(j).Hide();
     second_items(j).Hide();

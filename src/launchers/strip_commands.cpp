@@ -143,7 +143,7 @@ void fill_choice(int i, const ItemMode& m, int k, const std::vector<std::string>
   const bool pressed = TForm18::button(k).BevelOuter == platform::Bevel::Lowered;
   const bool refill = !pressed || choice.Items.empty() || start_mark() || m.reset;
   choice.Show();
-  const int kept = choice.ItemIndex;
+  const int kept = std::max(choice.ItemIndex, 0);  // nothing chosen: the first item
   if (refill) {
     if (!m.add) choice.Items.clear();
     for (const std::string& v : items) choice.Items.push_back(platform::cp932_to_utf8(v));

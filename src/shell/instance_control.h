@@ -44,7 +44,7 @@ bool start_refused();
 
 namespace rv::TForm18 {
 
-extern std::string captionx;  // caption of the routine-processing strip
+extern std::string captionx;  // caption of the routine-processing strip (UTF-8, as captions are)
 
 // The second-copy question and the captions of this copy. Always 0.
 std::int32_t kidou_kenti();

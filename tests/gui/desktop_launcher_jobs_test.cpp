@@ -81,5 +81,30 @@ TEST_F(DesktopLauncherJobs, TheMonitorStartedFromTheMenuRunsAJobOfAJobFolder) {
   EXPECT_EQ(read_text(working / "Script" / "Start_1.kva").find("solver,calculix,j_out.inp\r\nnode,1,0,0,0\r\n"), 0u);
 }
 
+// A routine script's item line fills its button's first choice and offers its first item: the
+// button clicked on the strip runs the script with item 1 chosen, which then saves a picture.
+TEST_F(DesktopLauncherJobs, ARoutineButtonRunsWithTheFirstItemOfItsNewList) {
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  fs::create_directory(home_ / "pp");
+  const auto write = [&](const fs::path& file, const std::vector<std::string>& lines) {
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+  };
+  write(home_ / "pp" / "model.kva", {"node,1,0,0,0,9,80,0,0", "end"});
+  write(home_ / "pp" / "PrePost_1.kva", {"button,\"R1\"", "item,num,1,4,1", "temp,xx,e_item_x1", "temp,dd,e_item_d1",
+                                         "nodesel,all", "if,xx=1,then,begin", "if,dd=1,then,begin", "draw,1,,first_chosen.jpg",
+                                         "endif", "endif", "end"});
+  std::ofstream(home_ / "actions.txt") << "click Form1 Capa_Start\n"
+                                       << "file " << (home_ / "pp" / "model.kva").string() << "\n"
+                                       << "click Form1 Read\n"
+                                       << "click Form18 Panel1\n"
+                                       << "screenshot " << (home_ / "strip.png").string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt"), 0);
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  bool drawn = false;
+  for (const auto& entry : fs::recursive_directory_iterator(home_)) drawn = drawn || entry.path().filename() == "first_chosen.jpg";
+  EXPECT_TRUE(drawn) << "the script did not see its first item chosen";
+}
+
 }  // namespace
 }  // namespace rv::desktop_test

@@ -108,6 +108,8 @@ TEST_F(PrepostStrip, AButtonRunsItsScriptWithTheChosenItems) {
     TForm1::kidou_jikkou_j(1);
     ASSERT_EQ(node_count, 1);
     ASSERT_TRUE(TForm18::Form.Visible);
+    EXPECT_EQ(TForm18::first_items(2).ItemIndex, 0);  // a new list offers its first item
+    EXPECT_EQ(TForm18::Form.Caption, "定型処理パネル");
     TForm18::first_items(2).ItemIndex = 1;
     TForm18::text_box(2, 1).Text = "4*5";
     TForm18::panel_set(2);  // the pressed button keeps the user's choices
@@ -115,7 +117,7 @@ TEST_F(PrepostStrip, AButtonRunsItsScriptWithTheChosenItems) {
     EXPECT_EQ(scr_error_stop, 0) << process_list();
     ASSERT_NE(node_index_of_label[20], 0) << process_list();
     EXPECT_DOUBLE_EQ(node_xyz.at(static_cast<std::size_t>(node_index_of_label[20]), 3), 20.0);
-    EXPECT_NE(TForm18::Form.Caption.find("PrePost_2 Pick"), std::string::npos);
+    EXPECT_EQ(TForm18::Form.Caption.rfind("定型処理パネル PrePost_2 Pick", 0), 0u) << TForm18::Form.Caption;
     EXPECT_NE(TForm18::Form.Caption.find("[y]"), std::string::npos);
 
     // The routine script as an ordinary launch script: the button command refuses the name.
