@@ -245,9 +245,11 @@ MenuItem h_zahyou_0{Form, "h_zahyou_0", {.Caption = "座標軸の表示"}, &hyou
 MenuItem h_zahyou_1{Form, "h_zahyou_1", {.Caption = " なし", .Checked = true}, &h_zahyou_0};
 MenuItem h_zahyou_2{Form, "h_zahyou_2", {.Caption = " 全体座標"}, &h_zahyou_0};
 MenuItem h_zahyou_3{Form, "h_zahyou_3", {.Caption = " 全体座標＆円筒座標"}, &h_zahyou_0};
-Panel face_p{Form, "face_p", {.Visible = false, .Left = 820, .Top = 130, .Width = 176, .Height = 26}};
+// The face, mesh, set and surface rows stand on the tool strip's row, as the colouring row does;
+// the layout puts them left of it.
+Panel face_p{Form, "face_p", {.Visible = false, .Left = 820, .Top = 29, .Width = 176, .Height = 26}};
 ComboBox face_label{Form, "face_label", {.Left = 2, .Top = 2, .Width = 60, .Height = 22}, &face_p};
-Panel mesh_h{Form, "mesh_h", {.Visible = false, .Left = 820, .Top = 160, .Width = 176, .Height = 26}};
+Panel mesh_h{Form, "mesh_h", {.Visible = false, .Left = 820, .Top = 29, .Width = 176, .Height = 26}};
 Panel mesh_but{Form, "mesh_but", {.Caption = "描画", .Left = 2, .Top = 2, .Width = 40, .Height = 22}, &mesh_h};
 ComboBox e_zokusei_mat{Form, "e_zokusei_mat", {.Text = "要素属性", .Left = 2, .Top = 2, .Width = 70, .Height = 22, .ItemIndex = 0, .Items = {"要素属性", "材料番号", "要素タイプ", "*", "メッシュ境界", "要素節点共有", "*", "*"}}, &i_Panel};
 Panel i_Panel_3{Form, "i_Panel_3", {.Caption = "描画", .Color = rgb(210, 210, 255), .Font = {.Color = clBlue}, .Left = 74, .Top = 2, .Width = 36, .Height = 22}, &i_Panel};
@@ -267,7 +269,7 @@ MenuItem N36{Form, "N36", {.Visible = false}, &Output};  // caption: a blank per
 MenuItem output_3{Form, "output_3", {.Caption = "熱応力入力ファイルとして保存&"}, &Output};
 MenuItem out_kinkyuu{Form, "out_kinkyuu", {.Caption = "緊急パラメータ保存", .Enabled = false}, &Output};
 
-// Editor panel: a second editor for scripts and solver files, with its file line.
+// The import entries of the data-reading menu, the set rows and the surface row.
 MenuItem Read_Msh{Form, "Read_Msh", {.Caption = "デ-タ読込 CalculiX FrontISTR Adventure (.Msh)"}, &read_nisa_nas};
 MenuItem Read_star{Form, "Read_star", {.Caption = "デ-タ読込 StarCD Ver3 (.cel)"}, &read_nisa_nas};
 MenuItem readELF_MEG{Form, "readELF_MEG", {.Caption = "デ-タ読込 ELF(.MEG 磁場 .MAG 結果)"}, &read_nisa_nas};
@@ -279,13 +281,13 @@ MenuItem Read_Nisa{Form, "Read_Nisa", {.Caption = "デ-タ読込 NISA"}, &read_n
 MenuItem Read_nas{Form, "Read_nas", {.Caption = "デ-タ読込 NASTRAN(.NAS .OUT 結果)"}, &read_nisa_nas};
 MenuItem Read_Marc{Form, "Read_Marc", {.Caption = "デ-タ読込 MARC (.dat .t19)"}, &read_nisa_nas};
 MenuItem Read_univ{Form, "Read_univ", {.Caption = "デ-タ読込 Ideas UniversalFile (.unv)"}, &read_nisa_nas};
-Panel NodeElem_setp{Form, "NodeElem_setp", {.Visible = false, .Left = 820, .Top = 190, .Width = 176, .Height = 26}};
+Panel NodeElem_setp{Form, "NodeElem_setp", {.Visible = false, .Left = 820, .Top = 29, .Width = 176, .Height = 26}};
 ComboBox Combo_NE{Form, "Combo_NE", {.Left = 2, .Top = 2, .Width = 118, .Height = 22}, &NodeElem_setp};
 Panel NE_set_byouga_but_blue{Form, "NE_set_byouga_but_blue", {.Caption = "描画", .Color = platform::rgb(210, 210, 255), .Font = {.Color = platform::clBlue},
                                                                .Left = 122, .Top = 2, .Width = 26, .Height = 22}, &NodeElem_setp};
 Panel NE_set_byouga_but_Red{Form, "NE_set_byouga_but_Red", {.Caption = "描画", .Color = platform::rgb(255, 210, 210), .Font = {.Color = platform::clRed},
                                                              .Left = 149, .Top = 2, .Width = 26, .Height = 22}, &NodeElem_setp};
-Panel men_setp{Form, "men_setp", {.Visible = false, .Left = 820, .Top = 220, .Width = 330, .Height = 26}};
+Panel men_setp{Form, "men_setp", {.Visible = false, .Left = 820, .Top = 29, .Width = 330, .Height = 26}};
 ComboBox Combo_men{Form, "Combo_men", {.Left = 2, .Top = 2, .Width = 150, .Height = 22}, &men_setp};
 ComboBox combo_me{Form, "combo_me", {.Text = "面", .Left = 154, .Top = 2, .Width = 66, .Height = 22, .ItemIndex = 0,
                                      .Items = {"面", "要素", "節点", "*"}}, &men_setp};
@@ -293,26 +295,6 @@ Panel surface_blue{Form, "surface_blue", {.Caption = "描画", .Font = {.Color =
                                           .Width = 52, .Height = 22}, &men_setp};
 Panel surface_red{Form, "surface_red", {.Caption = "描画", .Font = {.Color = platform::clRed}, .Left = 276, .Top = 2,
                                         .Width = 52, .Height = 22}, &men_setp};
-Panel e_panel{Form, "e_panel", {.Visible = false, .Left = 10, .Top = 200, .Width = 560, .Height = 420}};
-RichEdit Memo_macro_2{Form, "Memo_macro_2", {.Color = platform::clWhite, .Left = 4, .Top = 30, .Width = 550,
-                                             .Height = 340}, &e_panel};
-Edit Edit17{Form, "Edit17", {.Text = "0", .Left = 4, .Top = 4, .Width = 50, .Height = 21}, &e_panel};
-Button read_mac_2{Form, "read_mac_2", {.Caption = "読込", .Enabled = false, .Left = 60, .Top = 4, .Width = 50,
-                                       .Height = 22}, &e_panel};
-Button BitBtn3{Form, "BitBtn3", {.Caption = "保存", .Enabled = false, .Left = 114, .Top = 4, .Width = 50,
-                                 .Height = 22}, &e_panel};
-Button BitBtn8{Form, "BitBtn8", {.Left = 476, .Top = 4, .Width = 50, .Height = 22}, &e_panel};
-StatusBar StatusBar4{Form, "StatusBar4", {.Left = 0, .Top = 376, .Width = 560, .Height = 22,
-                                          .Panels = {{"", 400}, {"", 150}}}, &e_panel};
-// The panel's search and go-to controls and the mark of a shown settings file.
-ComboBox kensaku_combo{Form, "kensaku_combo", {.Text = "検索", .Left = 170, .Top = 4, .Width = 110, .Height = 22,
-                                               .Items = {"", "", "", "", "", "", "", "", "", "", "", ""}}, &e_panel};
-Button ken_b2{Form, "ken_b2", {.Caption = "検索↓", .Left = 282, .Top = 4, .Width = 44, .Height = 22}, &e_panel};
-Button ken_b1{Form, "ken_b1", {.Caption = "検索↑", .Left = 326, .Top = 4, .Width = 44, .Height = 22}, &e_panel};
-Edit Edit18{Form, "Edit18", {.Left = 372, .Top = 4, .Width = 30, .Height = 21}, &e_panel};
-Edit Edit19{Form, "Edit19", {.Left = 404, .Top = 4, .Width = 30, .Height = 21}, &e_panel};
-Panel Panel24{Form, "Panel24", {.Caption = "確認", .Left = 436, .Top = 4, .Width = 36, .Height = 22}, &e_panel};
-Panel vssz{Form, "vssz", {.Caption = "VSS保存", .Visible = false, .Left = 420, .Top = 30, .Width = 60, .Height = 20}, &e_panel};
 // The OpenFOAM panel and its mesh panel (case, mesh, run, restart mode, VTK conversion).
 MenuItem Read_VTKG{Form, "Read_VTKG", {.Caption = "デ-タ読込 VTK ファイル Ascii (.vtk)"}, &read_nisa_nas};
 MenuItem Read_Foam{Form, "Read_Foam", {.Caption = "デ-タ読込 OpenFoam Polymesh Ascii"}, &read_nisa_nas};
@@ -369,8 +351,6 @@ Panel zah_set_end{Form, "zah_set_end", {.Caption = "終　了", .Left = 60, .Top
 Panel sansho_para_panel{Form, "sansho_para_panel", {.Visible = false, .Left = 880, .Top = 200, .Width = 110, .Height = 200}};
 ComboBox hikaku_combo{Form, "hikaku_combo", {.Text = "パラメータ確認", .Color = platform::clWhite, .Left = 2, .Top = 2, .Width = 50, .Height = 21,
                                              .Items = {"パラメータ_1", "パラメータ_2", "パラメータ_3", "パラメータ_4"}}, &sansho_para_panel};
-ListBox list_renzoku{Form, "list_renzoku", {.Visible = false, .Left = 1, .Top = 400, .Width = 300, .Height = 100}};
-Edit Edit44{Form, "Edit44", {.Visible = false, .ReadOnly = true, .Left = 310, .Top = 400, .Width = 200, .Height = 21}};
 Panel sansho_set{Form, "sansho_set", {.Caption = "比較", .Left = 54, .Top = 2, .Width = 55, .Height = 21}, &sansho_para_panel};
 Panel hikaku_panel{Form, "hikaku_panel", {.Left = 2, .Top = 50, .Width = 106, .Height = 14}, &sansho_para_panel};
 Edit ha01{Form, "ha01", {.Color = platform::clWhite, .Left = 2, .Top = 25, .Width = 30, .Height = 21}, &sansho_para_panel};
@@ -672,8 +652,8 @@ Panel capa_set_panel_4{Form, "capa_set_panel_4", {.Left = 512, .Top = 26, .Width
 ComboBox men_set_combo{Form, "men_set_combo", {.Text = "4", .Left = 8, .Top = 14, .Width = 54, .Height = 21, .ItemIndex = 3, .Items = {"1", "2", "3", "4", "5", "6"}}, &capa_set_panel_4};
 Button Capa_Start{Form, "Capa_Start", {.Caption = "Start", .Left = 8, .Top = 40, .Width = 54, .Height = 20}, &capa_set_panel_4};
 
-// The colour dialog's menu entry, the launch panel's show/hide button, the editor panel's close
-// button, the hidden column-count entries of the selection strip and the range box.
+// The colour dialog's menu entry, the launch panel's show/hide button, the hidden column-count
+// entries of the selection strip and the range box.
 MenuItem color_p{Form, "color_p", {.Caption = "カラーパレット&"}, &hyouji_k};
 MenuItem FsetPre{Form, "FsetPre", {.Caption = " 要素・節点選択 パネル数   プリ", .Visible = false}, &settei};
 MenuItem Pane_1{Form, "Pane_1", {.Caption = "&_1"}, &FsetPre};
@@ -683,7 +663,6 @@ MenuItem Pane_4{Form, "Pane_4", {.Caption = "&_4"}, &FsetPre};
 MenuItem Pane_5{Form, "Pane_5", {.Caption = "&_5"}, &FsetPre};
 MenuItem pane_6{Form, "pane_6", {.Caption = "&_6"}, &FsetPre};
 Button BitBtn_KHYOUJI_1{Form, "BitBtn_KHYOUJI_1", {.Caption = "▼", .Left = 1, .Top = 380, .Width = 29, .Height = 22}};
-Button Button5{Form, "Button5", {.Caption = "閉じる", .Left = 502, .Top = 4, .Width = 50, .Height = 22}, &e_panel};
 Panel nryk_hyojyo{Form, "nryk_hyojyo", {.Caption = "入力補助", .Visible = false, .Left = 240, .Top = 73, .Width = 64, .Height = 26}};
 Panel Edit_box{Form, "Edit_box", {.Visible = false, .Left = 304, .Top = 73, .Width = 460, .Height = 26}};
 Panel Panel55{Form, "Panel55", {.Caption = "消去", .Left = 3, .Top = 2, .Width = 36, .Height = 22}, &Edit_box};
@@ -692,6 +671,34 @@ Edit edit_max_d{Form, "edit_max_d", {.Left = 241, .Top = 2, .Width = 200, .Heigh
 Edit Edit_mid_d{Form, "Edit_mid_d", {.Visible = false, .Left = 341, .Top = 2, .Width = 100, .Height = 22}, &Edit_box};
 Panel f4_edit_set{Form, "f4_edit_set", {.Caption = "設定", .Left = 444, .Top = 2, .Width = 36, .Height = 22}, &Edit_box};
 Panel Panel75{Form, "Panel75", {.Caption = "左右・中央に移動可", .Visible = false, .Left = 150, .Top = 0, .Width = 160, .Height = 26}, &Edit_box};
+
+// The editor panel: a second editor for scripts, solver files and the start-up file, with its
+// file line, search and go-to controls, and the list of a repeated-run series shown in it. Made
+// late, so that it stands above the batch panel and the buttons it is opened over.
+Panel e_panel{Form, "e_panel", {.Visible = false, .Left = 10, .Top = 45, .Width = 560, .Height = 420}};
+RichEdit Memo_macro_2{Form, "Memo_macro_2", {.Color = platform::clWhite, .Left = 4, .Top = 30, .Width = 550,
+                                             .Height = 340}, &e_panel};
+Edit Edit17{Form, "Edit17", {.Text = "0", .Left = 4, .Top = 4, .Width = 50, .Height = 21}, &e_panel};
+Button read_mac_2{Form, "read_mac_2", {.Caption = "読込", .Enabled = false, .Left = 60, .Top = 4, .Width = 50,
+                                       .Height = 22}, &e_panel};
+Button BitBtn3{Form, "BitBtn3", {.Caption = "保存", .Enabled = false, .Left = 114, .Top = 4, .Width = 50,
+                                 .Height = 22}, &e_panel};
+Button BitBtn8{Form, "BitBtn8", {.Left = 476, .Top = 4, .Width = 50, .Height = 22}, &e_panel};
+// The file line along the panel's bottom edge, below the editor.
+StatusBar StatusBar4{Form, "StatusBar4", {.Left = 0, .Top = 398, .Width = 560, .Height = 22,
+                                          .Panels = {{"", 400}, {"", 150}}}, &e_panel};
+// The panel's search and go-to controls and the mark of a shown settings file.
+ComboBox kensaku_combo{Form, "kensaku_combo", {.Text = "検索", .Left = 170, .Top = 4, .Width = 110, .Height = 22,
+                                               .Items = {"", "", "", "", "", "", "", "", "", "", "", ""}}, &e_panel};
+Button ken_b2{Form, "ken_b2", {.Caption = "検索↓", .Left = 282, .Top = 4, .Width = 44, .Height = 22}, &e_panel};
+Button ken_b1{Form, "ken_b1", {.Caption = "検索↑", .Left = 326, .Top = 4, .Width = 44, .Height = 22}, &e_panel};
+Edit Edit18{Form, "Edit18", {.Left = 372, .Top = 4, .Width = 30, .Height = 21}, &e_panel};
+Edit Edit19{Form, "Edit19", {.Left = 404, .Top = 4, .Width = 30, .Height = 21}, &e_panel};
+Panel Panel24{Form, "Panel24", {.Caption = "確認", .Left = 436, .Top = 4, .Width = 36, .Height = 22}, &e_panel};
+Panel vssz{Form, "vssz", {.Caption = "VSS保存", .Visible = false, .Left = 420, .Top = 30, .Width = 60, .Height = 20}, &e_panel};
+Button Button5{Form, "Button5", {.Caption = "閉じる", .Left = 502, .Top = 4, .Width = 50, .Height = 22}, &e_panel};
+ListBox list_renzoku{Form, "list_renzoku", {.Visible = false, .Left = 1, .Top = 400, .Width = 300, .Height = 100}};
+Edit Edit44{Form, "Edit44", {.Visible = false, .ReadOnly = true, .Left = 310, .Top = 400, .Width = 200, .Height = 21}};
 
 // The solver settings panel, made last so that it stands above the panels it is moved over:
 // the family rows in a_panelM, the work block SWork_panel, the title and the Set and Close
