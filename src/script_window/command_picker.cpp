@@ -84,6 +84,14 @@ platform::Label* dot(int k) {
 
 bool elf_mode() { return ELF_Real_1.Visible; }
 
+// Whether the command box holds the entry the user picked from its list: a typed text that
+// differs from the picked entry is no pick.
+bool picked_from_list() {
+  const int k = script_combo.ItemIndex;
+  return k >= 0 && k < static_cast<int>(script_combo.Items.size()) &&
+         script_combo.Items[static_cast<std::size_t>(k)] == script_combo.Text;
+}
+
 // Runs the field table until the row's layout settles (at most six passes).
 void settle_row() {
   for (int pass = 0; pass < kLayoutPasses; ++pass) {
@@ -256,6 +264,8 @@ void edit_white() {
 }
 
 void script_comboChange() {
+  // The list reports a pick as a change too; only typing takes the write button away.
+  if (picked_from_list()) return;
   Button1.Hide();
   if (ui_english) return;
   const std::string text = platform::utf8_to_cp932(script_combo.Text);

@@ -1,6 +1,7 @@
 // The script window as users meet it: the Start button keeps its glyph after a run, a changed
 // script shows the readable change mark at the editor's lower right, and the refusal to run
-// it unsaved is a message box whose Japanese text is drawn.
+// it unsaved is a message box whose Japanese text is drawn; a command picked from the command
+// list keeps the write button, which writes the statement into the script that 保存 saves.
 #include <fstream>
 
 #include "desktop_support.h"
@@ -48,6 +49,44 @@ TEST_F(DesktopScript, AChangedScriptShowsItsMarkAndIsRefusedReadably) {
     text_rows += n > 3 ? 1 : 0;
   }
   EXPECT_GT(text_rows, 8);
+}
+
+// The user clicks the first line, picks 節点 from the command list, fills its four fields and
+// writes the statement over that line with the write button, then saves the script.
+TEST_F(DesktopScript, APickedCommandIsWrittenIntoTheScriptWithTheWriteButton) {
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  const fs::path script = home_ / "two.kva";
+  std::ofstream(script, std::ios::binary) << "node,1,0,0,0\r\nnode,2,10,0,0\r\nend\r\n";
+  constexpr int kNodeEntry = 21;  // 節点 in the command list
+  const fs::path actions = home_ / "actions.txt";
+  std::ofstream(actions) << "click Form1 Capa_Start\n"
+                         << "click Form1 macro_h\n"
+                         << "move Form1 0 0\n"
+                         << "move Form2 " << kScriptLeft << " 0\n"
+                         << "file " << script.string() << "\n"
+                         << "click Form2 open_btn\n"
+                         << "press Form2 60 76\n"
+                         << "choose Form2 script_combo " << kNodeEntry << "\n"
+                         << "type Form2 Edit1 9\n"
+                         << "type Form2 Edit2 1\n"
+                         << "type Form2 Edit3 2\n"
+                         << "type Form2 Edit4 3\n"
+                         << "snapshot " << (home_ / "picked.png").string() << "\n"
+                         << "answer yes\n"
+                         << "click Form2 Button1\n"
+                         << "click Form2 SaveBtn\n"
+                         << "screenshot " << (home_ / "saved.png").string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  // CP932 節点; the save writes an empty line after the last line "end".
+  EXPECT_EQ(read_text(script), "\x90\xdf\x93\x5f,9,1,2,3\r\nnode,2,10,0,0\r\nend\r\n\r\n");
+  // The write button "書込" at the right end of the tool row is on the screen after the pick.
+  const Bitmap picked = picture("picked.png");
+  const int script_width = picked.Width() - kScriptLeft;
+  EXPECT_GT(count_if_in(picked, kScriptLeft + script_width - 45, kMenuBar + 2, kScriptLeft + script_width,
+                        kMenuBar + 24, dark),
+            20);
+  keep_when_failed(home_ / "picked.png", "picked_command_write_button.png");
 }
 
 }  // namespace

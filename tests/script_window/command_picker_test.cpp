@@ -198,6 +198,29 @@ TEST_F(CommandPicker, ShortcutsAndKnownWords) {
     EXPECT_FALSE(TForm2::Input_Check(platform::sjis(w))) << w;
 }
 
+// A pick from the command list, reported by the list as a change and then a click: the word
+// picked stays (no shortcut turns "loop" into 出力 or "quit" into アイテム) and so does the
+// write button, which only typing takes away.
+TEST_F(CommandPicker, APickFromTheListKeepsItsWordAndTheWriteButton) {
+  auto& box = TForm2::script_combo;
+  for (const char* word : {"節点", "loop", "goto", "quit", "endif"}) {
+    const auto entry = std::find(box.Items.begin(), box.Items.end(), word);
+    ASSERT_NE(entry, box.Items.end()) << word;
+    TForm2::Button1.Show();
+    box.ItemIndex = static_cast<int>(entry - box.Items.begin());
+    box.Text = word;
+    ASSERT_TRUE(box.Change());
+    ASSERT_TRUE(box.Click());
+    EXPECT_EQ(box.Text, word);
+    EXPECT_TRUE(TForm2::Button1.Visible) << word;
+  }
+  // Typing over the picked word is no pick.
+  box.Text = "節点x";
+  box.ItemIndex = -1;
+  ASSERT_TRUE(box.Change());
+  EXPECT_FALSE(TForm2::Button1.Visible);
+}
+
 TEST_F(CommandPicker, TheFileInputFieldTakesAFileBesideTheFirstScript) {
   write_script("C:\\scripts\\a.kva", {"node,1,0,0,0", "end"});
   TForm4::ComboBox_1.Text = "節点番号で選択";
