@@ -41,12 +41,12 @@ TEST_F(DesktopResults, DoubleClickOnAFinishedSlotReadsItsResult) {
   const Bitmap before = picture("solved.png"), after = picture("read.png");
   EXPECT_EQ(count_if_in(before, 25, 485, 440, 515, result_reddish), 0);
   EXPECT_GT(count_if_in(after, 25, 485, 440, 515, result_reddish), 20);
-  // The model is drawn red; the post panel's strip then covers the top of the view, which
-  // was empty before.
+  // The model is drawn red; the post panel's strip then covers the top left of the view,
+  // which was empty before (left of the face row, which stands on the tool strip's row).
   const auto not_white = [](TColor c) { return (c & 0xFFFFFF) != 0xFFFFFF; };
   EXPECT_GT(count_if_in(before, 150, 200, 500, 400, selection_red), 6000);
-  EXPECT_LT(count_if_in(before, 150, 45, 350, 80, not_white), 500);
-  EXPECT_GT(count_if_in(after, 150, 45, 350, 80, not_white), 3000);
+  EXPECT_LT(count_if_in(before, 10, 45, 170, 80, not_white), 500);
+  EXPECT_GT(count_if_in(after, 10, 45, 170, 80, not_white), 3000);
   keep_when_failed(read, "rv-desktop-result.png");
   keep_when_failed(solved, "rv-desktop-solved.png");
 }
