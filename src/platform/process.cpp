@@ -1,6 +1,7 @@
 // Child processes through posix_spawn.
 #include "platform/process.h"
 
+#include <dirent.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/encoding.h"
@@ -225,17 +228,47 @@ std::optional<int> Process::exit_code() {
   return -1;
 }
 
+bool group_running(pid_t group) {
+  if (group <= 0 || ::kill(-group, 0) != 0) return false;
+  DIR* proc = ::opendir("/proc");
+  if (!proc) return true;
+  bool running = false;
+  while (const dirent* entry = ::readdir(proc)) {
+    if (entry->d_name[0] < '1' || entry->d_name[0] > '9') continue;
+    std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // pid (name) state ppid pgrp ...: the name may hold blanks and brackets, so read after its end.
+    const std::size_t name_end = line.rfind(')');
+    if (name_end == std::string::npos) continue;
+    std::istringstream fields(line.substr(name_end + 1));
+    char state = 0;
+    long parent = 0, member_of = 0;
+    if (fields >> state >> parent >> member_of && member_of == group && state != 'Z' && state != 'X') {
+      running = true;
+      break;
+    }
+  }
+  ::closedir(proc);
+  return running;
+}
+
 void Process::terminate(std::chrono::milliseconds grace) {
   if (!running()) return;
-  // The child leads its own group; signalling the group reaches what it started too.
+  // The child leads its own group; signalling the group reaches what it started too. The
+  // group is ended only once every member is gone: a program the child started may still be
+  // ending after the child itself has been reaped.
   if (::kill(-pid_, SIGTERM) != 0) ::kill(pid_, SIGTERM);
   const auto deadline = std::chrono::steady_clock::now() + grace;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (reap(WNOHANG)) return;
+    if (reap(WNOHANG) && !group_running(pid_)) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   if (::kill(-pid_, SIGKILL) != 0) ::kill(pid_, SIGKILL);
   reap(0);
+  const auto killed_by = std::chrono::steady_clock::now() + grace;
+  while (group_running(pid_) && std::chrono::steady_clock::now() < killed_by)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 int Process::wait() {

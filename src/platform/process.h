@@ -35,7 +35,8 @@ class Process {
   // it. nullopt while it runs (or when there is no child).
   std::optional<int> exit_code();
   // Asks the child's process group to end (SIGTERM), kills it (SIGKILL) when it has not
-  // ended within `grace`, and reaps the child.
+  // ended within `grace`, and reaps the child; returns once no member of the group runs
+  // (after a kill, at most another `grace` later).
   void terminate(std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
   // Waits for the child to end and returns exit_code(); -1 when there is no child.
   int wait();
@@ -73,6 +74,10 @@ std::optional<std::filesystem::path> find_on_path(const std::string& name, const
 std::optional<Process> spawn_host_process(const std::vector<std::string>& host_argv, const std::string& host_cwd,
                                           const std::vector<std::string>* environment,
                                           std::string* error = nullptr);
+
+// Whether a process of the process group `group` still runs. A member that has ended and only
+// waits to be collected by its parent (a zombie) does not run.
+bool group_running(pid_t group);
 
 // The attributes every started child gets: no blocked signal, every signal but SIGKILL and
 // SIGSTOP at its default, and a process group of its own. Returns 0 or an errno value.

@@ -166,22 +166,32 @@ TEST_F(BatchRunner, IfExistRunsItsLineOnlyWhenTheFileExists) {
   EXPECT_NE(read("C:\\work\\ktdir.out").find(" b.inp\r\n"), std::string::npos);
 }
 
-TEST_F(BatchRunner, StopEndsTheRunningProgramsGroup) {
-  const std::string slow = program("slow", "sleep 30 & wait");
+// A stopped run leaves nothing of its program behind: neither a program it started nor one that
+// takes a moment to end after the stop (here a helper that tidies up for 0.3 s on SIGTERM, long
+// after the program itself has ended).
+class BatchRunnerStop : public BatchRunner, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BatchRunnerStop, StopEndsTheRunningProgramsGroup) {
+  const std::string slow = program("slow", GetParam());
   write_batch({"\"" + slow + "\"", "dir \"C:\\work\\run.bat\" > \"C:\\work\\ktdir.out\""});
   std::optional<BatchRun> r = BatchRun::start("C:\\work\\run.bat");
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->poll());
   const pid_t group = r->program_pid();
   ASSERT_GT(group, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the program has set itself up
   const auto t0 = std::chrono::steady_clock::now();
   r->stop();
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
   EXPECT_FALSE(r->poll());
   EXPECT_FALSE(r->succeeded());
-  EXPECT_NE(kill(-group, 0), 0);  // nothing of the group is left
+  EXPECT_FALSE(group_running(group));  // nothing of the group runs
   EXPECT_FALSE(file_exists("C:\\work\\ktdir.out"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, BatchRunnerStop,
+                         ::testing::Values("sleep 30 & wait",
+                                           "(trap 'sleep 0.3; exit 0' TERM; while :; do sleep 0.05; done) & wait"));
 
 }  // namespace
 }  // namespace rv::platform
