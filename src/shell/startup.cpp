@@ -21,6 +21,11 @@
 #include "shell/model_tables.h"
 #include "launchers/launch_panel.h"
 #include "launchers/launch_runs.h"
+#include "help/help_window_ops.h"
+#include "params/output_item_text.h"
+#include "script_window/script_window_style.h"
+#include "shell/layout_settings.h"
+#include "shell/run_history_choice.h"
 #include "shell/settings_file.h"
 #include "shell/program_main.h"
 #include "shell/solver_detection.h"
@@ -121,6 +126,8 @@ void FormCreate() {
   bit64 = bit64_check();
   ui_stop = 0;
   node_count = -1;
+  d_cal.Enabled = true;
+  set_design(-1);
   ui_confirm_exit = 1;
   // The continuous-run panel waits beyond the right edge, level with the build button.
   renzoku.Top = Button1.Top + (Button1.Height - renzoku.Height) / 2;
@@ -128,6 +135,8 @@ void FormCreate() {
   cap_param = 780;
   cap_var = 2500;
   set_builtin_capacities(bit64);
+  d_cal.ItemIndex = bit64 ? 1 : 0;  // CalculiX cores: two on the large build, one otherwise
+  d_cal.Text = d_cal.Items[static_cast<std::size_t>(d_cal.ItemIndex)];
   ui_english = 0;
   ui_edition_hx = 0;
   kivun_init();
@@ -145,6 +154,7 @@ void FormCreate() {
   ui_program_version = 1.43063;
   ui_version_text = "  15J";
   cap_out_file = 25000;
+  view_pan_step_by_launch.fill(4.0);
   ui_busy = 0;
   cap_script_array = 5;
   init_file_set();
@@ -163,6 +173,7 @@ void FormCreate() {
   with_widget("Shell_4", [](platform::Widget& w) { w.Checked = true; });
   with_widget("solid_4", [](platform::Widget& w) { w.Checked = false; });
   RfVorel.Hide();
+  path_data_name = "Missttei";
   Eng_set();
   idou_byouga_set();
   FormResize();  // the window's first resize places its panels for the language
@@ -192,7 +203,11 @@ void start_macro(bool first) {
     if (!TForm1::Form.closed()) TForm1::Form.Close();
     return;
   }
+  TForm1::set_design(1);
   TForm1::Execute_Batch_top();
+  // The first call starts at size 10, which the settings then replace; the rerun after the
+  // scale choice applies the size in effect again, so the user's size is not lost.
+  TForm1::font_size_set(first ? 10 : TForm2::memo_macro.Font.Size);
   if (first) TForm1::Readfile_F2();
   {
     // The probes for installed solvers look at the disk only.
@@ -218,9 +233,11 @@ void start_macro(bool first) {
   if (offers_scale_choice()) TForm18::start_set_A();
   TForm1::Set_array();
   TForm1::caption_set();
+  THELP::RENDOU(0);
   // The script window's command list speaks the interface language from the start.
   if (ui_english) TForm2::Combo_replace();
   TForm1::y_solve.Visible = TForm1::Dread.Visible;
+  TForm5::jiku_color();
   if (ui_stop) {
     TForm1::Macro_Panel.Hide();
     TForm1::Panel26.Hide();
@@ -238,6 +255,10 @@ void start_macro(bool first) {
         static_cast<platform::Widget*>(&TForm1::Iro_panel), static_cast<platform::Widget*>(&TForm1::kyoyou_panel)})
     w->Show();
   TForm4::Panel_56_set();
+  const bool history = TForm1::rireki_enable();
+  with_widget("rireki_set", [history](platform::Widget& w) { w.Enabled = history; });
+  if (history) with_widget("Rireki_group", [](platform::Widget& w) { w.Font.Color = platform::clBlack; });
+  TForm1::macro_panel_hyouji(0);
   if (TForm1::macro_h.Checked) TForm2::Form.Show();
   TForm13::Panel16.Show();
   TForm13::Panel4.Show();

@@ -53,6 +53,10 @@ TEST_F(DesktopSettings, TheNextStartHasTheWindowSizeFontSizeAndThemeTheUserLeft)
   EXPECT_EQ(left[17].substr(16, 4), "1234") << "main window width";
   EXPECT_EQ(left[17].substr(24, 4), "0876") << "main window height";
   EXPECT_EQ(left[19].substr(3, 2), "12") << "font size";
+  ASSERT_GT(left.size(), 98u);
+  EXPECT_EQ(left[17].substr(80, 4), "0000") << "CalculiX cores: the first choice";
+  for (const std::size_t line : {38u, 67u}) EXPECT_EQ(left[line].substr(109, 10), "4.0000E+00") << "pan step, line " << line + 1;
+  for (const std::size_t line : {68u, 97u}) EXPECT_EQ(left[line], ",4.0000E+00,") << "launch entry, line " << line + 1;
 
   const fs::path shot = home_ / "second.png";
   const fs::path second = home_ / "second.txt";
@@ -77,6 +81,9 @@ TEST_F(DesktopSettings, TheNextStartHasTheWindowSizeFontSizeAndThemeTheUserLeft)
   EXPECT_EQ(kept[17].substr(16, 4), "1234");
   EXPECT_EQ(kept[17].substr(24, 4), "0876");
   EXPECT_EQ(kept[19], left[19]);
+  ASSERT_GT(kept.size(), 98u);
+  EXPECT_EQ(kept[17].substr(80, 4), "0000");
+  for (const std::size_t line : {38u, 68u}) EXPECT_EQ(kept[line], left[line]) << "line " << line + 1;
 }
 
 }  // namespace
