@@ -9,7 +9,13 @@
 #include "platform/encoding.h"
 #include "script_window/script_window_frame.h"
 #include "script_window/script_window_style.h"
+#include "help/help_window_ops.h"
+#include "launchers/launch_panel.h"
+#include "launchers/prepost_strip.h"
+#include "params/param_window_view.h"
 #include "shell/axis_marker_dialog.h"
+#include "shell/run_history_choice.h"
+#include "view/axes.h"
 #include "shell/colour_set.h"
 #include "shell/information_window_ops.h"
 #include "shell/layout_settings.h"
@@ -111,7 +117,7 @@ bool SettingsReader::header() {
   if (auto v = integer(18)) set_text_int("Form1", "Edit38", *v);
   if (auto v = integer(19)) set_item("Form1", "Location_Teikei", *v < 1 ? 0 : 1);
   if (auto v = integer(20)) set_text_int("Form1", "Edit42", *v);
-  if (auto v = integer(21); v && *v == 2) {
+  if (auto v = integer(21); v && *v == 2 && TForm1::rireki_enable()) {
     set_item("Form1", "Rireki_group", 0);
     set_check("Form1", "rireki_set_yes", true);
     set_check("Form1", "rireki_set_no", false);
@@ -152,6 +158,12 @@ bool SettingsReader::header() {
     ui_strip_size[3] = std::clamp(*v, 30, 65);
     set_text_int("Form1", "Edit_koum", ui_strip_size[3]);
   }
+  if (f.size() > 13) {
+    // The widths just read lay out the routine strip and the parameter window.
+    TForm18::Bsize_set(-1);
+    TForm18::panel_init_temp();
+  }
+  TForm17::size_set();
   return true;
 }
 
@@ -214,13 +226,13 @@ bool SettingsReader::window() {
   if (auto v = cell(19)) ctl("Form6", "Form6").Left = *v;
   if (auto v = cell(20)) ctl("Form6", "Form6").Top = *v;
   if (auto v = cell(21)) set_item("Form1", "d_cal", std::min(*v, last_item(ctl("Form1", "d_cal"))));
-  if (auto v = cell(22)) set_item("Form1", "design_combo", std::max(*v, 0));
+  if (auto v = cell(22)) TForm1::set_design(std::max(*v, 0) + 1);
   if (auto v = cell(23); v && std::abs(*v) >= 13 && std::abs(*v) <= 21) {
     set_text_int("Form1", "Edit49", *v);
     TForm13::Etaka = *v;
   }
   if (auto v = cell(24)) set_item("Form3", "shell_uColor_combo", *v < 1 ? 0 : 1);
-  if (auto v = cell(25)) ctl("HELP", "BP_R").BevelOuter = *v == 1 ? Bevel::Lowered : Bevel::Raised;
+  if (auto v = cell(25)) THELP::RENDOU(*v);
   if (auto v = cell(26)) set_item("Form1", "bch_wait", std::min(*v, last_item(ctl("Form1", "bch_wait"))));
   if (auto v = cell(27))
     set_item("Form1", "Cal_Mar_Nei_Iter_read", std::min(*v, last_item(ctl("Form1", "Cal_Mar_Nei_Iter_read"))));
@@ -245,8 +257,7 @@ bool SettingsReader::flags() {
   std::string line;
   if (!next(line)) return false;
   if (line.size() >= 6) {
-    if (auto v = digits_cell(chars(line, 2, 2)); v && *v <= 1)
-      ctl("Form4", "v_zahyou").BevelOuter = *v == 1 ? Bevel::Lowered : Bevel::Raised;
+    if (auto v = digits_cell(chars(line, 2, 2))) TForm3::zahyou_set(*v == 0 ? -1 : -2);
     if (auto v = digits_cell(chars(line, 3, 3))) {
       set_check("Form5", "Radio_yaji_sen", *v == 2);
       set_check("Form5", "radio_yaji_ume", *v != 2);
