@@ -10,7 +10,14 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "launchers/launch_panel.h"
+#include "launchers/prepost_strip.h"
 #include "runs/solver_settings.h"
+#include "selection/strip_layout.h"
+#include "shell/information_window_ops.h"
+#include "view/axes.h"
+#include "view/colour_dialog.h"
+#include "view/launch_panel_motion.h"
 #include "script_window/script_slots.h"
 #include "shell/colour_set.h"
 #include "shell/instance_control.h"
@@ -125,7 +132,10 @@ void first_start_defaults() {
   const platform::ScreenSize s = platform::screen_size();
   ctl("Form1", "Cal_Mar_Nei_Iter_read").ItemIndex = 1;
   TForm1::kankaku_set(2000);
-  ctl("Form1", "combo_sentaku_num").ItemIndex = (s.Width >= 1500 ? 5 : s.Width < 1300 ? 3 : 4) - 1;
+  TForm18::Bsize_set(-1);
+  const int columns = s.Width >= 1500 ? 5 : s.Width < 1300 ? 3 : 4;
+  ctl("Form1", "combo_sentaku_num").ItemIndex = columns - 1;
+  TForm4::Panel_set(columns);
   ctl("Form1", "para_tomo").Checked = true;
   ctl("Form1", "para_nomi").Checked = false;
   ctl("Form1", "para_nashi").Checked = false;
@@ -164,6 +174,7 @@ void second_copy_offsets() {
   ui_color_theme = ui_color_theme > 9 ? ui_color_theme - 5 : std::min(ui_color_theme + 5, kThemes);
   TForm1::show_theme(ui_color_theme);
   TForm3::c_set();
+  TForm4::Panel_set(std::clamp(ctl("Form1", "combo_sentaku_num").ItemIndex, 3, 4));
 }
 
 void screen_strip_sizes() {
@@ -238,6 +249,7 @@ void Wsetfile_F2() {
 void Readfile_F2() {
   using settings::ctl;
   const platform::ScreenSize screen = platform::screen_size();
+  TForm13::haba_takasa(true);
   ctl("Form13", "edit26").Text = (ui_english ? " Init.=" : " 設定=") + std::to_string(ui_user_mode);
   ctl("Form13", "Edit32").Text = " **** ";
   ctl("Form1", "Location_Teikei").ItemIndex = screen.Width < 1300 ? 1 : 0;
@@ -247,6 +259,10 @@ void Readfile_F2() {
   } else {
     ctl("Form1", "zah_set_hozon").Font.Color = platform::rgb(150, 150, 150);
     ctl("Form3", "Panel5").Font.Color = platform::rgb(150, 150, 150);
+    // Settings saved at exit: the colour window has no save button, its reset button widens.
+    ctl("Form3", "Panel5").Visible = false;
+    platform::WidgetState& reset = ctl("Form3", "Panel2");
+    reset.Width = ctl("Form3", "shut").Left - reset.Left;
     ctl("Form13", "edit26").Font.Color = platform::clBlack;
     ctl("Form1", "N38").Enabled = false;
   }
@@ -257,8 +273,14 @@ void Readfile_F2() {
   shoki_color(0);
   ui_color_theme = 4;
   show_theme(4);
+  platform::WidgetState& sample = ctl("Form3", "p_pa1");
+  sample.BevelOuter = platform::Bevel::Lowered;
+  sample.BevelWidth = 3;
+  sample.Font.Color = platform::clRed;
   ctl("Form1", "View_touroku_win").ItemIndex = 1;
   ctl("Form1", "Front_Adv_Keikoku").ItemIndex = 0;
+  ctl("Form1", "RodarUvur_HO").Enabled = false;
+  ctl("Form1", "out_kiv_2").Enabled = false;
   settings::screen_strip_sizes();
 
   const std::string newest = TForm4::Define_Setf2(path_settings, 0);
@@ -270,6 +292,9 @@ void Readfile_F2() {
       const std::string own = TForm4::Define_Setf2(path_settings_task2, 0);
       if (platform::file_exists(own)) {
         Readfile_F2x(own, -3);
+        // The launch entries come from the first copy's file and are never written back to
+        // it by this copy: a copy that finds few of them uses the default scripts.
+        if (TForm3::kidou_check() <= 24) settings::default_launch_entries();
       } else {
         settings::second_copy_offsets();
       }
@@ -277,10 +302,15 @@ void Readfile_F2() {
   } else {
     settings::first_start_defaults();
   }
+  Macro_panel_size_set();
+  Kiv_pane_text_set();
   if (hx_heat_solver == 0) hx_heat_solver = 4.0;
+  Kpanel_Set();
+  zahyou_marc();
   solve_set_b();
   // The stored family choice decides the deck and result extensions and the solver captions.
   solve_color_set();
+  TForm3::con_set();
   settings::g_loaded = true;
 }
 

@@ -135,6 +135,7 @@ bool fixed_size_applies() {
   if (Edit32.Font.Color == platform::clRed) return true;
   if (Edit32.Font.Color != platform::clBlue) return false;
   const std::string& named = TForm13::Edit24.Text;
+  if (named.empty()) return false;  // no priority script is shown: no script is it
   return path_script == named || platform::ascii_lower(path_script) == platform::ascii_lower(named);
 }
 

@@ -17,6 +17,10 @@
 #include "view/axes.h"
 #include "view/colour_settings_window.h"
 #include "view/main_window.h"
+#include "view/view_navigation.h"
+#include "shell/instance_control.h"
+#include "interpreter/command_line.h"
+#include "shell/work_folder.h"
 
 namespace rv {
 namespace {
@@ -25,6 +29,8 @@ using settings::ctl;
 
 class SettingsCalls : public testing_env::ShellEnv {
  protected:
+  static std::string path_settings_or_default() { return "C:\\VEVUDUVID\\RODARUVUR\\Kivun_set_V15J1.ini"; }
+
   // A start whose settings the user changes with `change` before the settings are saved.
   void first_start(const std::function<void()>& change) {
     in_program([&] {
@@ -42,6 +48,7 @@ TEST_F(SettingsCalls, TheSecondStartAppliesWhatTheFileHolds) {
     ctl("Form1", "Edit39").Text = "60";  // parameter value column
     ctl("Form1", "Edit_koum").Text = "50";
     ui_strip_size[3] = 50;               // routine strip item choices
+    ctl("Form1", "combo_sentaku_num").ItemIndex = 2;  // three selection-strip rows
   });
   in_program([] {
     EXPECT_EQ(ctl("Form1", "design_combo").ItemIndex, 2);
@@ -51,7 +58,58 @@ TEST_F(SettingsCalls, TheSecondStartAppliesWhatTheFileHolds) {
     EXPECT_EQ(TForm18::first_items(1).Width, 50);
     const int combo = std::max(TForm1::data_Edit_combo.ItemIndex, 0);
     EXPECT_EQ(TForm17::value_editors()[1]->Width, 60 + combo - 4);
+    EXPECT_TRUE(TForm4::strip_column(3).buttons.Visible) << "three strip rows laid out";
+    EXPECT_FALSE(TForm4::strip_column(4).buttons.Visible);
   });
+}
+
+// A first start: the defaults around the missing file, and the looks the reading gives
+// whether or not there is a file.
+TEST_F(SettingsCalls, AFirstStartLaysOutTheDefaults) {
+  platform::set_screen_size({1400, 1000});
+  in_program([] {
+    EXPECT_TRUE(TForm4::strip_column(4).buttons.Visible) << "four strip rows on a screen 1400 wide";
+    EXPECT_FALSE(TForm4::strip_column(5).buttons.Visible);
+    EXPECT_EQ(TForm18::first_items(1).Width, ui_strip_size[3]);
+    const platform::WidgetState& sample = ctl("Form3", "p_pa1");
+    EXPECT_EQ(sample.BevelOuter, platform::Bevel::Lowered);
+    EXPECT_EQ(sample.BevelWidth, 3);
+    EXPECT_EQ(sample.Font.Color, platform::clRed);
+    EXPECT_FALSE(ctl("Form1", "RodarUvur_HO").Enabled);
+    EXPECT_FALSE(ctl("Form1", "out_kiv_2").Enabled);
+    // Saved at exit (user mode 2): the colour window offers no save button.
+    EXPECT_FALSE(ctl("Form3", "Panel5").Visible);
+    EXPECT_EQ(ctl("Form3", "Panel2").Width, ctl("Form3", "shut").Left - ctl("Form3", "Panel2").Left);
+  });
+}
+
+// A second copy with its own file takes the launch entries of the first copy's file; when few
+// of their scripts exist it uses the default scripts, and the first copy's file keeps its own.
+TEST_F(SettingsCalls, ASecondCopyFindingFewLaunchScriptsUsesTheDefaults) {
+  const std::string mine = "C:\\scripts\\five.kva";
+  const std::string fallback = platform::sjis("C:\\Kiv_Ver15J\\蒸気コイル\\蒸気コイル.kva");
+  write_script(mine, {"end"});
+  write_script(fallback, {"end"});
+  first_start([&] { scr_launch_path[5] = mine; });
+  const std::filesystem::path first_file = host(path_settings_or_default());
+  const std::string kept = read_bytes(first_file);
+  in_program([&] {
+    EXPECT_EQ(scr_launch_path[5], mine) << "the first copy";
+    const std::int32_t state = ui_task_state;
+    ui_task_state = -2;
+    TForm1::Wsetfile_F2();  // the second copy's own file
+    ui_task_state = state;
+  });
+  start_fresh();
+  in_program([&] {
+    const std::int32_t state = ui_task_state;
+    ui_task_state = -2;
+    TForm1::Readfile_F2();
+    EXPECT_EQ(scr_launch_path[5], fallback) << "one script of thirty exists";
+    TForm1::Wsetfile_F2();
+    ui_task_state = state;
+  });
+  EXPECT_EQ(read_bytes(first_file), kept);
 }
 
 }  // namespace
