@@ -21,6 +21,8 @@
 #include "shell/settings_controls.h"
 #include "shell/settings_reader.h"
 #include "shell/settings_values.h"
+#include "runs/solver_settings.h"
+#include "selection/strip_layout.h"
 #include "shell/solver_detection.h"
 #include "shell/text_split.h"
 #include "view/view_navigation.h"
@@ -194,7 +196,11 @@ bool SettingsReader::solvers() {
     }
     if (second.size() > 3) run_solver_other_path[jj] = second;
   }
-  if (strip_rows_ >= 1) ctl("Form1", "combo_sentaku_num").ItemIndex = std::min(strip_rows_, 6) - 1;
+  TForm1::solve_set_b();
+  if (strip_rows_ >= 1) {
+    ctl("Form1", "combo_sentaku_num").ItemIndex = std::min(strip_rows_, 6) - 1;
+    TForm4::Panel_set(strip_rows_);  // the restored strip rows laid out
+  }
   return true;
 }
 
