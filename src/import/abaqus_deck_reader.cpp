@@ -1,6 +1,7 @@
 #include "import/abaqus_deck_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -37,6 +38,16 @@ using words::J;
 using words::num;
 
 constexpr int kIncludeDepth = 16;
+
+// The element type of a compressed *ELEMENT header, upper case ("C3D8"), or empty.
+std::string element_type(std::string_view header) {
+  const std::size_t at = header.find("type=");
+  if (at == std::string_view::npos) return {};
+  std::string type(header.substr(at + 5, header.find(',', at) == std::string_view::npos ? std::string_view::npos
+                                                                                       : header.find(',', at) - at - 5));
+  for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return type;
+}
 
 DeckReadResult last_result;
 
@@ -216,6 +227,9 @@ bool AbaqusDeckReader::element_block() {
       on_line = TForm3::set_elem2x(line_, filled);
       filled += on_line;
     }
+    // A solid's record cut short (the deck ends inside it) is refused, not stored as a
+    // smaller element; the node count of a solid type is known from its name.
+    if (solid) require_element_nodes(elem_rec[elem_count].label, filled, count, element_type(header));
     shape_element(elem_count, count, solid);
     if (pending_) break;
   }

@@ -56,6 +56,7 @@ class AtlasReader {
   bool node_line();
   bool element_line();
   void fill(std::size_t from);
+  void end_of_record() const;
   void shape_new_elements();
 
   std::string path_;
@@ -79,6 +80,7 @@ void AtlasReader::read() {
     if (begins(line, "grid")) nodes_open_ = true;
     else if (begins(line, "conc")) elements_open_ = true;
   }
+  end_of_record();
   shape_new_elements();
 }
 
@@ -87,6 +89,7 @@ bool AtlasReader::data_line(std::string_view line) {
   if (values_.empty()) return true;  // a blank line inside a block
   const std::int64_t n = deck_text::parse_int(values_[0]);
   if (n == -1) {
+    if (elements_open_) end_of_record();
     nodes_open_ = elements_open_ = false;
     return true;
   }
@@ -151,6 +154,12 @@ bool AtlasReader::element_line() {
   }
   state_ = filled_ >= nodes_ ? State::NewRecord : State::Continuation;
   return true;
+}
+
+// The element block or the file ends: an element still waiting for nodes is cut short.
+void AtlasReader::end_of_record() const {
+  if (state_ == State::NewRecord || element_ == 0) return;
+  import::require_element_nodes(elem_rec[static_cast<std::size_t>(element_)].label, filled_, nodes_);
 }
 
 // The final form of the elements of this read: wedges in the eight-slot form, a wedge whose

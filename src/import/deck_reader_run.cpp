@@ -28,13 +28,21 @@ using words::num;
 constexpr int kProgressMax = 10000;
 constexpr std::int64_t kProgressEvery = 1000;
 
+ReaderRun* running = nullptr;
+
 }  // namespace
+
+ReaderRun* current_run() { return running; }
 
 void status_text(platform::StatusBar& bar, std::size_t panel, const std::string& cp932) {
   if (bar.Panels.size() > panel) bar.Panels[panel].Text = platform::cp932_to_utf8(cp932);
 }
 
 ReaderRun::ReaderRun(std::string status_title) : status_title_(std::move(status_title)) {
+  outer_ = running;
+  running = this;
+  nodes_before_ = std::max(node_count, 0);
+  elems_before_ = std::max(elem_count, 0);
   last_report.clear();
   stop_before_ = ui_stop;
   report_place = [this] { return place(); };
@@ -45,6 +53,7 @@ ReaderRun::ReaderRun(std::string status_title) : status_title_(std::move(status_
 
 ReaderRun::~ReaderRun() {
   if (!finished_) finish();
+  if (running == this) running = outer_;
 }
 
 void ReaderRun::attempt(const std::function<void()>& body) {
@@ -156,9 +165,67 @@ void ReaderRun::fail(const std::string& english, const std::string& japanese) {
 
 void ReaderRun::fail(const deck_text::LineError& e) { fail(std::string("ERROR  ") + e.what(), J("エラー　") + e.what()); }
 
+void ReaderRun::fail_at(const std::string& file, std::int64_t line, const std::string& english, const std::string& japanese) {
+  if (failed_) return;
+  failed_ = true;
+  result_.completed = false;
+  result_.file = file;
+  result_.line = line;
+  const std::function<std::string()> saved = report_place;
+  report_place = [&] {
+    if (line < 1) return ui_english ? "  (file " + file + ")" : J("  (ファイル ") + file + ")";
+    return ui_english ? "  (file " + file + ", line " + num(line) + ")" : J("  (ファイル ") + file + " " + num(line) + J(" 行目)");
+  };
+  report(english, japanese);
+  report_place = saved;
+  result_.message = last_report;
+}
+
+void ReaderRun::note_element(std::int32_t e) {
+  if (files_.empty() || e <= elems_before_) return;
+  const DeckLineFile* file = files_.back().file.get();
+  if (file != origin_file_ || origin_files_.empty()) {
+    origin_file_ = file;
+    origin_files_.push_back(file->path());
+  }
+  const auto k = static_cast<std::size_t>(e - elems_before_ - 1);
+  if (origins_.size() <= k) origins_.resize(k + 1);
+  origins_[k] = {static_cast<std::uint32_t>(origin_files_.size() - 1), file->line_number()};
+}
+
+void ReaderRun::note_duplicate_node(std::int64_t label) {
+  if (++duplicates_ > 1) return;
+  report("WARNING  Node number " + num(label) + " is defined again: the later definition replaces the earlier one",
+         J("注意　節点番号 ") + num(label) + J(" が再び定義されています: 後の定義で置き換えます"));
+}
+
+// An element of the read that names a node number no line defined (in the model of before or
+// in the files read) ends the read, naming the element's file and line and the node.
+void ReaderRun::check_element_nodes() {
+  const auto width = static_cast<std::int32_t>(std::min<std::size_t>(10, elem_conn.width() == 0 ? 0 : elem_conn.width() - 1));
+  for (std::int32_t e = elems_before_ + 1; e <= elem_count; ++e) {
+    for (std::int32_t c = 1; c <= width; ++c) {
+      const std::int32_t n = elem_conn.at(static_cast<std::size_t>(e), static_cast<std::size_t>(c));
+      if (n == 0 || mesh::node_slot(n) != 0) continue;
+      const auto k = static_cast<std::size_t>(e - elems_before_ - 1);
+      const Origin o = k < origins_.size() ? origins_[k] : Origin{};
+      const std::string file = o.file < origin_files_.size() ? origin_files_[o.file] : first_path_;
+      const std::string label = num(elem_rec[e].label);
+      fail_at(file, o.line, "ERROR  Element " + label + " names node " + num(n) + ", which no line defines",
+              J("エラー　要素 ") + label + J(" の節点 ") + num(n) + J(" はどの行にも定義されていません"));
+      return;
+    }
+  }
+}
+
 DeckReadResult ReaderRun::finish() {
   if (finished_) return result_;
   finished_ = true;
+  if (running == this) running = outer_;
+  if (!failed_ && !stopped()) check_element_nodes();
+  if (!failed_ && duplicates_ > 1)
+    report("WARNING  " + num(duplicates_) + " node numbers were defined more than once: the later definitions were kept",
+           J("注意　再定義された節点番号が ") + num(duplicates_) + J(" 個ありました: 後の定義を使いました"));
   if (!failed_ && stopped()) {
     // A full table or the Stop button ended the read.
     mark_end();
@@ -188,7 +255,30 @@ void keyword_lines(ReaderRun& run, std::string_view& raw, std::string& line, boo
   }
 }
 
+// The slot of node `label` when an earlier line defined it: a slot of the model before an
+// added read (a clash, refused), or one of this read (the format's rule for a number given
+// twice). 0 for a new number.
+std::int32_t defined_node(std::int32_t label) {
+  const std::int32_t old = mesh::node_slot(label);
+  if (old == 0) return 0;
+  ReaderRun* run = current_run();
+  if (!run) return 0;
+  if (old <= run->nodes_before())
+    throw deck_text::LineError("Node number " + num(label) + " is already a node of the model: the file's node numbers must "
+                               "differ from the model's");
+  if (run->refuses_duplicate_nodes())
+    throw deck_text::LineError("Node number " + num(label) + " is defined twice (node numbers must be unique)");
+  run->note_duplicate_node(label);
+  return old;
+}
+
 std::int32_t put_node(std::int32_t label, double x, double y, double z) {
+  if (const std::int32_t old = defined_node(label)) {
+    node_xyz.at(static_cast<std::size_t>(old), 1) = x;
+    node_xyz.at(static_cast<std::size_t>(old), 2) = y;
+    node_xyz.at(static_cast<std::size_t>(old), 3) = z;
+    return old;
+  }
   const std::int32_t s = ++node_count;
   node_label[s] = label;
   node_index_of_label[static_cast<std::size_t>(label)] = s;
@@ -203,7 +293,15 @@ std::int32_t put_element(std::int32_t label, std::span<const std::int32_t> slots
   const std::size_t width = std::min<std::size_t>(10, elem_conn.width() - 1);
   for (std::size_t c = 1; c <= width; ++c) elem_conn.at(static_cast<std::size_t>(e), c) = c <= slots.size() ? slots[c - 1] : 0;
   elem_rec[static_cast<std::size_t>(e)] = {1, 1, 1, 1, label};
+  if (ReaderRun* run = current_run()) run->note_element(e);
   return e;
+}
+
+void require_element_nodes(std::int64_t label, int found, int expected, std::string_view type) {
+  if (expected <= 0 || found >= expected) return;
+  const std::string of_type = type.empty() ? std::string() : " of type " + std::string(type);
+  throw deck_text::LineError("Element " + num(label) + of_type + " has " + num(found) + " of its " + num(expected) +
+                             " nodes: the record ends before its last node");
 }
 
 bool append_node(std::int64_t label, double x, double y, double z, bool only_interactive) {

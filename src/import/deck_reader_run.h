@@ -2,7 +2,10 @@
 // line by line (include files on a stack over the file that names them), progress and pending
 // window messages, reports that name the file and line, the end of a read on a bad line, a full
 // table or the Stop button, and the appends of nodes, elements and named sets with their
-// capacity checks. What was read before a read ended stays.
+// capacity checks. The checks every format shares run here too: a node number defined twice
+// (by the format's rule), a node number of the model defined again by an added file, and, once
+// the files are read, an element naming a node that no line defined. The callers stage the
+// read (import/model_stage.h), so that a read that ended early leaves the model as it was.
 #pragma once
 
 #include <cstdint>
@@ -72,12 +75,27 @@ class ReaderRun {
   bool failed() const { return failed_; }
   // Whether the Stop button or a full table (ui_stop) ended the read.
   bool stopped() const;
-  // Closes the files, hides the progress bar and says how the read ended.
+  // Closes the files, hides the progress bar and says how the read ended. A read that got to
+  // its end is refused when one of its elements names a node that no line defined.
   DeckReadResult finish();
+
+  // A node number defined a second time in the read ends it (Nastran's rule); otherwise the
+  // later definition replaces the earlier one with a warning naming the line.
+  void refuse_duplicate_nodes() { refuse_duplicates_ = true; }
+  bool refuses_duplicate_nodes() const { return refuse_duplicates_; }
+  // Nodes and elements of the model before the read (the slots the read does not own).
+  std::int32_t nodes_before() const { return nodes_before_; }
+  // The file and line element slot e was read from (put_element notes it).
+  void note_element(std::int32_t e);
+  // A later definition of node `label` replaced an earlier one of this read.
+  void note_duplicate_node(std::int64_t label);
 
  private:
   void mark_end();
   void progress();
+  void check_element_nodes();
+  // Ends the read with a report naming file and line (not the place reached).
+  void fail_at(const std::string& file, std::int64_t line, const std::string& english, const std::string& japanese);
   struct Open {
     std::unique_ptr<DeckLineFile> file;
     bool ends_block = false;
@@ -90,7 +108,22 @@ class ReaderRun {
   bool failed_ = false;
   bool finished_ = false;
   std::int32_t stop_before_ = 0;
+  ReaderRun* outer_ = nullptr;  // the read this one runs inside, if any
+  std::int32_t nodes_before_ = 0, elems_before_ = 0;
+  bool refuse_duplicates_ = false;
+  std::int64_t duplicates_ = 0;
+  // Where each element of the read came from: an index into origin_files_ and a line.
+  struct Origin {
+    std::uint32_t file = 0;
+    std::int64_t line = 0;
+  };
+  std::vector<Origin> origins_;
+  std::vector<std::string> origin_files_;
+  const DeckLineFile* origin_file_ = nullptr;
 };
+
+// The read running now, or null.
+ReaderRun* current_run();
 
 // The keyword loop of a deck whose blocks begin at keyword lines: each line that is not a
 // comment, compressed into `line`, goes to `dispatch` (pending window messages run first),
@@ -100,7 +133,9 @@ void keyword_lines(ReaderRun& run, std::string_view& raw, std::string& line, boo
                    const std::function<bool(std::string_view)>& comment, const std::function<bool()>& dispatch);
 
 // Writes node `label` (already checked) at (x, y, z) into the next node slot and enters it in
-// node_index_of_label; returns the slot.
+// node_index_of_label; returns the slot. A number the read defined before keeps its slot and
+// takes the new coordinates (with a warning), or ends the read where the format refuses it; a
+// number of the model an added file defines again ends the read (deck_text::LineError).
 std::int32_t put_node(std::int32_t label, double x, double y, double z);
 // Writes an element (already checked) into the next element slot: the node numbers of `slots`
 // (slot 1 first, at most ten, the rest 0), property, material and type 1 and the label.
@@ -123,6 +158,10 @@ bool append_mesh_node(std::int64_t label, double x, double y, double z);
 std::int32_t append_mesh_element(std::int64_t label);
 // A node number of an element line: refused when outside 1 .. cap_node_label - 1.
 std::int32_t node_number(std::int64_t label);
+
+// An element record that ended before all its nodes: refused naming the element, the nodes
+// found and the nodes its type has (deck_text::LineError), where the format gives the count.
+void require_element_nodes(std::int64_t label, int found, int expected, std::string_view type = {});
 
 // A new named set of kind 1 (nodes) or 2 (elements) with no members, listed in Combo_NE;
 // 0 when the set table is full: then the read ends with the message of a full table (no set

@@ -9,6 +9,7 @@
 #include "import/import_entry.h"
 #include "import/import_messages.h"
 #include "import/marc_deck_reader.h"
+#include "import/model_stage.h"
 #include "import/nastran_deck_reader.h"
 #include "import/nisa_deck_reader.h"
 #include "interpreter/command_routines.h"
@@ -80,25 +81,13 @@ std::string dialog_words(const std::string& ext, const std::string& name, const 
   return w;
 }
 
-// An ABAQUS or CalculiX deck added to the model, reporting to the run messages of line i.
-bool read_deck(int i, const std::string& file) {
-  import::ReportToRun to_run(i);
-  TForm1::Read_aba_file(file, false);
-  return import::last_deck_read().completed;
-}
-
-// A FrontISTR mesh added to the model, reporting to the run messages of line i.
-bool read_frontistr(int i, const std::string& file) {
-  import::ReportToRun to_run(i);
-  return import::read_frontistr_mesh(file, false).completed;
-}
-
-// A NISA, Nastran, Marc deck, an ADVENTURE mesh or an Atlas file added to the model, reporting
-// to the run messages of line i.
+// A deck or mesh added to the model by `read`, reporting to the run messages of line i. The
+// file's nodes, elements and sets join the model only when the whole file is accepted.
 template <class Read>
-bool read_with(int i, Read read) {
+bool read_with(int i, const std::string& file, Read read) {
   import::ReportToRun to_run(i);
-  return read().completed;
+  import::ModelStage stage(import::ModelStage::Mode::Add);
+  return import::settle_read(stage, read(), file);
 }
 
 // Reads the file with the reader of its kind; false when the command ends without the final
@@ -111,17 +100,18 @@ bool read_kind(int i, const std::string& file, const std::string& ext, const std
     scr_file_input_used = 1;
     return true;
   }
-  if (ext == ".inp") return read_deck(i, file);
-  if (ext == ".nis") return read_with(i, [&] { return import::read_nisa_deck(file, false); });
-  if (ext == ".nas") return read_with(i, [&] { return import::read_nastran_deck(file, false); });
-  if (ext == ".dat") return read_with(i, [&] { return import::read_marc_deck(file); });
-  if (ext == ".msh" && begins(o3, "front")) return read_frontistr(i, file);
-  else if (ext == ".msh" && begins(o3, "adv")) return read_with(i, [&] { return import::read_adventure_mesh(file); });
-  else if (ext == ".msh" && begins(o3, "cal")) return read_deck(i, file);
+  const auto abaqus = [&] { return import::read_abaqus_deck(file, false); };
+  if (ext == ".inp") return read_with(i, file, abaqus);
+  if (ext == ".nis") return read_with(i, file, [&] { return import::read_nisa_deck(file, false); });
+  if (ext == ".nas") return read_with(i, file, [&] { return import::read_nastran_deck(file, false); });
+  if (ext == ".dat") return read_with(i, file, [&] { return import::read_marc_deck(file); });
+  if (ext == ".msh" && begins(o3, "front")) return read_with(i, file, [&] { return import::read_frontistr_mesh(file, false); });
+  else if (ext == ".msh" && begins(o3, "adv")) return read_with(i, file, [&] { return import::read_adventure_mesh(file); });
+  else if (ext == ".msh" && begins(o3, "cal")) return read_with(i, file, abaqus);
   else if (ext == ".msh")
     TForm2::Write_Message(i, "ERROR ERROR    3rd item must be set to  Frontsitr otherwise Adventure",
                           J("エラー、入力3番目で　Frontsitr Adventure　指定願います"));
-  else if (o3 == "atlas") return read_with(i, [&] { return import::read_atlas_mesh(file); });
+  else if (o3 == "atlas") return read_with(i, file, [&] { return import::read_atlas_mesh(file); });
   else if (temperature_option(o3)) {
     TForm3::read_Temperature(i, file);
     return !scr_error_stop;

@@ -259,6 +259,7 @@ void FrontistrMeshReader::add_element(const FrontType& type, int set, bool first
     open = line_.back() == ',';
     filled += TForm3::set_elem2x(line_, filled);
   }
+  if (!first_line_only) require_element_nodes(elem_rec[elem_count].label, filled, type.nodes, type.type ? num(type.type) : "");
   shape_element(elem_count, type.form);
   if (set > 0) add_member(set, elem_count);
 }

@@ -19,6 +19,7 @@
 #include "import/nisa_deck_reader.h"
 #include "import/universal_file_reader.h"
 #include "import/mesh_import_entry.h"
+#include "import/model_stage.h"
 #include "interpreter/pending_services.h"
 #include "params/param_push.h"
 #include "interpreter/run_reset.h"
@@ -287,20 +288,16 @@ void TForm3::neset_visible() {
   }
 }
 
-// A NISA deck or an I-DEAS universal file read into a cleared model and shown.
+// A NISA deck or an I-DEAS universal file read and, when the whole file is accepted, shown in
+// place of the model.
 static void read_nisa_or_universal(const std::string& data) {
-  import::reset_model_for_read();
-  if (import::path_extension(data) == ".nis") {
-    TForm1::face_label.Text = utf8(J("Nisa 面番号"));
-    TForm1::Read_nisa_file(data, false);
-    TForm13::edit_ver.Text = "Nisa";
-  } else {
-    std::fill(node_index_of_label.begin(), node_index_of_label.end(), 0);
-    TForm1::face_label.Text = utf8(J("Abaqus 面番号"));
-    TForm3::Read_Univ_file(data);
-    TForm13::edit_ver.Text = "Ideas UniversalFile";
-  }
+  const bool nisa = import::path_extension(data) == ".nis";
+  import::ModelStage stage(import::ModelStage::Mode::Replace);
+  const import::DeckReadResult result = nisa ? import::read_nisa_deck(data, false) : import::read_universal_file(data);
   TForm1::E_CAL.Font.Color = platform::clBlack;
+  if (!import::settle_read(stage, result, data, [] { import::reset_model_for_read(); })) return;
+  TForm1::face_label.Text = utf8(nisa ? J("Nisa 面番号") : J("Abaqus 面番号"));
+  TForm13::edit_ver.Text = nisa ? "Nisa" : "Ideas UniversalFile";
   import::show_read_model();
 }
 
@@ -312,18 +309,21 @@ void TForm1::Read_aba_Draw(const std::string& data) {
     return;
   }
   if (import::path_extension(data) != ".inp") return;
-  import::reset_model_for_read();
+  import::ModelStage stage(import::ModelStage::Mode::Replace);
+  const import::DeckReadResult result = import::read_abaqus_deck(data, false);
+  E_CAL.Font.Color = platform::clBlack;
+  if (!import::settle_read(stage, result, data, [] { import::reset_model_for_read(); })) return;
   face_label.Text = utf8(J("Abaqus 面番号"));
-  Read_aba_file(data, false);
   if (elem_count >= 1) TForm5::rv_group_to_real_msh();
   TForm13::edit_ver.Text = "Abaqus CalculiX";
-  E_CAL.Font.Color = platform::clBlack;
   import::show_read_model();
 }
 
 void TForm1::Read_Nei_Draw(const std::string& data) {
-  import::reset_model_for_read(true);
-  if (import::path_extension(data) == ".nas") Read_NEi_file(data, false);
+  if (import::path_extension(data) != ".nas") return;
+  import::ModelStage stage(import::ModelStage::Mode::Replace);
+  const import::DeckReadResult result = import::read_nastran_deck(data, false);
+  if (!import::settle_read(stage, result, data, [] { import::reset_model_for_read(true); })) return;
   import::show_read_model();
 }
 
@@ -332,9 +332,10 @@ void TForm1::Read_Marc_Draw(const std::string& data) {
     import::entry_message(J("Marc 入力ファイル形式でありません"), J("Marc 入力ファイル形式でありません"));
     return;
   }
-  import::reset_model_for_read();
+  import::ModelStage stage(import::ModelStage::Mode::Replace);
+  const import::DeckReadResult result = import::read_marc_deck(data);
+  if (!import::settle_read(stage, result, data, [] { import::reset_model_for_read(); })) return;
   face_label.Text = utf8(J("Marc 面番号"));
-  Read_Marc_file(data);
   TForm13::edit_ver.Text = "Marc";
   import::show_read_model();
   Button_shoukyo_x();

@@ -65,6 +65,10 @@ class MarcDeckReader {
   void read();
 
  private:
+  void read_blocks();
+  void read_line(std::string& skipped);
+  void begin_coordinates(const std::string& parameters);
+  void end_coordinates();
   bool next(std::string& line);
   bool define_set(const std::string& lower);
   void node_line(const std::string& line);
@@ -89,6 +93,12 @@ class MarcDeckReader {
   int set_ = 0, face_set_ = 0;
   std::int32_t face_pos_ = 0;
   bool isotropic_read_ = false;
+  bool ended_ = false;  // "initial", "parameter" or a full set table ended the read
+  // The coordinates block: its parameter line, the node count it gives (-1: none) and the
+  // nodes before it.
+  bool coords_pending_ = false;
+  std::int64_t coords_line_ = 0, coords_expected_ = -1;
+  std::int32_t coords_nodes_before_ = 0;
 };
 
 // The next line that is not a comment ("$" in column 1).
@@ -100,38 +110,79 @@ bool MarcDeckReader::next(std::string& line) {
 }
 
 void MarcDeckReader::read() {
+  read_blocks();
+  if (block_ == Block::Coordinates) end_coordinates();
+}
+
+// The parameter line of a coordinates block: its second number is the count of node lines.
+void MarcDeckReader::begin_coordinates(const std::string& parameters) {
+  coords_line_ = run_.line_number();
+  coords_nodes_before_ = node_count;
+  coords_expected_ = -1;
+  std::string text = parameters;
+  std::replace(text.begin(), text.end(), ',', ' ');
+  const auto w = words_of(text);
+  if (w.size() >= 2 && deck_text::all_digits(w[1]) && w[1].size() <= 9) coords_expected_ = std::stoi(std::string(w[1]));
+}
+
+// The coordinates block ended: a node count on its parameter line that its lines do not
+// match is said (the lines are read as they stand).
+void MarcDeckReader::end_coordinates() {
+  const std::int64_t read = node_count - coords_nodes_before_;
+  if (coords_expected_ < 0 || read == coords_expected_ || run_.failed()) return;
+  report("WARNING  The coordinates block says " + num(coords_expected_) + " nodes on its parameter line (line " +
+             num(coords_line_) + ") and holds " + num(read),
+         J("注意　coordinates ブロックのパラメータ行 (") + num(coords_line_) + J(" 行目) の節点数 ") + num(coords_expected_) +
+             J(" に対し、節点行は ") + num(read) + J(" 個です"));
+}
+
+void MarcDeckReader::read_blocks() {
   std::string skipped;
   while (next(line_)) {
-    const std::string lower = words::lower(line_);
-    if (lower.find("define") != std::string::npos && lower.find(" set") != std::string::npos &&
-        (lower.find(" face") != std::string::npos || lower.find(" node") != std::string::npos ||
-         lower.find(" elem") != std::string::npos)) {
-      if (!define_set(lower)) return;
-    } else if (begins(lower, "coordinat")) {
-      block_ = Block::Coordinates;
-      status_text(TForm1::StatusBar3, 1, J("　節点データ　読み込み中"));
-      next(skipped);
-    } else if (begins(lower, "connect")) {
-      block_ = Block::Connectivity;
-      elem_layout_ = false;
-      status_text(TForm1::StatusBar3, 1, J("　要素データ　読み込み中"));
-      next(skipped);
-    } else if (begins(lower, "initial") || begins(lower, "parameter")) {
-      return;
-    } else if (begins(lower, "isotropic")) {
-      block_ = Block::None;
-      if (!isotropic_read_) isotropic_block();
-      isotropic_read_ = true;
-    } else {
-      switch (block_) {
-        case Block::Coordinates: node_line(line_); break;
-        case Block::Connectivity: element_line(line_); break;
-        case Block::NodeSet: case Block::ElementSet: set_line(line_); break;
-        case Block::FaceSet: face_line(line_); break;
-        case Block::None: break;
-      }
+    const bool in_coordinates = block_ == Block::Coordinates;
+    read_line(skipped);
+    if (in_coordinates && (block_ != Block::Coordinates || begins(words::lower(line_), "coordinat"))) end_coordinates();
+    if (block_ == Block::Coordinates && coords_pending_) {
+      coords_pending_ = false;
+      begin_coordinates(skipped);
     }
-    if (ui_stop || run_.failed()) return;
+    if (ui_stop || run_.failed() || ended_) return;
+  }
+}
+
+void MarcDeckReader::read_line(std::string& skipped) {
+  const std::string lower = words::lower(line_);
+  if (lower.find("define") != std::string::npos && lower.find(" set") != std::string::npos &&
+      (lower.find(" face") != std::string::npos || lower.find(" node") != std::string::npos ||
+       lower.find(" elem") != std::string::npos)) {
+    if (!define_set(lower)) ended_ = true;
+    return;
+  } else if (begins(lower, "coordinat")) {
+    block_ = Block::Coordinates;
+    status_text(TForm1::StatusBar3, 1, J("　節点データ　読み込み中"));
+    skipped.clear();
+    next(skipped);
+    coords_pending_ = true;
+  } else if (begins(lower, "connect")) {
+    block_ = Block::Connectivity;
+    elem_layout_ = false;
+    status_text(TForm1::StatusBar3, 1, J("　要素データ　読み込み中"));
+    next(skipped);
+  } else if (begins(lower, "initial") || begins(lower, "parameter")) {
+    ended_ = true;
+    return;
+  } else if (begins(lower, "isotropic")) {
+    block_ = Block::None;
+    if (!isotropic_read_) isotropic_block();
+    isotropic_read_ = true;
+  } else {
+    switch (block_) {
+      case Block::Coordinates: node_line(line_); break;
+      case Block::Connectivity: element_line(line_); break;
+      case Block::NodeSet: case Block::ElementSet: set_line(line_); break;
+      case Block::FaceSet: face_line(line_); break;
+      case Block::None: break;
+    }
   }
 }
 

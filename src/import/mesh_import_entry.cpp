@@ -9,6 +9,8 @@
 #include "import/frontistr_mesh_reader.h"
 #include "import/import_entry.h"
 #include "import/import_messages.h"
+#include "import/model_stage.h"
+#include "import/abaqus_deck_reader.h"
 #include "import/star_cd_reader.h"
 #include "interpreter/words.h"
 #include "platform/dialogs.h"
@@ -57,8 +59,6 @@ bool msh_readable(const std::string& path, const std::string& tag) {
   return format_confirmed(msh_class);
 }
 
-void clear_node_lookup() { std::fill(node_index_of_label.begin(), node_index_of_label.end(), 0); }
-
 }  // namespace
 
 std::optional<bool> import::mesh_kind_readable(const std::string& path, const std::string& tag) {
@@ -75,38 +75,56 @@ std::optional<bool> import::mesh_kind_readable(const std::string& path, const st
 
 std::string import::mesh_read_path(const std::string& path, const std::string& tag) { return tag == ".*" ? path + "*" : path; }
 
+namespace {
+
+// What a mesh read shows once the file is accepted: the face numbering and the format label.
+struct MeshKind {
+  const char* face_label;  // empty: left as it is
+  const char* format;
+};
+
+// Reads the mesh file of its kind into the stage; the kind's labels into *kind.
+import::DeckReadResult read_mesh_kind(const std::string& path, bool atlas, MeshKind* kind) {
+  const std::string ext = import::path_extension(path);
+  if (atlas) {
+    *kind = {"", nullptr};
+    return import::read_atlas_mesh(path);
+  }
+  if (ext == ".cel") {
+    *kind = {"Abaqus 面番号", "StarCD"};
+    return import::read_star_cd_mesh(path);
+  }
+  if (ext == ".meg") {
+    *kind = {"Abaqus 面番号", "ELF"};
+    return import::read_elf_meg(path);
+  }
+  if (msh_class == 1) {
+    *kind = {"", "Adventure"};
+    return import::read_adventure_mesh(path);
+  }
+  if (msh_class == 2) {
+    *kind = {"FrontISTR 面番号", "FrontISTR"};
+    return import::read_frontistr_mesh(path, false);
+  }
+  *kind = {"Abaqus 面番号", "Abaqus CalculiX"};
+  return import::read_abaqus_deck(path, false);
+}
+
+}  // namespace
+
 bool import::read_mesh_and_draw(const std::string& data) {
   const bool atlas = !data.empty() && data.back() == '*';
   const std::string path = atlas ? data.substr(0, data.size() - 1) : data;
   const std::string ext = import::path_extension(path);
   if (!atlas && ext != ".msh" && ext != ".cel" && ext != ".meg") return false;
-  reset_model_for_read();
-  if (atlas) {
-    TForm3::Read_atlas_file(path);
-  } else if (ext == ".cel") {
-    clear_node_lookup();
-    TForm1::face_label.Text = platform::cp932_to_utf8(J("Abaqus 面番号"));
-    TForm3::Read_Star_file(path);
-    TForm13::edit_ver.Text = "StarCD";
-  } else if (ext == ".meg") {
-    clear_node_lookup();
-    TForm1::face_label.Text = platform::cp932_to_utf8(J("Abaqus 面番号"));
-    TForm3::Read_meg_file(path);
-    TForm13::edit_ver.Text = "ELF";
-  } else if (msh_class == 1) {
-    TForm5::Read_Adventure_inFile(path);
-    TForm13::edit_ver.Text = "Adventure";
-  } else if (msh_class == 2) {
-    TForm1::face_label.Text = platform::cp932_to_utf8(J("FrontISTR 面番号"));
-    TForm4::Read_frontistr_inFile(path, false);
-    TForm13::edit_ver.Text = "FrontISTR";
-  } else {
-    TForm1::face_label.Text = platform::cp932_to_utf8(J("Abaqus 面番号"));
-    TForm1::Read_aba_file(path, false);
-    if (elem_count >= 1) TForm5::rv_group_to_real_msh();
-    TForm13::edit_ver.Text = "Abaqus CalculiX";
-  }
+  MeshKind kind{};
+  ModelStage stage(ModelStage::Mode::Replace);
+  const DeckReadResult result = read_mesh_kind(path, atlas, &kind);
   TForm1::E_CAL.Font.Color = platform::clBlack;
+  if (!settle_read(stage, result, path, [] { reset_model_for_read(); })) return true;
+  if (*kind.face_label) TForm1::face_label.Text = platform::cp932_to_utf8(J(kind.face_label));
+  if (kind.format) TForm13::edit_ver.Text = kind.format;
+  if (!atlas && ext != ".cel" && ext != ".meg" && msh_class != 1 && msh_class != 2 && elem_count >= 1) TForm5::rv_group_to_real_msh();
   show_read_model();
   if (ext == ".meg")
     import::entry_message("Reading Input File has finished", J("■■　Elf Meg ファイルを読みました　■■"), true);

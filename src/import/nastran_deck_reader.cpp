@@ -180,6 +180,7 @@ class NastranDeckReader {
   void pload2_card();
   void pload4_card();
   bool grid_card();
+  bool node_fits(std::int64_t label);
   bool element_card(Card card);
   std::vector<std::int32_t> fixed_element(Card card, int nodes);
   std::vector<std::int32_t> free_first_line(const std::string& line, bool rbar);
@@ -197,6 +198,7 @@ class NastranDeckReader {
   std::string line_, lower_, pushed_;
   bool has_pushed_ = false;
   bool fixed_ = false;  // the form flag GRID and element cards share
+  bool grid_seen_ = false;
   Card run_card_ = Card::None;
   int run_nodes_ = 0;  // nodes on the first line of the run's first card (CTETRA: 4 or 6)
   std::unordered_map<std::int32_t, CoordSystem> systems_;
@@ -466,7 +468,10 @@ std::optional<std::vector<std::string>> free_grid_fields(std::string_view line) 
 bool NastranDeckReader::grid_card() {
   if (columns(lower_, 1, 8).find("grid*") != std::string_view::npos)
     throw LineError("Large-field cards (GRID*) are not read; write the deck in small or free fields: " + line_);
-  if (node_count == 0) fixed_ = fixed_grid(line_);
+  // The first GRID card of the deck decides the form of the GRID cards before the first
+  // element card, whatever the model held before the read.
+  if (!grid_seen_) fixed_ = fixed_grid(line_);
+  grid_seen_ = true;
   std::int64_t label = 0;
   std::int32_t cp = 0;
   Vec x{};
@@ -482,7 +487,12 @@ bool NastranDeckReader::grid_card() {
   } else {
     auto f = free_grid_fields(line_);
     if (!f) f = free_grid_fields(blanks_to_commas(line_));
-    if (!f) return true;  // too few fields: no node
+    if (!f) {
+      // Too few fields: no node. Said, since the elements naming it then lack their node.
+      report("WARNING  The GRID card has fewer than five fields (node number, CP, X1, X2, X3): no node is added: " + line_,
+             J("注意　GRID カードの項目が 5 個 (節点番号, CP, X1, X2, X3) に足りません: 節点を追加しません: ") + line_);
+      return true;
+    }
     label = deck_text::parse_int((*f)[0]);
     cp = to_int32((*f)[1]);
     for (int k = 0; k < 3; ++k) x[k] = to_real((*f)[2 + k]);
@@ -490,8 +500,25 @@ bool NastranDeckReader::grid_card() {
   if (cp < 0) throw LineError("Coordinate system " + num(cp) + " is not valid: " + line_);
   const Vec g = global_point(cp, x);
   if (run_.failed()) return false;
+  if (!node_fits(label)) return false;
   if (!append_node(label, g[0], g[1], g[2])) return false;
   run_deck_node_count = node_count;
+  return true;
+}
+
+// A node number below the limit of node numbers and room in the node table; otherwise the
+// read ends with the limit's message.
+bool NastranDeckReader::node_fits(std::int64_t label) {
+  if (label >= cap_node_label) {
+    const std::string text = J("エラー　節点番号上限 ") + num(cap_node_label) + J(" を超えました");
+    run_.fail(text, text);
+    return false;
+  }
+  if (node_count >= mesh::last_node_slot()) {
+    const std::string text = J("エラー　節点番号総数が　上限 ") + num(cap_count) + J(" を超えました");
+    run_.fail(text, text);
+    return false;
+  }
   return true;
 }
 
@@ -661,6 +688,7 @@ void material_line(std::string_view buf, int kx) {
 
 DeckReadResult read_nastran_deck(const std::string& path, bool node_only) {
   ReaderRun run(J("NASTRAN入力ファイル 　"));
+  run.refuse_duplicate_nodes();
   NastranDeckReader reader(run, node_only);
   deck_sets::elem_index_built_for = -1;
   run_deck_node_count = 0;

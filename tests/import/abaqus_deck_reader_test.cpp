@@ -158,15 +158,24 @@ TEST_F(AbaqusDeckReader, ReportsGoToTheRunMessagesOfTheFileInputCommand) {
 }
 
 TEST_F(AbaqusDeckReader, AReadAddsToTheModelBuiltSoFar) {
-  lines({"node,1,5,5,5", "node,2,6,5,5", "elem,1,2"});
+  lines({"node,101,5,5,5", "node,102,6,5,5", "elem,101,102"});
   ASSERT_EQ(node_count, 2);
   node_label_offset = 0;
-  const auto r = read(deck("plate.inp", plus(kPlate, {"*NSET, NSET=OLD", "1"})));
+  const auto r = read(deck("plate.inp", plus(kPlate, {"*NSET, NSET=OLD", "101"})));
   EXPECT_TRUE(r.completed) << r.message;
   EXPECT_EQ(node_count, 8);
   EXPECT_EQ(elem_count, 3);
-  // Node 1 of the deck now answers for number 1.
   expect_point(at(1), 0, 0, 0);
+  expect_point(at(101), 5, 5, 5);
+}
+
+TEST_F(AbaqusDeckReader, ANodeNumberOfTheModelIsNotDefinedAgainByAnAddedDeck) {
+  // Two nodes 1 would make every element naming 1 ambiguous: the read ends at the line.
+  lines({"node,1,5,5,5", "node,2,6,5,5", "elem,1,2"});
+  const auto r = read(deck("plate.inp", kPlate));
+  EXPECT_FALSE(r.completed);
+  EXPECT_NE(r.message.find("Node number 1 is already a node of the model"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("plate.inp, line 4"), std::string::npos) << r.message;
 }
 
 TEST_F(AbaqusDeckReader, WithoutAllocatedTablesNothingIsWritten) {

@@ -77,7 +77,7 @@ TEST_F(FileInputCommand, TemperatureTablesAndTableFiles) {
 
 TEST_F(FileInputCommand, NisaNastranAndMarcDecksAreAddedAndTheirFaultsStopTheRun) {
   beside_script("deck.nas", {"BEGIN BULK", "GRID,1,,0.,0.,0.", "GRID,2,,1.,0.,0.", "CROD,1,1,1,2"});
-  beside_script("deck.nis", {"*NODES", "1,,,,0.,0.,5.,", "2,,,,1.,0.,5.,", "*ELEMENTS", "1,0,1,1,1,", "1,2,2,", "*ENDDATA"});
+  beside_script("deck.nis", {"*NODES", "11,,,,0.,0.,5.,", "12,,,,1.,0.,5.,", "*ELEMENTS", "1,0,1,1,1,", "11,12,12,", "*ENDDATA"});
   beside_script("deck.dat", {"coordinates", "3,1", "       7,1.000000E+00,2.000000E+00,3.000000E+00"});
   run({"node,100,9,9,9", "input_file,deck,.nas", "input_file,deck,.nis", "input_file,deck,.dat", "end"});
   EXPECT_FALSE(scr_error_stop) << last_message();

@@ -174,7 +174,8 @@ TEST_F(NastranDeckReader, LinesItCannotTakeEndTheReadNamingFileAndLine) {
       {{"GRID,1,,0.,0.,0.", "CHEXA,1,1,1,2,3"}, 2, "データ形式に問題がありますCHEXA,1,1,1,2,3", 1},
       {{"GRID,1,,0.,0.,0.", "CORD2C,1,,0.,0.,0.,0.,0.,0.,+", "+,1.,0."}, 3, "C1 to C3", 1},
       {{"GRID,0,,0.,0.,0."}, 1, "node numbers begin at 1", 0},
-      {{"GRID,1,,0.,0.,0.", "GRID,100000,,0.,0.,0."}, 2, "Node Exceed", 1},
+      // The Nastran reader's own texts for a node number or count past the limits.
+      {{"GRID,1,,0.,0.,0.", "GRID,100000,,0.,0.,0."}, 2, "エラー　節点番号上限 100000 を超えました", 1},
   };
   for (const Case& c : cases) {
     TForm2::Trace_Shokica(true);
