@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "import/import_messages.h"
 #include "import/item_progress.h"
@@ -24,6 +25,29 @@ namespace {
 struct Refusal {
   std::string english, japanese;
 };
+
+// The Japanese name of an item a refusal names (UTF-8); file keywords keep their own name.
+const char* japanese_name(const char* what) {
+  static constexpr std::pair<std::string_view, const char*> kNames[] = {
+      {"the type of POINTS", "POINTS の型"},
+      {"a coordinate", "座標値"},
+      {"the CELLS size", "CELLS のサイズ"},
+      {"the point count of a cell", "セルの節点数"},
+      {"a point number", "節点番号"},
+      {"a cell type", "セルタイプ"},
+      {"the FIELD name", "FIELD の名前"},
+      {"the FIELD array count", "FIELD の配列数"},
+      {"an array name", "配列名"},
+      {"the components of an array", "配列の成分数"},
+      {"the tuples of an array", "配列の組数"},
+      {"the type of an array", "配列の型"},
+      {"an array value", "配列の値"},
+      {"a cell number of the cellID array", "cellID 配列のセル番号"},
+  };
+  for (const auto& [english, japanese] : kNames)
+    if (english == what) return japanese;
+  return what;
+}
 
 // The file's words one after another across lines, with the line each came from.
 class Words {
@@ -81,7 +105,7 @@ class Reader {
   std::string_view word(const char* what) {
     std::string_view w;
     if (!words_.word(w)) refuse(std::string("The file ends where ") + what + " was expected",
-                                std::string("ファイルが終わりました (") + what + " がありません)");
+                                std::string("ファイルが終わりました (") + japanese_name(what) + " がありません)");
     return w;
   }
   std::int64_t integer(const char* what) {
@@ -89,7 +113,7 @@ class Reader {
     std::int64_t v = 0;
     const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
     if (ec != std::errc() || end != w.data() + w.size())
-      refuse(std::string(what) + " is not a whole number: " + std::string(w), std::string(what) + " が整数ではありません: " + std::string(w));
+      refuse(std::string(what) + " is not a whole number: " + std::string(w), std::string(japanese_name(what)) + " が整数ではありません: " + std::string(w));
     return v;
   }
   double real(const char* what) {
@@ -98,7 +122,7 @@ class Reader {
     double v = 0;
     const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
     if (ec != std::errc() || end != w.data() + w.size())
-      refuse(std::string(what) + " is not a number: " + std::string(w), std::string(what) + " が数値ではありません: " + std::string(w));
+      refuse(std::string(what) + " is not a number: " + std::string(w), std::string(japanese_name(what)) + " が数値ではありません: " + std::string(w));
     return v;
   }
   // A value of the cellID array: a cell number from 0, whose element number (one more) fits
@@ -117,7 +141,7 @@ class Reader {
     const std::int64_t n = integer(what);
     if (n < 0 || n > most)
       refuse(std::string(what) + " " + std::to_string(n) + " is outside 0 to " + std::to_string(most),
-             std::string(what) + " " + std::to_string(n) + " が範囲 0 - " + std::to_string(most) + " の外です");
+             std::string(japanese_name(what)) + " " + std::to_string(n) + " が範囲 0 - " + std::to_string(most) + " の外です");
     return n;
   }
 
@@ -202,6 +226,8 @@ class Reader {
   // The cell types the model can hold, with their point counts.
   static bool type_fits(std::int64_t type, std::int64_t points) {
     switch (type) {
+      case 1: return points == 1;               // vertex: a point, not drawn
+      case 2: return true;                      // poly-vertex: points, not drawn
       case 3: return points == 2;               // line
       case 5: return points == 3;               // triangle
       case 7: return points == 3 || points == 4;  // polygon of 3 or 4 points
@@ -291,17 +317,34 @@ CellSlots cell_slots(const VtkFile& f, std::size_t c) {
   return s;
 }
 
-void put_array(const VtkArray& a, bool cells) {
+// Vertex and poly-vertex cells are points the model holds as nodes already: no element.
+bool drawn_cell(const VtkFile& f, std::size_t c) {
+  return f.cell_types.empty() || (f.cell_types[c] != 1 && f.cell_types[c] != 2);
+}
+
+// The element of each cell of the file (counted from 0), or 0 for a cell not drawn.
+std::vector<std::int32_t> cell_elements(const VtkFile& f, std::int32_t first) {
+  std::vector<std::int32_t> out(f.cells(), 0);
+  std::int32_t e = first;
+  for (std::size_t c = 0; c < f.cells(); ++c)
+    if (drawn_cell(f, c)) out[c] = e++;
+  return out;
+}
+
+void put_array(const VtkArray& a, bool cells, const std::vector<std::int32_t>& element_of_cell) {
   RowTable<double>& table = cells ? res_elem_stress : res_node_vec;
   const bool velocity = a.name == "u" && a.components == 3;
   const bool pressure = a.name != "u" && a.name != "cellid" && a.components == 1;
   if (!velocity && !pressure) return;
   const std::size_t tuples = a.values.size() / static_cast<std::size_t>(a.components);
   for (std::size_t t = 0; t < tuples; ++t) {
+    // A cell's row is its element's; a cell not drawn has none.
+    const std::size_t row = cells ? static_cast<std::size_t>(t < element_of_cell.size() ? element_of_cell[t] : 0) : t + 1;
+    if (row == 0) continue;
     if (velocity)
-      for (int c = 0; c < 3; ++c) table.at(t + 1, static_cast<std::size_t>(c + 1)) = a.values[3 * t + static_cast<std::size_t>(c)];
+      for (int c = 0; c < 3; ++c) table.at(row, static_cast<std::size_t>(c + 1)) = a.values[3 * t + static_cast<std::size_t>(c)];
     else
-      table.at(t + 1, 4) = a.values[t];
+      table.at(row, 4) = a.values[t];
   }
 }
 
@@ -321,7 +364,9 @@ bool put_legacy_vtk(const VtkFile& f, bool with_values) {
     node_index_of_label[static_cast<std::size_t>(s)] = s;
   }
   const std::int32_t first = elem_count + 1;
+  const std::vector<std::int32_t> element_of_cell = cell_elements(f, first);
   for (std::size_t c = 0; c < f.cells(); ++c) {
+    if (!drawn_cell(f, c)) continue;
     const CellSlots s = cell_slots(f, c);
     const std::int32_t e = ++elem_count;
     for (std::size_t k = 1; k < elem_conn.width(); ++k)
@@ -333,13 +378,14 @@ bool put_legacy_vtk(const VtkFile& f, bool with_values) {
   bool results = false;
   for (const VtkArray& a : f.cell_data) {
     if (a.name == "cellid" && a.components == 1) {
-      for (std::size_t t = 0; t < a.values.size(); ++t) elem_rec[first + static_cast<std::int32_t>(t)].label = static_cast<std::int32_t>(a.values[t]) + 1;
+      for (std::size_t t = 0; t < a.values.size(); ++t)
+        if (const std::int32_t e = element_of_cell[t]) elem_rec[e].label = static_cast<std::int32_t>(a.values[t]) + 1;
       continue;
     }
-    if (f.cells() + 1 <= res_elem_stress.rows()) put_array(a, true);
+    if (f.cells() + 1 <= res_elem_stress.rows()) put_array(a, true, element_of_cell);
   }
   for (const VtkArray& a : f.point_data) {
-    put_array(a, false);
+    put_array(a, false, element_of_cell);
     results = results || (a.name == "u" && a.components == 3) || (a.name != "u" && a.components == 1);
   }
   return results;

@@ -62,6 +62,36 @@ TEST_F(ImportEntry, ARefusedFileLeavesTheModel) {
   EXPECT_EQ(ui_busy, 0);
 }
 
+TEST_F(ImportEntry, AFileItsReaderRefusesLeavesTheModel) {
+  // The reader refuses these files part way or finds nothing in them: the model of before stays
+  // whole, with no part of the file in it, and the refusal names the file.
+  struct Case {
+    platform::MenuItem* item;
+    std::string path;
+    const char* words;
+  };
+  std::string noise;
+  for (int k = 0; k < 3000; ++k) noise += static_cast<char>((k * 7919 + 13) % 251 + 1);
+  ASSERT_TRUE(platform::write_bytes_file("C:\\decks\\noise.unv", noise));
+  const Case cases[] = {
+      {&TForm1::Read_ABAQ, deck("badnum.inp", {"*NODE", "1, 0, 0, 0", "2, 3, 0, 0", "3, 3, 2, 0", "4, 0, 2, 0", "5, 0, 0, 1",
+                                               "6, 3, 0, 1", "7, 0, abc, 0", "8, 0, 2, 1", "*ELEMENT, TYPE=C3D8",
+                                               "1, 1, 2, 3, 4, 5, 6, 7, 8"}),
+       "'abc' is not a valid floating point value  (file C:\\decks\\badnum.inp, line 8)"},
+      {&TForm1::Read_univ, "C:\\decks\\noise.unv", "No node, element or set was found in the file C:\\decks\\noise.unv"},
+      {&TForm1::Read_nas, deck("twice.nas", {"GRID,1,,0.,0.,0.", "GRID,1,,1.,0.,0."}), "twice.nas, line 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    platform::clear_dialog_log();
+    platform::queue_file_answer(c.path);
+    c.item->Click();
+    expect_model_kept();
+    EXPECT_NE(last_dialog().find(c.words), std::string::npos) << last_dialog();
+    EXPECT_EQ(ui_busy, 0);
+  }
+}
+
 TEST_F(ImportEntry, ADeckNotRecognisedIsReadOnlyAsACalculixDeck) {
   std::vector<std::string> lines(60, "** made by hand");
   for (const char* l : {"*NODE", "1, 0, 0, 0", "2, 1, 0, 0", "3, 1, 1, 0", "4, 0, 1, 0", "*ELEMENT, TYPE=S4", "1, 1, 2, 3, 4"})

@@ -113,6 +113,9 @@ TEST_F(OpenFoamImport, VtkCellTypesAndLayouts) {
       {"tetrahedron marks its property", vtk(six, "CELLS 1 5\n4 0 1 2 3\nCELL_TYPES 1\n10\n"), {1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, -1},
       {"wedge in the eight-slot form", vtk(six, "CELLS 1 7\n6 0 1 2 3 4 5\nCELL_TYPES 1\n13\n"), {1, 2, 3, 3, 4, 5, 6, 6, 0, 0}, 1},
       {"without types four points are a tetrahedron", vtk(six, "CELLS 1 5\n4 0 1 2 3\n"), {1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, -1},
+      // gmsh's legacy files list the points of its geometry as vertex cells: nothing to draw.
+      {"vertex cells are left out", vtk(six, "CELLS 3 9\n1 0\n2 1 2\n3 0 1 2\nCELL_TYPES 3\n1\n2\n5\n"),
+       {1, 2, 3, 3, 0, 0, 0, 0, 0, 0}, 1},
       {"points one per line, a FIELD before them, blank lines",
        vtk("FIELD FieldData 1\nTimeValue 1 1 float\n0.5\n\nPOINTS 6 float\n0\n0\n0\n1\n0\n0\n0\n1\n0\n0 0 1\n1 0 1\n0 1 1\n\n",
            "CELLS 1 7\n6 0 1 2 3 4 5\nCELL_TYPES 1\n13\n"),
@@ -161,6 +164,16 @@ TEST_F(OpenFoamImport, VtkFilesThatAreRefusedLeaveTheModel) {
     EXPECT_NE(import::last_report.find(k.report), std::string::npos) << import::last_report;
     EXPECT_NE(import::last_report.find("bad.vtk"), std::string::npos);
   }
+}
+
+TEST_F(OpenFoamImport, VtkRefusalsInJapaneseNameTheItemInJapanese) {
+  ui_english = 0;
+  const fs::path p = folder_ / "bad.vtk";
+  write(p, vtk("POINTS 1 float\n0 x 0\n", ""));
+  EXPECT_FALSE(TForm3::Read_Vtk_file(prog(p), true));
+  const std::string report = platform::cp932_to_utf8(import::last_report);
+  EXPECT_NE(report.find("座標値 が数値ではありません: x"), std::string::npos) << report;
+  EXPECT_EQ(report.find("coordinate"), std::string::npos) << report;
 }
 
 TEST_F(OpenFoamImport, PolyMeshFacesAndBinaryFiles) {
