@@ -3,29 +3,38 @@
 #include <string>
 
 #include "interpreter/words.h"
+#include "shell/colour_set.h"
+#include "view/area_volume_panel.h"
 #include "view/main_window.h"
 
 namespace rv {
 
 std::array<int, 7> face_no_hexa{0, 1, 2, 3, 4, 5, 6};
-std::array<int, 6> face_no_wedge{0, 1, 2, 3, 4, 5};
-std::array<int, 5> face_no_tetra{0, 1, 2, 3, 4};
-std::array<int, 6> face_no_pyramid{0, 1, 2, 3, 4, 5};
-bool face_buttons_from_zero = false;
+std::array<int, 6> face_no_wedge{};
+std::array<int, 5> face_no_tetra{};
+std::array<int, 6> face_no_pyramid{};
 
 void reset_face_numbering() {
   face_no_hexa = {0, 1, 2, 3, 4, 5, 6};
-  face_no_wedge = {0, 1, 2, 3, 4, 5};
-  face_no_tetra = {0, 1, 2, 3, 4};
-  face_no_pyramid = {0, 1, 2, 3, 4, 5};
-  face_buttons_from_zero = false;
+  face_no_wedge = {};
+  face_no_tetra = {};
+  face_no_pyramid = {};
 }
 
 namespace {
 
-void caption_buttons(int first) {
+// The face buttons and the area panel's face list numbered from `first`, keeping the face
+// chosen in the list; the list's font colour marks numbering from 0.
+void number_faces_from(int first) {
   platform::Panel* buttons[] = {&TForm1::me1, &TForm1::me2, &TForm1::me3, &TForm1::me4, &TForm1::me5, &TForm1::me6};
   for (int k = 0; k < 6; ++k) buttons[k]->Caption = std::to_string(first + k);
+  platform::ComboBox& list = TForm1::men_panel;
+  const int chosen = list.ItemIndex;
+  list.Items.clear();
+  for (int k = 0; k < 6; ++k) list.Items.push_back(std::to_string(first + k));
+  list.Font.Color = first == 0 ? TForm1::RColor(0, 0, 100) : platform::clBlack;
+  list.ItemIndex = chosen;
+  if (chosen >= 0 && chosen < 6) list.Text = list.Items[static_cast<std::size_t>(chosen)];
 }
 
 }  // namespace
@@ -43,12 +52,10 @@ void TForm5::face_no_set() {
     face_no_tetra = {0, 4, 1, 2, 3};
     face_no_pyramid = {0, 5, 1, 2, 3, 4};
   }
-  // Mentat counts faces from 0: the face buttons say so.
-  const bool from_zero = head == "men";
-  if (from_zero != face_buttons_from_zero) {
-    caption_buttons(from_zero ? 0 : 1);
-    face_buttons_from_zero = from_zero;
-  }
+  // Mentat counts faces from 0: the face buttons and the area panel's face list say so.
+  const bool numbered_from_zero = TForm1::men_panel.Font.Color != platform::clBlack;
+  if (head == "men" && !numbered_from_zero) number_faces_from(0);
+  if (head != "men" && numbered_from_zero) number_faces_from(1);
 }
 
 void TForm1::face_labelClick() { TForm5::face_no_set(); }

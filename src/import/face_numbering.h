@@ -13,11 +13,9 @@ extern std::array<int, 7> face_no_hexa;
 extern std::array<int, 6> face_no_wedge;
 extern std::array<int, 5> face_no_tetra;
 extern std::array<int, 6> face_no_pyramid;
-// Whether the face buttons count faces from 0 (Mentat numbering).
-extern bool face_buttons_from_zero;
-
-// Start values: every table the identity (the program's own numbering) until a family is
-// chosen; the area and face-colouring commands number faces by them.
+// Start values: the hexahedron table the identity (the program's own numbering), the others 0
+// (no solver face) until a family is chosen; the area and face-colouring commands number
+// faces by them.
 void reset_face_numbering();
 
 }  // namespace rv
@@ -25,8 +23,10 @@ void reset_face_numbering();
 namespace rv::TForm5 {
 
 // Fills the tables from the text of face_label: "nis", "fro", "cal", "aba" (NISA, FrontISTR,
-// CalculiX, ABAQUS) or "mar", "men" (Marc, Mentat); any other text leaves them. Relabels the
-// face buttons me1 to me6 "0" to "5" for Mentat and "1" to "6" otherwise.
+// CalculiX, ABAQUS) or "mar", "men" (Marc, Mentat); any other text leaves them. For Mentat the
+// face buttons me1 to me6 and the area panel's face list men_panel read "0" to "5" and the
+// list's font turns dark blue (the mark of numbering from 0); any other text puts back "1" to
+// "6" and the black font. The face chosen in the list stays chosen.
 void face_no_set();
 
 }  // namespace rv::TForm5

@@ -5,6 +5,8 @@
 #include "import/face_numbering.h"
 #include "import/face_set_display.h"
 #include "import/import_test_support.h"
+#include "shell/colour_set.h"
+#include "view/area_volume_panel.h"
 #include "import/marc_deck_reader.h"
 #include "interpreter/pending_services.h"
 #include "selection/strip_region.h"
@@ -17,9 +19,14 @@ namespace {
 using FaceSetDisplay = ImportTest;
 
 TEST_F(FaceSetDisplay, FamiliesFillTheTablesAndMentatRelabelsTheButtons) {
+  reset_face_numbering();
   TForm1::face_label.Text = "ELF";
   TForm5::face_no_set();
   EXPECT_EQ(face_no_hexa, (std::array<int, 7>{0, 1, 2, 3, 4, 5, 6}));  // no family: unchanged
+  // Before a family is chosen a wedge, tetrahedron or pyramid face has no solver number.
+  EXPECT_EQ(face_no_wedge, (std::array<int, 6>{}));
+  EXPECT_EQ(face_no_tetra, (std::array<int, 5>{}));
+  EXPECT_EQ(face_no_pyramid, (std::array<int, 6>{}));
   TForm1::face_label.Text = "Abaqus 面番号";
   TForm5::face_no_set();
   EXPECT_EQ(face_no_hexa, (std::array<int, 7>{0, 1, 3, 4, 5, 6, 2}));
@@ -31,10 +38,19 @@ TEST_F(FaceSetDisplay, FamiliesFillTheTablesAndMentatRelabelsTheButtons) {
   EXPECT_EQ(face_no_pyramid, (std::array<int, 6>{0, 5, 1, 2, 3, 4}));
   EXPECT_EQ(TForm1::me1.Caption, "0");
   EXPECT_EQ(TForm1::me6.Caption, "5");
+  // The area panel's face list follows, keeps the face chosen, and its font marks numbering
+  // from 0.
+  EXPECT_EQ(TForm1::men_panel.Items, (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+  EXPECT_EQ(TForm1::men_panel.Font.Color, TForm1::RColor(0, 0, 100));
+  TForm1::men_panel.ItemIndex = 2;
   TForm1::face_label.Text = "MARC 面番号";
   TForm5::face_no_set();
   EXPECT_EQ(TForm1::me1.Caption, "1");
   EXPECT_EQ(TForm1::me6.Caption, "6");
+  EXPECT_EQ(TForm1::men_panel.Items, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(TForm1::men_panel.Font.Color, platform::clBlack);
+  EXPECT_EQ(TForm1::men_panel.ItemIndex, 2);
+  EXPECT_EQ(TForm1::men_panel.Text, "3");
 }
 
 // Marked nodes and elements (by number).

@@ -91,6 +91,10 @@ TEST_F(ElementMeasuresTest, TetrahedraWedgesAndPyramids) {
   const std::int32_t wedge = element({1, 2, 3, 3, 7, 8, 9, 9});
   EXPECT_EQ(mesh::measure_shape(wedge), mesh::MeasureShape::Wedge);
   EXPECT_NEAR(TForm3::solid_taiseki_all(1, 2, 1), 0.5, 1e-12);
+  // Before a solver family is chosen no wedge face has a solver number; with numbers that keep
+  // the program's own order, face k is program face k.
+  EXPECT_NEAR(TForm3::solid_shell_menseki_all(1, 2, 1, 1), 0, 1e-12);
+  face_no_wedge = {0, 1, 2, 3, 4, 5};
   EXPECT_NEAR(TForm3::solid_shell_menseki_all(1, 2, 1, 1), 0.5, 1e-12) << "face 1: the bottom triangle";
   EXPECT_NEAR(TForm3::solid_shell_menseki_all(1, 2, 2, 1), 1, 1e-12) << "face 2: the side (1,2,6,5)";
   TForm3::solid_kaiten_rev(-wedge);
