@@ -114,6 +114,10 @@ bool is_companion_name(std::string_view lower) {
   return lower == "qread" || lower == "r_a_s_t_o_v_i_n" || names().contains(lower) || upipe_indexes(lower).has_value();
 }
 
+bool companion_name_in_force(std::string_view lower) {
+  return hx_data_loaded == 1 || lower == "qread" || lower == "r_a_s_t_o_v_i_n";
+}
+
 std::optional<double> companion_value(int i, std::string_view lower) {
   if (lower == "r_a_s_t_o_v_i_n") return ui_edition_hx ? 1.0 : 0.0;
   if (lower == "qread") return hx_data_loaded == 1 ? 1.0 : 0.0;

@@ -1,3 +1,4 @@
+#include "heat_exchanger/companion_names.h"
 #include "interpreter/expression_flat.h"
 
 #include <charconv>
@@ -127,7 +128,12 @@ bool operand_value(int i, const Operand& operand, const double* slots, double& v
   switch (operand.kind) {
     case OperandKind::Number: v = operand.number; return true;
     case OperandKind::Bad: return false;
-    case OperandKind::Named: v = named_value(i, operand.text).value_or(kNotFound); return true;
+    case OperandKind::Named:
+      // A companion-data name without its data is the script's own name when it has one.
+      if (hx::is_companion_name(operand.text) && !hx::companion_name_in_force(operand.text) && name_value(i, operand, v))
+        return true;
+      v = named_value(i, operand.text).value_or(kNotFound);
+      return true;
     default: return name_value(i, operand, v);
   }
 }

@@ -139,6 +139,20 @@ TEST_F(QuiReaderTest, ACompleteFileFillsTheTables) {
   EXPECT_TRUE(last_dialog().empty()) << last_dialog();
 }
 
+TEST_F(QuiReaderTest, WithoutDesignDataTheQuelbarnNamesAreTheScriptsOwn) {
+  // A script of a model without design data gives these names its own values.
+  run({"変数,q_q_quelbarn,0.8", "変数,q_t_quelbarn,70", "end"});
+  ASSERT_FALSE(scr_error_stop) << last_message();
+  EXPECT_DOUBLE_EQ(TForm2::Buf_To_Float(1, "q_q_quelbarn"), 0.8);
+  EXPECT_DOUBLE_EQ(TForm2::Buf_To_Float(1, "q_t_quelbarn*2"), 140);
+  EXPECT_DOUBLE_EQ(TForm2::Buf_To_Float(1, "f_q_quelbarn"), 0);  // no variable of that name
+  // With design data read the names are the built-ins again.
+  hx_head_values[26][1] = 20;
+  hx_head_values[26][3] = 0;
+  hx_data_loaded = 1;
+  EXPECT_DOUBLE_EQ(TForm2::Buf_To_Float(1, "q_q_quelbarn"), 20);
+}
+
 TEST_F(QuiReaderTest, DataVersionsDecideTheTableLinesAndTheHeaderDigit) {
   struct Case {
     double data_version, calc_version;
