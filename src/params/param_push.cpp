@@ -18,6 +18,7 @@
 #include "interpreter/words.h"
 #include "params/param_comparison.h"
 #include "params/param_file_commands.h"
+#include "params/param_legend.h"
 #include "params/param_panel.h"
 #include "params/param_study_state.h"
 #include "params/param_window.h"
@@ -253,6 +254,9 @@ void TForm1::kekka_hyouji() {
   }
   // A model of solids only, or of shells only, lets the colour dialog offer its own item.
   if (node_count > 0 && !elem_check_failed) TForm3::solid_only_check();
+  // The legend goes into the view's picture whether or not the view is drawn (a command-line
+  // run draws none), so the picture saved beside each deck shows it.
+  if (node_count > 0 && elem_count > 0 && !elem_check_failed) Para_out_x();
   if (param_count == 0) Panel26.Hide();
   if (para_combo.Items.size() >= 2) Combo_set2(std::clamp(para_combo.ItemIndex, 1, static_cast<int>(para_combo.Items.size()) - 1));
   show_history_buttons();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "interpreter/pending_services.h"
+#include "interpreter/script_parameters.h"
 #include "selection/selection_strip.h"
 #include "shell/control_lock.h"
 #include "shell/model_tables.h"
@@ -133,8 +134,9 @@ void move_box(ViewBox& b, int X, int Y) {
 // marker does not ask for the parameter table instead.
 bool post_overlay_mode() { return TForm11::Form.Visible && TForm4::e_scale.Font.Color != platform::clRed; }
 
-// The parameter table is on the view while not only in its window and its key combo shows.
-bool param_table_shown() { return !para_nomi.Checked && para_combo.Visible; }
+// The parameter table is on the view while there is one, it is not only in its window and its
+// key combo shows. Without a table nothing is drawn, so no press is taken for its box.
+bool param_table_shown() { return param_table_rows > 0 && !para_nomi.Checked && para_combo.Visible; }
 
 // The contour button of the post panel is down exactly while a contour plot is shown.
 bool contour_shown() { return res_contour_shown; }

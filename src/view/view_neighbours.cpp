@@ -17,7 +17,7 @@ std::int32_t node_label_offset = 0;
 double res_deform_scale = 10.0;
 bool res_deform_button_down = false;
 bool res_contour_shown = false;
-ViewBox view_param_box{5, 40, 0, 0, 0, 0};  // no size, so no press hits it, until the legend is drawn
+ViewBox view_param_box{5, 40, 100, 200, 0, 0};
 ViewBox view_fname_box{30, 3500, 100, 20, 0, 0};
 ViewBox view_maxmin_box{300, 70, 100, 20, 0, 0};
 ViewBox view_legend_box{40, 60, 60, 240, 0, 0};
@@ -30,7 +30,7 @@ void reset_view_neighbours() {
   res_deform_scale = 10.0;
   res_deform_button_down = false;
   res_contour_shown = false;
-  view_param_box = {5, 40, 0, 0, 0, 0};
+  view_param_box = {5, 40, 100, 200, 0, 0};
   view_fname_box = {30, 3500, 100, 20, 0, 0};
   view_maxmin_box = {300, 70, 100, 20, 0, 0};
   view_legend_box = {40, 60, 60, 240, 0, 0};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "interpreter/pending_services.h"
+#include "interpreter/script_parameters.h"
 #include "selection/selection_strip.h"
 #include "view/view_navigation.h"
 #include "view/view_neighbours.h"
@@ -119,6 +120,11 @@ class Boxes : public Controls {
     TForm4::e_scale.Font.Color = platform::clBlack;
     res_contour_shown = true;
   }
+  // A parameter table of one row, its key combo shown: the legend is on the view.
+  static void param_table_on_view() {
+    param_table_rows = 1;
+    para_combo.Show();
+  }
 };
 
 TEST_F(Boxes, AnEdgeGrabsThePostBoxAndTheDragMovesItInsteadOfTurning) {
@@ -177,7 +183,7 @@ TEST_F(Boxes, WhichPostBoxesCanBeGrabbedAndMoved) {
 }
 
 TEST_F(Boxes, TheParameterTableStaysInsideTheWindow) {
-  para_combo.Show();
+  param_table_on_view();
   view_param_box = {100, 100, 200, 100, 0, 0};
   press(100, 150);
   EXPECT_FALSE(view_resort);
@@ -194,24 +200,32 @@ TEST_F(Boxes, TheParameterTableStaysInsideTheWindow) {
 }
 
 TEST_F(Boxes, APressInTheParameterTableNeverTurns) {
-  para_combo.Show();
+  param_table_on_view();
   view_param_box = {100, 100, 200, 100, 0, 0};
-  for (int x : {150, 250}) {  // the table's body and its rightmost 80 pixels
+  for (int x : {250, 150}) {  // the table's rightmost 80 pixels and its body (whose click redraws it)
     press(x, 150);
     move(x + 60, 150);
     release(x + 60, 150);
     EXPECT_DOUBLE_EQ(view_rot_y, 0.0) << x;
   }
-  // Only in its window, the table is not on the view: the press turns.
+  // Only in its window, or with no table at all (the key combo still shown), the table is
+  // not on the view: the press turns.
   para_nomi.Checked = true;
   press(150, 150);
   move(190, 150);
   release(190, 150);
   EXPECT_DOUBLE_EQ(view_rot_y, 2.0);
+  para_nomi.Checked = false;
+  param_table_rows = 0;
+  view_param_box = {100, 100, 200, 100, 0, 0};
+  press(150, 150);
+  move(190, 150);
+  release(190, 150);
+  EXPECT_DOUBLE_EQ(view_rot_y, 4.0);
 }
 
 TEST_F(Boxes, WithTheCaptureWindowShownTheTableBodyLeadsToTheCorners) {
-  para_combo.Show();
+  param_table_on_view();
   view_param_box = {100, 100, 200, 100, 0, 0};
   TForm8::Form.Show();
   view_capture_rect = {150, 150, 400, 400, 250, 250};
