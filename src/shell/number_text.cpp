@@ -397,8 +397,12 @@ std::string henkan_xxx_keta_e2(double xxx, std::int32_t keta, std::int32_t e2) {
 }
 
 std::string henkan_xxx_k(double xxx, std::int32_t keta) {
-  if (std::isfinite(xxx) && std::fabs(xxx) <= 1e-100) xxx = 0.0;
-  return exponent_field(xxx, keta, 2);
+  if (!std::isfinite(xxx)) return non_finite_text(xxx);
+  if (std::fabs(xxx) <= 1e-100) xxx = 0.0;
+  // The mantissa keeps its digits: a three-digit exponent makes the text one longer.
+  const std::int64_t significant = static_cast<std::int64_t>(keta) - 5 - (xxx < 0 ? 1 : 0);
+  int needed = 0;
+  return exponent_notation(xxx, static_cast<int>(std::clamp<std::int64_t>(significant, 1, 1000)), 2, needed);
 }
 
 std::string Sishago(double x1, std::int32_t k) {

@@ -46,7 +46,9 @@ bool henkan_nnn_fits(std::int32_t nnn);
 // to ten significant digits, cut to its first keta characters.
 std::string henkan_xxx_keta_e2(double xxx, std::int32_t keta, std::int32_t e2);
 
-// Exponent form with at least two exponent digits in exactly keta characters.
+// Exponent form with keta - 5 significant digits (keta - 6 for a negative value) and at least
+// two exponent digits: exactly keta characters while the exponent has two digits, one more for
+// a magnitude of 1e100 or more (1.000000E+100 for keta 12). Magnitudes up to 1e-100 are zero.
 std::string henkan_xxx_k(double xxx, std::int32_t keta);
 
 // x1 rounded to k decimals (one fewer for a negative value) and padded with zeros.

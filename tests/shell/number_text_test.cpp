@@ -145,12 +145,19 @@ TEST(HenkanXxxKetaE2, FixedFormIsCutNotRounded) {
   EXPECT_EQ(henkan_xxx_keta_e2(12345678901.0, 30, 0).find('E') != std::string::npos, true);
 }
 
-TEST(HenkanXxxK, TwoExponentDigitsExactWidth) {
+// Exactly keta characters while the exponent has two digits; a three-digit exponent keeps the
+// mantissa's digits and makes the field one character longer.
+TEST(HenkanXxxK, TwoExponentDigitsExactWidthAndMoreDigitsOneLonger) {
   EXPECT_EQ(henkan_xxx_k(1.5, 10), "1.5000E+00");
   EXPECT_EQ(henkan_xxx_k(-1.5, 10), "-1.500E+00");
   EXPECT_EQ(henkan_xxx_k(1e-101, 10), "0.0000E+00");
   EXPECT_EQ(henkan_xxx_k(2.5e-50, 10), "2.5000E-50");
-  EXPECT_EQ(henkan_xxx_k(1.5e200, 10), "1.500E+200");
+  EXPECT_EQ(henkan_xxx_k(1.5e200, 10), "1.5000E+200");
+  EXPECT_EQ(henkan_xxx_k(1e100, 12), "1.000000E+100");
+  EXPECT_EQ(henkan_xxx_k(-1e100, 12), "-1.00000E+100");
+  EXPECT_EQ(henkan_xxx_k(123.4567, 12), "1.234567E+02");
+  EXPECT_EQ(henkan_xxx_k(-123.4567, 12), "-1.23457E+02");
+  EXPECT_EQ(henkan_xxx_k(9.9999999e99, 12), "1.000000E+100");  // the rounding carries into the third digit
 }
 
 TEST(Sishago, RoundsToDecimalsAndPads) {
