@@ -6,6 +6,7 @@
 #include "decks/output_list.h"
 #include "decks/save_flows.h"
 #include "decks/view_run_commands.h"
+#include "heat_exchanger/import_panel.h"
 #include "interpreter/command_line.h"
 #include "interpreter/expression.h"
 #include "interpreter/parameter_commands.h"
@@ -74,7 +75,7 @@ class ParameterFileText {
     line(scr_slot_path[1]);
     line(param_data_file);
     table_rows();
-    line(J("座標許容値,") + r12(node_tolerance) + "," + platform::utf8_to_cp932(TForm1::fname_torikomi.Caption) + ",-1" + "," + "-1" + ",," + r12(view_pan_step) + ",");
+    tolerance_line();
     const std::int32_t arrays = full_ ? var_array_count : 0;
     line("," + std::to_string(var_count) + "," + std::to_string(param_count) + "," + std::to_string(arrays) + ",");
     for (std::int32_t j = 1; j <= param_count; ++j) line(r12(param_value[j]) + "," + param_name[j]);
@@ -97,6 +98,14 @@ class ParameterFileText {
     line("," + std::to_string(param_table_rows) + "," + general_real_text(scr_version) + "," +
          general_real_text(version) + "," + out_file_name[1] + "," + param_file_path + ",12," + captions_field() +
          "," + std::to_string(view_button_swap) + ",");
+  }
+
+  // The tolerance with the import panel's fields as the panel holds them (its kept file, its
+  // construction choice and its pipe distance) and the pan step of the view buttons.
+  void tolerance_line() {
+    line(J("座標許容値,") + r12(node_tolerance) + "," + platform::utf8_to_cp932(TForm1::fname_torikomi.Caption) +
+         ",-1," + std::to_string(TForm1::ComboBox10.ItemIndex) + "," + hx::pipe_distance_text() + "," +
+         r12(view_pan_step) + ",");
   }
 
   // Each named cell takes the present value of its parameter before it is written.

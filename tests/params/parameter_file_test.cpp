@@ -88,7 +88,7 @@ TEST_F(ParameterFileTest, ACommandLineRunWritesBothParameterFilesBesideTheDeck) 
       "",
       "\"Width-Length\",haba,2.000000E+01,Lnaga,2.000000E+02,",
       "\"Big\",big,1.500000E+100,",
-      "座標許容値,1.000000E-02,,-1,-1,,8.000000E+00,",
+      "座標許容値,1.000000E-02,,-1,0,30,8.000000E+00,",
       ",1,3,0,",
       "2.000000E+01,haba",
       "2.000000E+02,Lnaga",
@@ -117,6 +117,21 @@ TEST_F(ParameterFileTest, ASaveNamesTheParameterFileInTheInformationWindow) {
   EXPECT_TRUE(platform::file_exists("C:\\study\\plate_Pam.txt"));
   EXPECT_EQ(TForm13::Edit29.Text, "plate");
   EXPECT_TRUE(TForm13::Edit29.Visible);
+}
+
+// The tolerance line carries the import panel's kept file, construction choice and pipe
+// distance as the panel holds them.
+TEST_F(ParameterFileTest, TheToleranceLineCarriesTheImportPanelAsItStands) {
+  TForm1::fname_torikomi.Caption = "kept.dat";
+  TForm1::ComboBox10.ItemIndex = 1;
+  TForm1::ComboBox10.Text = TForm1::ComboBox10.Items[1];
+  TForm1::Edit43.Text = "45";
+  run_and_save({"a==1", "change_para,\"A\",a", "solver,calculix,m.inp", "output,\"x\"", "end"}, "m.inp");
+  for (const char* file : {"C:\\study\\m", "C:\\study\\m_Pam.txt"}) {
+    const std::vector<std::string> lines = lines_of(file);
+    ASSERT_GE(lines.size(), 5u) << file;
+    EXPECT_EQ(lines[4], "座標許容値,1.000000E-02,kept.dat,-1,1,45,8.000000E+00,") << file;
+  }
 }
 
 TEST_F(ParameterFileTest, WithoutAParameterFileStringTheNamedFileIsTheDeckBase) {
