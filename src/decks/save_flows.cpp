@@ -132,19 +132,17 @@ void finish_save_flow() {
   scr_save_run = 0;
 }
 
-// Re-runs the current script with the save flag set. A script with a parameter table keeps
-// the table's values (the values built last); otherwise its parameters are dropped first, as
-// for a run from the Start button, and the script defines them again.
+// Re-runs the current script with the save flag set, as the build button does: the table
+// takes the values of the boxes, the run shows its model and the table's values become the
+// basic values the parameter files record. A script without a parameter table has its
+// parameters dropped first, as for a run from the Start button, and defines them again.
 void rerun_script() {
   scr_save_run = 1;
   scr_provisional = 0;
   ui_stop = 0;
   scr_error_stop = 0;
-  if (!TForm2::tandoku_post.Checked) {
-    if (param_table_rows > 0) TForm1::Combo_jyousuu_Shoki(false);
-    else drop_script_parameters();
-  }
-  TForm2::Macro_jikkou();
+  if (!TForm2::tandoku_post.Checked && param_table_rows <= 0) drop_script_parameters();
+  TForm1::Set_Click();
 }
 
 bool exists(const std::string& path) { return platform::file_exists(path); }

@@ -1,6 +1,6 @@
 // Saving decks from the desktop: the output menu's Save As refuses a wrong deck name with a
-// message box whose Japanese text is drawn, writes the deck under a right name, and the exit
-// entry ends the program.
+// message box whose Japanese text is drawn, writes the deck and its parameter files under a
+// right name, and the exit entry ends the program.
 #include <fstream>
 
 #include "desktop_support.h"
@@ -48,6 +48,11 @@ TEST_F(DesktopSave, SaveAsRefusesAWrongNameReadablyWritesTheDeckAndExitEnds) {
   EXPECT_NE(written.find("*NODE, NSET=NALL"), std::string::npos) << "the deck is written";
   EXPECT_NE(written.find("*ELEMENT, TYPE=S4"), std::string::npos);
   EXPECT_FALSE(fs::exists(home_ / "case1.inp")) << "the refused name is not written";
+  // The save's re-run takes the table's values as the basic values, which the parameter file
+  // records after "kjyousu": the plate's two rows (20, 200) and (8, 20).
+  const std::string pam = read_text(home_ / "case1_plate_Pam.txt");
+  EXPECT_NE(pam.find("kjyousu\r\n00001,2.0000E+01,2.0000E+02,0.0000E+00,"), std::string::npos) << pam;
+  EXPECT_NE(pam.find("\r\n00002,8.0000E+00,2.0000E+01,0.0000E+00,"), std::string::npos);
 
   // The refusal: its first line begins with Japanese ("ファイル名の最後は"). Drawn glyphs have
   // strokes across their cells; a missing glyph is an empty box, whose columns hold ink only
