@@ -159,8 +159,9 @@ void side_column(int W) {
 void companion_panels() {
   platform::Widget* first = maybe("torikomi");
   if (!first) return;
+  // Its top 1 above the tool row's: in the tool row, below the window's top edge.
   end_at(*first, out_panel.Left - 6);
-  stand_on(*first, i_Panel.Top - 1);
+  first->Top = i_Panel.Top - 1;
   if (platform::Widget* second = maybe("torikomi_2")) {
     end_at(*second, first->Left - 6);
     second->Top = first->Top;

@@ -2,6 +2,7 @@
 // that prepares the companion read runs, "Quelbarnデータ読込" reads a design and rebuilds the
 // script, whose panel command shows the import panel; ticking its keep box keeps the body and
 // shows the information strip beside it.
+#include <algorithm>
 #include <fstream>
 
 #include "desktop_support.h"
@@ -47,6 +48,17 @@ TEST_F(DesktopImportPanel, ReadingADesignShowsThePanelAndTheKeepBoxKeepsTheBody)
   // The panel's pipe-distance label (light green) and the information strip beside it, red
   // or blue by the fit of the two rows, are on the screen.
   EXPECT_GT(pixels_of(p, 0xDCFFD7), 200);  // label27, RGB 215,255,220
+  // The panel stands in the tool row, below the window's top edge: the label, 15 below the
+  // panel's top, is whole on the screen (the keep box's row above it too).
+  int label_top = p.Height(), label_bottom = -1;
+  for (int y = 0; y < p.Height(); ++y)
+    for (int x = 0; x < p.Width(); ++x)
+      if (p.Canvas.Pixels(x, y) == 0xDCFFD7) {
+        label_top = std::min(label_top, y);
+        label_bottom = std::max(label_bottom, y);
+      }
+  EXPECT_GE(label_top, 15);
+  EXPECT_EQ(label_bottom - label_top + 1, 16);  // the label, 18 high, inside its edge
   const int strip = pixels_of(p, 0xE6E6FF) + pixels_of(p, 0xFFFFE6) + pixels_of(p, 0xD2D2FF) + pixels_of(p, 0xFFFFD2);
   EXPECT_GT(strip, 300);  // StringGrid2 and the kept-body marker Fname_FT
   keep_when_failed(shot, "rv-desktop-import-panel.png");
