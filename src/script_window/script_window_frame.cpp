@@ -260,7 +260,10 @@ void show_size_fields() {
 }
 
 void FormCreate() {
-  memo_macro.Font.Name = ui_english ? "Times New Roman" : "IPAGothic";
+  // A fixed-pitch font in both languages, so that the columns and "!" comments of a script
+  // line up; the host's fixed-pitch font that also holds the Japanese characters and the
+  // full-width blank (a Latin-only font would draw them as empty boxes).
+  memo_macro.Font.Name = "IPAGothic";
   ListBox_Process.Font.Name = memo_macro.Font.Name;
   SaveBtn.Enabled = true;
   Save2.Enabled = true;
