@@ -174,7 +174,7 @@ void TForm2::input_infile(int i) {
   }
   if (!read_kind(i, file, ext, o3, front_result)) return;
   TForm3::neset_visible();
-  Write_Message(i, J("Reading　Data file (") + file + J(")　has finished"), J("ファイル　　") + file + J("　を、読込みました。"));
+  Write_Message(i, import::read_finished_english(file), import::read_finished_japanese(file));
 }
 
 void TForm3::read_Temperature(int i, const std::string& Tname) {

@@ -48,6 +48,7 @@
 #include "view/view_fitting.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
+#include "view/whole_model_view.h"
 #include "runs/solver_settings.h"
 
 namespace rv {
@@ -152,6 +153,17 @@ void status_panel_2(const std::string& tag, const std::string& path) {
   if (TForm1::StatusBar1.Panels.size() > 2) TForm1::StatusBar1.Panels[2].Text = utf8(text + file_name(path));
 }
 
+// The reading stages the readers wrote into the process bar end in what became of the read:
+// the last thing a reader reported, or that the file was read.
+void read_end_status(const std::string& path) {
+  if (TForm1::StatusBar3.Panels.size() < 2) return;
+  const std::string name = file_name(path);
+  const std::string text = !import::last_report.empty() ? import::last_report
+                           : ui_english                 ? import::read_finished_english(name)
+                                                        : import::read_finished_japanese(name);
+  TForm1::StatusBar3.Panels[1].Text = utf8(text);
+}
+
 }  // namespace
 
 void import::reset_model_for_read(bool keep_variables) {
@@ -167,16 +179,20 @@ void import::reset_model_for_read(bool keep_variables) {
 void import::show_read_model() {
   TForm1::ProgressBar1.Hide();
   TForm1::Define_EPmax();
-  if (node_count < 1) return;
-  for (std::int32_t i = 1; i <= node_count; ++i) node_index_of_label[static_cast<std::size_t>(node_label[i])] = i;
-  selection::define_kinds();
-  TForm1::Output.Enabled = false;
-  TForm4::Form4_True(1);
-  TForm4::Auto_Focus_m(1);
-  TForm4::Auto_Size_m(1);
-  TForm7::Form7_True(true);
-  view_mode = 1;
-  TForm1::kekka_hyouji();
+  if (node_count >= 1) {
+    for (std::int32_t i = 1; i <= node_count; ++i) node_index_of_label[static_cast<std::size_t>(node_label[i])] = i;
+    selection::define_kinds();
+    TForm1::Output.Enabled = false;
+    TForm4::Form4_True(1);
+    TForm4::Auto_Focus_m(1);
+    TForm4::Auto_Size_m(1);
+    TForm7::Form7_True(true);
+    view_mode = 1;
+    TForm1::kekka_hyouji();
+  }
+  // The view shows the model read (or, when the read found nothing, an empty view), never
+  // the picture of the model it replaced.
+  TForm1::show_whole_model();
 }
 
 namespace {
@@ -375,6 +391,7 @@ void TForm1::read_nisa_nas_rr(const std::string& kaku) {
       close_entry();
       return;
     }
+    import::last_report.clear();
     if (kaku == ".**") read_foam_choice(path);
     else if (kaku == ".*") Read_aba_Draw(import::mesh_read_path(path, kaku));
     else if (import::path_extension(path) == ".vtk") read_vtk_mesh(path);
@@ -382,6 +399,7 @@ void TForm1::read_nisa_nas_rr(const std::string& kaku) {
     else if (import::path_extension(path) == ".dat") Read_Marc_Draw(path);
     else Read_aba_Draw(path);
     status_panel_2(kaku, path);
+    read_end_status(path);
     Define_EPmax();
     TForm3::neset_visible();
     TForm13::show_info_Predata(path);

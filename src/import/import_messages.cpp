@@ -36,6 +36,14 @@ void limit_message(const std::string& english, const std::string& japanese) {
   TForm1::Edit11.Visible = true;
 }
 
+std::string read_finished_english(const std::string& file) {
+  return platform::sjis("Reading　Data file (") + file + platform::sjis(")　has finished");
+}
+
+std::string read_finished_japanese(const std::string& file) {
+  return platform::sjis("ファイル　　") + file + platform::sjis("　を、読込みました。");
+}
+
 void reset_import_messages() {
   report_target = {};
   last_report.clear();

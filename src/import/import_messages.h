@@ -44,6 +44,11 @@ void limit_message(const std::string& english, const std::string& japanese);
 // The last text reported, cleared at the start of every read.
 extern std::string last_report;
 
+// The report of a read that ended (CP932): "Reading　Data file (F)　has finished" and its
+// Japanese twin.
+std::string read_finished_english(const std::string& file);
+std::string read_finished_japanese(const std::string& file);
+
 void reset_import_messages();
 
 }  // namespace rv::import

@@ -24,7 +24,7 @@
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
-#include "view/run_end_view.h"
+#include "view/whole_model_view.h"
 #include "view/view_layout.h"
 #include "view/view_window.h"
 
@@ -166,7 +166,7 @@ int TForm2::Macro_jikkou() {
     TForm1::pal_visi(2);
     lines = run_scripts(continuous);
     relabel_elements();
-    TForm1::show_model_after_run();
+    TForm1::show_whole_model();
     if (!scr_error_stop && !tandoku_post.Checked) {
       TForm5::koumoku_set();
       restore_editor(remembered);

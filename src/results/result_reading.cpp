@@ -8,6 +8,7 @@
 #include "decks/solver_code.h"
 #include "heat_exchanger/hx_state.h"
 #include "import/elf_files.h"
+#include "import/import_messages.h"
 #include "interpreter/run_reset.h"
 #include "launchers/prepost_strip.h"
 #include "platform/dialogs.h"
@@ -43,6 +44,7 @@
 #include "view/view_fitting.h"
 #include "view/view_layout.h"
 #include "view/view_state.h"
+#include "view/whole_model_view.h"
 
 namespace rv {
 
@@ -213,7 +215,20 @@ bool wire_result_reading() {
 
 namespace TForm1 {
 
-bool Read_Result() {
+namespace {
+
+// The reading stages a reader wrote into the process bar end in what became of the read.
+void read_end_status(bool read) {
+  if (StatusBar3.Panels.size() < 2) return;
+  const std::string name = TForm2::Aname_A(path_data_file);
+  if (read)
+    StatusBar3.Panels[1].Text = platform::cp932_to_utf8(ui_english ? import::read_finished_english(name)
+                                                                   : import::read_finished_japanese(name));
+  else
+    StatusBar3.Panels[1].Text = ui_english ? res_last_error_english : res_last_error_japanese;
+}
+
+bool read_and_set_up() {
   ui_stop = 0;
   res_last_error_english.clear();
   res_last_error_japanese.clear();
@@ -240,8 +255,17 @@ bool Read_Result() {
     return true;
   }
   post_setup(kind);
+  TForm1::show_whole_model();
   TForm14::show_parametor_picture();
   return true;
+}
+
+}  // namespace
+
+bool Read_Result() {
+  const bool read = read_and_set_up();
+  read_end_status(read);
+  return read;
 }
 
 void DreadClick() { Dread_click_1(0); }

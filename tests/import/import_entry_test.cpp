@@ -108,6 +108,27 @@ TEST_F(ImportEntry, ADeckNotRecognisedIsReadOnlyAsACalculixDeck) {
   EXPECT_EQ(TForm1::StatusBar1.Panels[2].Text, "ABAQUS入力ファイル 　late.inp");  // the entry adds nothing
 }
 
+TEST_F(ImportEntry, TheProcessBarEndsInWhatBecameOfTheRead) {
+  // The readers write their stages ("　要素データ　読み込み中") into the process bar; at the end
+  // it tells that the file was read, or what the reader reported.
+  struct Case {
+    const char* name;
+    const char* node_7;
+    const char* status;
+  } cases[] = {
+      {"block.inp", "7, 1, 1, 1", "Reading　Data file (block.inp)　has finished"},
+      {"bad.inp", "7, 1, abc, 1", "ERROR  'abc' is not a valid floating point value  (file C:\\decks\\bad.inp, line 8)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::queue_file_answer(deck(c.name, {"*NODE", "1, 0, 0, 0", "2, 1, 0, 0", "3, 1, 1, 0", "4, 0, 1, 0", "5, 0, 0, 1",
+                                              "6, 1, 0, 1", c.node_7, "8, 0, 1, 1", "*ELEMENT, TYPE=C3D8",
+                                              "1, 1, 2, 3, 4, 5, 6, 7, 8"}));
+    TForm1::Read_ABAQ.Click();
+    EXPECT_EQ(TForm1::StatusBar3.Panels[1].Text, c.status);
+  }
+}
+
 TEST_F(ImportEntry, AnUnknownTagIsRefused) {
   TForm1::read_nisa_nas_rr(".xyz");
   EXPECT_EQ(last_dialog(), ".xyz は不適切な拡張子です。ファイルを正しく指定してください。");

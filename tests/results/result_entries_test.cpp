@@ -156,5 +156,20 @@ TEST_F(ResultEntriesTest, CommandLineRunLogsARefusedResult) {
   EXPECT_TRUE(platform::dialog_log().empty()) << "no message box in a command-line run";
 }
 
+// The readers write their stages into the process bar; a result read from the menu ends it
+// with the file read, or with why it was refused.
+TEST_F(ResultEntriesTest, TheProcessBarEndsInWhatBecameOfTheRead) {
+  const std::string frd = copy_solved("changesurfbeh");
+  platform::queue_file_answer(frd);
+  TForm1::Dread.Click();
+  ASSERT_GT(elem_count, 0);
+  EXPECT_EQ(TForm1::StatusBar3.Panels[1].Text, "Reading　Data file (changesurfbeh.frd)　has finished");
+
+  write_file(work_ / "cut.vis_psf.0001.inp", ucd().substr(0, 60));
+  platform::queue_file_answer(prog(work_ / "cut.vis_psf.0001.inp"));
+  TForm1::Dread.Click();
+  EXPECT_EQ(TForm1::StatusBar3.Panels[1].Text.rfind("Not a number", 0), 0u) << TForm1::StatusBar3.Panels[1].Text;
+}
+
 }  // namespace
 }  // namespace rv

@@ -1,4 +1,4 @@
-#include "view/run_end_view.h"
+#include "view/whole_model_view.h"
 
 #include "interpreter/pending_services.h"
 #include "platform/application.h"
@@ -29,7 +29,7 @@ void show_everything() {
 
 }  // namespace
 
-void show_model_after_run() {
+void show_whole_model() {
   if (platform::headless()) return;
   clear_view();
   if (node_count <= 0) {
