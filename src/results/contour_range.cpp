@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -100,6 +101,15 @@ std::string arrow_text(double value, double increment) {
   return Kirisute(value, static_cast<int>(std::lround(-std::log10(increment))));
 }
 
+// A range that separates no values: a step box of zero or below (its step took the floor),
+// or a width that vanishes against the size of its ends in the single precision the display
+// values are kept in.
+bool range_unusable() {
+  const double width = cont_set[6] - cont_set[4];
+  const double size = std::max(std::fabs(cont_set[4]), std::fabs(cont_set[6]));
+  return cont_set[5] <= kTiny || width <= size * std::numeric_limits<float>::epsilon();
+}
+
 }  // namespace
 
 void Define_Max_Min_nn() {
@@ -170,7 +180,7 @@ void Define_Auto_Conter() {
 
 void Check_BScale() {
   if (!(cont_set[0] > 1)) Edit1.Text = "16";
-  if (cont_set[6] - cont_set[4] == 0) Define_Auto_Conter();
+  if (range_unusable()) Define_Auto_Conter();
 }
 
 void BitBtn7Click() {

@@ -17,8 +17,10 @@ int define_e_shift();
 void define_color_step();
 // Contour range from the data range with the panel's level count; writes the three boxes.
 void Define_Auto_Conter();
-// Before a drawing: a level count of 1 or less shows 16 in its box; a range that vanished
-// against its minimum is replaced by the automatic one.
+// Before a drawing: a level count of 1 or less shows 16 in its box; a range that separates
+// no values (a step of zero or below, or one that vanishes against the size of the range's
+// ends) is replaced by the automatic one. Any other range stays, also one kept from the
+// previous item.
 void Check_BScale();
 
 // The range arrows of the panel.

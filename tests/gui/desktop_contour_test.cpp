@@ -1,6 +1,7 @@
 // The desktop shows a contour picture in the main window: a cantilever deck of the CalculiX
-// test set, solved by ccx, is read through the result menu; the post panel's automatic range
-// and draw button paint the bands with the legend beside them.
+// test set, solved by ccx, is read through the result menu; the post panel's draw button
+// paints the bands with the legend beside them, first over the range the read leaves, then
+// over the automatic range.
 #include <fstream>
 #include <set>
 
@@ -43,13 +44,17 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
   std::ofstream(home_ / "start.kva", std::ios::binary) << "node,1,0,0,0\r\nend\r\n";
   const fs::path shot = home_ / "contour.png";
   const fs::path actions = home_ / "actions.txt";
-  // A first script run brings the menus; the result is read from the file menu, the view
-  // fitted, the range made automatic and the contour drawn.
+  const fs::path first = home_ / "first.png";
+  // A first script run brings the menus; the result is read from the file menu and the view
+  // fitted. The draw button paints the contour over the range the panel's boxes hold after a
+  // read; then the range is made automatic and the contour drawn again.
   std::ofstream(actions) << run_script_actions(home_ / "start.kva", 1005)
                          << "file " << (home_ / "beam.frd").string() << "\n"
                          << "click Form1 Dread\n"
                          << "click Form1 BitBtn_chuo\n"
                          << "move Form11 1010 700\n"
+                         << "click Form11 b_button\n"
+                         << "snapshot " << first.string() << "\n"
                          << "click Form11 BitBtn16\n"
                          << "click Form11 b_button\n"
                          // The batch panel stands on the launch panel, over the legend's lower
@@ -58,6 +63,19 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
                          << "screenshot " << shot.string() << "\n";
   ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+
+  // The first drawing already spreads the values over the colours of the scale: the boxes'
+  // range of zero width after the read was repaired to the values' range.
+  Bitmap first_picture;
+  ASSERT_TRUE(load_picture(first, first_picture));
+  std::set<TColor> first_view;
+  for (int y = kMenuBar + 40; y < kMenuBar + 450 && y < first_picture.Height(); ++y)
+    for (int x = 220; x < 1000; ++x) {
+      const TColor c = first_picture.Canvas.Pixels(x, y) & 0xFFFFFF;
+      if (band_colour(c)) first_view.insert(c);
+    }
+  EXPECT_GE(first_view.size(), 8u) << "the bands of the first drawing";
+  keep_when_failed(first, "rv-desktop-contour-first.png");
 
   Bitmap picture;
   ASSERT_TRUE(load_picture(shot, picture));

@@ -138,6 +138,34 @@ TEST_F(ContourRangeTest, BoxesGiveTheRangeAndAConstantItemAStepOfTheSmallestSize
   EXPECT_EQ(cont_set[5], 1e-20);
 }
 
+TEST_F(ContourRangeTest, ADrawingRepairsARangeThatSeparatesNoValues) {
+  values({50, 80, 65});
+  TForm11::Edit1.Text = "16";
+  TForm11::post_koumoku_combo.Text = "ミーゼス";
+  struct Case {
+    const char* what;
+    const char* minimum;
+    const char* step;
+    bool repaired;
+  } cases[] = {
+      {"the boxes as a read leaves them", "0", "0", true},
+      {"a step below zero", "0", "-1", true},
+      {"a step lost against the size of the minimum", "1000000", "0.000001", true},
+      {"a narrow range set by the user", "0", "0.001", false},
+      {"the range of the previous item", "0", "20", false},
+  };
+  for (const Case& c : cases) {
+    TForm11::Edit2.Text = c.minimum;
+    TForm11::Edit3.Text = c.step;
+    TForm11::Define_Max_Min_nn();
+    TForm11::define_color_step();
+    TForm11::Check_BScale();
+    EXPECT_EQ(cont_set[4], c.repaired ? 0 : std::stod(c.minimum)) << c.what;
+    EXPECT_EQ(cont_set[6], c.repaired ? 80 : std::stod(c.minimum) + 16 * std::stod(c.step)) << c.what;
+    EXPECT_EQ(TForm11::Edit3.Text, c.repaired ? "5.000000" : c.step) << c.what;
+  }
+}
+
 TEST_F(ContourRangeTest, ArrowsStepByTheScaleOfTheMaximum) {
   values({0, 1});
   TForm11::Edit1.Text = "16";
