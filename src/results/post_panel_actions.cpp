@@ -220,7 +220,9 @@ void wire_post_panel() {
   BitBtn12.OnClick = [](platform::Widget&) { BitBtn12Click(); };
   BitBtn16.OnClick = [](platform::Widget&) { BitBtn16Click(); };
   Form.OnMouseMove = [](platform::Widget&, platform::ShiftState, int, int) {
-    // The panel sits directly below the view window.
+    // The panel sits directly below the view window; while that window is not on the screen
+    // the panel stays where the user put it, not over the place the hidden window had.
+    if (!TForm7::Form.Visible) return;
     Form.Left = TForm7::Form.Left;
     Form.Top = TForm7::Form.Top + TForm7::Form.Height;
   };

@@ -53,6 +53,8 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
                          << "click Form1 Dread\n"
                          << "click Form1 BitBtn_chuo\n"
                          << "move Form11 1010 700\n"
+                         // The pointer comes over the panel's draw button.
+                         << "pointer Form11 150 15\npointer Form11 151 16\n"
                          << "click Form11 b_button\n"
                          << "snapshot " << first.string() << "\n"
                          << "click Form11 BitBtn16\n"
@@ -99,6 +101,8 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
       if (band_colour(c)) view.insert(c);
     }
   EXPECT_GE(view.size(), 8u) << "the bands of the model";
+  // The panel stayed where the user put it, right of and below the main window.
+  EXPECT_GT(count_if_in(picture, 1010, 700, 1540, 760, [](TColor c) { return c != 0xFFFFFF; }), 20000);
   keep_when_failed(shot, "rv-desktop-contour.png");
 }
 
