@@ -68,6 +68,11 @@ bool Enzan_atai_set(int jj);
 void Bunpu_button();
 // b_button down (the picture matches the panel) or up (a redraw is due).
 void bunpu_on(bool b_on);
+// Whether the view shows the panel's contour or vector picture as it was last drawn.
+bool result_picture_current();
+// Paints that picture again over the current view (turned, moved, fitted) from the values and
+// range it was drawn with; the picture stays current.
+void redraw_result_picture();
 // Deformed (true) or undeformed view: button looks and magnification; Henkei also redraws.
 void Henkei_nb(bool hen);
 void Henkei(bool hen);

@@ -253,6 +253,20 @@ void Bunpu_button() {
   TForm1::Byouga_bunpu();
 }
 
+bool result_picture_current() {
+  return res_contour_shown && Form.Visible && b_button.BevelOuter == platform::Bevel::Lowered && b_button.BevelWidth == 1;
+}
+
+void redraw_result_picture() {
+  if (vector_item(post_koumoku_combo.Text)) {
+    draw_velocity_vect();
+    return;
+  }
+  TForm1::Kaiten_no_Scale(view_rot_x, view_rot_y, view_rot_z);
+  TForm1::men_make_mac(1);
+  TForm1::Byouga_bunpu();
+}
+
 void Henkei(bool hen) {
   Henkei_nb(hen);
   TForm1::Kaiten_no_Scale(view_rot_x, view_rot_y, view_rot_z);

@@ -171,7 +171,10 @@ void Byouga_e(bool /*yaji*/) {
 }
 
 void byouga_x() {
-  if (view_shade_mode == -4) {
+  if (TForm11::result_picture_current()) {
+    // A view change keeps the contour (or vector) picture on the view: it is painted again.
+    TForm11::redraw_result_picture();
+  } else if (view_shade_mode == -4) {
     byouga_men_vec();
   } else {
     if (nbyouga.Checked) Byouga_nmaru();

@@ -1,7 +1,8 @@
 // The desktop shows a contour picture in the main window: a cantilever deck of the CalculiX
 // test set, solved by ccx, is read through the result menu; the post panel's draw button
 // paints the bands with the legend beside them, first over the range the read leaves, then
-// over the automatic range.
+// over the automatic range; the bands on the deformed shape stay through a turn of the view
+// and the centre button.
 #include <fstream>
 #include <set>
 
@@ -31,6 +32,9 @@ bool band_colour(TColor c) {
   const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
   return std::max({r, g, b}) - std::min({r, g, b}) > 150;
 }
+// The band colours between the ends of the scale (cyan, green, yellow), which the red of a
+// model drawn without bands never has.
+bool middle_band(TColor c) { return band_colour(c) && ((c >> 8) & 0xFF) >= 128; }
 
 TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
   const std::string deck = beam_deck(home_);
@@ -44,7 +48,7 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
   std::ofstream(home_ / "start.kva", std::ios::binary) << "node,1,0,0,0\r\nend\r\n";
   const fs::path shot = home_ / "contour.png";
   const fs::path actions = home_ / "actions.txt";
-  const fs::path first = home_ / "first.png";
+  const fs::path first = home_ / "first.png", turned = home_ / "turned.png";
   // A first script run brings the menus; the result is read from the file menu and the view
   // fitted. The draw button paints the contour over the range the panel's boxes hold after a
   // read; then the range is made automatic and the contour drawn again.
@@ -59,6 +63,13 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
                          << "snapshot " << first.string() << "\n"
                          << "click Form11 BitBtn16\n"
                          << "click Form11 b_button\n"
+                         // The deformed shape, its contour, a turn of the view by a drag on it
+                         // and the centre button.
+                         << "click Form11 Panel1\n"
+                         << "click Form11 b_button\n"
+                         << "drag Form1 500 300 560 330\n"
+                         << "snapshot " << turned.string() << "\n"
+                         << "click Form1 BitBtn_chuo\n"
                          // The batch panel stands on the launch panel, over the legend's lower
                          // half: the user clears it away.
                          << "click Form1 B_shokyo\n"
@@ -101,6 +112,12 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
       if (band_colour(c)) view.insert(c);
     }
   EXPECT_GE(view.size(), 8u) << "the bands of the model";
+  // The turned view and the centred one keep the bands on the deformed shape.
+  Bitmap turned_picture;
+  ASSERT_TRUE(load_picture(turned, turned_picture));
+  EXPECT_GT(count_if_in(turned_picture, 220, kMenuBar + 40, 1000, kMenuBar + 450, middle_band), 20000);
+  EXPECT_GT(count_if_in(picture, 220, kMenuBar + 40, 1000, kMenuBar + 450, middle_band), 20000);
+  keep_when_failed(turned, "rv-desktop-contour-turned.png");
   // The panel stayed where the user put it, right of and below the main window.
   EXPECT_GT(count_if_in(picture, 1010, 700, 1540, 760, [](TColor c) { return c != 0xFFFFFF; }), 20000);
   keep_when_failed(shot, "rv-desktop-contour.png");
