@@ -32,6 +32,7 @@
 #include "shell/ui_flags.h"
 #include "view/area_volume_panel.h"
 #include "view/main_window.h"
+#include "view/view_neighbours.h"
 
 namespace rv {
 
@@ -109,6 +110,9 @@ void TForm2::Trace_Shokica(bool set_combo) {
   TForm6::start_run();
   // Every run starts with the whole model as the evaluation region.
   TForm4::E_Check(0);
+  // A contour picture, its legend and its extreme-value mark belong to the model they were
+  // drawn on, not to the one the run (or a read) puts in its place.
+  res_contour_shown = false;
   // Every run sets the window captions and lays the main window out again.
   TForm1::caption_set();
   TForm1::Form1_resize_je();

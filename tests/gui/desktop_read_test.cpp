@@ -1,6 +1,6 @@
 // Reading from the read menu on the desktop: the view shows the model read in place of the one
 // it replaced, also when the reader stopped at a bad line of the deck, and the model of a
-// result file chosen there.
+// result file chosen there; the result's contour legend goes with its model.
 #include <fstream>
 
 #include "desktop_support.h"
@@ -71,17 +71,32 @@ TEST_F(DesktopRead, AResultChosenInTheReadMenuIsDrawn) {
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
   const fs::path square = write_lines("square.kva", {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0",
                                                      "elem,1,2,3,4", "end"});
+  // The result's contour is drawn, then the script makes the square again.
   std::ofstream(home_ / "actions.txt") << run_script_actions(square, 1005) << "close Form2\n"
                                        << "file " << (home_ / "block.frd").string() << "\n"
                                        << "click Form1 Read_ABAQ\n"
-                                       << "screenshot " << (home_ / "result.png").string() << "\n";
+                                       << "snapshot " << (home_ / "result.png").string() << "\n"
+                                       << "move Form11 1010 700\nclick Form11 b_button\n"
+                                       << "snapshot " << (home_ / "contour.png").string() << "\n"
+                                       << "click Form1 macro_h\nfile " << square.string()
+                                       << "\nclick Form2 open_btn\nclick Form2 Sakusei_Start\nclose Form2\n"
+                                       << "screenshot " << (home_ / "later.png").string() << "\n";
   ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt"), 0) << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
   // The block of the result across the view in place of the square.
   const Bitmap read = picture("result.png");
   EXPECT_GT(count_if_in(read, 350, 150, 650, 450, face_red), 50000);
   EXPECT_GT(count_if_in(read, 150, 250, 175, 450, face_red), 3000);
+  // The contour's legend at the left of the view is gone with the result's model.
+  const auto strong = [](TColor c) {
+    const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+    return std::max({r, g, b}) - std::min({r, g, b}) > 150;
+  };
+  EXPECT_GT(count_if_in(picture("contour.png"), 20, 185, 170, 340, strong), 500);
+  EXPECT_LT(count_if_in(picture("later.png"), 20, 185, 170, 340, strong), 20);
   keep_when_failed(home_ / "result.png", "rv-desktop-read-result.png");
+  keep_when_failed(home_ / "contour.png", "rv-desktop-read-contour.png");
+  keep_when_failed(home_ / "later.png", "rv-desktop-read-later.png");
 }
 
 }  // namespace
