@@ -7,6 +7,8 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/image_io.h"
+#include "params/parameter_file.h"
+#include "results/result_kind.h"
 #include "shell/file_names.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
@@ -46,6 +48,9 @@ void caption_set(const std::string& buf) {
 
 void show_parametor_picture() {
   const std::string& path = path_data_file;
+  // A deck saved without a parameter legend on the view has no picture of parameters: its
+  // result shows none and asks for none.
+  if (params::parameter_legend_rows(TForm1::define_parafile_from_result(path)) == 0) return;
   const std::string candidate = picture_of(path);
   if (candidate.empty() || !platform::file_exists(candidate)) {
     if (!command_line_run() && path.size() >= 4) {

@@ -18,7 +18,8 @@ extern platform::Bitmap Picture;  // what Image1 shows
 // a NEi thermal-stress deck; empty when no rule gives one.
 std::string picture_of(const std::string& path);
 // Finds and shows the picture of path_data_file; a missing one is named in a message only
-// when the program was started without arguments.
+// when the program was started without arguments. A file whose parameter file records no
+// legend rows (its deck was saved without parameters) has no picture: nothing is shown.
 void show_parametor_picture();
 void caption_set(const std::string& buf);
 void FormCreate();

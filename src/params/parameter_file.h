@@ -4,6 +4,7 @@
 // back gives the run its table values, parameters, variables and arrays again.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/widgets.h"
@@ -20,6 +21,10 @@ bool write_parameter_file(const std::string& path, bool positive, std::string* e
 // The short name of a parameter file: its file name without the trailing parameter-file
 // string (the deck's file name without extension).
 std::string parameter_file_short_name(const std::string& path);
+
+// The number of parameter-legend rows a parameter file was written with (from its first
+// line); nothing when the file is missing or its first line is not a parameter file's.
+std::optional<int> parameter_legend_rows(const std::string& path);
 
 }  // namespace rv::params
 

@@ -626,6 +626,16 @@ class ParameterFileReader {
 
 }  // namespace
 
+std::optional<int> params::parameter_legend_rows(const std::string& path) {
+  if (!platform::file_exists(path)) return std::nullopt;
+  const platform::TextReadResult text = platform::read_text_lines(path);
+  if (!text.ok || text.lines.empty()) return std::nullopt;
+  const auto f = fields_of(text.lines.front());
+  double rows = 0;
+  if (f.size() < 4 || !real_of(f[1], rows)) return std::nullopt;
+  return static_cast<int>(std::clamp(std::round(rows), 0.0, static_cast<double>(kParamTableRows)));
+}
+
 void TForm1::Read_para_File(const std::string& path, bool) {
   if (!platform::file_exists(path)) return;
   platform::TextReadResult text = platform::read_text_lines(path);

@@ -171,8 +171,7 @@ void nodes_only_view() {
 namespace results {
 
 void prepare_result_model() {
-  TForm2::memo_macro.Lines.clear();
-  TForm2::Form.Hide();
+  // The script window stays as the user left it, with the script in its editor.
   TForm18::Form.Hide();
   TForm6::Form.Hide();
   view_resort = true;

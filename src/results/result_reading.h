@@ -9,12 +9,13 @@
 namespace rv::results {
 
 // Reads `path` as the current result, as the menu does after its dialog: true when a reader
-// loaded it. On false the model, the result tables and the editor are as they were and
+// loaded it. On false the model and the result tables are as they were and
 // res_last_error_* (UTF-8) says why. Runs headless; shows messages only on the desktop.
 bool read_result_file(const std::string& path);
 
 // The resets a result read makes once its reader has accepted the file, just before the
-// model is replaced (the reader calls it); ends by setting res_kind to the kind decided.
+// model is replaced (the reader calls it); ends by setting res_kind to the kind decided. The
+// script window and its editor stay as they were.
 void prepare_result_model();
 
 // Wires the menu items and post-panel button of result reading (once, at start-up).

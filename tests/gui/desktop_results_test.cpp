@@ -47,6 +47,8 @@ TEST_F(DesktopResults, DoubleClickOnAFinishedSlotReadsItsResult) {
   EXPECT_GT(count_if_in(before, 150, 200, 500, 400, selection_red), 6000);
   EXPECT_LT(count_if_in(before, 10, 45, 170, 80, not_white), 500);
   EXPECT_GT(count_if_in(after, 10, 45, 170, 80, not_white), 3000);
+  // The script window stays at the main window's right with the script in it.
+  EXPECT_GT(count_if_in(after, kScriptLeft + 5, 30, kScriptLeft + 400, 300, not_white), 5000);
   keep_when_failed(read, "rv-desktop-result.png");
   keep_when_failed(solved, "rv-desktop-solved.png");
 }

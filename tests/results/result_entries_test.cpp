@@ -11,6 +11,10 @@
 #include "interpreter/run_messages.h"
 #include "platform/application.h"
 #include "decks/solver_code.h"
+#include "interpreter/script_parameters.h"
+#include "params/param_picture_window.h"
+#include "params/parameter_file.h"
+#include "platform/image_io.h"
 #include "results/frontistr_result.h"
 #include "results/post_panel.h"
 #include "results_test_support.h"
@@ -169,6 +173,31 @@ TEST_F(ResultEntriesTest, TheProcessBarEndsInWhatBecameOfTheRead) {
   platform::queue_file_answer(prog(work_ / "cut.vis_psf.0001.inp"));
   TForm1::Dread.Click();
   EXPECT_EQ(TForm1::StatusBar3.Panels[1].Text.rfind("Not a number", 0), 0u) << TForm1::StatusBar3.Panels[1].Text;
+}
+
+// The picture beside a result shows the parameter legend of its deck's view. A deck saved
+// without parameters has only the empty corner of its view beside it: no window shows it and
+// no message asks for it; the picture of a deck with a legend is shown.
+TEST_F(ResultEntriesTest, OnlyADeckSavedWithParametersHasItsParameterPictureShown) {
+  const std::string frd = copy_solved("changesurfbeh");
+  platform::Bitmap corner;
+  corner.SetSize(40, 20);
+  ASSERT_TRUE(platform::save_jpeg(corner, prog(work_ / "changesurfbeh.jpg")));
+  for (const int rows : {0, 1}) {
+    SCOPED_TRACE(rows);
+    param_table_rows = rows;
+    std::string error;
+    ASSERT_TRUE(params::write_parameter_file(prog(work_ / "changesurfbeh_Pam.txt"), false, &error)) << error;
+    param_table_rows = 0;
+    TForm14::Form.Hide();
+    platform::clear_dialog_log();
+    platform::queue_file_answer(frd);
+    TForm1::Dread.Click();
+    ASSERT_GT(elem_count, 0);
+    EXPECT_EQ(TForm14::Form.Visible, rows > 0);
+    for (const platform::DialogRecord& d : platform::dialog_log())
+      EXPECT_NE(d.kind, platform::DialogRecord::Kind::Message) << d.text;
+  }
 }
 
 }  // namespace
