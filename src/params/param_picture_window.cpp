@@ -3,6 +3,7 @@
 #include "decks/command_line_run.h"
 #include "import/import_entry.h"
 #include "interpreter/words.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -26,6 +27,16 @@ bool ends_at(const std::string& lower_path, std::size_t from_end, const std::str
 }
 
 std::string cut(const std::string& path, std::size_t n) { return path.substr(0, path.size() - std::min(n, path.size())); }
+
+// A window never placed (still at the screen's corner, over the main window's menus and
+// rows) goes below the main window, at its left, where the screen has room for it.
+void place_below_main_window() {
+  if (Form.Left != 0 || Form.Top != 0) return;
+  const int top = TForm1::Form.Top + TForm1::Form.Height;
+  if (top + Form.Height > platform::screen_size().Height) return;
+  Form.Left = TForm1::Form.Left;
+  Form.Top = top;
+}
 
 }  // namespace
 
@@ -65,6 +76,7 @@ void show_parametor_picture() {
   caption_set(path);
   Form.Width = Image1.Width + 8;
   Form.Height = Image1.Height + 25;
+  place_below_main_window();
   Form.Show();
   TForm1::Panel26.Show();
 }

@@ -177,7 +177,7 @@ TEST_F(ResultEntriesTest, TheProcessBarEndsInWhatBecameOfTheRead) {
 
 // The picture beside a result shows the parameter legend of its deck's view. A deck saved
 // without parameters has only the empty corner of its view beside it: no window shows it and
-// no message asks for it; the picture of a deck with a legend is shown.
+// no message asks for it; the picture of a deck with a legend is shown, below the main window.
 TEST_F(ResultEntriesTest, OnlyADeckSavedWithParametersHasItsParameterPictureShown) {
   const std::string frd = copy_solved("changesurfbeh");
   platform::Bitmap corner;
@@ -195,6 +195,8 @@ TEST_F(ResultEntriesTest, OnlyADeckSavedWithParametersHasItsParameterPictureShow
     TForm1::Dread.Click();
     ASSERT_GT(elem_count, 0);
     EXPECT_EQ(TForm14::Form.Visible, rows > 0);
+    // Shown below the main window, not over its menus at the screen's corner.
+    if (rows > 0) EXPECT_EQ(TForm14::Form.Top, TForm1::Form.Top + TForm1::Form.Height);
     for (const platform::DialogRecord& d : platform::dialog_log())
       EXPECT_NE(d.kind, platform::DialogRecord::Kind::Message) << d.text;
   }
