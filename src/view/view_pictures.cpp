@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "interpreter/command_line.h"
-#include "interpreter/script_parameters.h"
-#include "params/param_legend.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/image_io.h"
@@ -38,12 +36,6 @@ bool jpeg_Save_para(int k, std::string* error) {
   if (k < 1 || static_cast<std::size_t>(k) >= out_file_name.size()) return false;
   const std::string& deck = out_file_name[k];
   if (deck.size() <= 4) return false;
-  // The legend is put on the view's picture first: a run's end draws the view while the
-  // run still holds the program busy, which leaves the legend out.
-  if (param_table_rows > 0) {
-    params::refresh_table_values();
-    Para_out_x();
-  }
   const int L = view_param_box[0], T = view_param_box[1], W = view_param_box[2], H = view_param_box[3];
   const int width = std::max(W - 4, 40), height = std::max(H - 4, 20);
   BBAKBMP.SetSize(width, height);

@@ -24,7 +24,7 @@ std::vector<std::string> block_deck(const std::string& bad_y) {
 TEST_F(DesktopRead, TheReadMenuShowsTheModelItRead) {
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
   // A square made by a script is on the view when the user reads a deck whose seventh node
-  // has a bad number (the reader stops there, six nodes read), then the whole block.
+  // has a bad number (the reader refuses the file), then the whole block.
   const fs::path square = write_lines("square.kva", {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0",
                                                      "elem,1,2,3,4", "end"});
   const fs::path bad = write_lines("bad.inp", block_deck("abc"));
@@ -45,8 +45,9 @@ TEST_F(DesktopRead, TheReadMenuShowsTheModelItRead) {
   // The square fills the middle of the view, not its left edge.
   EXPECT_GT(count_if_in(shown, 350, 150, 650, 450, face_red), 50000);
   EXPECT_EQ(count_if_in(shown, 150, 250, 175, 450, face_red), 0);
-  // After the refused read the view shows the six nodes read, no longer the square.
-  EXPECT_LT(count_if_in(refused, 350, 150, 650, 450, face_red), 100);
+  // The refused read leaves the model as it was: the square is still on the view.
+  EXPECT_GT(count_if_in(refused, 350, 150, 650, 450, face_red), 50000);
+  EXPECT_EQ(count_if_in(refused, 150, 250, 175, 450, face_red), 0);
   // The block read is drawn across the view, wider than the square was.
   EXPECT_GT(count_if_in(read, 350, 150, 650, 450, face_red), 50000);
   EXPECT_GT(count_if_in(read, 150, 250, 175, 450, face_red), 3000);
