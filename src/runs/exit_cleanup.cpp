@@ -7,15 +7,19 @@
 #include "decks/command_line_run.h"
 #include "interpreter/waits.h"
 #include "interpreter/words.h"
+#include "launchers/launch_panel.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "runs/run_sequence.h"
 #include "runs/run_texts.h"
+#include "script_window/script_window.h"
 #include "selection/selection_strip.h"
+#include "selection/strip_criteria.h"
 #include "shell/instance_control.h"
 #include "shell/settings_file.h"
+#include "shell/startup.h"
 #include "shell/ui_flags.h"
 #include "shell/user_batches.h"
 #include "shell/work_folder.h"
@@ -52,21 +56,8 @@ bool has_asterisk(std::initializer_list<const platform::Widget*> fields) {
 
 }  // namespace
 
-namespace {
-bool g_settings_written = false;  // by the confirmed exit
-}  // namespace
-
 void wire_exit_cleanup() {
   TForm1::Form.OnCloseQuery = [](bool& can_close) { TForm1::FormClose(can_close); };
-  // The desktop's other windows are not all shown by the start-up yet, so most exits end
-  // before the question: the settings of a completed start are kept on every accepted close
-  // of the desktop all the same (never in the command-line mode, never after the placeholder
-  // warning).
-  TForm1::Form.OnClose = [] {
-    if (g_settings_written || ui_user_mode < 1 || command_line_run() || platform::headless()) return;
-    if (!settings::loaded_this_start() || ui_task_state == 0 || TForm1::mihozon_x()) return;
-    TForm1::Wsetfile_F2();
-  };
 }
 
 }  // namespace rv
@@ -96,10 +87,24 @@ void Delete_temp() {
   }
 }
 
+namespace {
+
+// Whether the program is up for an exit with its question and clean-up. The selection strip
+// and the view window stand for that: the start-up puts them up once it has brought the
+// program up. On this desktop they open when first needed, so the start-up's own mark tells
+// it; the move button hidden or the message field shown still end the exit at once.
+bool up_for_exit() { return start_up_done && TForm1::BitBtn_hida.Visible && !TForm1::Edit11.Visible; }
+
+bool user_confirms_exit() {
+  const std::string question = runs::text_of("You want Exit RodarUvur ?", J("終了します。よいですか ?"));
+  return platform::message_box(platform::cp932_to_utf8(question), {}, platform::MsgKind::Information,
+                               platform::MsgButtons::YesNo) == platform::MsgResult::Yes;
+}
+
+}  // namespace
+
 void FormClose(bool& can_close) {
-  g_settings_written = false;
   const bool placeholders = mihozon_x();
-  bool end_batch = true;
   if (yusen_panel.Visible) {
     TForm4::WaitTime(5);
   } else if (command_line_run()) {
@@ -107,31 +112,30 @@ void FormClose(bool& can_close) {
     // and no event can arrive while it idles, so its steps run without the idle time.
     if (platform::headless()) TForm4::WaitTime_unwatched(1);
     else TForm4::WaitTime(1);
-  } else if (!TForm4::Form.Visible || !TForm7::Form.Visible || !BitBtn_hida.Visible || Edit11.Visible) {
+  } else if (!up_for_exit()) {
     return;
   } else if (placeholders) {
     Delete_temp();
     TForm4::WaitTime(-0.6);
     runs::show_message("You want Exit RodarUvur Without Settting", J("設定を変更せず　終了します。"));
     return;
-  } else if (ui_confirm_exit == 1) {
-    const bool yes = platform::message_box(platform::cp932_to_utf8(runs::text_of("You want Exit RodarUvur ?",
-                                                                                   J("終了します。よいですか ?"))),
-                                           {}, platform::MsgKind::Information, platform::MsgButtons::YesNo) ==
-                     platform::MsgResult::Yes;
-    if (!yes) {
-      can_close = false;
-      return;
+  } else {
+    TForm4::form4_cut_elem();
+    if (ui_confirm_exit == 1) {
+      if (!user_confirms_exit()) {
+        can_close = false;
+        return;
+      }
+      Form.Caption = "Finish RodarUvur";
+      HELP_EX.Checked = false;
+      TForm2::HELP1.Checked = false;
+      kcolor_set();
+      if (ui_user_mode >= 1) Wsetfile_F2();
+      Delete_temp();
+      TForm4::WaitTime(-0.9);
     }
-    Form.Caption = "Finish RodarUvur";
-    if (ui_user_mode >= 1) {
-      Wsetfile_F2();
-      g_settings_written = true;
-    }
-    Delete_temp();
-    TForm4::WaitTime(-0.9);
   }
-  if (end_batch && ui_task_state != -2) Execute_Batch_end();
+  if (ui_task_state != -2) Execute_Batch_end();
 }
 
 }  // namespace rv::TForm1

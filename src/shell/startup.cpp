@@ -47,6 +47,7 @@ namespace rv {
 
 double ui_program_version = 1.43063;
 std::string ui_version_text = "  15J";
+bool start_up_done = false;
 
 namespace {
 
@@ -80,6 +81,7 @@ void hide_main_panels() {
 void reset_startup() {
   ui_program_version = 1.43063;
   ui_version_text = "  15J";
+  start_up_done = false;
 }
 
 void run_headless_message_loop() {
@@ -263,6 +265,7 @@ void start_macro(bool first) {
   TForm13::Panel16.Show();
   TForm13::Panel4.Show();
   TForm1::Version_information_Start.Hide();
+  start_up_done = true;
 }
 
 }  // namespace rv::TForm18

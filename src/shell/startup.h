@@ -11,6 +11,12 @@ namespace rv {
 extern double ui_program_version;
 extern std::string ui_version_text;
 
+// The start-up sequence has brought the program up: tables allocated, the start-up script
+// run, the panels and tool windows ready for work. The exit asks its question and cleans the
+// work folder only then; until it is set (the scale choice still waited for, a start stopped
+// before its tables) the main window just closes.
+extern bool start_up_done;
+
 // Exit status of a start that another running copy refused.
 constexpr int kExitRefusedStart = 4;
 

@@ -44,7 +44,7 @@ using namespace platform;
 
 platform::Form Form{"Form1", {.Caption = "RodarUvur", .Width = 1000, .Height = 700}};
 Panel Teisi{Form, "Teisi", {.Caption = "停止", .Left = 4, .Top = 4, .Width = 45, .Height = 25}};
-Edit Edit11{Form, "Edit11", {.Left = 54, .Top = 4, .Width = 600, .Height = 21}};
+Edit Edit11{Form, "Edit11", {.Visible = false, .Left = 54, .Top = 4, .Width = 600, .Height = 21}};
 Panel yusen_panel{Form, "yusen_panel",
                   {.Visible = false, .Left = 4, .Top = 32, .Width = 300, .Height = 60}};
 Edit Edit32{Form, "Edit32", {.Text = "900-600", .Left = 200, .Top = 4, .Width = 90, .Height = 21},

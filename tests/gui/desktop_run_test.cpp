@@ -78,29 +78,39 @@ TEST_F(DesktopRun, OpensAScriptRunsItAndShowsModelAndMessages) {
 }
 
 // A user's road after a run: the finished row, which now names the deck and its result, is
-// double-clicked where it shows them and the result is read into the post-processing panel.
-TEST_F(DesktopRun, DoubleClickOnAFinishedRowsNameReadsItsResult) {
+// double-clicked where it shows them and the result is read into the post-processing panel;
+// then the main window's close asks its question, a No keeps the program, and a Yes ends it
+// with the run files gone from the work folder.
+TEST_F(DesktopRun, AFinishedRowsNameReadsItsResultAndTheExitAsksAndCleansUp) {
   if (!ccx_installed()) GTEST_SKIP() << "ccx is not installed";
   ASSERT_EQ(run_program("", "", {}, ccx_peers()), 0) << read_text(home_ / "errors.txt");
   const fs::path script = write_lines("beam.kva", two_block_ccx_script("beam.inp", true));
   const fs::path deck = home_ / "beam.inp";
-  const fs::path solved = home_ / "solved.png", read = home_ / "read.png";
+  const fs::path work = home_ / "data" / "rodaruvur" / "c" / "VEVUDUVID";
+  const fs::path solved = home_ / "solved.png", read = home_ / "read.png", kept = home_ / "kept.png";
   std::ofstream(home_ / "actions.txt") << solve_script_actions(script, deck) << "snapshot " << solved.string()
                                        << "\ndblclick Form1 bfe1\n"
-                                       << "screenshot " << read.string() << "\n";
+                                       << "snapshot " << read.string() << "\n"
+                                       << "answer no\nclose Form1\n"
+                                       << "snapshot " << kept.string() << "\n"
+                                       << "answer yes\nclose Form1\n";
   ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt", ccx_peers()), 0)
       << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
   ASSERT_TRUE(fs::exists(home_ / "beam.frd")) << "the start button ran ccx";
 
   // The post-processing panel's strip covers the top left of the view, empty after the run
-  // left of the face row on the tool strip's row; no deck chooser took the double click (it
-  // would have ended the session waiting for a file).
+  // left of the face row on the tool strip's row; no deck chooser took the double click.
   const Bitmap before = picture("solved.png"), after = picture("read.png");
   const auto not_white = [](TColor c) { return (c & 0xFFFFFF) != 0xFFFFFF; };
   EXPECT_LT(count_if_in(before, 10, 45, 170, 80, not_white), 500);
   EXPECT_GT(count_if_in(after, 10, 45, 170, 80, not_white), 3000) << "the post-processing panel shows";
   keep_when_failed(read, "rv-desktop-row-read.png");
+
+  // The first close asked and was answered No: the program was still there for a picture.
+  EXPECT_TRUE(fs::exists(kept)) << "the exit asked its question";
+  // The second, answered Yes, deleted the run's batch and completion marker.
+  for (const char* name : {"kivun_bat.bat", "ktdir.out"}) EXPECT_FALSE(fs::exists(work / name)) << name;
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ TEST_F(DesktopSave, SaveAsRefusesAWrongNameReadablyWritesTheDeckAndExitEnds) {
                          << "file " << deck.string() << "\n"
                          << "answer yes\n"
                          << "click Form1 Output_2\n"
+                         << "answer yes\n"
                          << "click Form1 Exit1\n";
-  // No screenshot: the exit entry must end the program by itself.
+  // No screenshot: the exit entry, its question answered Yes, must end the program by itself.
   ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
 

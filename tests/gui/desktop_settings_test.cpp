@@ -43,6 +43,7 @@ TEST_F(DesktopSettings, TheNextStartHasTheWindowSizeFontSizeAndThemeTheUserLeft)
                        << "show Form2\n"
                        << "click Form2 Fsize_12\n"
                        << "type Form1 ComboBox4 ブルー\n"
+                       << "answer yes\n"
                        << "close Form1\n";
   ASSERT_EQ(run_program(display_->name(), "", first), 0) << read_text(home_ / "errors.txt");
   ASSERT_TRUE(fs::exists(settings(0))) << "the exit keeps the settings";
@@ -62,6 +63,7 @@ TEST_F(DesktopSettings, TheNextStartHasTheWindowSizeFontSizeAndThemeTheUserLeft)
   const fs::path second = home_ / "second.txt";
   std::ofstream(second) << "click Form1 Capa_Start\n"
                         << "snapshot " << shot.string() << "\n"
+                        << "answer yes\n"
                         << "close Form1\n";
   ASSERT_EQ(run_program(display_->name(), "", second), 0) << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");

@@ -47,8 +47,9 @@ TEST_F(DesktopSmoke, TheDataInputMenuComesBackAfterTheScaleChoice) {
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
   const fs::path actions = home_ / "actions.txt";
   std::ofstream(actions) << "click Form1 Capa_Start\n"
+                         << "answer yes\n"
                          << "click Form1 Exit1\n";
-  // No screenshot: the exit entry must end the program by itself.
+  // No screenshot: the exit entry, its question answered Yes, must end the program by itself.
   ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
 }

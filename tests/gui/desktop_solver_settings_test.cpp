@@ -33,6 +33,7 @@ TEST_F(DesktopSolverSettings, ThePanelOpensChecksCcxAndShowsEveryControl) {
       << "click Form1 p_cal\n";
   out << "snapshot " << shot.string() << "\n"
       << "click Form1 sol_close_panel\n"
+      << "answer yes\n"
       << "close Form1\n";
   out.close();
   ASSERT_EQ(run_program(display_->name(), "", actions, {{"PATH", bin.string() + ":/usr/bin:/bin"}}), 0)
