@@ -86,7 +86,10 @@ void reset_startup() {
 
 void run_headless_message_loop() {
   while (!TForm1::Form.closed() && platform::pending_events() > 0) platform::ProcessMessages();
-  if (!TForm1::Form.closed()) TForm1::Form.Close();
+  if (TForm1::Form.closed()) return;
+  // The program closes itself: there is nobody to answer the exit question.
+  ui_confirm_exit = 0;
+  TForm1::Form.Close();
 }
 
 void wire_shell_handlers() {

@@ -31,7 +31,7 @@ int program_main(const std::function<void()>& message_loop);
 void wire_shell_handlers();
 
 // The message loop of a start without a desktop: runs the queued events until none is left
-// or the main window has closed, then closes the main window.
+// or the main window has closed, then closes the main window without the exit question.
 void run_headless_message_loop();
 
 // Start values of this file's variables.
