@@ -11,6 +11,7 @@
 #include "interpreter/command_line.h"
 #include "params/param_picture_window.h"
 #include "platform/application.h"
+#include "platform/batch_process.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "shell/program_main.h"
@@ -79,6 +80,12 @@ int run_desktop() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The runner of a batch that the program started on its own: nothing of the program runs.
+  if (argc == 3 && argv[1] == rv::platform::kRunBatchOption) {
+    const auto batch = rv::platform::utf8_to_cp932_exact(argv[2]);
+    return batch ? rv::platform::run_batch_to_end(*batch) : 1;
+  }
+  rv::platform::set_batch_runner_program(rv::platform::own_executable());
   // Every table and program-wide variable takes its start value (sized from the built-in
   // capacities) before any window is created.
   rv::reset_program();

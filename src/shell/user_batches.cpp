@@ -4,11 +4,10 @@
 #include <unistd.h>
 
 #include "platform/application.h"
+#include "platform/batch_process.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/process.h"
-#include "shell/file_names.h"
 #include "shell/information_window.h"
 #include "shell/instance_control.h"
 
@@ -20,9 +19,10 @@ void start_user_batch(const std::string& utf8_path) {
   if (platform::ParamCount() > 0 || ui_task_state == -2) return;
   const std::string path = platform::utf8_to_cp932(utf8_path);
   if (!platform::file_exists(path) || !user_batch_is_safe(path)) return;
-  // Started in its own folder; it runs on by itself, the program does not wait for it.
-  auto process = platform::spawn_process({path}, TForm2::Dname_path_ya(path));
-  (void)process;
+  // The batch runner carries it out in a process of its own: the program does not wait for
+  // it, and the end batch goes on after the program has ended. A batch that does not start
+  // is not reported.
+  platform::start_batch_process(path);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The user's start and end batch files, "batch_top.bat" and "batch_end.bat" in the work
-// folder's "RodarUvur" folder, started without waiting.
+// folder's "RodarUvur" folder, carried out by the batch runner in a process of their own
+// (platform/batch_process) without waiting.
 //
 // They run only in a first copy, never in the command-line mode, and only when the file is a
 // regular file of the user that no one else can write: the program starts them on the

@@ -113,5 +113,33 @@ TEST_F(DesktopRun, AFinishedRowsNameReadsItsResultAndTheExitAsksAndCleansUp) {
   for (const char* name : {"kivun_bat.bat", "ktdir.out"}) EXPECT_FALSE(fs::exists(work / name)) << name;
 }
 
+// The user's own start and end batches in the work folder's RodarUvur folder: the start batch
+// runs when the desktop starts, the end batch when the main window closes; the program waits
+// for neither, and the end batch goes on to its end after the program has ended.
+TEST_F(DesktopRun, TheUsersStartAndEndBatchesRunWithoutHoldingTheProgram) {
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  const fs::path work = home_ / "data" / "rodaruvur" / "c" / "VEVUDUVID";
+  fs::create_directories(work / "RodarUvur");
+  write_bytes(work / "top_src.txt", "start\r\n");
+  write_bytes(work / "end_src.txt", "end\r\n");
+  const auto batch = [&](const char* name, const std::string& lines) {
+    write_bytes(work / "RodarUvur" / name, lines);
+    fs::permissions(work / "RodarUvur" / name, fs::perms::owner_all);
+  };
+  batch("batch_top.bat", "copy \"C:\\VEVUDUVID\\top_src.txt\" \"C:\\VEVUDUVID\\top_dst.txt\"\r\n");
+  batch("batch_end.bat", "timeout 3\r\ncopy \"C:\\VEVUDUVID\\end_src.txt\" \"C:\\VEVUDUVID\\end_dst.txt\"\r\n");
+  write_bytes(home_ / "actions.txt", "click Form1 Capa_Start\nanswer yes\nclose Form1\n");
+  ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt"), 0) << read_text(home_ / "errors.txt");
+  EXPECT_FALSE(fs::exists(work / "end_dst.txt")) << "the program did not wait for its end batch";
+  const auto appears = [](const fs::path& file) {
+    for (int i = 0; i < 200 && !fs::exists(file); ++i) std::this_thread::sleep_for(50ms);
+    return fs::exists(file);
+  };
+  EXPECT_TRUE(appears(work / "top_dst.txt")) << "the start batch ran";
+  EXPECT_TRUE(appears(work / "end_dst.txt")) << "the end batch ran to its end after the program ended";
+  EXPECT_EQ(read_text(work / "end_dst.txt"), "end\r\n");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+}
+
 }  // namespace
 }  // namespace rv::desktop_test

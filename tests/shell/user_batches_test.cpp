@@ -1,11 +1,13 @@
-// The user's start batch: started only when it is the user's own and nobody else can write it,
-// and never in a command-line run.
+// The user's start batch: carried out by the batch runner in a process of its own (the
+// program, RV_BINARY, as the runner), only when it is the user's own and nobody else can
+// write it, and never in a command-line run.
 
 #include "shell/user_batches.h"
 
 #include <chrono>
 #include <thread>
 
+#include "platform/batch_process.h"
 #include "shell/information_window.h"
 #include "shell/instance_control.h"
 #include "shell/shell_test_env.h"
@@ -17,10 +19,17 @@ namespace fs = std::filesystem;
 
 class UserBatches : public testing_env::ShellEnv {
  protected:
+  void TearDown() override {
+    platform::set_batch_runner_program({});
+    ShellEnv::TearDown();
+  }
   fs::path batch() { return host("C:\\VEVUDUVID\\RodarUvur\\batch_top.bat"); }
-  fs::path marker() { return root_ / "started"; }
+  fs::path marker() { return host("C:\\VEVUDUVID\\started.txt"); }
+  // A batch of the command processor's lines: a copy that leaves the marker.
   void write_batch(fs::perms perms) {
-    write_bytes(batch(), "#!/bin/sh\n: > '" + marker().string() + "'\n");  // no program from the PATH
+    platform::set_batch_runner_program(RV_BINARY);
+    write_bytes(host("C:\\VEVUDUVID\\source.txt"), "x\r\n");
+    write_bytes(batch(), "copy \"C:\\VEVUDUVID\\source.txt\" \"C:\\VEVUDUVID\\started.txt\"\r\n");
     fs::permissions(batch(), perms);
     TForm13::edit27.Text = "C:\\VEVUDUVID\\RodarUvur\\batch_top.bat";
   }
