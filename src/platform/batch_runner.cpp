@@ -1,10 +1,13 @@
 // The batch runner: one line at a time, programs through posix_spawn.
 #include "platform/batch_runner.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -266,6 +269,12 @@ bool take_condition(std::vector<Token>& tokens, BatchLine& out, std::string* err
   return true;
 }
 
+// The command processor's prompt in a folder: "C:\\VEVUDUVID>", "C:\\>" at a drive's root.
+std::string prompt_of(const std::string& folder) {
+  if (folder.size() > 3 && folder.back() == '\\') return folder.substr(0, folder.size() - 1) + ">";
+  return folder + ">";
+}
+
 }  // namespace
 
 std::optional<BatchLine> parse_batch_line(std::string_view line, std::string* error) {
@@ -328,6 +337,50 @@ std::optional<BatchRun> BatchRun::start(const std::string& program_path, std::st
   return run;
 }
 
+bool BatchRun::keep_output_in(const std::string& program_path, std::string* error) {
+  const std::optional<std::filesystem::path> host = host_path(program_path, error);
+  return host && output_.open(host->string(), error);
+}
+
+BatchRun::OutputFile::OutputFile(OutputFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+BatchRun::OutputFile& BatchRun::OutputFile::operator=(OutputFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+BatchRun::OutputFile::~OutputFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool BatchRun::OutputFile::open(const std::string& host_path, std::string* error) {
+  // Made anew for each run; a link put in its place is not followed.
+  ::unlink(host_path.c_str());
+  const int fd = ::open(host_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    set_error(error, "cannot make " + in_quotes(host_path) + ": " + std::strerror(errno));
+    return false;
+  }
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+  return true;
+}
+
+void BatchRun::OutputFile::write_line(const std::string& text) const {
+  if (fd_ < 0) return;
+  const std::string line = text + "\r\n";
+  std::size_t done = 0;
+  while (done < line.size()) {
+    const ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
 bool BatchRun::poll() {
   while (state_ == State::Running) {
     if (child_) {
@@ -335,8 +388,7 @@ bool BatchRun::poll() {
       const int code = child_->exit_code().value_or(-1);
       child_.reset();
       if (code != 0) {
-        failure_ = child_name_ + " ended with the status " + std::to_string(code);
-        state_ = State::Failed;
+        failed(child_name_ + " ended with the status " + std::to_string(code));
         break;
       }
       continue;
@@ -359,6 +411,7 @@ bool BatchRun::step() {
   Frame& frame = frames_.back();
   const BatchLine line = frame.lines[frame.next++];
   const Frame where{frame.file, {}, 0};
+  if (line.kind != Kind::Empty) output_.write_line(prompt_of(folder_) + line.text);
   if (!run_line(where, line)) return false;
   return !child_ && wait_until_ < 0;
 }
@@ -489,7 +542,7 @@ bool BatchRun::run_program(const Frame& frame, const BatchLine& line) {
   const std::optional<std::filesystem::path> cwd = host_path(folder_);
   const std::vector<std::string> env = environment();
   std::string error;
-  std::optional<Process> p = cwd ? spawn_host_process(argv, cwd->string(), &env, &error) : std::nullopt;
+  std::optional<Process> p = cwd ? spawn_host_process(argv, cwd->string(), &env, &error, output_.fd()) : std::nullopt;
   if (!p) {
     fail(frame, line, "the program " + in_quotes(word) + " could not start: " + error);
     return false;
@@ -507,16 +560,20 @@ std::vector<std::string> BatchRun::environment() const {
 }
 
 void BatchRun::fail(const Frame& frame, const BatchLine& line, const std::string& why) {
-  failure_ = line_label(frame.file, line.number, line.text) + ": " + why;
+  failed(line_label(frame.file, line.number, line.text) + ": " + why);
+}
+
+void BatchRun::failed(const std::string& why) {
+  failure_ = why;
   state_ = State::Failed;
+  output_.write_line(why);
 }
 
 void BatchRun::finish() {
   for (const Marker& m : markers_) {
     std::string error;
     if (!write_bytes_file(m.path, m.listing, &error)) {
-      failure_ = "the completion marker could not be written: " + error;
-      state_ = State::Failed;
+      failed("the completion marker could not be written: " + error);
       return;
     }
   }
@@ -528,10 +585,7 @@ void BatchRun::stop() {
     child_->terminate(std::chrono::milliseconds(1000));
     child_.reset();
   }
-  if (state_ == State::Running) {
-    failure_ = "the run was stopped";
-    state_ = State::Failed;
-  }
+  if (state_ == State::Running) failed("the run was stopped");
 }
 
 pid_t BatchRun::program_pid() const { return child_ ? child_->pid() : -1; }

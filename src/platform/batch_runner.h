@@ -72,6 +72,12 @@ class BatchRun {
   // line the runner does not know; *error says why.
   static std::optional<BatchRun> start(const std::string& program_path, std::string* error = nullptr);
 
+  // Sends the output of the batch's programs (their standard output and errors), each line
+  // as the batch runs it, after the folder it runs in ("C:\VEVUDUVID>ccx ktemp"), and why the
+  // batch failed into the file (a program path, made anew and readable by the user alone)
+  // instead of this program's own output. False, with the reason, when it cannot be made.
+  bool keep_output_in(const std::string& program_path, std::string* error = nullptr);
+
   // Carries the batch on without blocking. True while it still runs.
   bool poll();
   bool running() const { return state_ == State::Running; }
@@ -95,12 +101,27 @@ class BatchRun {
     std::string listing;
   };
   enum class State { Idle, Running, Done, Failed };
+  // The file the output goes into; closed with the run.
+  class OutputFile {
+   public:
+    OutputFile() = default;
+    OutputFile(OutputFile&& other) noexcept;
+    OutputFile& operator=(OutputFile&& other) noexcept;
+    ~OutputFile();
+    bool open(const std::string& host_path, std::string* error);
+    int fd() const { return fd_; }
+    void write_line(const std::string& text) const;
+
+   private:
+    int fd_ = -1;
+  };
 
   bool step();  // runs one line; false when the batch has to wait or has ended
   bool run_line(const Frame& frame, const BatchLine& line);
   bool run_program(const Frame& frame, const BatchLine& line);
   bool run_dir(const BatchLine& line);
   void fail(const Frame& frame, const BatchLine& line, const std::string& why);
+  void failed(const std::string& why);  // ends the batch as failed and records why
   void finish();
   std::vector<std::string> environment() const;
   std::string resolve(const std::string& path) const;
@@ -114,6 +135,7 @@ class BatchRun {
   std::int64_t wait_until_ = -1;
   std::vector<Marker> markers_;
   std::string failure_;
+  OutputFile output_;
 };
 
 }  // namespace rv::platform

@@ -71,8 +71,10 @@ class SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 
   // Returns 0 or an errno value.
-  int configure(const std::string& host_cwd) {
+  int configure(const std::string& host_cwd, int output_fd) {
     int err = posix_spawn_file_actions_addchdir_np(&actions_, host_cwd.c_str());
+    if (!err && output_fd >= 0) err = posix_spawn_file_actions_adddup2(&actions_, output_fd, STDOUT_FILENO);
+    if (!err && output_fd >= 0) err = posix_spawn_file_actions_adddup2(&actions_, output_fd, STDERR_FILENO);
     if (!err) err = posix_spawn_file_actions_addclosefrom_np(&actions_, 3);
     if (!err) err = set_child_attributes(&attr_);
     return err;
@@ -158,7 +160,8 @@ std::optional<std::filesystem::path> find_on_path(const std::string& name, const
 }
 
 std::optional<Process> spawn_host_process(const std::vector<std::string>& host_argv, const std::string& host_cwd,
-                                          const std::vector<std::string>* environment, std::string* error) {
+                                          const std::vector<std::string>* environment, std::string* error,
+                                          int output_fd) {
   if (host_argv.empty()) {
     set_error(error, "no program to start");
     return std::nullopt;
@@ -175,7 +178,7 @@ std::optional<Process> spawn_host_process(const std::vector<std::string>& host_a
     c_env.push_back(nullptr);
   }
   SpawnSetup setup;
-  int err = setup.configure(host_cwd);
+  int err = setup.configure(host_cwd, output_fd);
   pid_t pid = -1;
   if (!err) err = posix_spawn(&pid, c_args[0], setup.actions(), setup.attr(), c_args.data(), environment ? c_env.data() : environ);
   if (err) {

@@ -43,7 +43,7 @@ class Process {
 
  private:
   friend std::optional<Process> spawn_host_process(const std::vector<std::string>&, const std::string&,
-                                                   const std::vector<std::string>*, std::string*);
+                                                   const std::vector<std::string>*, std::string*, int);
   explicit Process(pid_t pid) : pid_(pid) {}
   bool reap(int options);  // waitpid; true when the child has ended and its status is kept
 
@@ -70,10 +70,11 @@ std::optional<std::filesystem::path> find_on_path(const std::string& name, const
 // Starts a program given in host form: host_argv[0] is the program's host path (no PATH
 // search), every argument reaches it byte for byte, host_cwd is its host working folder and
 // `environment` its whole environment as NAME=VALUE entries (nullptr: this program's own).
-// The child starts as spawn_process() starts it.
+// With `output_fd` (an open file) its standard output and errors go into that file. The
+// child starts as spawn_process() starts it.
 std::optional<Process> spawn_host_process(const std::vector<std::string>& host_argv, const std::string& host_cwd,
                                           const std::vector<std::string>* environment,
-                                          std::string* error = nullptr);
+                                          std::string* error = nullptr, int output_fd = -1);
 
 // Whether a process of the process group `group` still runs. A member that has ended and only
 // waits to be collected by its parent (a zombie) does not run.

@@ -19,6 +19,7 @@
 #include "runs/after_run.h"
 #include "runs/batch_files.h"
 #include "runs/batch_information.h"
+#include "runs/run_history.h"
 #include "runs/run_sequence.h"
 #include "runs/run_texts.h"
 #include "results/result_reading.h"
@@ -128,6 +129,7 @@ void wire_batch_panel() {
   TForm1::B_Start.OnClick = [](platform::Widget&) { TForm1::B_StartClick(); };
   TForm1::kinkyuu_panel_R1.OnClick = TForm1::kinkyuu_panel_L1.OnClick = [](platform::Widget&) { TForm1::TeisiClick(); };
   TForm1::wire_batch_information();
+  runs::wire_run_history();
 }
 
 }  // namespace rv

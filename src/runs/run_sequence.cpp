@@ -18,6 +18,7 @@
 #include "runs/after_run.h"
 #include "runs/batch_files.h"
 #include "runs/batch_panel.h"
+#include "runs/run_history.h"
 #include "runs/run_texts.h"
 #include "runs/solver_settings.h"
 #include "runs/solver_programs.h"
@@ -151,6 +152,13 @@ void mark_refused(int k, const std::string& why) {
   r.name.Font.Color = platform::clWhite;
   runs::set_text(r.name, why);
   runs::set_status(TForm1::StatusBar2, 0, why);
+}
+
+// Whether the run of a batch keeps its history: with the history switched on, for the forward
+// run of the work folder's batch (a reverse run, or a batch written into the deck's folder,
+// keeps none).
+bool keeps_history(const std::string& batch, bool rev) {
+  return runs::history_on() && !rev && platform::ascii_lower(batch) == platform::ascii_lower(path_work + "kivun_bat.bat");
 }
 
 // Clears the label table up to the highest node number seen (never past its end).
@@ -308,11 +316,13 @@ SlotRun keisan(int k, bool rev) {
   const std::string batch = run_batch_target(rev);
   std::string refusal = TForm4::KTDir_check_B(batch);
   std::optional<platform::BatchRun> run;
+  bool history_kept = false;
   if (refusal.size() < 3) {
     std::string why;
     TForm4::Delete_KTDir();
     run = platform::BatchRun::start(batch, &why);
     if (!run) refusal = why;
+    else if (keeps_history(batch, rev)) history_kept = run->keep_output_in(runs::history_file(k), &why);
   }
   if (!run) {
     mark_refused(k, refusal);
@@ -344,7 +354,7 @@ SlotRun keisan(int k, bool rev) {
   if (outcome == SlotRun::Finished) {
     runs::set_status(StatusBar3, 1, J("  計算を完了しました。"));
   } else if (outcome == SlotRun::Failed) {
-    mark_refused(k, run->failure());
+    mark_refused(k, runs::failure_with_history(k, run->failure(), history_kept));
     runs::set_status(StatusBar3, 1, J("  計算が失敗しました。"));
   }
   return outcome;

@@ -1,21 +1,10 @@
 #include "shell/run_history_choice.h"
 
-#include <string>
-
-#include "platform/files.h"
-#include "shell/work_folder.h"
-#include "view/main_window.h"
-
 namespace rv::TForm1 {
 
-bool rireki_enable() {
-  const std::string wrapper = path_work.substr(0, 2) + "\\Windows\\SysWOW64\\WindowsPowerShell\\v1.0\\powershell.exe";
-  if (path_work.size() >= 2 && platform::file_exists(wrapper)) return true;
-  if (platform::Widget* group = Form.find("Rireki_group")) {
-    group->Font.Color = platform::clGray;
-    group->Enabled = false;
-  }
-  return false;
-}
+// The command processor's history wrapper (a PowerShell script that copies a run's console
+// output into the history file) has no place here: the batch runner writes a run's output
+// into the history file itself (runs/run_history), so the history can always be offered.
+bool rireki_enable() { return true; }
 
 }  // namespace rv::TForm1

@@ -1,11 +1,11 @@
-// Whether the run history (each solver run's output kept through the command processor's
-// history wrapper) can be offered.
+// Whether the run history (each solver run's output kept in the work folder's
+// "Rireki_<slot>.txt") can be offered.
 #pragma once
 
 namespace rv::TForm1 {
 
-// True when the history wrapper exists under the root of the work folder's drive; otherwise
-// the history choice of the main window is greyed and disabled.
+// Always true: the batch runner keeps a run's output itself (runs/run_history); the choice of
+// the main window is never greyed.
 bool rireki_enable();
 
 }  // namespace rv::TForm1

@@ -283,6 +283,9 @@ extern platform::MenuItem Exit1;          // ends the program
 extern platform::MenuItem kankaku, K5, K10, K20, K30, K40, K50, K100, K200, K500, K1000, K2000;
 extern platform::MenuItem N38;             // "現在の状態を保存&": saves the settings now
 extern platform::MenuItem FIX1;            // the fixed script, read by the parameter-file reader
+// The run history: with rireki_set_yes checked each solver run keeps its output in the work
+// folder's "Rireki_<slot>.txt" (mirrored by the layout dialog's Rireki_group).
+extern platform::MenuItem rireki_set, rireki_set_no, rireki_set_yes;
 extern platform::MenuItem N31, fsize_9, fsize_10, fsize_11, fsize_12, fsize_13, fsize_14;  // font size
 extern platform::MenuItem para_nashi, para_tomo;  // parameter window hidden / shown with the table
 // Process bar mode: 1 always shown, 2 never, 3 while a script runs.

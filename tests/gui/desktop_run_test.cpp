@@ -141,5 +141,31 @@ TEST_F(DesktopRun, TheUsersStartAndEndBatchesRunWithoutHoldingTheProgram) {
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
 }
 
+// A deck the real ccx refuses, run with the run history switched on from the menu: the row
+// turns grey, and the solver's own words (its *ERROR lines) are in the work folder's history
+// file of the slot, which the row's message names.
+TEST_F(DesktopRun, ARefusedDecksSolverWordsAreKeptInTheRunHistory) {
+  if (!ccx_installed()) GTEST_SKIP() << "ccx is not installed";
+  ASSERT_EQ(run_program("", "", {}, ccx_peers()), 0) << read_text(home_ / "errors.txt");
+  std::vector<std::string> no_material = two_brick_model("beam.inp", "C3D8");
+  no_material.insert(no_material.end(), {"output,\"*STEP\"", "output,\"*STATIC\"", "output,\"*END STEP\"", "end"});
+  const fs::path script = write_lines("beam.kva", no_material);
+  const fs::path shot = home_ / "refused.png";
+  const std::string actions = solve_script_actions(script, home_ / "beam.inp");
+  const std::size_t start = actions.find("click Form1 B_Start");
+  std::ofstream(home_ / "actions.txt") << actions.substr(0, start) << "answer ok\nclick Form1 rireki_set_yes\n"
+                                       << actions.substr(start) << "screenshot " << shot.string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt", ccx_peers()), 0)
+      << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  const std::string history = read_text(home_ / "data" / "rodaruvur" / "c" / "VEVUDUVID" / "Rireki_1.txt");
+  EXPECT_NE(history.find("*ERROR in calinput: no material was assigned"), std::string::npos) << history;
+  EXPECT_NE(history.find("ended with the status 201"), std::string::npos) << history;
+  // The refused row is grey (its first row lies between rows 485 and 515, see the results test).
+  const Bitmap picture_of_run = picture("refused.png");
+  EXPECT_GT(count_if_in(picture_of_run, 25, 485, 440, 515, [](TColor c) { return c == 0x646464; }), 2000);
+  keep_when_failed(shot, "rv-desktop-refused.png");
+}
+
 }  // namespace
 }  // namespace rv::desktop_test

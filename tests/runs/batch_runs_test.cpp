@@ -26,11 +26,13 @@
 #include "runs/batch_files.h"
 #include "runs/batch_panel.h"
 #include "runs/exit_cleanup.h"
+#include "runs/run_history.h"
 #include "runs/run_sequence.h"
 #include "runs/solver_settings.h"
 #include "shell/stop_button.h"
 #include "test_ccx_batch_panel.h"
 #include "shell/work_folder.h"
+#include "view/layout_dialog.h"
 #include "view/main_window.h"
 
 namespace rv {
@@ -59,11 +61,10 @@ class BatchRunsTest : public DecksTest {
     DecksTest::TearDown();
   }
 
-  // Runs the block script and saves its deck under `deck` through "save as": the deck is
-  // written and registered in the next slot.
-  void save_block(const std::string& deck) {
+  // Runs the block script (or `script`) and saves its deck under `deck` through "save as":
+  // the deck is written and registered in the next slot.
+  void save_block(const std::string& deck, std::vector<std::string> script = two_block_ccx_script("beam.inp")) {
     const std::string name = deck.substr(deck.rfind('\\') + 1);
-    const auto script = two_block_ccx_script("beam.inp");
     write_script(kMain, script);
     TForm2::memo_macro.Lines = script;
     run(script);
@@ -263,6 +264,37 @@ TEST_F(BatchRunsTest, TheStopButtonEndsTheSolversProcessGroupAndTheSeries) {
   EXPECT_FALSE(platform::file_exists("C:\\decks\\other_beam.frd"));
   EXPECT_EQ(TForm1::StatusBar2.Panels[0].Text, "計算を停止させました");
   EXPECT_FALSE(run_active);
+}
+
+// A deck the real ccx refuses (no material): the row shows the failure and where the solver's
+// own words are. With the run history on they are in the slot's history file, with the lines
+// the batch ran; with it off the row names the switch that keeps them.
+TEST_F(BatchRunsTest, ARefusedDeckLeavesTheSolversWordsInTheHistoryTheRowNames) {
+  std::vector<std::string> no_material = two_brick_model("beam.inp", "C3D8");
+  no_material.insert(no_material.end(), {"output,\"*STEP\"", "output,\"*STATIC\"", "output,\"*END STEP\"", "end"});
+  save_block("C:\\decks\\beam.inp", no_material);
+  const std::string history = path_work + "Rireki_1.txt";
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    platform::queue_message_answer(platform::MsgResult::OK);  // the history's notice
+    if (on) ASSERT_TRUE(TForm1::rireki_set_yes.Click());
+    else ASSERT_TRUE(TForm1::rireki_set_no.Click());
+    EXPECT_EQ(TForm1::Rireki_group.ItemIndex, on ? 0 : 1);
+    TForm1::cdata_1.Checked = true;
+    ASSERT_TRUE(TForm1::B_Start.Click());
+    const std::string row = cp932_to_utf8(platform::utf8_to_cp932(text(TForm1::bfe1)));
+    EXPECT_EQ(TForm1::bfe1.Color, kSlotRefused) << row;
+    EXPECT_NE(row.find("status 201"), std::string::npos) << row;
+    EXPECT_EQ(platform::file_exists(history), on);
+    EXPECT_EQ(row.find(history) != std::string::npos && row.find(history) < 40, on) << row;
+    const bool names_switch = row.find("Write down process") != std::string::npos || row.find("計算履歴保存で") != std::string::npos;
+    EXPECT_EQ(names_switch, !on) << row;
+  }
+  const std::string kept = platform::read_bytes_file(history).value_or("");
+  EXPECT_NE(kept.find("*ERROR in calinput: no material was assigned"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("C:\\VEVUDUVID>set HOME=C:\\VEVUDUVID"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("ended with the status 201"), std::string::npos) << kept;
+  EXPECT_FALSE(platform::file_exists("C:\\decks\\beam.frd"));
 }
 
 TEST_F(BatchRunsTest, ExitCleansTheWorkFolderButNeverARunningBatch) {

@@ -44,12 +44,13 @@ TEST_F(StartupCalls, TheStartSetsItsStartValuesAndAppliesItsLooks) {
         // X axis blue: the axis dialog's colouring panel copies the colour dialog's
         {"axis colouring panel", TForm5::Xjiku_panel.Color, platform::rgb(0, 0, 100)},
         {"axis colouring text", TForm5::Xjiku_panel.Font.Color, platform::rgb(0, 255, 255)},
-        // the history wrapper does not exist: the choice is greyed
-        {"history choice", main_widget("Rireki_group").Font.Color, platform::clGray},
+        // the batch runner keeps a run's history: the choice is offered, in black
+        {"history choice", main_widget("Rireki_group").Font.Color, platform::clBlack},
     };
     for (const Look& l : looks) EXPECT_EQ(l.got, l.want) << l.what;
     EXPECT_EQ(main_widget("Design_panel").Caption, "起動パネルデザイン  　配色");
-    EXPECT_FALSE(main_widget("Rireki_group").Enabled);
+    EXPECT_TRUE(main_widget("Rireki_group").Enabled);
+    EXPECT_TRUE(main_widget("rireki_set").Enabled);
     // Font size 10: the view's file-name box is 21 high (20 at size 9).
     EXPECT_EQ(view_fname_box[3], 21);
     EXPECT_EQ(TForm2::Edit17.Text, "10");
