@@ -104,6 +104,17 @@ bool user_confirms_exit() {
 }  // namespace
 
 void FormClose(bool& can_close) {
+  // A close asked for again while this one waits (its countdown lets the window's events
+  // through) is refused: the first one goes on and ends the program.
+  static bool closing = false;
+  if (closing) {
+    can_close = false;
+    return;
+  }
+  struct Closing {
+    Closing() { closing = true; }
+    ~Closing() { closing = false; }
+  } const in_progress;
   const bool placeholders = mihozon_x();
   if (yusen_panel.Visible) {
     TForm4::WaitTime(5);
