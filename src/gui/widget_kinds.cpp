@@ -401,6 +401,12 @@ class ComboMirror : public TextMirrored<Fl_Input_Choice> {
       text = w.Items[w.ItemIndex];
     if (text != input()->value()) input()->value(text.c_str());
     input()->readonly(w.ReadOnly ? 1 : 0);
+    // The field is the combo's face: it shows the combo's colour (a named-set list is tinted
+    // by the kind of the set picked in it).
+    if (input()->color() != color()) {
+      input()->color(color());
+      input()->redraw();
+    }
   }
 
  private:

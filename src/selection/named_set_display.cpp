@@ -8,6 +8,7 @@
 #include "import/face_set_display.h"
 #include "platform/encoding.h"
 #include "results/post_panel.h"
+#include "selection/draw_button_looks.h"
 #include "selection/named_set_store.h"
 #include "selection/node_selection.h"
 #include "selection/selection_list_window.h"
@@ -15,8 +16,10 @@
 #include "selection/strip_region.h"
 #include "shell/model_tables.h"
 #include "view/drawing.h"
+#include "view/element_colouring.h"
 #include "view/face_list.h"
 #include "view/main_window.h"
+#include "view/set_draw_buttons.h"
 #include "view/view_navigation.h"
 #include "view/view_state.h"
 
@@ -58,6 +61,16 @@ std::int32_t show_members(std::int32_t s, bool nodes) {
     n += member ? 1 : 0;
   }
   return n;
+}
+
+// After a set is shown, the attribute, mesh, face-number, output-set and face-set draw
+// buttons are raised: the view no longer shows what they drew.
+void display_buttons_to_normal() {
+  TForm1::Pro_button_low(false);
+  TForm1::Mesh_button_low(false);
+  TForm1::color_button_bevel(-1);
+  TForm1::rireki_up();
+  TForm3::push_surface(0);
 }
 
 // The new shown flag of the strip's set step.
@@ -138,7 +151,7 @@ void TForm4::NE_SET_Click(int bbtype) {
     status("選択要素数 = " + std::to_string(sel_elem_count) + " J=" + std::to_string(s) + extra);
   }
   jyouhou_list();
-  TForm3::push_surface(0);
+  display_buttons_to_normal();
   if (!nodes && TForm6::Form.Visible) TForm1::kakudai_Idou_e();
   junbanx[4] = sel_node_count;
   junbanx[5] = sel_elem_count;
@@ -153,8 +166,9 @@ void TForm4::NE_SET_Click_2() {
     return;
   }
   TForm1::Combo_NE.Color = kind_of(s) == 2 ? kElemSetFill : kNodeSetFill;
-  raise(TForm1::NE_set_byouga_but_blue, TForm1::NE_set_byouga_but_blue.Color, TForm1::NE_set_byouga_but_blue.Font.Color);
-  raise(TForm1::NE_set_byouga_but_Red, TForm1::NE_set_byouga_but_Red.Color, TForm1::NE_set_byouga_but_Red.Font.Color);
+  TForm1::NE_set_byouga_but_blue.BevelOuter = platform::Bevel::Raised;
+  TForm1::NE_set_byouga_but_Red.BevelOuter = platform::Bevel::Raised;
+  all_font_panel_set();
 }
 
 void TForm4::NE_SET_Click_2m(platform::ComboBox& column_sets) {
@@ -169,6 +183,7 @@ void TForm4::NE_SET_Click_2m(platform::ComboBox& column_sets) {
   column_sets.Font.Color = elements ? platform::clRed : platform::clBlue;
   TForm1::NE_set_byouga_but_blue.BevelOuter = platform::Bevel::Raised;
   TForm1::NE_set_byouga_but_Red.BevelOuter = platform::Bevel::Raised;
+  all_font_panel_set();
   status("");
 }
 

@@ -5,6 +5,7 @@
 #include "interpreter/words.h"
 #include "platform/encoding.h"
 #include "results/post_panel.h"
+#include "selection/draw_button_looks.h"
 #include "selection/named_set_display.h"
 #include "selection/selection_strip.h"
 #include "selection/strip_criteria.h"
@@ -221,6 +222,7 @@ void Form4_True(int vvv) {
       if (h == nullptr || !h->Enabled) s->Font.Color = platform::clGray;
       else s->Font.Color = h->Color == platform::clWhite ? platform::clBlack : platform::clBlue;
     }
+    all_font_panel_set();
   } else {
     for (const char* name : kGreyedFonts)
       if (platform::Widget* w = main_control(name)) w->Font.Color = platform::clGray;

@@ -8,6 +8,8 @@
 #include "shell/colour_set.h"
 #include "launchers/launch_panel.h"
 #include "launchers/launch_runs.h"
+#include "selection/draw_button_looks.h"
+#include "shell/settings_controls.h"
 #include "shell/number_text.h"
 #include "shell/text_checks.h"
 
@@ -85,8 +87,9 @@ void windows_and_panels() {
   const TColor item5 = colour_item(5), item6 = colour_item(6), item12 = colour_item(12);
   paint("Form1", "ToolBar1", item12);
   paint("Form2", "ToolBar1", item12);
-  paint("Form1", "j_panel2", item_plus(5, 20));
-  paint("Form1", "j_panel4", item_times(12, 0.4));
+  // The raised and pressed colours of the draw buttons, kept even where no such panel is shown.
+  settings::ctl("Form1", "j_panel2").Color = item_plus(5, 20);
+  settings::ctl("Form1", "j_panel4").Color = item_times(12, 0.4);
   for (const char* form : {"Form3", "Form7", "Form8"}) paint(form, form, item5);
   paint("Form2", "Form2", item6);
   paint("Form4", "Form4", colour_of("Form7", "Form7", item5));
@@ -149,6 +152,7 @@ void color_set() {
   shell_back_from_front();
   sample_panels();
   windows_and_panels();
+  TForm4::all_font_panel_set();
   kcolor_set();
 }
 

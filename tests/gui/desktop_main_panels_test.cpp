@@ -1,0 +1,130 @@
+// Panels of the main window's tool strip as a user clicks them after a run: the named-set row
+// (its list tinted by the kind of the picked set, its draw buttons and those of the output-set
+// row pressed and raised as the view changes).
+#include <algorithm>
+#include <fstream>
+
+#include "desktop_support.h"
+
+namespace rv::desktop_test {
+namespace main_panels {
+
+constexpr TColor kBlue = rv::platform::rgb(0, 0, 255);            // a pressed output-set button
+constexpr TColor kLightBlue = rv::platform::rgb(210, 210, 255);   // a raised blue draw button
+constexpr TColor kElementSetFill = rv::platform::rgb(255, 200, 200);
+
+// A plate of 20 stations of 4 shells along x in the x-z plane, turned towards the viewer.
+// `more`: lines before the end.
+std::string plate_script(const std::string& more) {
+  return "AD=5\n"
+         "loop1,j=0,j=20\n"
+         "  node,1+j*AD,10*j,0,0, 5+j*AD,10*j,0,20\n"
+         "loopend1\n"
+         "loop1,j=1,j=20\n"
+         "  loop2,k=1,k=4\n"
+         "    n1=k+(j-1)*AD\n"
+         "    elem,n1,n1+1,n1+1+AD,n1+AD\n"
+         "  loopend2\n"
+         "loopend1\n" +
+         more +
+         "draw,angle,90,0,0\n"
+         "draw,scale,auto\n"
+         "draw,focus,auto\n"
+         "end\n";
+}
+
+// The box of the pixels of one colour.
+struct Box {
+  int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1, pixels = 0;
+};
+Box box_of(const Bitmap& p, TColor colour) {
+  Box b;
+  for (int y = 0; y < p.Height(); ++y)
+    for (int x = 0; x < p.Width(); ++x) {
+      if ((p.Canvas.Pixels(x, y) & 0xFFFFFF) != colour) continue;
+      b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+      b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+      ++b.pixels;
+    }
+  return b;
+}
+// The box of a field of one colour: in every row, its longest run of at least `row_pixels`.
+Box field_of(const Bitmap& p, TColor colour, int row_pixels) {
+  Box b;
+  for (int y = 0; y < p.Height(); ++y) {
+    int best_left = 0, best = 0, run = 0;
+    for (int x = 0; x < p.Width(); ++x) {
+      run = (p.Canvas.Pixels(x, y) & 0xFFFFFF) == colour ? run + 1 : 0;
+      if (run > best) best = run, best_left = x - run + 1;
+    }
+    if (best < row_pixels) continue;
+    b.left = std::min(b.left, best_left), b.right = std::max(b.right, best_left + best - 1);
+    b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+    b.pixels += best;
+  }
+  return b;
+}
+int count_of(const Bitmap& p, TColor colour, int left, int top, int right, int bottom) {
+  return count_if_in(p, left, top, right, bottom, [colour](TColor c) { return c == colour; });
+}
+
+class DesktopMainPanels : public DesktopTest {
+ protected:
+  // Runs `script` in the desktop (the script window closed afterwards), then `after`.
+  void run(const std::string& script, const std::string& after) {
+    ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+    std::ofstream(home_ / "plate.kva", std::ios::binary) << script;
+    std::ofstream(home_ / "actions.txt") << run_script_actions(home_ / "plate.kva", kScriptLeft) << "close Form2\n" << after;
+    ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt"), 0) << read_text(home_ / "errors.txt");
+    EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  }
+  void TearDown() override {
+    for (const char* name : {"output.png", "set.png", "other.png"})
+      if (fs::exists(home_ / name)) keep_when_failed(home_ / name, std::string("rv-main-panels-") + name);
+    DesktopTest::TearDown();
+  }
+};
+
+TEST_F(DesktopMainPanels, ANamedSetDrawnRaisesTheOtherDrawButtonsAndTintsItsList) {
+  // Two element sets, "left" (stations 1 to 5) and "right" (stations 16 to 20), and a node
+  // output listed in the output-set row.
+  run(plate_script("solver,calculix,plate.inp\n"
+                   "nodesel,all\n"
+                   "output_node,calc\n"
+                   "elemsel,n,e,1,20\n"
+                   "elemsel,set,left\n"
+                   "elemsel,n,e,61,80\n"
+                   "elemsel,set,right\n"),
+      "choose Form1 Combo_OUT 0\n"
+      "click Form1 out_BT_Blue\n"
+      "snapshot " + (home_ / "output.png").string() + "\n"
+      "choose Form1 Combo_NE 1\n"
+      "click Form1 NE_set_byouga_but_blue\n"
+      "snapshot " + (home_ / "set.png").string() + "\n"
+      "choose Form1 Combo_NE 0\n"
+      "screenshot " + (home_ / "other.png").string() + "\n");
+  const Bitmap output = picture("output.png"), set = picture("set.png"), other = picture("other.png");
+
+  // The output set drawn: its blue button is pressed, filled blue.
+  const Box pressed = box_of(output, kBlue);
+  ASSERT_GT(pressed.pixels, 100) << "the output-set button is not pressed";
+  // The named set drawn: the view shows the set, so the output-set button is raised again in
+  // its light colour.
+  const int button_area = (pressed.right - pressed.left + 1) * (pressed.bottom - pressed.top + 1);
+  EXPECT_LT(count_of(set, kBlue, pressed.left, pressed.top, pressed.right + 1, pressed.bottom + 1), button_area / 10);
+  EXPECT_GT(count_of(set, kLightBlue, pressed.left, pressed.top, pressed.right + 1, pressed.bottom + 1), button_area / 2);
+  // The list of sets shows the element set it holds on its pink fill.
+  const Box list = field_of(set, kElementSetFill, 60);
+  EXPECT_GT(list.pixels, 1000);
+  // Right of the list its blue draw button, pressed; another set picked: the button is
+  // raised in its light colour.
+  const auto beside_list = [&](const Bitmap& p) {
+    return count_of(p, kLightBlue, list.right + 1, list.top - 4, list.right + 60, list.bottom + 5);
+  };
+  EXPECT_LT(beside_list(set), 50);
+  EXPECT_GT(beside_list(other), 200);
+  EXPECT_GT(box_of(other, kElementSetFill).pixels, 1000);
+}
+
+}  // namespace main_panels
+}  // namespace rv::desktop_test
