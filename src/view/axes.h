@@ -64,7 +64,11 @@ void j_onof(bool onn);
 void h_zahyou_1Click();
 void h_zahyou_2Click();
 void h_zahyou_3Click();
-// Wires the menu entries above (at the main window's creation).
+// The panels "全体系" and "円筒系" of the cylindrical-coordinate panel: the global axes, or
+// the global axes with the numbered systems.
+void zent_hyoujiClick();
+void ent_hyoujiClick();
+// Wires the menu entries and panels above (at the main window's creation).
 void wire_axis_display();
 
 }  // namespace rv::TForm1

@@ -109,11 +109,15 @@ void j_onof(bool /*onn*/) {
 void h_zahyou_1Click() { TForm3::zahyou_set(1); }
 void h_zahyou_2Click() { TForm3::zahyou_set(2); }
 void h_zahyou_3Click() { TForm3::zahyou_set(3); }
+void zent_hyoujiClick() { TForm3::zahyou_set(2); }
+void ent_hyoujiClick() { TForm3::zahyou_set(3); }
 
 void wire_axis_display() {
   h_zahyou_1.OnClick = [](platform::Widget&) { h_zahyou_1Click(); };
   h_zahyou_2.OnClick = [](platform::Widget&) { h_zahyou_2Click(); };
   h_zahyou_3.OnClick = [](platform::Widget&) { h_zahyou_3Click(); };
+  zent_hyouji.OnClick = [](platform::Widget&) { zent_hyoujiClick(); };
+  ent_hyouji.OnClick = [](platform::Widget&) { ent_hyoujiClick(); };
 }
 
 }  // namespace rv::TForm1

@@ -1,6 +1,7 @@
 // Panels of the main window's tool strip as a user clicks them after a run: the named-set row
 // (its list tinted by the kind of the picked set, its draw buttons and those of the output-set
-// row pressed and raised as the view changes).
+// row pressed and raised as the view changes) and the "全体系" / "円筒系" panels of the
+// cylindrical-coordinate panel.
 #include <algorithm>
 #include <fstream>
 
@@ -12,6 +13,7 @@ namespace main_panels {
 constexpr TColor kBlue = rv::platform::rgb(0, 0, 255);            // a pressed output-set button
 constexpr TColor kLightBlue = rv::platform::rgb(210, 210, 255);   // a raised blue draw button
 constexpr TColor kElementSetFill = rv::platform::rgb(255, 200, 200);
+constexpr TColor kGlobalPressed = rv::platform::rgb(120, 0, 0);   // "全体系" pressed
 
 // A plate of 20 stations of 4 shells along x in the x-z plane, turned towards the viewer.
 // `more`: lines before the end.
@@ -79,7 +81,7 @@ class DesktopMainPanels : public DesktopTest {
     EXPECT_EQ(read_text(home_ / "errors.txt"), "");
   }
   void TearDown() override {
-    for (const char* name : {"output.png", "set.png", "other.png"})
+    for (const char* name : {"output.png", "set.png", "other.png", "cylindrical.png", "global.png"})
       if (fs::exists(home_ / name)) keep_when_failed(home_ / name, std::string("rv-main-panels-") + name);
     DesktopTest::TearDown();
   }
@@ -124,6 +126,22 @@ TEST_F(DesktopMainPanels, ANamedSetDrawnRaisesTheOtherDrawButtonsAndTintsItsList
   EXPECT_LT(beside_list(set), 50);
   EXPECT_GT(beside_list(other), 200);
   EXPECT_GT(box_of(other, kElementSetFill).pixels, 1000);
+}
+
+TEST_F(DesktopMainPanels, TheGlobalAndCylindricalPanelsSwitchTheAxisDisplay) {
+  // A cylindrical system defined by the script shows the cylindrical-coordinate panel.
+  run(plate_script("cylindrical,100,0,10\nglobal\n"),
+      "click Form1 ent_hyouji\n"
+      "snapshot " + (home_ / "cylindrical.png").string() + "\n"
+      "click Form1 zent_hyouji\n"
+      "screenshot " + (home_ / "global.png").string() + "\n");
+  const Bitmap cylindrical = picture("cylindrical.png"), global = picture("global.png");
+  // "円筒系": the panel and the tolerance panel under it turn blue (the numbered systems are
+  // shown), "全体系" stays raised.
+  EXPECT_LT(box_of(cylindrical, kGlobalPressed).pixels, 100);
+  // "全体系": back to the global axes, the panel pressed in dark red, the blue frames gone.
+  EXPECT_GT(box_of(global, kGlobalPressed).pixels, 400);
+  EXPECT_GT(box_of(cylindrical, kBlue).pixels, box_of(global, kBlue).pixels + 500);
 }
 
 }  // namespace main_panels
