@@ -14,6 +14,8 @@
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
 #include "mesh/mesh_text.h"
+#include "mesh/renumber_table.h"
+#include "selection/named_sets.h"
 #include "shell/capacities.h"
 
 namespace rv {
@@ -268,6 +270,14 @@ void TForm3::set_elem_order(int i, int k) {
   for (std::int32_t e = first; e <= elem_count; ++e) copies.push_back(row_of(e));
   std::vector<bool> taken(copies.size(), false);
   std::int32_t next = first;
+  // Old index to new index, which the named element sets follow.
+  mesh::prepare_renumber_table(elem_count);
+  for (std::int32_t e = 1; e < first; ++e) renumber_table.at(e, 2) = e;
+  const auto put_copy = [&](std::size_t c) {
+    renumber_table.at(first + static_cast<std::int32_t>(c), 2) = next;
+    put_row(next++, copies[c]);
+    taken[c] = true;
+  };
   std::string done, missing;
   for (std::int32_t v : values) {
     bool found = false;
@@ -276,14 +286,15 @@ void TForm3::set_elem_order(int i, int k) {
       if (k == 2) a = copies[c].material;
       if (k == 3) a = copies[c].type;
       if (taken[c] || std::abs(a) != v) continue;
-      put_row(next++, copies[c]);
-      taken[c] = found = true;
+      put_copy(c);
+      found = true;
     }
     (found ? done : missing) += num(v) + ",";
   }
   for (std::size_t c = 0; c < copies.size(); ++c)
-    if (!taken[c]) put_row(next++, copies[c]);
+    if (!taken[c]) put_copy(c);
   elem_label_range[1] = 1;
+  TForm4::elem_sakujyo_fromset(elem_count, 2);
   reorder_pending.clear();
   static const char* const no_en[] = {"", " No Exist of ReaL(", " No Exist of MateriaL(", " No Exist of Type("};
   static const char* const no_ja[] = {"", " 該当属性が存在しません(", " 該当材料が存在しません(", " 該当要素タイプが存在しません("};
