@@ -79,6 +79,11 @@ void translate_engClick() {
   TForm4::translate_english();
 }
 
+void transporttoEnglish1Click() {
+  if (ui_busy) return;
+  TForm16::henkan_text();
+}
+
 std::vector<std::string> template_lines(bool pre) {
   std::vector<std::string> lines(kTemplateLines);
   if (ui_english) {

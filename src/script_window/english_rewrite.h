@@ -22,6 +22,9 @@ namespace rv::TForm2 {
 void Combo_replace();
 // Menu "英語に変換": asks, hides line numbers, then rewrites the script in English.
 void translate_engClick();
+// Menu "コマンド語を英語に変換": the command word of every line in English, nothing else
+// changed (not while a run or a read is under way).
+void transporttoEnglish1Click();
 // The template lines (UTF-8, 21 lines) of a new script: model building (`pre`) or a
 // routine-processing button script, in the current language.
 std::vector<std::string> template_lines(bool pre);

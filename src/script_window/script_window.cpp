@@ -235,6 +235,7 @@ MenuItem m_sakua{Form, "m_sakua", {.Caption = "登録ファイルを全て削除
 MenuItem henshuu{Form, "henshuu", {.Caption = "編集  "}, &MainMenu1};
 MenuItem trans_form1{Form, "trans_form1", {.Caption = "現在のスクリプトを第２エディタに"}, &henshuu};
 MenuItem translate_eng{Form, "translate_eng", {.Caption = "英語に変換 "}, &henshuu};
+MenuItem transporttoEnglish1{Form, "transporttoEnglish1", {.Caption = "コマンド語を英語に変換"}, &henshuu};
 MenuItem Copy1{Form, "Copy1", {.Caption = "コピー"}, &henshuu};
 MenuItem paste1{Form, "paste1", {.Caption = "ペースト"}, &henshuu};
 MenuItem sel_all{Form, "sel_all", {.Caption = "全てを選択"}, &henshuu};

@@ -149,6 +149,7 @@ extern platform::MenuItem m_sakua;         // remove all slots
 extern platform::MenuItem henshuu;         // edit menu
 extern platform::MenuItem trans_form1;     // the current script into the main window's editor panel
 extern platform::MenuItem translate_eng;   // rewrite the script with English command words
+extern platform::MenuItem transporttoEnglish1;  // the command word of each line in English
 extern platform::MenuItem Copy1;
 extern platform::MenuItem paste1;
 extern platform::MenuItem sel_all;

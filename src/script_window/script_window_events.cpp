@@ -110,6 +110,7 @@ void wire_frame_controls() {
   on_click(Pick_button, Pick_buttonClick);
   on_click(trans_form1, trans_form1Click);
   on_click(translate_eng, translate_engClick);
+  on_click(transporttoEnglish1, transporttoEnglish1Click);
   on_click(Pre, PreClick);
   on_click(Post, PostClick);
   on_click(S_shuryou, S_shuryouClick);
