@@ -51,4 +51,20 @@ std::string fl_label_text(const std::string& caption) {
   return out;
 }
 
+std::string fl_caption_text(const std::string& caption, bool toolkit_reads_marks) {
+  std::string shown;
+  shown.reserve(caption.size());
+  for (std::size_t k = 0; k < caption.size(); ++k) {
+    if (caption[k] != '&') {
+      shown += caption[k];
+      continue;
+    }
+    if (k + 1 < caption.size() && caption[k + 1] == '&') {
+      shown += toolkit_reads_marks ? "&&" : "&";
+      ++k;
+    }
+  }
+  return fl_label_text(shown);
+}
+
 }  // namespace rv::gui

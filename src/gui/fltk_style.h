@@ -18,5 +18,9 @@ int fl_size_of(const platform::FontSpec& font);
 Fl_Boxtype fl_bevel_box(platform::Bevel bevel, int width);
 // A caption as an FLTK label: "@" is FLTK's symbol prefix, so it is doubled.
 std::string fl_label_text(const std::string& caption);
+// A caption as it is drawn: an "&" marks the shortcut letter after it and is not drawn, "&&"
+// draws one "&", an "&" at the end is dropped. `toolkit_reads_marks`: the FLTK widget reads
+// "&" itself (menus and buttons), so a drawn "&" is passed on as "&&" and no letter is marked.
+std::string fl_caption_text(const std::string& caption, bool toolkit_reads_marks);
 
 }  // namespace rv::gui

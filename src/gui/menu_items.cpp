@@ -55,7 +55,7 @@ void MenuItems::add_children(const platform::Widget* parent) {
     if (!w->Enabled || (!submenu && !w->OnClick)) flags |= FL_MENU_INACTIVE;
     if (w->Checked) flags |= FL_MENU_TOGGLE | FL_MENU_VALUE;
     if (submenu) flags |= FL_SUBMENU;
-    texts_.push_back(fl_label_text(w->Caption));
+    texts_.push_back(fl_caption_text(w->Caption, true));
     items_.push_back(item(texts_.back().c_str(), flags, w));
     if (submenu) {
       add_children(w);

@@ -42,6 +42,7 @@ class Mirrored : public Base, public Mirror {
  public:
   explicit Mirrored(Widget& w) : Base(0, 0, 1, 1), Mirror(w) {}
   Fl_Widget& fl() override { return *this; }
+  bool toolkit_reads_marks() const override { return (this->flags() & Fl_Widget::SHORTCUT_LABEL) != 0; }
   int handle(int event) override {
     const bool taken = forward_event(widget(), *this, event);
     if (event == FL_KEYBOARD && taken) return 1;
@@ -569,7 +570,7 @@ class DrawnMirror : public Mirrored<Fl_Box> {
     fl_color(labelcolor());
     if (w.Panels.empty()) {
       fl_draw_box(FL_THIN_DOWN_FRAME, x(), y(), this->w(), h(), color());
-      fl_draw(fl_label_text(w.Caption.empty() ? w.Text : w.Caption).c_str(), x() + 4, y(), this->w() - 8, h(),
+      fl_draw((w.Caption.empty() ? fl_label_text(w.Text) : fl_caption_text(w.Caption, false)).c_str(), x() + 4, y(), this->w() - 8, h(),
               FL_ALIGN_LEFT | FL_ALIGN_CLIP);
       return;
     }
@@ -603,7 +604,7 @@ class DrawnMirror : public Mirrored<Fl_Box> {
     fl_draw_box(FL_FLAT_BOX, x(), y(), this->w(), h(), color());
     fl_draw_box(FL_ENGRAVED_FRAME, x(), y() + kRadioRow / 2, this->w(), h() - kRadioRow / 2, color());
     fl_color(labelcolor());
-    fl_draw(fl_label_text(w.Caption).c_str(), x() + 8, y(), this->w() - 16, kRadioRow, FL_ALIGN_LEFT | FL_ALIGN_CLIP);
+    fl_draw(fl_caption_text(w.Caption, false).c_str(), x() + 8, y(), this->w() - 16, kRadioRow, FL_ALIGN_LEFT | FL_ALIGN_CLIP);
     for (std::size_t i = 0; i < w.Items.size(); ++i) {
       const int top = y() + kRadioRow * static_cast<int>(i + 1);
       fl_draw_box(FL_ROUND_DOWN_BOX, x() + 8, top + 4, 12, 12, FL_WHITE);

@@ -43,7 +43,7 @@ void Mirror::sync(int x, int y, int width, int height, bool shown, bool active) 
     damaged = true;
   }
   if (caption_is_label() && w.Caption != last_.caption) {
-    f.copy_label(fl_label_text(w.Caption).c_str());
+    f.copy_label(fl_caption_text(w.Caption, toolkit_reads_marks()).c_str());
     last_.caption = w.Caption;
     damaged = true;
   }

@@ -42,6 +42,8 @@ class Mirror {
   virtual bool text_field() const { return false; }
   // Whether the caption is the FLTK label.
   virtual bool caption_is_label() const { return true; }
+  // Whether the FLTK widget reads "&" shortcut marks in its label itself.
+  virtual bool toolkit_reads_marks() const { return false; }
   // The kind's pick of entry `index` (the widget is shown and enabled, its content synced).
   virtual bool pick_entry(int /*index*/) { return false; }
 

@@ -70,7 +70,8 @@ StatusBar StatusBar3{Form, "StatusBar3", {.Left = 0, .Top = 656, .Width = 1000, 
 MenuItem File1{Form, "File1", {.Caption = "データ入力　"}, &MainMenu1};
 MenuItem Read{Form, "Read", {.Caption = "読込"}, &File1};
 MenuItem Read_Kiv{Form, "Read_Kiv", {.Caption = "　RodarUvur 標準形式　読込　"}, &File1};
-MenuItem Read_Para{Form, "Read_Para", {.Caption = "形状パラメータ読込"}, &File1};
+// The menu bar's own entry for reading parameters, shown while a parameter file is known.
+MenuItem Read_Para{Form, "Read_Para", {.Caption = "形状パラメータ読込"}, &MainMenu1};
 MenuItem Read_para_Kivun{Form, "Read_para_Kivun", {.Caption = "形状パラメータ読込"}, &File1};
 MenuItem Read_para_4{Form, "Read_para_4", {.Caption = "形状パラメータ読込　緊急用"}, &File1};
 MenuItem RfVorel{Form, "RfVorel", {.Caption = "Quelbarnデータ新規読込"}, &File1};
@@ -89,7 +90,8 @@ MenuItem y_solve{Form, "y_solve", {.Caption = "計算"}, &File1};
 MenuItem hyouji{Form, "hyouji", {.Caption = "View/View登録　 "}, &MainMenu1};
 MenuItem settei{Form, "settei", {.Caption = "設定/スクリプト登録　"}, &MainMenu1};
 MenuItem scrip_set{Form, "scrip_set", {.Caption = " 初期設定　(言語設定等)"}, &settei};
-MenuItem scrip_sets{Form, "scrip_sets", {.Caption = " 初期設定　(言語設定等)"}, &settei};
+// The start-up settings: the start-up file editor is an entry of their submenu.
+MenuItem scrip_sets{Form, "scrip_sets", {.Caption = " 初期設定　(言語設定等)"}, &scrip_set};
 MenuItem kidou_0{Form, "kidou_0", {.Caption = " 起動スクリプト登録"}, &settei};
 MenuItem mac_num{Form, "mac_num", {.Caption = " 起動スクリプト登録削除"}, &settei};
 MenuItem yusen{Form, "yusen", {.Caption = " 優先スクリプト実行"}, &settei};
