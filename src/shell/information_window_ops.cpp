@@ -55,7 +55,35 @@ std::string lower_tail(const std::string& text, std::size_t n) {
   return platform::ascii_lower(text.size() >= n ? text.substr(text.size() - n) : text);
 }
 
+// Title bar and borders: the window's height less its client height.
+constexpr int kInfoFrameHeight = 27;
+
+int block_bottom(const platform::Widget& w) { return w.Top + w.Height; }
+
+// The work folder line of Panel2 without the priority script: the folder, then the function
+// field 100 wide at the line's right end; the caption panel as high as the run-time fields.
+void work_folder_line() {
+  edit_kansuu.Width = 100;
+  edit_kansuu.Top = Edit21.Top;
+  edit_kansuu.Left = QB_V3.Left + QB_V3.Width - edit_kansuu.Width;
+  Edit21.Width = edit_kansuu.Left - Edit21.Left;
+  Panel11.Top = Edit21.Top;
+  Panel11.Height = Edit11.Height;
+}
+
 }  // namespace
+
+void stack_blocks() {
+  Panel4.Top = block_bottom(Panel2);
+  Panel4.Height = block_bottom(Data_path) + 2;
+  Panel16.Top = Panel4.Visible ? block_bottom(Panel4) : Panel4.Top;
+  Panel1.Height = block_bottom(Panel16) + 2;
+  // The saved data file shows under Panel1 once there is one.
+  Edit_Save.Top = edit_kaku.Top = block_bottom(Panel1);
+  Edit_Save.Visible = edit_kaku.Visible = !Edit_Save.Text.empty();
+  const int client = Edit_Save.Visible ? block_bottom(Edit_Save) : block_bottom(Panel1) + 1;
+  Form.Height = client + kInfoFrameHeight;
+}
 
 void FormCreate() {
   Etaka = int_of(TForm1::Edit49.Text, Etaka);
@@ -77,7 +105,7 @@ void FormCreate() {
   if (!TForm1::yusen.Visible || !TForm1::yusen.Enabled) {
     Panel13.Hide();
     Edit24.Hide();
-    edit_kansuu.Width = 100;
+    work_folder_line();
     edit_kansuu.Text.clear();
   }
   if (ui_english) eng_set();
@@ -163,9 +191,7 @@ int haba_takasa(bool yokox) {
   QB_V2.Hide();
   QB_V3.Hide();
   Panel2.Height = 66;
-  Panel4.Top = 132;
-  Form.Height = 401;
-  Panel1.Height = 298;
+  stack_blocks();
   return yokox ? w : h;
 }
 

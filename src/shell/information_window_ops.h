@@ -16,6 +16,9 @@ void eng_set();
 bool vista_check();
 int vista_check_2();
 int haba_takasa(bool yokox);
+// Stacks the blocks of Panel1 (folders, solver files when shown, run times) under each other,
+// the saved data file under Panel1 when there is one, and gives the window the height of what it shows.
+void stack_blocks();
 void edit_save_set(const std::string& kaku);
 void show_info_Predata(const std::string& data);
 bool param_1_check();

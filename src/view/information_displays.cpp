@@ -78,6 +78,12 @@ void colours() {
   for (platform::Widget* w : {static_cast<platform::Widget*>(&iw::Label1), static_cast<platform::Widget*>(&iw::Label5),
                               static_cast<platform::Widget*>(&iw::stress_name)})
     w->Font.Color = platform::clWhite;
+  // Captions on the dark panels stand on their panel's colour in a light font.
+  iw::Label1.Color = iw::Label5.Color = iw::Panel4.Color;
+  iw::sver_inf.Color = iw::Panel1.Color;
+  for (platform::Widget* w : {static_cast<platform::Widget*>(&iw::Panel11), static_cast<platform::Widget*>(&iw::Panel13),
+                              static_cast<platform::Widget*>(&iw::Vista_XP), static_cast<platform::Widget*>(&iw::bit_label)})
+    w->Font.Color = platform::clWhite;
 }
 
 }  // namespace
@@ -98,6 +104,7 @@ void V_info_show() {
   iw::edit_task.Text = ui_task_state == -2 ? "Task=2" : "Task=1";
   texts();
   colours();
+  iw::stack_blocks();
   if (!StatusBar1.Panels.empty()) StatusBar1.Panels[0].Text = iw::edit4.Text;
   const platform::ScreenSize s = platform::screen_size();
   iw::Form.Left = std::min(static_cast<int>(iw::Form.Left), s.Width - 200);
@@ -113,7 +120,7 @@ void Version_information_StartClick() {
   V_info_show();
   TForm13::Edit24.Text = path_work + "START_A\\START_1.kva";
   TForm13::Panel4.Hide();
-  TForm13::Form.Height = 234;
+  TForm13::stack_blocks();
 }
 
 void form4init() {
