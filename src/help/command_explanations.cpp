@@ -4,6 +4,8 @@
 #include "help/explanation_texts.h"
 #include "help/help_window.h"
 #include "help/help_window_ops.h"
+#include "help/page_lines.h"
+#include "interpreter/words.h"
 #include "platform/encoding.h"
 #include "shell/ui_flags.h"
 
@@ -22,6 +24,22 @@ void write_entry(const std::string& name, const std::string& word_utf8) {
     else
       THELP::memo_set(l.index, text);
   }
+}
+
+// Whether the page holds nothing but its title.
+bool title_only() {
+  const std::vector<std::string>& lines = THELP::list_top.Lines;
+  for (std::size_t k = 1; k < lines.size(); ++k)
+    if (lines[k].find_first_not_of(' ') != std::string::npos) return false;
+  return true;
+}
+
+// In English the explanations of the command words are Japanese texts: the draw command has
+// an English text of its own; a page that would show only its title says in one line that
+// there is no English explanation.
+void english_page(const std::string& item) {
+  if (words::lower(item) == "draw") THELP::write_page(THELP::english_draw_lines());
+  if (title_only()) THELP::memo_set(1, "No English explanation is given for this command.");
 }
 
 void write_routed(const help::ExplanationRoute& route, help::RouteTable table, const std::string& item) {
@@ -56,6 +74,7 @@ void THELP::show_setumei_text(const std::string& item) {
       break;
     case help::RouteKind::none: break;
   }
+  if (ui_english) english_page(item);
   list_idou(item);
 }
 

@@ -301,12 +301,7 @@ void Panel_set_5(const std::string& buf) {
     write_page({{2, "Button name is as much as you like.  Please use double quotation"},
                 {3, "Buttonname,\"Sellect 0 to 10\""},
                 {5, "Without double quotation blunk may elminated."}});
-  if (lw == "draw")
-    write_page({{2, "User can set Draw node otherwise Draw element setting Number from 1 to 4."},
-                {4, "Draw,1  Draw only sellected nodes."},
-                {5, "Draw,2  Draw both unsellected Black colored nodes and selleted Red colored nodes."},
-                {6, "Draw,3  Draw only sellected elements."},
-                {7, "Draw,4  Draw both unsellected Black colored elements and selleted Red colored elements."}});
+  if (lw == "draw") write_page(english_draw_lines());
   if (lw.rfind("how", 0) == 0)
     write_page({{2, "Use Gui of Script Window Menu."},
                 {3, "Script File --> Make New Script --> PrePost Button Custmize"},
@@ -325,6 +320,16 @@ void Panel_set_5(const std::string& buf) {
   if (is("節点選択") || lw.rfind("nodese", 0) == 0) TForm14::setten_sentaku();
   if (is("変数") || lw.rfind("temp", 0) == 0) show_setumei_text(buf);
   place_picture_area();
+}
+
+const PageLines& english_draw_lines() {
+  static const PageLines lines{
+      {2, "User can set Draw node otherwise Draw element setting Number from 1 to 4."},
+      {4, "Draw,1  Draw only sellected nodes."},
+      {5, "Draw,2  Draw both unsellected Black colored nodes and selleted Red colored nodes."},
+      {6, "Draw,3  Draw only sellected elements."},
+      {7, "Draw,4  Draw both unsellected Black colored elements and selleted Red colored elements."}};
+  return lines;
 }
 
 void Panel_set_6(const std::string&) {
