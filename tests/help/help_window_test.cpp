@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <iterator>
 
 #include "help/help_link.h"
@@ -136,10 +137,11 @@ TEST_F(HelpWindowTest, PicturesAreReadFromBesideTheProgram) {
 }
 
 // Every picture the help window names is installed beside the built program, made by the
-// project's picture script from the program's own windows.
+// project's picture script from the program's own windows; no two pictures are the same.
 TEST(HelpPictureFiles, EveryPictureIsBesideTheBuiltProgram) {
   const std::filesystem::path folder = std::filesystem::path(RV_BINARY).parent_path() / "help_pictures";
   ASSERT_EQ(THELP::pictures().size(), 43u);
+  std::map<std::string, std::string> picture_of_bytes;
   for (const platform::Image* p : THELP::pictures()) {
     const std::filesystem::path file = folder / (p->name() + ".png");
     std::ifstream in(file, std::ios::binary);
@@ -148,6 +150,8 @@ TEST(HelpPictureFiles, EveryPictureIsBesideTheBuiltProgram) {
     EXPECT_TRUE(platform::decode_png(bytes, picture)) << file;
     EXPECT_GT(picture.Width(), 100) << file;
     EXPECT_GT(picture.Height(), 100) << file;
+    const auto [same, first] = picture_of_bytes.emplace(bytes, p->name());
+    EXPECT_TRUE(first) << p->name() << " is the same picture as " << same->second;
   }
 }
 
