@@ -367,7 +367,7 @@ PICTURES = [
     picture("Image7", PLATE_DECK, SAVE_DECK, (0, 0, 700, 600)),
     picture("copy_paste", PLATE, below_script("Form8"), (1005, 660, 420, 120)),
     picture("solver_j", PLATE, ["click Form1 s_set"], (0, 140, 750, 400)),
-    picture("sansho_para_panel", PARAMETER_FILE, [], (0, 0, 1000, 615)),
+    picture("sansho_para_panel", PARAMETER_FILE, [], (760, 180, 240, 105)),
     picture("Image_start", PLATE, [], (0, 20, 740, 135), before=[]),
     picture("Image_click_e", PLATE, ["press Form2 60 156"], (1005, 40, 900, 330)),
     picture("Image_click_e2", PLATE, ["choose Form2 script_combo 5"], (1005, 0, 900, 330)),
