@@ -14,13 +14,13 @@ namespace rv::desktop_test {
 namespace {
 
 
-// The main window's view below the top rows (the attribute row's draw button has blue text),
-// above the launch panel. Panels over it hold no strong colours, so the painted faces are
-// told apart from them by colour.
+// The main window's view below the top rows (the attribute row's draw button has blue text,
+// the output-set row's raised draw buttons red and blue text), above the launch panel. Panels
+// over it hold no strong colours, so the painted faces are told apart from them by colour.
 struct Area {
   int left, top, right, bottom;
 };
-constexpr Area kView{0, kMainTop + kMenuBar + 70, 1000, kMainTop + kMenuBar + 420};
+constexpr Area kView{0, kMainTop + kMenuBar + 100, 1000, kMainTop + kMenuBar + 420};
 
 // A painted face: a strong colour, not the white of the view, the greys of panels or the
 // black of the element edges.
