@@ -93,6 +93,7 @@ void Desktop::show_picture(const platform::Widget& widget, std::function<const p
 
 void Desktop::sync_all() {
   for (auto& w : windows_) w->sync();
+  if (places_) places_->update(windows_);
   last_sync_ = std::chrono::steady_clock::now();
 }
 

@@ -5,11 +5,13 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "gui/dialog_backend.h"
 #include "gui/form_window.h"
 #include "gui/scripted_dialogs.h"
+#include "gui/widget_places.h"
 #include "platform/canvas.h"
 #include "platform/widgets.h"
 
@@ -47,6 +49,7 @@ class Desktop {
   FltkDialogs dialogs_;
   ScriptedDialogs scripted_dialogs_{dialogs_};
   std::chrono::steady_clock::time_point last_sync_{};
+  std::optional<WidgetPlaces> places_ = WidgetPlaces::from_environment();
 };
 
 }  // namespace rv::gui

@@ -25,6 +25,8 @@ class FormWindow : public Fl_Double_Window {
   bool wanted() const;
   // The mirror of a widget of the form, or nullptr.
   Mirror* mirror_of(const platform::Widget& widget) const;
+  // The mirrors of the form's widgets (a menu bar's among them).
+  const std::vector<std::unique_ptr<Mirror>>& mirrors() const { return mirrors_; }
 
   int handle(int event) override;
   void draw() override;

@@ -1,6 +1,7 @@
 #include "gui/x_display.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 #include <FL/x.H>
 
 #include <cstdlib>
@@ -20,6 +21,12 @@ void x_open() { fl_open_display(); }
 
 void x_sync() {
   if (fl_display) XSync(fl_display, False);
+}
+
+bool x_window_viewable(Fl_Window& window) {
+  XWindowAttributes attributes;
+  return fl_display && window.shown() && XGetWindowAttributes(fl_display, fl_xid(&window), &attributes) &&
+         attributes.map_state == IsViewable;
 }
 
 }  // namespace rv::gui

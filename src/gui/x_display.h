@@ -2,6 +2,8 @@
 // Bool ...) that clash with the program's names.
 #pragma once
 
+class Fl_Window;
+
 namespace rv::gui {
 
 // True when $DISPLAY is set and the X server answers.
@@ -10,5 +12,7 @@ bool x_display_answers();
 void x_open();
 // Waits until the X server has carried out every request sent so far.
 void x_sync();
+// Whether the window is on the screen: shown, and mapped by the X server.
+bool x_window_viewable(Fl_Window& window);
 
 }  // namespace rv::gui
