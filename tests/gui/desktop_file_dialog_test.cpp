@@ -1,0 +1,47 @@
+// The real file dialog: the script window's 開く shows the toolkit's native chooser (GTK, as
+// on a user's desktop), which a user cancels; the program goes on and ends normally.
+#include "desktop_user.h"
+
+namespace rv::desktop_test {
+namespace {
+
+using DesktopFileDialog = DesktopUserTest;
+
+// The number of different colours in a picture.
+std::size_t colours_in(const Bitmap& p) {
+  std::set<TColor> seen;
+  for (int y = 0; y < p.Height(); ++y)
+    for (int x = 0; x < p.Width(); ++x) seen.insert(p.Canvas.Pixels(x, y) & 0xFFFFFF);
+  return seen.size();
+}
+
+TEST_F(DesktopFileDialog, TheScriptWindowsOpenShowsTheNativeChooserAndACancelKeepsTheProgramRunning) {
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  start_program();
+  click("Form1", "Capa_Start");
+  pick_menu("Form1", "macro_h");
+  // Twice: the chooser opens again after a cancel.
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("opening " + std::to_string(round));
+    click("Form2", "open_btn");
+    const std::optional<ScreenRect> chooser = wait_window("スクリプト登録");
+    ASSERT_TRUE(chooser) << "no file chooser on the screen; the program: " << poll_ending().describe() << "\n"
+                         << read_text(home_ / "errors.txt");
+    // The chooser is drawn: its buttons, folder list and file list in many shades.
+    const fs::path shot = home_ / ("chooser" + std::to_string(round) + ".png");
+    ASSERT_TRUE(wait_until([&] { return colours_in(x_->capture(*chooser)) > 20; }, 20s))
+        << "the chooser stays undrawn; the program: " << poll_ending().describe();
+    EXPECT_TRUE(save_picture(x_->capture(*chooser), shot));
+    keep_when_failed(shot, "rv-desktop-chooser.png");
+    // The keyboard follows the pointer: Escape over the chooser cancels it.
+    x_->move(chooser->centre_x(), chooser->centre_y());
+    x_->key("Escape");
+    ASSERT_TRUE(wait_window_gone("スクリプト登録")) << "the program: " << poll_ending().describe();
+    ASSERT_FALSE(poll_ending().ended) << "the program ended after the cancel: " << poll_ending().describe();
+  }
+  ASSERT_TRUE(x_->close_window(wait_place("Form1", "-")));
+  EXPECT_EQ(wait_ending(60s).describe(), "exit status 0") << read_text(home_ / "errors.txt");
+}
+
+}  // namespace
+}  // namespace rv::desktop_test
