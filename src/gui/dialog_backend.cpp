@@ -4,6 +4,7 @@
 #include <FL/fl_ask.H>
 
 #include "gui/fltk_style.h"
+#include "platform/chooser_filter.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
 
@@ -49,34 +50,12 @@ platform::MsgResult FltkDialogs::message(const std::string& text, const std::str
   return MsgResult::Cancel;
 }
 
-std::string fltk_filter(const std::vector<std::string>& filters) {
-  std::string out;
-  for (const std::string& f : filters) {
-    // Each entry may itself hold several "name|pattern" pairs.
-    std::size_t start = 0;
-    while (start < f.size()) {
-      const std::size_t bar = f.find('|', start);
-      if (bar == std::string::npos) break;
-      std::size_t end = f.find('|', bar + 1);
-      if (end == std::string::npos) end = f.size();
-      std::string pattern = f.substr(bar + 1, end - bar - 1);
-      if (pattern == "*.*") pattern = "*";
-      for (char& c : pattern) if (c == ';') c = ',';
-      if (pattern.find(',') != std::string::npos) pattern = "{" + pattern + "}";
-      if (!out.empty()) out += '\n';
-      out += f.substr(start, bar - start) + '\t' + pattern;
-      start = end + 1;
-    }
-  }
-  return out;
-}
-
 namespace {
 
 std::optional<std::string> choose(const platform::FileDialogRequest& req, int type) {
   Fl_Native_File_Chooser chooser(type);
   chooser.title(req.title.c_str());
-  const std::string filter = fltk_filter(req.filters);
+  const std::string filter = platform::chooser_filter(req.filters);
   if (!filter.empty()) chooser.filter(filter.c_str());
   // The host chooser takes a host folder and a bare name, never a program path.
   const platform::HostDialogStart start = platform::host_dialog_start(req);

@@ -13,7 +13,4 @@ class FltkDialogs : public platform::DialogBackend {
   std::optional<std::string> save_file(const platform::FileDialogRequest& req) override;
 };
 
-// "Script (*.kva)|*.kva|All (*.*)|*.*" as FLTK's chooser filter "Script (*.kva)\t*.kva\n...".
-std::string fltk_filter(const std::vector<std::string>& filters);
-
 }  // namespace rv::gui
