@@ -18,9 +18,10 @@ namespace {
 constexpr int kBarIndent = 6;
 constexpr int kBarEntryPadding = 16;
 
-void add_place(std::string& out, const std::string& form, const std::string& name, int x, int y, int w, int h) {
+void add_place(std::string& out, const std::string& form, const std::string& name, int x, int y, int w, int h,
+               bool enabled = true) {
   out += form + ' ' + name + ' ' + std::to_string(x) + ' ' + std::to_string(y) + ' ' + std::to_string(w) + ' ' +
-         std::to_string(h) + '\n';
+         std::to_string(h) + (enabled ? "\n" : " disabled\n");
 }
 
 const platform::Widget* widget_of(const Fl_Menu_Item& item) {
@@ -65,12 +66,13 @@ std::string places_of(const std::vector<std::unique_ptr<FormWindow>>& windows) {
     add_place(out, form, "-", window->x(), window->y(), window->w(), window->h());
     for (const auto& mirror : window->mirrors()) {
       Fl_Widget& fl = mirror->fl();
-      if (!fl.visible_r() || !fl.active_r()) continue;
+      if (!fl.visible_r()) continue;
       if (auto* bar = dynamic_cast<Fl_Menu_Bar*>(&fl)) {
         add_menu_bar(out, *window, *bar);
         continue;
       }
-      add_place(out, form, mirror->widget().name(), window->x() + fl.x(), window->y() + fl.y(), fl.w(), fl.h());
+      add_place(out, form, mirror->widget().name(), window->x() + fl.x(), window->y() + fl.y(), fl.w(), fl.h(),
+                fl.active_r() != 0);
     }
   }
   return out;

@@ -4,8 +4,9 @@
 // real dialogs. The file is replaced whole whenever a place changes; one line each:
 //
 //   FORM - LEFT TOP WIDTH HEIGHT      a window on the screen: its area below the title bar
-//   FORM NAME LEFT TOP WIDTH HEIGHT   a shown and enabled widget, or an entry of a window's
-//                                     menu bar
+//   FORM NAME LEFT TOP WIDTH HEIGHT   a shown widget, or an entry of a window's menu bar
+//                                     that can be picked; " disabled" follows a widget that
+//                                     takes no input
 //   FORM NAME in MENU DOWNS           an entry of the pull-down of the menu-bar entry MENU,
 //                                     reached by DOWNS presses of the down key after the
 //                                     pull-down opens (only entries that can be picked)

@@ -4,6 +4,7 @@
 // $RV_WIDGET_PLACES (src/gui/widget_places.h).
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -124,12 +125,15 @@ class DesktopUserTest : public DesktopTest {
     return found;
   }
 
-  // Where the shown widget (or "-": the window) of `form` is on the screen now.
-  std::optional<ScreenRect> place(const std::string& form, const std::string& name) const {
+  // Where the widget (or "-": the window) of `form` is on the screen now, shown and taking
+  // input (or, with `disabled_too`, shown at all).
+  std::optional<ScreenRect> place(const std::string& form, const std::string& name, bool disabled_too = false) const {
     for (const auto& w : place_lines(form, name))
-      if (w.size() == 6 && w[2] != "in") return ScreenRect{std::stoi(w[2]), std::stoi(w[3]), std::stoi(w[4]), std::stoi(w[5])};
+      if ((w.size() == 6 || (disabled_too && w.size() == 7)) && w[2] != "in")
+        return ScreenRect{std::stoi(w[2]), std::stoi(w[3]), std::stoi(w[4]), std::stoi(w[5])};
     return std::nullopt;
   }
+  bool shown(const std::string& form, const std::string& name) const { return place(form, name, true).has_value(); }
 
   // Waits until the widget is on the screen and stays where it is (a window's widgets are
   // laid out again as it starts or grows); a failure names it and how the program stands.
@@ -171,6 +175,58 @@ class DesktopUserTest : public DesktopTest {
     click(form, where->menu);
     for (int k = 0; k < where->downs; ++k) x_->key("Down");
     x_->key("Return");
+  }
+
+  // The places of the program's windows on the screen.
+  std::vector<ScreenRect> form_windows() const {
+    std::vector<ScreenRect> found;
+    std::istringstream lines(read_text(places_file()));
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string form, name;
+      ScreenRect r;
+      if (words >> form >> name >> r.left >> r.top >> r.width >> r.height && name == "-") found.push_back(r);
+    }
+    return found;
+  }
+  // Waits for a dialog: a window on the screen that is none of the program's windows (a file
+  // chooser, a message box); the one on top.
+  std::optional<ScreenRect> wait_dialog(std::chrono::seconds limit = 30s) {
+    std::optional<ScreenRect> found;
+    wait_until([&] {
+      const std::vector<ScreenRect> forms = form_windows();
+      for (const ScreenRect& w : x_->windows_titled("")) {
+        const bool form = std::any_of(forms.begin(), forms.end(), [&](const ScreenRect& f) {
+          return f.left == w.left && f.top == w.top && f.width == w.width && f.height == w.height;
+        });
+        if (!form) found = w;
+      }
+      return found.has_value();
+    }, limit);
+    return found;
+  }
+  // Waits until the dialog at `place` has left the screen.
+  bool wait_dialog_gone(const ScreenRect& place, std::chrono::seconds limit = 30s) {
+    return wait_until([&] {
+      for (const ScreenRect& w : x_->windows_titled(""))
+        if (w.left == place.left && w.top == place.top && w.width == place.width && w.height == place.height)
+          return false;
+      return true;
+    }, limit);
+  }
+  // A key pressed over a dialog (the keyboard follows the pointer).
+  void key_over(const ScreenRect& dialog, const std::string& key, bool control = false) {
+    x_->move(dialog.centre_x(), dialog.centre_y());
+    x_->key(key, control);
+  }
+  // The user drags the window of `form` by its title bar to (left, top).
+  void move_form(const std::string& form, int left, int top) {
+    const ScreenRect r = wait_place(form, "-");
+    ASSERT_TRUE(x_->move_window(r, left, top)) << form << " is not on the screen";
+    wait_until([&] {
+      const auto moved = place(form, "-");
+      return moved && moved->left == left && moved->top == top;
+    });
   }
 
   // Waits for a top-level window whose title holds `title` (a dialog) and gives its place.

@@ -143,19 +143,29 @@ void XSession::wheel(int x, int y, bool up, int notches) {
   }
 }
 
-bool XSession::close_window(const ScreenRect& place) {
-  Display* d = impl_->display;
-  Window root = DefaultRootWindow(d), parent = 0, target = 0;
+namespace {
+
+// The viewable top-level window that covers `place` exactly, or 0.
+Window window_at(Display* d, const ScreenRect& place) {
+  Window root = DefaultRootWindow(d), parent = 0, found = 0;
   Window* children = nullptr;
   unsigned count = 0;
-  if (!XQueryTree(d, root, &root, &parent, &children, &count)) return false;
+  if (!XQueryTree(d, root, &root, &parent, &children, &count)) return 0;
   for (unsigned i = 0; i < count; ++i) {
     XWindowAttributes a;
     if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && a.x == place.left &&
         a.y == place.top && a.width == place.width && a.height == place.height)
-      target = children[i];
+      found = children[i];
   }
   if (children) XFree(children);
+  return found;
+}
+
+}  // namespace
+
+bool XSession::close_window(const ScreenRect& place) {
+  Display* d = impl_->display;
+  const Window target = window_at(d, place);
   if (!target) return false;
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -165,6 +175,14 @@ bool XSession::close_window(const ScreenRect& place) {
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(d, target, False, NoEventMask, &event);
+  impl_->settle();
+  return true;
+}
+
+bool XSession::move_window(const ScreenRect& place, int left, int top) {
+  const Window target = window_at(impl_->display, place);
+  if (!target) return false;
+  XMoveWindow(impl_->display, target, left, top);
   impl_->settle();
   return true;
 }

@@ -50,7 +50,12 @@ class XSession {
   // (WM_DELETE_WINDOW). False when no such window is on the screen.
   bool close_window(const ScreenRect& place);
 
-  // The viewable top-level windows whose title holds `title` (UTF-8), on the screen.
+  // The title-bar drag of a window manager: the top-level window that covers `place`
+  // exactly moves to (left, top). False when no such window is on the screen.
+  bool move_window(const ScreenRect& place, int left, int top);
+
+  // The viewable top-level windows whose title holds `title` (UTF-8), on the screen; every
+  // one for an empty title, bottom first.
   std::vector<ScreenRect> windows_titled(const std::string& title) const;
   // What the screen shows in `area`.
   platform::Bitmap capture(const ScreenRect& area) const;
