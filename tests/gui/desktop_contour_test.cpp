@@ -27,11 +27,6 @@ std::string beam_deck(const fs::path& folder) {
   return text;
 }
 
-// Strong colours: neither white, grey nor black (the band colours of the scale).
-bool band_colour(TColor c) {
-  const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
-  return std::max({r, g, b}) - std::min({r, g, b}) > 150;
-}
 // The band colours between the ends of the scale (cyan, green, yellow), which the red of a
 // model drawn without bands never has.
 bool middle_band(TColor c) { return band_colour(c) && ((c >> 8) & 0xFF) >= 128; }

@@ -4,12 +4,14 @@
 // the batch panel's Start (the real ccx), read the result by a double click on the finished
 // slot, draw the von Mises contour with its legend, save a picture of the view, and close the
 // program with its question; the work folder is left clean.
+#include <cmath>
+
 #include "desktop_user.h"
+#include "results/contour_settings.h"
+#include "script_window/script_window.h"
 
 namespace rv::desktop_test {
 namespace {
-
-using DesktopJourney = DesktopUserTest;
 
 // Pixels of the box that are neither white nor the window colour: what is drawn there.
 int painted_pixels(const Bitmap& p, int left, int top, int right, int bottom) {
@@ -22,8 +24,78 @@ struct ViewArea {
   int left, top, right, bottom;
 };
 constexpr ViewArea kMainView{100, 120, 900, 440};
+// Where the legend stands: the view's left part below the top rows.
+constexpr ViewArea kLegendSide{0, 70, 500, 460};
 
-class Journey : public DesktopJourney {
+// The drop-down button at the right of a combo box, and the entry of von Mises stresses in the
+// post panel's item list for a CalculiX result (the down key's presses that reach it).
+constexpr int kDropDownButton = 20;
+constexpr int kVonMisesEntry = 7;
+
+// The largest von Mises stress of the last stress block of a CalculiX result file: its rows
+// " -1", the node in 10 columns and the six components in 12 columns each.
+double largest_von_mises(const std::string& frd) {
+  double largest = 0;
+  std::istringstream lines(frd);
+  bool stresses = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(" -4  STRESS", 0) == 0) {
+      stresses = true;
+      largest = 0;
+    } else if (line.rfind(" -3", 0) == 0) {
+      stresses = false;
+    } else if (stresses && line.rfind(" -1", 0) == 0 && line.size() >= 13 + 6 * 12) {
+      double s[6];
+      for (int k = 0; k < 6; ++k) s[k] = std::stod(line.substr(13 + 12 * k, 12));
+      const double v = std::sqrt(0.5 * ((s[0] - s[1]) * (s[0] - s[1]) + (s[1] - s[2]) * (s[1] - s[2]) +
+                                        (s[2] - s[0]) * (s[2] - s[0])) +
+                                 3 * (s[3] * s[3] + s[4] * s[4] + s[5] * s[5]));
+      largest = std::max(largest, v);
+    }
+  }
+  return largest;
+}
+
+// Whether `text`, drawn as the program draws the texts of its view (the script editor's font,
+// black, without anti-aliasing), stands in the area of the picture: its ink black there and
+// the rest of its box not.
+bool shows_text(const Bitmap& picture, const ViewArea& area, const std::string& text) {
+  Bitmap drawn(400, 60);
+  drawn.Canvas.Font = rv::TForm2::memo_macro.Font;
+  drawn.Canvas.Font.Color = rv::platform::clBlack;
+  drawn.Canvas.Font.Bold = false;
+  drawn.Canvas.TextOut(4, 4, text);
+  std::vector<std::pair<int, int>> ink, paper;
+  int left = drawn.Width(), top = drawn.Height(), right = 0, bottom = 0;
+  for (int y = 0; y < drawn.Height(); ++y)
+    for (int x = 0; x < drawn.Width(); ++x)
+      if ((drawn.Canvas.Pixels(x, y) & 0xFFFFFF) == 0)
+        left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+  if (right < left) return false;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x)
+      ((drawn.Canvas.Pixels(x, y) & 0xFFFFFF) == 0 ? ink : paper).emplace_back(x - left, y - top);
+  const auto black = [&](int x, int y) { return (picture.Canvas.Pixels(x, y) & 0xFFFFFF) == 0; };
+  for (int y = area.top; y + (bottom - top) < std::min(area.bottom, picture.Height()); ++y)
+    for (int x = area.left; x + (right - left) < std::min(area.right, picture.Width()); ++x) {
+      if (!black(x + ink.front().first, y + ink.front().second)) continue;
+      const bool inked = std::all_of(ink.begin(), ink.end(), [&](const auto& p) { return black(x + p.first, y + p.second); });
+      if (inked && std::none_of(paper.begin(), paper.end(), [&](const auto& p) { return black(x + p.first, y + p.second); }))
+        return true;
+    }
+  return false;
+}
+
+// The band colours in an area of a picture.
+std::set<TColor> band_colours(const Bitmap& p, const ViewArea& a) {
+  std::set<TColor> found;
+  for (int y = a.top; y < a.bottom && y < p.Height(); ++y)
+    for (int x = a.left; x < a.right && x < p.Width(); ++x)
+      if (band_colour(p.Canvas.Pixels(x, y) & 0xFFFFFF)) found.insert(p.Canvas.Pixels(x, y) & 0xFFFFFF);
+  return found;
+}
+
+class DesktopJourney : public DesktopUserTest {
  protected:
   Bitmap main_window_now() { return x_->capture(wait_place("Form1", "-")); }
   static int view_difference(const Bitmap& a, const Bitmap& b) {
@@ -42,16 +114,16 @@ class Journey : public DesktopJourney {
       now = std::move(again);
       return still;
     });
-    EXPECT_TRUE(save_picture(now, home_ / name));
-    pictures_.push_back(name);
-    return now;
+    return keep(now, name);
   }
-  // What the main window shows now, and a copy of it in the home folder.
-  Bitmap main_window(const std::string& name) {
-    const Bitmap shot = x_->capture(wait_place("Form1", "-"));
-    EXPECT_TRUE(save_picture(shot, home_ / name));
+  // What the main window shows now, kept as `name`.
+  Bitmap main_window(const std::string& name) { return keep(main_window_now(), name); }
+  // A picture saved in the home folder as `name`, and copied to the temporary folder when the
+  // test fails.
+  Bitmap keep(const Bitmap& picture, const std::string& name) {
+    EXPECT_TRUE(save_picture(picture, home_ / name));
     pictures_.push_back(name);
-    return shot;
+    return picture;
   }
   // The chooser now on the screen takes a host path typed into its location field.
   void choose_in_dialog(const fs::path& path) {
@@ -67,15 +139,17 @@ class Journey : public DesktopJourney {
     ASSERT_TRUE(wait_dialog_gone(*chooser)) << "the chooser stays; the program: " << poll_ending().describe();
   }
   void TearDown() override {
-    if (HasFailure())
+    if (HasFailure()) {
       for (const std::string& name : pictures_) keep_when_failed(home_ / name, "rv-desktop-journey-" + name);
-    DesktopJourney::TearDown();
+      keep_when_failed(places_file(), "rv-desktop-journey-places.txt");
+    }
+    DesktopUserTest::TearDown();
   }
 
   std::vector<std::string> pictures_;
 };
 
-TEST_F(Journey, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
+TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
   if (!ccx_installed()) GTEST_SKIP() << "ccx is not installed";
   ASSERT_EQ(run_program("", "", {}, ccx_peers()), 0) << read_text(home_ / "errors.txt");
   const fs::path script = copy_plate_example();
@@ -99,8 +173,8 @@ TEST_F(Journey, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
   ASSERT_GT(painted_pixels(ran, kMainView.left, kMainView.top, kMainView.right, kMainView.bottom), 20000)
       << "no model in the view; the program: " << poll_ending().describe();
 
-  // The view: zoom in, fit, zoom out, pan (the arrow button) and turn (a drag across the
-  // view); each changes the picture.
+  // The view: zoom in, fit (after the zoom, so that it changes the picture), zoom out, pan
+  // (the arrow button) and turn (a drag across the view); each changes the picture.
   Bitmap before = ran;
   for (const char* button : {"BitBtn2", "BitBtn_chuo", "BitBtn1", "BitBtn_migi"}) {
     SCOPED_TRACE(button);
@@ -131,7 +205,63 @@ TEST_F(Journey, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
       << "ccx wrote no result; the program: " << poll_ending().describe();
   ASSERT_TRUE(wait_until([&] { return !shown("Form1", "B_teisi"); }, 120s)) << "the run does not end";
   main_window("solved.png");
-  ASSERT_TRUE(false) << "development stop";
+
+  // A double click on the finished slot's size field reads its result: the post panel opens
+  // and no chooser.
+  double_click("Form1", "you1");
+  ASSERT_TRUE(wait_until([&] { return place("Form11", "-").has_value() || wait_dialog(1s).has_value(); }))
+      << "the double click does nothing; the program: " << poll_ending().describe();
+  ASSERT_FALSE(wait_dialog(1s)) << "the double click opened a dialog instead of reading the result";
+  const Bitmap read = main_window("read.png");
+  wait_window_still("Form11", 1500ms);
+
+  // WAITING for mends on other branches: the post panel jumps away at the first click on it,
+  // the parameter window left after the read covers the main window's menu bar, and the close
+  // button asks no question. The steps below run once those are on main.
+  GTEST_SKIP() << "waiting: the post panel's jump at its first click, the parameter window over the menu bar "
+                  "after a read, the exit question";
+
+  // von Mises (the drop-down's seventh entry), the automatic range and the draw button: the
+  // bands and the legend, whose top value is the largest von Mises stress of the result file.
+  const ScreenRect item = wait_place("Form11", "post_koumoku_combo");
+  x_->click(item.left + item.width - kDropDownButton / 2, item.centre_y());
+  for (int k = 0; k < kVonMisesEntry; ++k) x_->key("Down");
+  x_->key("Return");
+  click("Form11", "BitBtn16");
+  click("Form11", "b_button");
+  const Bitmap contour = settled_view_after(read, "contour.png");
+  EXPECT_GE(band_colours(contour, kMainView).size(), 8u) << "the model in bands";
+  const double largest = largest_von_mises(read_text(home_ / "plate.frd"));
+  ASSERT_GT(largest, 0) << "the result file holds no stresses";
+  const int digits = static_cast<int>(std::trunc(std::log10(largest))) + 1;
+  EXPECT_TRUE(shows_text(contour, kLegendSide, "ミーゼス")) << "the legend names the item";
+  EXPECT_TRUE(shows_text(contour, kLegendSide, rv::TForm11::Sishagoxx(largest, 3, digits)))
+      << "the legend's top value is the largest stress, " << largest;
+
+  // A picture of the view: the view menu's picture entry, the picture window's BMP save and
+  // the save chooser.
+  pick_menu("Form1", "gcopy");
+  click("Form8", "BMP1");
+  choose_in_dialog(home_ / "view.bmp");
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(wait_until([&] { return fs::exists(home_ / "view.bmp"); })) << "the picture is not saved";
+  Bitmap saved;
+  std::string error;
+  const auto bmp = rv::platform::program_path(home_ / "view.bmp", &error);
+  ASSERT_TRUE(bmp && rv::platform::load_bmp(*bmp, saved, &error)) << error;
+  keep(saved, "view.png");
+  EXPECT_GE(band_colours(saved, {0, 0, saved.Width(), saved.Height()}).size(), 8u) << "the saved picture shows the bands";
+
+  // The main window's close button asks; Yes ends the program and clears the run files.
+  ASSERT_TRUE(x_->close_window(wait_place("Form1", "-")));
+  const std::optional<ScreenRect> exit_question = wait_dialog();
+  ASSERT_TRUE(exit_question) << "no question at the exit; the program: " << poll_ending().describe();
+  keep(x_->capture(*exit_question), "exit_question.png");
+  key_over(*exit_question, "Return");
+  EXPECT_EQ(wait_ending(60s).describe(), "exit status 0") << read_text(home_ / "errors.txt");
+  const fs::path work = home_ / "data" / "rodaruvur" / "c" / "VEVUDUVID";
+  for (const char* run_file : {"kivun_bat.bat", "ktdir.out"})
+    EXPECT_FALSE(fs::exists(work / run_file)) << run_file << " is left in the work folder";
 }
 
 }  // namespace

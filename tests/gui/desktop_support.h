@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -154,6 +155,12 @@ inline std::map<TColor, int> colour_counts(const Bitmap& picture, int top, int b
 }
 
 inline bool dark(TColor c) { return (c & 0xFF) < 96 && ((c >> 8) & 0xFF) < 96 && ((c >> 16) & 0xFF) < 96; }
+
+// Strong colours: neither white, grey nor black (the band colours of a contour's scale).
+inline bool band_colour(TColor c) {
+  const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+  return std::max({r, g, b}) - std::min({r, g, b}) > 150;
+}
 
 // The pixels of the box (left, top) to (right, bottom) of a picture that pass the test.
 template <typename Test>

@@ -39,6 +39,10 @@ inline ::testing::AssertionResult save_picture(const Bitmap& picture, const fs::
   return ::testing::AssertionFailure() << path << ": " << error;
 }
 
+inline bool same_rect(const ScreenRect& a, const ScreenRect& b) {
+  return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
 class DesktopUserTest : public DesktopTest {
  protected:
   // How long a place must stay the same to count as settled.
@@ -144,11 +148,26 @@ class DesktopUserTest : public DesktopTest {
       if (!found) return false;
       std::this_thread::sleep_for(kSettleTime);
       const std::optional<ScreenRect> again = place(form, name);
-      return again && again->left == found->left && again->top == found->top && again->width == found->width &&
-             again->height == found->height;
+      return again && same_rect(*again, *found);
     }, limit);
     if (!found) ADD_FAILURE() << form << " " << name << " is not on the screen; the program: " << poll_ending().describe();
     return found.value_or(ScreenRect{});
+  }
+
+  // Waits until the window of `form` has stayed where it is for `still` (a window the
+  // program places again after showing it).
+  ScreenRect wait_window_still(const std::string& form, std::chrono::milliseconds still) {
+    std::optional<ScreenRect> last;
+    auto since = std::chrono::steady_clock::now();
+    wait_until([&] {
+      const std::optional<ScreenRect> now = place(form, "-");
+      const bool same = now && last && same_rect(*now, *last);
+      if (!same) since = std::chrono::steady_clock::now();
+      last = now;
+      return same && std::chrono::steady_clock::now() - since >= still;
+    });
+    if (!last) ADD_FAILURE() << form << " is not on the screen; the program: " << poll_ending().describe();
+    return last.value_or(ScreenRect{});
   }
 
   // A user's click on a widget or a menu-bar entry.
@@ -189,29 +208,35 @@ class DesktopUserTest : public DesktopTest {
     }
     return found;
   }
+  // The window on top that is none of the program's windows, now.
+  std::optional<ScreenRect> dialog_now() const {
+    std::optional<ScreenRect> found;
+    const std::vector<ScreenRect> forms = form_windows();
+    for (const ScreenRect& w : x_->windows_titled("")) {
+      const bool form = std::any_of(forms.begin(), forms.end(), [&](const ScreenRect& f) { return same_rect(f, w); });
+      if (!form) found = w;
+    }
+    return found;
+  }
   // Waits for a dialog: a window on the screen that is none of the program's windows (a file
-  // chooser, a message box); the one on top.
+  // chooser, a message box), also a moment later (a window the program shows takes that
+  // long to be in the places); the one on top.
   std::optional<ScreenRect> wait_dialog(std::chrono::seconds limit = 30s) {
     std::optional<ScreenRect> found;
     wait_until([&] {
-      const std::vector<ScreenRect> forms = form_windows();
-      for (const ScreenRect& w : x_->windows_titled("")) {
-        const bool form = std::any_of(forms.begin(), forms.end(), [&](const ScreenRect& f) {
-          return f.left == w.left && f.top == w.top && f.width == w.width && f.height == w.height;
-        });
-        if (!form) found = w;
-      }
-      return found.has_value();
+      const std::optional<ScreenRect> first = dialog_now();
+      if (!first) return false;
+      std::this_thread::sleep_for(kSettleTime);
+      found = dialog_now();
+      return found && same_rect(*found, *first);
     }, limit);
     return found;
   }
   // Waits until the dialog at `place` has left the screen.
   bool wait_dialog_gone(const ScreenRect& place, std::chrono::seconds limit = 30s) {
     return wait_until([&] {
-      for (const ScreenRect& w : x_->windows_titled(""))
-        if (w.left == place.left && w.top == place.top && w.width == place.width && w.height == place.height)
-          return false;
-      return true;
+      const std::vector<ScreenRect> all = x_->windows_titled("");
+      return std::none_of(all.begin(), all.end(), [&](const ScreenRect& w) { return same_rect(w, place); });
     }, limit);
   }
   // A key pressed over a dialog (the keyboard follows the pointer).
