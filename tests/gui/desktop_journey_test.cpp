@@ -215,12 +215,6 @@ TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
   const Bitmap read = main_window("read.png");
   wait_window_still("Form11", 1500ms);
 
-  // WAITING for mends on other branches: the post panel jumps away at the first click on it,
-  // the parameter window left after the read covers the main window's menu bar, and the close
-  // button asks no question. The steps below run once those are on main.
-  GTEST_SKIP() << "waiting: the post panel's jump at its first click, the parameter window over the menu bar "
-                  "after a read, the exit question";
-
   // von Mises (the drop-down's seventh entry), the automatic range and the draw button: the
   // bands and the legend, whose top value is the largest von Mises stress of the result file.
   const ScreenRect item = wait_place("Form11", "post_koumoku_combo");
@@ -238,8 +232,9 @@ TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
   EXPECT_TRUE(shows_text(contour, kLegendSide, rv::TForm11::Sishagoxx(largest, 3, digits)))
       << "the legend's top value is the largest stress, " << largest;
 
-  // A picture of the view: the view menu's picture entry, the picture window's BMP save and
-  // the save chooser.
+  // A picture of the view: the post panel dragged off the menu bar, the view menu's picture
+  // entry, the picture window's BMP save and the save chooser.
+  move_form("Form11", 1005, 650);
   pick_menu("Form1", "gcopy");
   click("Form8", "BMP1");
   choose_in_dialog(home_ / "view.bmp");
@@ -251,6 +246,10 @@ TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
   ASSERT_TRUE(bmp && rv::platform::load_bmp(*bmp, saved, &error)) << error;
   keep(saved, "view.png");
   EXPECT_GE(band_colours(saved, {0, 0, saved.Width(), saved.Height()}).size(), 8u) << "the saved picture shows the bands";
+
+  // WAITING for a mend on another branch: the main window's close button asks no question
+  // yet. The steps below run once the exit question is on main.
+  GTEST_SKIP() << "waiting: the exit question";
 
   // The main window's close button asks; Yes ends the program and clears the run files.
   ASSERT_TRUE(x_->close_window(wait_place("Form1", "-")));
