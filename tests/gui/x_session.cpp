@@ -22,6 +22,11 @@ using namespace std::chrono_literals;
 constexpr auto kEventPause = 30ms;
 constexpr auto kDragStepPause = 40ms;
 
+// Windows come and go while the test looks at them (a menu closes, a dialog ends): a request
+// about a window that has just gone fails, and is taken as the window being gone instead of
+// ending the test program, as Xlib's own handler would.
+int ignore_error(Display*, XErrorEvent*) { return 0; }
+
 // The window's title: the toolkit's UTF-8 name where set, else the plain name.
 std::string title_of(Display* d, Window w) {
   const Atom net_name = XInternAtom(d, "_NET_WM_NAME", False);
@@ -81,6 +86,7 @@ struct XSession::Impl {
 };
 
 XSession::XSession(const std::string& display) : impl_(std::make_unique<Impl>()) {
+  XSetErrorHandler(ignore_error);
   impl_->display = XOpenDisplay(display.c_str());
   int event = 0, error = 0, major = 0, minor = 0;
   if (impl_->display && !XTestQueryExtension(impl_->display, &event, &error, &major, &minor)) {
