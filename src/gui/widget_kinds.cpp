@@ -383,6 +383,12 @@ class ComboMirror : public TextMirrored<Fl_Input_Choice> {
   }
 
  protected:
+  // The drop-down's entries are written in the field's font, which holds the Japanese glyphs.
+  void apply_font(Fl_Font font, int size, Fl_Color colour) override {
+    TextMirrored::apply_font(font, size, colour);
+    menubutton()->textfont(font);
+    menubutton()->textsize(size);
+  }
   // As the drop-down reports a pick: the menu button takes the entry and its callback puts
   // the entry's text into the field.
   bool pick_entry(int index) override {

@@ -19,6 +19,20 @@ int painted_pixels(const Bitmap& p, int left, int top, int right, int bottom) {
                      [](TColor c) { return c != rv::platform::clWhite && c != rv::platform::clBtnFace; });
 }
 
+// The rows of a framed list (a drop-down) that hold dark ink inside its frame, each run of
+// them as (first row, row after it).
+std::vector<std::pair<int, int>> text_rows(const Bitmap& p) {
+  constexpr int kFrame = 4;
+  std::vector<std::pair<int, int>> rows;
+  int start = -1;
+  for (int y = kFrame; y <= p.Height() - kFrame; ++y) {
+    const bool ink = y < p.Height() - kFrame && count_if_in(p, kFrame, y, p.Width() - kFrame, y + 1, dark) > 0;
+    if (ink && start < 0) start = y;
+    if (!ink && start >= 0) rows.emplace_back(start, y), start = -1;
+  }
+  return rows;
+}
+
 // The main window's view, in the window's pixels (its menu bar included).
 struct ViewArea {
   int left, top, right, bottom;
@@ -219,6 +233,14 @@ TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
   // bands and the legend, whose top value is the largest von Mises stress of the result file.
   const ScreenRect item = wait_place("Form11", "post_koumoku_combo");
   x_->click(item.left + item.width - kDropDownButton / 2, item.centre_y());
+  const std::optional<ScreenRect> drop_down = wait_dialog();
+  ASSERT_TRUE(drop_down) << "the item box opens no list";
+  const Bitmap list = keep(x_->capture(*drop_down), "drop_down.png");
+  const std::vector<std::pair<int, int>> rows = text_rows(list);
+  ASSERT_GT(rows.size(), static_cast<std::size_t>(kVonMisesEntry)) << "the list holds the items";
+  const auto [von_mises_top, von_mises_bottom] = rows[kVonMisesEntry - 1];
+  const GlyphInk entry = glyph_ink(list, 0, von_mises_top - 1, list.Width(), von_mises_bottom + 1);
+  EXPECT_GT(entry.strokes, entry.inked / 3) << "the entry ミーゼス is drawn in glyphs, not empty boxes";
   for (int k = 0; k < kVonMisesEntry; ++k) x_->key("Down");
   x_->key("Return");
   click("Form11", "BitBtn16");

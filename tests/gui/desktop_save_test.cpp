@@ -55,9 +55,7 @@ TEST_F(DesktopSave, SaveAsRefusesAWrongNameReadablyWritesTheDeckAndExitEnds) {
   EXPECT_NE(pam.find("kjyousu\r\n00001,2.0000E+01,2.0000E+02,0.0000E+00,"), std::string::npos) << pam;
   EXPECT_NE(pam.find("\r\n00002,8.0000E+00,2.0000E+01,0.0000E+00,"), std::string::npos);
 
-  // The refusal: its first line begins with Japanese ("ファイル名の最後は"). Drawn glyphs have
-  // strokes across their cells; a missing glyph is an empty box, whose columns hold ink only
-  // at its top and bottom edge or along its whole height.
+  // The refusal: its first line begins with Japanese ("ファイル名の最後は"), drawn in glyphs.
   Bitmap box;
   std::string error;
   const auto program = rv::platform::program_path(refusal);
@@ -74,16 +72,9 @@ TEST_F(DesktopSave, SaveAsRefusesAWrongNameReadablyWritesTheDeckAndExitEnds) {
   const std::vector<int> ink = ink_columns(box, text_top, text_bottom);
   int first = kTextLeft;
   while (first < static_cast<int>(ink.size()) && ink[static_cast<std::size_t>(first)] == 0) ++first;
-  const int height = text_bottom - text_top;
-  int inked = 0, strokes = 0;
-  for (int x = first; x < first + 100 && x < static_cast<int>(ink.size()); ++x) {
-    const int n = ink[static_cast<std::size_t>(x)];
-    if (n == 0) continue;
-    ++inked;
-    if (n >= 3 && n <= height - 3) ++strokes;
-  }
-  EXPECT_GT(inked, 50);
-  EXPECT_GT(strokes, inked / 3) << "glyphs, not empty boxes";
+  const GlyphInk text = glyph_ink(box, first, text_top, first + 100, text_bottom);
+  EXPECT_GT(text.inked, 50);
+  EXPECT_GT(text.strokes, text.inked / 3) << "glyphs, not empty boxes";
   if (HasFailure()) {
     std::error_code ec;
     fs::copy_file(refusal, fs::temp_directory_path() / "rv-desktop-refusal.png", fs::copy_options::overwrite_existing, ec);

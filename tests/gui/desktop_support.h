@@ -156,6 +156,26 @@ inline std::map<TColor, int> colour_counts(const Bitmap& picture, int top, int b
 
 inline bool dark(TColor c) { return (c & 0xFF) < 96 && ((c >> 8) & 0xFF) < 96 && ((c >> 16) & 0xFF) < 96; }
 
+// The dark ink of text in the box (left, top) to (right, bottom) of a picture, column by
+// column: the columns that hold ink, and those of them whose ink is a stroke across the
+// text's cell. Drawn glyphs have strokes across their cells; a missing glyph is an empty box,
+// whose columns hold ink only at its top and bottom edge or along its whole height.
+struct GlyphInk {
+  int inked = 0, strokes = 0;
+};
+inline GlyphInk glyph_ink(const Bitmap& p, int left, int top, int right, int bottom) {
+  GlyphInk g;
+  const int height = bottom - top;
+  for (int x = left; x < right && x < p.Width(); ++x) {
+    int n = 0;
+    for (int y = top; y < bottom && y < p.Height(); ++y) n += dark(p.Canvas.Pixels(x, y)) ? 1 : 0;
+    if (n == 0) continue;
+    ++g.inked;
+    if (n >= 3 && n <= height - 3) ++g.strokes;
+  }
+  return g;
+}
+
 // Strong colours: neither white, grey nor black (the band colours of a contour's scale).
 inline bool band_colour(TColor c) {
   const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
