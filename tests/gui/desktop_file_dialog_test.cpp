@@ -39,7 +39,11 @@ TEST_F(DesktopFileDialog, TheScriptWindowsOpenShowsTheNativeChooserAndACancelKee
     ASSERT_TRUE(wait_window_gone("スクリプト登録")) << "the program: " << poll_ending().describe();
     ASSERT_FALSE(poll_ending().ended) << "the program ended after the cancel: " << poll_ending().describe();
   }
+  // The close button's question, answered yes.
   ASSERT_TRUE(x_->close_window(wait_place("Form1", "-")));
+  const std::optional<ScreenRect> question = wait_dialog();
+  ASSERT_TRUE(question) << "no question at the exit; the program: " << poll_ending().describe();
+  key_over(*question, "Return");
   EXPECT_EQ(wait_ending(60s).describe(), "exit status 0") << read_text(home_ / "errors.txt");
 }
 

@@ -219,6 +219,9 @@ TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
       << "ccx wrote no result; the program: " << poll_ending().describe();
   ASSERT_TRUE(wait_until([&] { return !shown("Form1", "B_teisi"); }, 120s)) << "the run does not end";
   main_window("solved.png");
+  const fs::path work = home_ / "data" / "rodaruvur" / "c" / "VEVUDUVID";
+  const char* const run_files[] = {"kivun_bat.bat", "ktdir.out"};
+  for (const char* run_file : run_files) ASSERT_TRUE(fs::exists(work / run_file)) << "the run wrote no " << run_file;
 
   // A double click on the finished slot's size field reads its result: the post panel opens
   // and no chooser.
@@ -269,10 +272,6 @@ TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
   keep(saved, "view.png");
   EXPECT_GE(band_colours(saved, {0, 0, saved.Width(), saved.Height()}).size(), 8u) << "the saved picture shows the bands";
 
-  // WAITING for a mend on another branch: the main window's close button asks no question
-  // yet. The steps below run once the exit question is on main.
-  GTEST_SKIP() << "waiting: the exit question";
-
   // The main window's close button asks; Yes ends the program and clears the run files.
   ASSERT_TRUE(x_->close_window(wait_place("Form1", "-")));
   const std::optional<ScreenRect> exit_question = wait_dialog();
@@ -280,8 +279,7 @@ TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
   keep(x_->capture(*exit_question), "exit_question.png");
   key_over(*exit_question, "Return");
   EXPECT_EQ(wait_ending(60s).describe(), "exit status 0") << read_text(home_ / "errors.txt");
-  const fs::path work = home_ / "data" / "rodaruvur" / "c" / "VEVUDUVID";
-  for (const char* run_file : {"kivun_bat.bat", "ktdir.out"})
+  for (const char* run_file : run_files)
     EXPECT_FALSE(fs::exists(work / run_file)) << run_file << " is left in the work folder";
 }
 
