@@ -20,6 +20,7 @@
 #include "view/constraint_markers.h"
 #include "view/face_painting.h"
 #include "view/main_window.h"
+#include "view/mark_stamp.h"
 #include "view/screen_pixels.h"
 #include "view/selection_status.h"
 #include "view/view_neighbours.h"
@@ -38,11 +39,25 @@ int node_py(std::int32_t i) { return pixel_half_away(node_xyz.at(i, 5)); }
 
 bool numbers_on() { return TForm4::v_bangou.BevelOuter == platform::Bevel::Lowered; }
 
-void node_dot(TCanvas& c, std::int32_t i, TColor colour) {
-  c.Pen.Color = colour;
-  c.Brush.Color = colour;
-  c.Ellipse(node_px(i) - 2, node_py(i) - 2, node_px(i) + 2, node_py(i) + 2);
-}
+// The node marks of one picture: filled circles of half-size 2 in the pen and brush of the
+// picture's canvas, painted in order. Afterwards the canvas's pen and brush hold the colour of
+// the last mark, as when each mark is an Ellipse of the canvas.
+class NodeDots {
+ public:
+  explicit NodeDots(platform::Bitmap& picture) : canvas_(picture.Canvas), stamp_(picture, 2) {}
+  ~NodeDots() {
+    if (!stamp_.painted()) return;
+    canvas_.Pen.Color = stamp_.last_colour();
+    canvas_.Brush.Color = stamp_.last_colour();
+  }
+  NodeDots(const NodeDots&) = delete;
+  NodeDots& operator=(const NodeDots&) = delete;
+  void dot(std::int32_t i, TColor colour) { stamp_.paint(node_px(i), node_py(i), colour); }
+
+ private:
+  TCanvas& canvas_;
+  view::MarkStamp stamp_;
+};
 
 // The node's number with its top-left corner at the node, in `text` on `back`.
 void number(TCanvas& c, std::int32_t i, TColor text, TColor back) {
@@ -59,28 +74,30 @@ void clear(TCanvas& c) {
   c.FillRect({0, 0, BakBMP.Width(), BakBMP.Height()});
 }
 
-void draw_nodes(TCanvas& c, int mode) {
-  const bool numbers = numbers_on();
-  if (mode == 11) {
+// Calls mark(i, colour) for each node of the node picture of `mode`, in drawing order.
+template <class Mark>
+void each_node_mark(int mode, Mark mark) {
+  if (mode == 12) {
+    for (std::int32_t i = 1; i <= node_count; ++i) mark(i, shown(i) ? platform::clRed : platform::clBlack);
+  } else if (mode == 11 || mode % 2 == 1) {
     for (std::int32_t i = 1; i <= node_count; ++i)
-      if (shown(i)) node_dot(c, i, platform::clBlack);
-  } else if (mode == 12) {
-    for (std::int32_t i = 1; i <= node_count; ++i) node_dot(c, i, shown(i) ? platform::clRed : platform::clBlack);
-  } else if (mode % 2 == 1) {
-    for (std::int32_t i = 1; i <= node_count; ++i) {
-      if (!shown(i)) continue;
-      if (numbers) number(c, i, platform::clBlack, platform::clWhite);
-      else node_dot(c, i, platform::clBlack);
-    }
+      if (shown(i)) mark(i, platform::clBlack);
   } else {
     // The region nodes not shown first, so that the shown ones lie on top.
     for (bool pass_shown : {false, true})
-      for (std::int32_t i = 1; i <= node_count; ++i) {
-        if (!in_region(i) || shown(i) != pass_shown) continue;
-        const TColor colour = pass_shown ? platform::clRed : platform::clBlack;
-        if (numbers) number(c, i, colour, platform::clWhite);
-        else node_dot(c, i, colour);
-      }
+      for (std::int32_t i = 1; i <= node_count; ++i)
+        if (in_region(i) && shown(i) == pass_shown) mark(i, pass_shown ? platform::clRed : platform::clBlack);
+  }
+}
+
+// The nodes as marks, or as their numbers when numbers are on (not in modes 11 and 12).
+void draw_nodes(platform::Bitmap& picture, int mode) {
+  TCanvas& c = picture.Canvas;
+  if (numbers_on() && mode != 11 && mode != 12) {
+    each_node_mark(mode, [&](std::int32_t i, TColor colour) { number(c, i, colour, platform::clWhite); });
+  } else {
+    NodeDots dots(picture);
+    each_node_mark(mode, [&](std::int32_t i, TColor colour) { dots.dot(i, colour); });
   }
   c.Font.Color = platform::clBlack;
   c.Brush.Color = platform::clWhite;
@@ -126,7 +143,7 @@ void Byouga_nmaru() {
   clear(c);
   Byouga_Jiku_0();
   const int mode = std::abs(view_mode);
-  draw_nodes(c, mode);
+  draw_nodes(BakBMP, mode);
   if (mode != 11 && mode != 12) {
     if (res_contour_shown) Draw_conter_Scale(false);
     if (sel_axis_frame_down) Byouga_Jiku();
@@ -148,12 +165,15 @@ void Byouga_nmaru_t(bool byouga) {
   clear(c);
   Byouga_Jiku_0();
   const int mode = view_mode;
-  if (mode == 2 || mode == 7)
-    for (std::int32_t i = 1; i <= node_count; ++i) node_dot(c, i, platform::clBlack);
-  for (std::int32_t i = 1; i <= node_count; ++i) {
-    if (!shown(i) || !key_in_range(node_key(i))) continue;
-    if (mode == 6 || mode == 7) node_dot(c, i, TForm4::BColor_Pro(node_key(i)));
-    else if (mode == 1 || mode == 2) node_dot(c, i, mode == 1 ? platform::clBlack : platform::clRed);
+  {
+    NodeDots dots(BakBMP);
+    if (mode == 2 || mode == 7)
+      for (std::int32_t i = 1; i <= node_count; ++i) dots.dot(i, platform::clBlack);
+    for (std::int32_t i = 1; i <= node_count; ++i) {
+      if (!shown(i) || !key_in_range(node_key(i))) continue;
+      if (mode == 6 || mode == 7) dots.dot(i, TForm4::BColor_Pro(node_key(i)));
+      else if (mode == 1 || mode == 2) dots.dot(i, mode == 1 ? platform::clBlack : platform::clRed);
+    }
   }
   c.Brush.Color = platform::clWhite;
   c.Pen.Color = platform::clBlack;
