@@ -15,8 +15,18 @@
 namespace rv::import {
 
 namespace {
+
 constexpr std::size_t kBlock = 1 << 20;
+
+// The position of the first CR or LF in data[from, to), or `to`.
+std::size_t line_end(const char* data, std::size_t from, std::size_t to) {
+  const void* lf = std::memchr(data + from, '\n', to - from);
+  const std::size_t stop = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : to;
+  const void* cr = std::memchr(data + from, '\r', stop - from);
+  return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : stop;
 }
+
+}  // namespace
 
 DeckLineFile::~DeckLineFile() {
   if (fd_ >= 0) ::close(fd_);
@@ -70,8 +80,7 @@ bool DeckLineFile::next(std::string_view& line) {
   std::size_t scan = begin_;
   for (;;) {
     const char* data = buffer_.data();
-    std::size_t at = scan;
-    while (at < end_ && data[at] != '\n' && data[at] != '\r') ++at;
+    const std::size_t at = line_end(data, scan, end_);
     if (at < end_) {
       if (data[at] == '\r' && at + 1 == end_ && !eof_) {
         // A CR at the end of the buffer: whether an LF follows decides where the next line begins.

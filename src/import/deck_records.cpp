@@ -24,8 +24,10 @@ class Fields {
   explicit Fields(std::string_view line) : line_(line) {}
   bool next(std::string_view& field) {
     if (pos_ > line_.size() || (pos_ == line_.size() && ended_)) return false;
-    const std::size_t comma = line_.find(',', pos_);
-    if (comma == std::string_view::npos) {
+    // Fields are a few characters long: a plain loop, not a library search per field.
+    std::size_t comma = pos_;
+    while (comma < line_.size() && line_[comma] != ',') ++comma;
+    if (comma == line_.size()) {
       field = line_.substr(pos_);
       pos_ = line_.size() + 1;
       return !field.empty();

@@ -17,16 +17,24 @@ bool lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 
 }  // namespace
 
 void deck_text::compress_into(std::string_view raw, std::string& out) {
-  out.clear();
-  for (std::size_t k = 0; k < raw.size(); ++k) {
-    const char c = raw[k];
-    if (lead_byte(static_cast<unsigned char>(c)) && k + 1 < raw.size()) {
-      out += c;
-      out += raw[++k];
-    } else if (c != ' ') {
-      out += platform::lower_letter(c);
+  // Written through a pointer into storage of the line's length: a million-line deck passes
+  // here once a line.
+  out.resize(raw.size());
+  char* o = out.data();
+  const char* p = raw.data();
+  const char* const end = p + raw.size();
+  while (p < end) {
+    const char c = *p++;
+    if (lead_byte(static_cast<unsigned char>(c)) && p < end) {
+      *o++ = c;
+      *o++ = *p++;
+      continue;
     }
+    // Every byte is written; a blank is written over by the next one.
+    *o = platform::lower_letter(c);
+    o += c != ' ';
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 std::string TForm3::compressx(std::string_view buf) {
@@ -88,6 +96,19 @@ std::string_view deck_text::trimmed(std::string_view field) {
 }
 
 std::int64_t deck_text::parse_int(std::string_view field) {
+  // The common field, plain digits that cannot overflow, without the general path.
+  if (!field.empty() && field.size() <= 18) {
+    std::int64_t value = 0;
+    bool digits_only = true;
+    for (const char c : field) {
+      if (!is_ascii_digit(c)) {
+        digits_only = false;
+        break;
+      }
+      value = value * 10 + (c - '0');
+    }
+    if (digits_only) return value;
+  }
   std::string_view digits = trimmed(field);
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   std::int64_t value = 0;
@@ -97,7 +118,33 @@ std::int64_t deck_text::parse_int(std::string_view field) {
   return value;
 }
 
+namespace {
+
+// A field of digits, points and exponent letters with a sign only in front or right after the
+// exponent letter: a number as from_chars reads it, with no exponent written without its letter.
+bool plain_real(std::string_view field) {
+  if (field.empty()) return false;
+  char before = 'e';  // a sign may open the field
+  for (const char c : field) {
+    if (c == '+' || c == '-') {
+      if (before != 'e' && before != 'E') return false;
+    } else if (!is_ascii_digit(c) && c != '.' && c != 'e' && c != 'E') {
+      return false;
+    }
+    before = c;
+  }
+  return true;
+}
+
+}  // namespace
+
 double deck_text::parse_real(std::string_view field) {
+  if (plain_real(field)) {
+    std::string_view number = field.front() == '+' ? field.substr(1) : field;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (!number.empty() && ec == std::errc() && end == number.data() + number.size()) return value;
+  }
   field = trimmed(field);
   if (field.empty()) return 0.0;
   for (char c : field)

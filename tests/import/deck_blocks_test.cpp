@@ -35,6 +35,19 @@ TEST(DeckText, CompressedLinesExponentsAndIncludeNames) {
   EXPECT_THROW(deck_text::parse_int("1.0"), deck_text::FieldError);
   EXPECT_THROW(deck_text::parse_int(""), deck_text::FieldError);
   EXPECT_EQ(deck_text::parse_int("+12"), 12);
+
+  // The short paths for plain fields agree with the general reading, at their edges too.
+  EXPECT_EQ(TForm3::compressx("1, 2,\t3 "), "1,2,\t3");
+  EXPECT_EQ(TForm3::compressx(std::string("A \x82")), std::string("a\x82"));  // a lead byte ending the line
+  EXPECT_EQ(deck_text::parse_int("123456789012345678"), 123456789012345678);
+  EXPECT_EQ(deck_text::parse_int("9223372036854775807"), 9223372036854775807);
+  EXPECT_THROW(deck_text::parse_int("99999999999999999999"), deck_text::FieldError);
+  EXPECT_EQ(deck_text::parse_int("\t-42"), -42);
+  for (const auto& [in, value] : std::vector<std::pair<std::string, double>>{
+           {"1e-5", 1e-5}, {"-1.5E+3", -1500.0}, {"0.25", 0.25}, {"-.5", -0.5}, {"+3", 3.0}, {"2.-1", 0.2}, {"\t7\t", 7.0}})
+    EXPECT_DOUBLE_EQ(deck_text::parse_real(in), value) << in;
+  for (const char* bad : {"1e999", "-", "e5", "1e", "--1", "1e+-2", "."})
+    EXPECT_THROW(deck_text::parse_real(bad), deck_text::FieldError) << bad;
 }
 
 TEST(ElementHeaders, NodeCountsAndSolids) {
