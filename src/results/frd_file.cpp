@@ -167,6 +167,25 @@ class FrdParser {
     const std::string_view f = cols(l, a, b);
     return parse_int(f, v) || not_a_number(f);
   }
+  // A node or element number in the seven columns a to a + 6, as the solver writes it:
+  // blanks, then one to seven digits to the end of the field. Any other text goes the general
+  // way.
+  bool number_at(std::string_view l, std::size_t a, std::int32_t& v) {
+    if (a >= 1 && l.size() >= a + 6) {
+      const char* f = l.data() + (a - 1);
+      int k = 0;
+      while (k < 7 && f[k] == ' ') ++k;
+      std::int32_t n = 0;
+      const int first = k;
+      for (; k < 7 && static_cast<unsigned>(f[k] - '0') <= 9u; ++k) n = n * 10 + (f[k] - '0');
+      if (k == 7 && k > first) {
+        v = n;
+        return true;
+      }
+    }
+    return int_at(l, a, a + 6, v);
+  }
+  bool label_at(std::string_view l, std::int32_t& v) { return number_at(l, 7, v); }
 
   // ---- node and element blocks ----
   // Room for the records a block header announces (columns 7-36), as far as the tables go;
@@ -205,7 +224,7 @@ class FrdParser {
     if (!next()) return truncated("node block", "節点ブロック");
     while (line_.size() == 49) {
       std::int32_t label = 0;
-      if (!int_at(line_, 7, 13, label)) return false;
+      if (!label_at(line_, label)) return false;
       std::array<double, 3> p{};
       if (!value_field(line_, 1, p[0]) || !value_field(line_, 2, p[1]) || !value_field(line_, 3, p[2])) return false;
       const std::int64_t slot = static_cast<std::int64_t>(r.node_label.size());
@@ -260,7 +279,7 @@ class FrdParser {
   bool connectivity(std::string_view l, std::int32_t count, std::int32_t first, std::array<std::int32_t, 20>& nodes) {
     for (std::int32_t k = 1; k <= count; ++k) {
       std::int32_t node = 0;
-      if (!int_at(l, static_cast<std::size_t>(10 * k - 3), static_cast<std::size_t>(10 * k + 3), node)) return false;
+      if (!number_at(l, static_cast<std::size_t>(10 * k - 3), node)) return false;
       if (node < 1 || static_cast<std::size_t>(node) >= labels_ || row_of_label_[node] == 0)
         return fail(in_.line_number(), cols(l, 10 * k - 3, 10 * k + 3),
                     "The element refers to a node that the file does not hold",
@@ -280,7 +299,7 @@ class FrdParser {
     if (!next()) return truncated("element block", "要素ブロック");
     while (line_.size() >= 4) {
       FrdElement e;
-      if (!int_at(line_, 7, 13, e.label)) return false;
+      if (!label_at(line_, e.label)) return false;
       const std::string_view type = cols(line_, 17, 18);
       e.type = {type.size() > 0 ? type[0] : ' ', type.size() > 1 ? type[1] : ' '};
       const std::int64_t header_line = in_.line_number();
@@ -369,8 +388,10 @@ class FrdParser {
     return data_lines(kind, c);
   }
 
+  // "Na" in columns 23-24, 35-36 or 47-48.
   static bool nan_fields(std::string_view l) {
-    return cols(l, 23, 24) == "Na" || cols(l, 35, 36) == "Na" || cols(l, 47, 48) == "Na";
+    const auto na = [&](std::size_t c) { return l.size() >= c + 1 && l[c - 1] == 'N' && l[c] == 'a'; };
+    return na(23) || na(35) || na(47);
   }
 
   bool data_lines(BlockKind kind, std::int32_t c) {
@@ -380,7 +401,7 @@ class FrdParser {
       if (!next()) return truncated("result block", "結果ブロック");
       if (line_.size() <= 10) return true;
       std::int32_t label = 0;
-      if (!int_at(line_, 7, 13, label)) return false;
+      if (!label_at(line_, label)) return false;
       if (label < 1 || static_cast<std::size_t>(label) >= labels_) {
         if (label >= 1 && label < cap_node_label) continue;  // not a node of the model: row 0
         return fail(in_.line_number(), cols(line_, 4, 13),
