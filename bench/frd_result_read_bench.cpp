@@ -64,7 +64,6 @@ void BM_ParseFrd(benchmark::State& state) {
     if (!results::read_frd_file(path, read, error)) state.SkipWithError(error.english.c_str());
     benchmark::DoNotOptimize(read.node_count);
   }
-  state.counters["nodes"] = read.node_count;
 }
 
 void BM_ResultMenuRead(benchmark::State& state) {
@@ -73,8 +72,6 @@ void BM_ResultMenuRead(benchmark::State& state) {
   for (auto _ : state) {
     if (!results::read_result_file(path)) state.SkipWithError("the result was refused");
   }
-  state.counters["nodes"] = node_count;
-  state.counters["elements"] = elem_count;
 }
 
 bool registered = [] {
@@ -84,7 +81,7 @@ bool registered = [] {
   }
   for (auto* b : {benchmark::RegisterBenchmark("ReadBytes", BM_ReadBytes), benchmark::RegisterBenchmark("ParseFrd", BM_ParseFrd),
                   benchmark::RegisterBenchmark("ResultMenuRead", BM_ResultMenuRead)})
-    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    b->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
   return true;
 }();
 
