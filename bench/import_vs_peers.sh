@@ -164,7 +164,7 @@ EOF2
     line "cat of the .frd (a process)" cat
     RV_BENCH_FRD="$work/frd/bar.frd" "$build/bench_frd_result_read_bench" --benchmark_repetitions="$runs" \
       --benchmark_format=csv 2> /dev/null > "$work/frd.csv"
-    awk -F, '/_median"?,/ {gsub(/"/, "", $1); sub(/\/repeats.*/, "", $1); t[$1] = $3; p[$1] = $4}
+    awk -F, '/_median"?,/ {gsub(/"/, "", $1); sub(/_median.*/, "", $1); t[$1] = $3; p[$1] = $4}
       END {
         printf "  in one process (medians, milliseconds: wall / processor):\n"
         printf "    plain read of the bytes   %8.1f / %8.1f\n", t["ReadBytes"], p["ReadBytes"]
