@@ -222,6 +222,8 @@ constexpr EnglishText kEnglishTexts[] = {
     {"zah_set_hozon", kWhole, "Save"},
     {"zah_set_end", kWhole, "Exit"},
     {"taiseki_label_1", kWhole, "Scale"},
+    // The area/volume panel's mode list names its one mode in English from the start.
+    {"taiseki_panel", 0, "Surface"},
     {"omosa_panel", kWhole, "Weight"},
     {"keisan_voL", kWhole, "cal."},
     {"Button5", kWhole, "Close"},

@@ -12,6 +12,7 @@
 #include "shell/instance_control.h"
 #include "shell/startup.h"
 #include "shell/ui_flags.h"
+#include "view/area_volume_panel.h"
 #include "view/colour_settings_window.h"
 #include "view/main_window.h"
 #include "view/view_layout.h"
@@ -304,6 +305,9 @@ TEST(LayoutLanguage, EnglishTextsReplaceTheJapaneseOnesThatTheTableNames) {
   EXPECT_EQ(bch_wait.Items.back(), "No_Copy");
   EXPECT_EQ(bch_wait.Text, "No_Copy");
   EXPECT_EQ(C_Spooles.Items[3], "Always Use");
+  // The area/volume panel's mode list shows its English mode from the start.
+  EXPECT_EQ(taiseki_panel.Items, std::vector<std::string>{"Surface"});
+  EXPECT_EQ(taiseki_panel.Text, "Surface");
   // Components the table leaves out keep their Japanese texts; the width list its numbers.
   EXPECT_EQ(Panel44.Caption, "2次要素");
   EXPECT_EQ(renzoku.Caption, "連続処理");
