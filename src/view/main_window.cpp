@@ -131,8 +131,8 @@ ProgressBar ptBar4{Form, "ptBar4", {.Visible = false, .Left = 2, .Top = 2, .Widt
 ProgressBar ptBar5{Form, "ptBar5", {.Visible = false, .Left = 2, .Top = 2, .Width = 90, .Height = 14}, &kpanel2};
 Panel nyuryoku_but{Form, "nyuryoku_but", {.Caption = "入力情報", .Left = 540, .Top = 30, .Width = 60, .Height = 21}};
 Panel Macro_Panel{Form, "Macro_Panel", {.Left = 4, .Top = 300, .Width = 300, .Height = 200}};
-Panel i_Panel{Form, "i_Panel", {.Left = 310, .Top = 29, .Width = 200, .Height = 40}};
-Panel elf_panel{Form, "elf_panel", {.Left = 310, .Top = 29, .Width = 200, .Height = 40}};
+Panel i_Panel{Form, "i_Panel", {.Left = 310, .Top = 29, .Width = 110, .Height = 40}};
+Panel elf_panel{Form, "elf_panel", {.Left = 310, .Top = 29, .Width = 41, .Height = 40}};
 Panel Iro_panel{Form, "Iro_panel", {.Left = 310, .Top = 29, .Width = 200, .Height = 40}};
 Panel kyoyou_panel{Form, "kyoyou_panel", {.Left = 310, .Top = 29, .Width = 200, .Height = 24}};
 Panel Panel70{Form, "Panel70", {.Caption = "許容値", .Left = 2, .Top = 1, .Width = 45, .Height = 20}, &kyoyou_panel};
@@ -254,8 +254,9 @@ ComboBox face_label{Form, "face_label", {.Left = 2, .Top = 2, .Width = 60, .Heig
 Panel mesh_h{Form, "mesh_h", {.Visible = false, .Left = 820, .Top = 29, .Width = 176, .Height = 26}};
 Panel mesh_but{Form, "mesh_but", {.Caption = "描画", .Left = 2, .Top = 2, .Width = 40, .Height = 22}, &mesh_h};
 ComboBox e_zokusei_mat{Form, "e_zokusei_mat", {.Text = "要素属性", .Left = 2, .Top = 2, .Width = 70, .Height = 22, .ItemIndex = 0, .Items = {"要素属性", "材料番号", "要素タイプ", "*", "メッシュ境界", "要素節点共有", "*", "*"}}, &i_Panel};
-Panel i_Panel_3{Form, "i_Panel_3", {.Caption = "描画", .Color = rgb(210, 210, 255), .Font = {.Color = clBlue}, .Left = 74, .Top = 2, .Width = 36, .Height = 22}, &i_Panel};
-ComboBox elf_real{Form, "elf_real", {.Left = 112, .Top = 2, .Width = 60, .Height = 22}, &i_Panel};
+Panel i_Panel_3{Form, "i_Panel_3", {.Caption = "描画", .Color = rgb(210, 210, 255), .Font = {.Color = clBlue}, .Left = 79, .Top = 2, .Width = 28, .Height = 22}, &i_Panel};
+// The attribute value: on its own panel, which shows the value's colour.
+ComboBox elf_real{Form, "elf_real", {.Left = 2, .Top = 2, .Width = 37, .Height = 22}, &elf_panel};
 Panel me_all{Form, "me_all", {.Caption = "全て", .Left = 2, .Top = 2, .Width = 30, .Height = 20}, &face_p};
 ComboBox solid_check{Form, "solid_check", {.Text = "ソリッド進行方向", .Left = 2, .Top = 2, .Width = 110, .Height = 22, .ItemIndex = 0, .Items = {"ソリッド進行方向", "ソリッド底面", "ソリッド上面"}}, &mesh_h};
 Panel me1{Form, "me1", {.Caption = "1", .Color = platform::rgb(0, 80, 215), .Left = 64, .Top = 2, .Width = 18, .Height = 22}, &face_p};

@@ -9,6 +9,8 @@
 #include "view/layout_dialog.h"
 #include "view/main_window.h"
 #include "view/view_layout.h"
+#include "view/view_layout_language.h"
+#include "shell/ui_flags.h"
 #include "view/view_state.h"
 #include "view_test_support.h"
 
@@ -24,6 +26,43 @@ class PanelLayout : public ViewTest {
     Form.Height = h;
   }
 };
+
+// Where a control stands in the window's client area: its place inside each of its parents.
+struct Area {
+  int left, top, right, bottom;
+};
+Area area_in_window(const platform::Widget& w) {
+  Area a{w.Left, w.Top, platform::right(w), platform::bottom(w)};
+  for (const platform::Widget* p = w.parent(); p; p = p->parent()) {
+    a.left += p->Left, a.right += p->Left;
+    a.top += p->Top, a.bottom += p->Top;
+  }
+  return a;
+}
+bool overlap(const Area& a, const Area& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST_F(PanelLayout, TheAttributeRowsControlsStandSideBySideWithinTheirPanels) {
+  // The attribute list and its draw button fill their row panel; the attribute value stands on
+  // its own panel to their left, so that no control covers the draw button's caption.
+  for (int english : {0, 1}) {
+    reset_program();
+    ui_english = static_cast<std::uint8_t>(english);
+    Eng_set();
+    window(1000, 700);
+    for (const platform::Widget* w : {static_cast<const platform::Widget*>(&e_zokusei_mat),
+                                      static_cast<const platform::Widget*>(&i_Panel_3),
+                                      static_cast<const platform::Widget*>(&elf_real)}) {
+      EXPECT_GE(w->Left, 0) << w->name() << " english " << english;
+      EXPECT_LE(platform::right(*w), w->parent()->Width) << w->name() << " english " << english;
+    }
+    const Area draw = area_in_window(i_Panel_3);
+    EXPECT_FALSE(overlap(draw, area_in_window(elf_real))) << "english " << english;
+    EXPECT_FALSE(overlap(draw, area_in_window(e_zokusei_mat))) << "english " << english;
+  }
+  reset_program();
+}
 
 TEST_F(PanelLayout, TopInputRowSizesTheValueEditsByTheWindowWidth) {
   struct Case {
