@@ -68,27 +68,49 @@ class TextMirrored : public Mirrored<Base> {
   bool caption_is_label() const override { return false; }
 };
 
-// A caption wider than its control is drawn in a smaller size, down to a least one, so that it
-// stays readable instead of being cut at both ends (the program's captions were measured with
-// narrower fonts than the desktop's).
+// A text wider than the room of its control is drawn smaller, down to a least size, and then,
+// when it is still too wide, in the narrower proportional face of the same family, so that it
+// stays whole and readable instead of being cut (the program's captions were measured with
+// narrower fonts than the desktop's). Only a text that fits in neither stays as it is.
+struct FittedFont {
+  Fl_Font font;
+  int size;
+};
+
+FittedFont fitted_font(const char* text, int room, Fl_Font font, int size) {
+  static constexpr int kLeastSize = 8;
+  auto shrink = [&](Fl_Font f, int s) {
+    fl_font(f, s);
+    while (s > kLeastSize && fl_width(text) > room) fl_font(f, --s);
+    return FittedFont{f, s};
+  };
+  const FittedFont own = shrink(font, size);
+  if (fl_width(text) <= room) return own;
+  static const Fl_Font narrow = fl_font_of(platform::FontSpec{.Name = "IPAPGothic"});
+  if (font == narrow) return own;
+  const FittedFont other = shrink(narrow, size);
+  return fl_width(text) <= room ? other : own;
+}
+
 class FittedLabel {
  public:
-  explicit FittedLabel(Fl_Widget& w) : w_(w), size_(w.labelsize()) {
+  explicit FittedLabel(Fl_Widget& w) : w_(w), font_(w.labelfont()), size_(w.labelsize()) {
     const char* text = w.label();
     if (!text || !*text || text[0] == '@' || std::strchr(text, '\n')) return;
-    const int room = w.w() - 4;
-    fl_font(w.labelfont(), size_);
-    int size = size_;
-    while (size > kLeastSize && fl_width(text) > room) fl_font(w.labelfont(), --size);
-    w.labelsize(size);
+    const FittedFont f = fitted_font(text, w.w() - 4, font_, size_);
+    w.labelfont(f.font);
+    w.labelsize(f.size);
   }
-  ~FittedLabel() { w_.labelsize(size_); }
+  ~FittedLabel() {
+    w_.labelfont(font_);
+    w_.labelsize(size_);
+  }
   FittedLabel(const FittedLabel&) = delete;
   FittedLabel& operator=(const FittedLabel&) = delete;
 
  private:
-  static constexpr int kLeastSize = 8;
   Fl_Widget& w_;
+  Fl_Font font_;
   int size_;
 };
 
@@ -368,6 +390,19 @@ class MemoMirror : private MemoBuffer, public TextMirrored<Fl_Text_Editor> {
 
 class ComboMirror : public TextMirrored<Fl_Input_Choice> {
  public:
+  // The field's text too wide for it is drawn smaller, as a caption is.
+  void draw() override {
+    Fl_Input& field = *input();
+    const Fl_Font font = field.textfont();
+    const int size = field.textsize();
+    const FittedFont fitted = fitted_font(field.value(), field.w() - 6, font, size);
+    field.textfont(fitted.font);
+    field.textsize(fitted.size);
+    Fl_Input_Choice::draw();
+    field.textfont(font);
+    field.textsize(size);
+  }
+
   explicit ComboMirror(Widget& w) : TextMirrored(w) {
     when(FL_WHEN_CHANGED);
     on_callback<ComboMirror>(*this, [](ComboMirror& c) {
@@ -406,7 +441,11 @@ class ComboMirror : public TextMirrored<Fl_Input_Choice> {
     std::string text = w.Text;
     if (text.empty() && w.ItemIndex >= 0 && w.ItemIndex < static_cast<int>(w.Items.size()))
       text = w.Items[w.ItemIndex];
-    if (text != input()->value()) input()->value(text.c_str());
+    if (text != input()->value()) {
+      input()->value(text.c_str());
+      // A field the user is not typing in shows its text from the start, as a list box does.
+      if (Fl::focus() != input()) input()->position(0);
+    }
     input()->readonly(w.ReadOnly ? 1 : 0);
     // The field is the combo's face: it shows the combo's colour (a named-set list is tinted
     // by the kind of the set picked in it).

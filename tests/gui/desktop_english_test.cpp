@@ -37,6 +37,15 @@ TEST_F(DesktopEnglish, TheStartUpFileChoosesEnglishAndTheStepCombosShowTheirValu
   }
   // English captions in the top row: "Parameter" on the allocation panel at its left end.
   EXPECT_GT(count_if_in(p, 2, kMenuBar + 3, 96, kMenuBar + 20, dark), 30);
+  // The batch panel's column label "File Size (KB)", 55 x 14 at 532 in the panel's row strip
+  // (at 4 in the panel at the window's left), is drawn whole: its text lies inside the label,
+  // clear of both inner edges, instead of being cut at them.
+  // The batch panel stands on the launch panel: the label's top is 458 in the client area.
+  const int label_left = 1 + 4 + 532, label_top = kMenuBar + 458, label_right = label_left + 55;
+  const int text_pixels = count_if_in(p, label_left + 2, label_top + 2, label_right - 2, label_top + 13, dark);
+  EXPECT_GT(text_pixels, 15) << "the label shows its text";
+  EXPECT_EQ(count_if_in(p, label_left + 1, label_top + 1, label_left + 2, label_top + 13, dark), 0) << "left edge";
+  EXPECT_EQ(count_if_in(p, label_right - 2, label_top + 1, label_right - 1, label_top + 13, dark), 0) << "right edge";
   keep_when_failed(shot, "rv-desktop-english.png");
 }
 
