@@ -9,6 +9,7 @@
 #include "interpreter/statement_fields.h"
 #include "selection/selection_strip.h"
 #include "selection/strip_filters.h"
+#include "shell/window_wiring.h"
 #include "view/view_fitting.h"
 #include "view/view_state.h"
 
@@ -17,6 +18,12 @@ namespace {
 using namespace rv;
 
 void make_model() {
+  static bool wired = false;
+  if (!wired) {
+    // The strip's buttons reach their handlers as a user's clicks do.
+    wire_windows();
+    wired = true;
+  }
   bench::make_grid_model({});
   for (auto& f : scr_field) f.clear();
   TForm4::Form.Show();
