@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "interpreter/pending_services.h"
-#include "shell/merge_sort.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "view/area_volume_panel.h"
@@ -70,6 +73,87 @@ struct FaceSignature {
   }
 };
 
+// Smallest and largest corner slot of a face: twins share both.
+std::pair<std::int32_t, std::int32_t> slot_span(const FaceEntry& f) {
+  const int n = triangle(f) ? 3 : 4;
+  std::int32_t lo = f.corner[0], hi = f.corner[0];
+  for (int c = 1; c < n; ++c) lo = std::min(lo, f.corner[c]), hi = std::max(hi, f.corner[c]);
+  return {lo, hi};
+}
+
+// The solid faces 1 .. n grouped by their smallest corner slot (a counting sort over the
+// slots, linear in faces and nodes); within a group in face order.
+std::vector<std::int32_t> solid_faces_by_lowest_slot(std::int32_t n) {
+  const std::int32_t slots = std::max<std::int32_t>(node_count, 0) + 2;
+  std::vector<std::int32_t> start(static_cast<std::size_t>(slots) + 1, 0);
+  auto group = [&](const FaceEntry& f) {
+    return static_cast<std::size_t>(std::clamp<std::int32_t>(slot_span(f).first, 0, slots - 1));
+  };
+  for (std::int32_t k = 1; k <= n; ++k)
+    if (face_list[k].color_key < 0) ++start[group(face_list[k]) + 1];
+  for (std::size_t s = 1; s < start.size(); ++s) start[s] += start[s - 1];
+  std::vector<std::int32_t> faces(static_cast<std::size_t>(start.back()));
+  for (std::int32_t k = 1; k <= n; ++k)
+    if (face_list[k].color_key < 0) faces[static_cast<std::size_t>(start[group(face_list[k])]++)] = k;
+  return faces;
+}
+
+// Within one group of equal smallest slot, the faces in the order of the depth sort that the
+// pairing walks: by largest slot, then by ascending depth key, equal keys in reverse face order
+// (the shared merge sort takes the later entry first on a tie).
+void order_group(std::span<std::int32_t> group) {
+  std::sort(group.begin(), group.end(), [](std::int32_t a, std::int32_t b) {
+    const auto ha = slot_span(face_list[a]).second, hb = slot_span(face_list[b]).second;
+    if (ha != hb) return ha < hb;
+    if (face_depth[a] != face_depth[b]) return face_depth[a] < face_depth[b];
+    return a > b;
+  });
+}
+
+// Pairs the faces of one ordered group: each face not yet paired takes the nearest earlier
+// face of equal slot span and near-equal depth key (within the tolerance the keys of the same
+// corners summed in another order can differ by) that is not paired either and whose
+// signature matches.
+void pair_group(std::span<const std::int32_t> group, double tolerance) {
+  for (std::size_t p = 1; p < group.size(); ++p) {
+    const std::int32_t a = group[p];
+    if (face_list[a].twin != 0) continue;
+    const auto span_a = slot_span(face_list[a]);
+    const double reach = std::max(tolerance, 1e-9 * std::abs(face_depth[a]));
+    std::optional<FaceSignature> sa;
+    for (std::size_t q = p; q-- > 0;) {
+      const std::int32_t b = group[q];
+      if (slot_span(face_list[b]) != span_a || face_depth[a] - face_depth[b] > reach) break;
+      if (face_list[b].twin != 0) continue;
+      if (!sa) sa.emplace(face_list[a]);
+      const double near = std::max(tolerance, 1e-9 * (std::abs(sa->v[0]) + std::abs(sa->v[1]) + std::abs(sa->v[2]) + 1));
+      if (sa->distance(FaceSignature(face_list[b])) < near) {
+        face_list[a].twin = b;
+        face_list[b].twin = a;
+        break;
+      }
+    }
+  }
+}
+
+// Two solid faces among 1 .. n are twins when they have the same smallest and largest corner
+// slot, the same sums of corner coordinates and the same depth key, all within the tolerance.
+// The faces are grouped by smallest slot instead of sorted by depth as a whole: each group is
+// small, so the search is linear in the faces.
+void pair_twins(std::int32_t n, double tolerance) {
+  std::vector<std::int32_t> faces = solid_faces_by_lowest_slot(n);
+  std::size_t first = 0;
+  while (first < faces.size()) {
+    const std::int32_t lo = slot_span(face_list[faces[first]]).first;
+    std::size_t end = first + 1;
+    while (end < faces.size() && slot_span(face_list[faces[end]]).first == lo) ++end;
+    const std::span<std::int32_t> group(faces.data() + first, end - first);
+    order_group(group);
+    pair_group(group, tolerance);
+    first = end;
+  }
+}
+
 }  // namespace
 
 void men_ura_omo_taiou() {
@@ -94,28 +178,7 @@ void men_ura_omo_taiou() {
   TForm1::face_p.Visible = any_solid;
   TForm1::mesh_h.Visible = any_solid && res_kind == 25;
   TForm1::taiseki_modes_set();
-  TForm1::MergeSort_Perfect(1, n);
-  // Coincident faces have equal keys, so they meet in the sorted order; all faces whose key
-  // lies within the tolerance of each other are compared, not only neighbours, so that a
-  // third face with the same key cannot keep a pair apart.
-  const double tolerance = d / 1e10;
-  std::int32_t run_start = 1;
-  for (std::int32_t p = 2; p <= n; ++p) {
-    while (run_start < p && face_depth[p] - face_depth[run_start] > std::max(tolerance, 1e-9 * std::abs(face_depth[p])))
-      ++run_start;
-    const std::int32_t a = face_order[p];
-    if (face_list[a].color_key >= 0 || face_list[a].twin != 0) continue;
-    const FaceSignature sa(face_list[a]);
-    for (std::int32_t q = p - 1; q >= run_start; --q) {
-      const std::int32_t b = face_order[q];
-      if (face_list[b].color_key >= 0 || face_list[b].twin != 0) continue;
-      if (sa.distance(FaceSignature(face_list[b])) < std::max(tolerance, 1e-9 * (std::abs(sa.v[0]) + std::abs(sa.v[1]) + std::abs(sa.v[2]) + 1))) {
-        face_list[a].twin = b;
-        face_list[b].twin = a;
-        break;
-      }
-    }
-  }
+  pair_twins(n, d / 1e10);
 }
 
 }  // namespace rv::TForm3

@@ -109,6 +109,42 @@ TEST_F(FaceListTest, TwinSearchPairsTheSharedEntries) {
   EXPECT_EQ(corners_of(paired[0]), (std::set<std::int32_t>{2, 3, 6, 7}));
 }
 
+// A block of 3 x 3 x 3 hexahedra with a hexahedron laid twice under one of its bottom faces:
+// each inner face of the block is paired with the face of the same corners of its neighbour,
+// the outer faces stay unpaired, the two copies pair their faces with each other, and of the
+// three faces on the block's bottom face two are paired, not one of them twice.
+TEST_F(FaceListTest, TwinSearchPairsEveryInnerFaceOnceAndNoOuterFace) {
+  const int n = 3, a = n + 1;
+  auto label = [&](int i, int j, int k) { return k * a * a + j * a + i + 1; };
+  for (int k = 0; k <= n; ++k)
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) node(label(i, j, k), i, j, k);
+  for (int k = 0; k < n; ++k)
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i)
+        element(8, {label(i, j, k), label(i + 1, j, k), label(i + 1, j + 1, k), label(i, j + 1, k),
+                    label(i, j, k + 1), label(i + 1, j, k + 1), label(i + 1, j + 1, k + 1), label(i, j + 1, k + 1)});
+  node(101, 0, 0, -1), node(102, 1, 0, -1), node(103, 1, 1, -1), node(104, 0, 1, -1);
+  for (int copy = 0; copy < 2; ++copy)
+    element(8, {101, 102, 103, 104, label(0, 0, 0), label(1, 0, 0), label(1, 1, 0), label(0, 1, 0)});
+  index_labels();
+  TForm1::Kaiten(10, 20, 30);
+  TForm3::men_ura_omo_taiou();
+  int paired = 0;
+  for (std::int32_t k = 1; k <= face_count; ++k) {
+    const std::int32_t t = face_list[k].twin;
+    if (t == 0) continue;
+    ++paired;
+    ASSERT_GE(t, 1);
+    ASSERT_LE(t, face_count);
+    EXPECT_EQ(face_list[t].twin, k);
+    EXPECT_EQ(corners_of(t), corners_of(k));
+  }
+  // Inner faces of the block: 3 directions x 2 inner planes x 9 faces, each entered twice; the
+  // copies: six pairs among their faces and the block's bottom face.
+  EXPECT_EQ(paired, 2 * 3 * 2 * 9 + 2 * 6);
+}
+
 struct KindCase {
   const char* what;
   int kind;
