@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "shell/settings_controls.h"
 #include "shell/settings_values.h"
 #include "view/main_window.h"
+#include "view/node_columns.h"
 #include "view/screen_pixels.h"
 #include "view/view_state.h"
 
@@ -49,12 +51,18 @@ double global_axis_length() {
     const double ww = TForm1::Form.Width, wh = TForm1::Form.Height;
     return std::min(wh, 0.9 * (ww - 100)) / std::max(view_scale, 0.01);
   }
+  // The largest of the coordinates and of their halves negated: per column its largest value
+  // and its smallest value halved and negated (halving and negating keep the order).
   double reach = 0;
-  for (std::int32_t i = 1; i <= node_count; ++i)
-    for (int k = 1; k <= 3; ++k) {
-      const double v = node_xyz.at(i, k);
-      reach = std::max({reach, v, -v / 2});
+  for (int k = 1; k <= 3; ++k) {
+    const double* v = node_column(k);
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (std::int32_t i = 1; i <= node_count; ++i) {
+      lo = v[i] < lo ? v[i] : lo;
+      hi = v[i] > hi ? v[i] : hi;
     }
+    reach = std::max({reach, hi, -lo / 2});
+  }
   return 1.4 * reach;
 }
 

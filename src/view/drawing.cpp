@@ -23,6 +23,7 @@
 #include "view/face_painting.h"
 #include "view/main_window.h"
 #include "view/model_counts.h"
+#include "view/node_columns.h"
 #include "view/panel_layout.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
@@ -46,9 +47,10 @@ double cross_123(const FaceEntry& f) {
 // Step 2: a thousandth of the depth spread of the nodes.
 double solid_shift() {
   double hi = -10000000000.0, lo = 10000000000.0;
+  const double* depth = node_column(6);
   for (std::int32_t i = 1; i <= node_count; ++i) {
-    hi = std::max(hi, depth_of(i));
-    lo = std::min(lo, depth_of(i));
+    hi = std::max(hi, depth[i]);
+    lo = std::min(lo, depth[i]);
   }
   return (hi - lo) / 1000;
 }

@@ -16,6 +16,7 @@
 #include "view/face_twins.h"
 #include "view/main_window.h"
 #include "view/model_counts.h"
+#include "view/node_columns.h"
 #include "import/face_numbering.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
@@ -117,14 +118,33 @@ std::uint8_t face_mark(std::int32_t i, const FaceEntry& f, const Rules& r) {
   return element_mark(i, r);
 }
 
-// Writes the corners of entry f from the slots of connectivity row `row`.
-void set_corners(FaceEntry& f, std::int32_t row, const Slots& slots, int count, const Rules& r) {
-  const bool skip_empty = r.builder == Builder::Mac || r.builder == Builder::Px3;
-  for (int c = 0; c < count; ++c) {
-    const std::int32_t label = elem_conn.at(row, slots[c]);
-    if (skip_empty && label < 1) continue;
-    f.corner[c] = node_slot(label);
+// The node slots of the labels of one connectivity row, each looked up once however many
+// faces share it. A builder that skips empty slots gets 0 (the corner it leaves) for a label
+// below 1.
+class RowCorners {
+ public:
+  RowCorners(std::int32_t row, const Rules& r)
+      : row_(row), skip_empty_(r.builder == Builder::Mac || r.builder == Builder::Px3) {}
+  std::int32_t operator()(int s) {
+    const auto bit = 1u << s;
+    if (!(known_ & bit)) {
+      const std::int32_t label = elem_conn.at(row_, static_cast<std::size_t>(s));
+      slot_[static_cast<std::size_t>(s)] = skip_empty_ && label < 1 ? 0 : node_slot(label);
+      known_ |= bit;
+    }
+    return slot_[static_cast<std::size_t>(s)];
   }
+
+ private:
+  std::int32_t row_;
+  bool skip_empty_;
+  unsigned known_ = 0;
+  std::array<std::int32_t, 16> slot_{};
+};
+
+// Writes the corners of entry f from the slots of a connectivity row.
+void set_corners(FaceEntry& f, RowCorners& row, const Slots& slots, int count) {
+  for (int c = 0; c < count; ++c) f.corner[c] = row(slots[static_cast<std::size_t>(c)]);
 }
 
 void show_capacity_message(const Rules& r) {
@@ -173,7 +193,9 @@ bool add_element(std::int32_t i, const Rules& r, bool& tube_refused) {
   Slots first{1, 2, 3, 4};
   if (r.builder == Builder::Px2t && view_shade_mode == -3 && (s == Shape::Wedge || s == Shape::Hexa))
     first = {8, 7, 6, 5};
-  set_corners(f, row, first, std::clamp(kind, 0, 4), r);
+  RowCorners own(i, r);
+  RowCorners shifted(row, r);
+  set_corners(f, row == i ? own : shifted, first, std::clamp(kind, 0, 4));
   if (s == Shape::Tetra || kind == 3) f.corner[3] = f.corner[2];
   const std::uint8_t mark = face_mark(i, f, r);
   face_flag.at(k, 1) = mark;
@@ -198,7 +220,7 @@ bool add_element(std::int32_t i, const Rules& r, bool& tube_refused) {
     const std::int32_t kc = ++face_count;
     FaceEntry& g = face_list[kc];
     g = FaceEntry{g.twin, solid_key(c), {0, 0, 0, 0}};
-    set_corners(g, i, faces[c - 1], 4, r);
+    set_corners(g, own, faces[static_cast<std::size_t>(c - 1)], 4);
     face_flag.at(kc, 1) = r.builder == Builder::Px3 ? face_mark(i, g, r) : mark;
   }
   return true;
@@ -333,8 +355,14 @@ bool red_mode() {
 
 // Screen cross product of corners 1, 2 and 4: positive when a solid face looks at the viewer.
 bool visible(const FaceEntry& f) {
-  auto X = [&](int c) { return node_xyz.at(f.corner[c], 4); };
-  auto Y = [&](int c) { return node_xyz.at(f.corner[c], 5); };
+  const double *sx = node_column(4), *sy = node_column(5);
+  const std::size_t rows = node_xyz.rows();
+  auto at = [&](const double* column, int c) {
+    const auto slot = static_cast<std::size_t>(f.corner[c]);
+    return slot < rows ? column[slot] : node_xyz.at(slot, 4);  // the table's own refusal
+  };
+  auto X = [&](int c) { return at(sx, c); };
+  auto Y = [&](int c) { return at(sy, c); };
   return (X(1) - X(0)) * (Y(3) - Y(0)) - (Y(1) - Y(0)) * (X(3) - X(0)) > 0;
 }
 

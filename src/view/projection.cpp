@@ -7,6 +7,7 @@
 
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
+#include "view/node_columns.h"
 #include "view/view_fitting.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
@@ -121,26 +122,40 @@ std::array<double, 3> node_screen(std::int32_t i) {
           (node_xyz.at(i, 3) + d[2]) * view_scale};
 }
 
-void project_nodes_unturned() {
-  const std::int32_t rows = projected_rows();
+// Step 4 for rows 1 .. rows in one pass over the columns: unturned screen x, y and depth, then,
+// with a turn, turned about view_turn_centre.
+void project_node_rows(std::int32_t rows, const Turn* t) {
+  if (rows < 1) return;
+  const double *x = node_column(1), *y = node_column(2), *z = node_column(3);
+  double *X = node_column(4), *Y = node_column(5), *D = node_column(6);
+  const bool deformed = view_deform_factor != std::array<double, 3>{};
+  const double fx = view_focus_x, fy = view_focus_y, s = view_scale, ox = view_offset_x, oy = view_offset_y;
+  const auto centre = view_turn_centre;
   for (std::int32_t i = 1; i <= rows; ++i) {
-    const auto s = node_screen(i);
-    node_xyz.at(i, 4) = s[0];
-    node_xyz.at(i, 5) = s[1];
-    node_xyz.at(i, 6) = s[2];
+    double u = x[i], v = y[i], w = z[i];
+    if (deformed) {
+      const auto d = deformation(i);
+      u += d[0], v += d[1], w += d[2];
+    } else {
+      u += 0.0, v += 0.0, w += 0.0;  // as the displacement 0 is added
+    }
+    const double sx = -(u - fx) * s + ox, sy = -(v - fy) * s + oy, sz = w * s;
+    if (t) {
+      t->apply(sx - centre[0], sy - centre[1], sz - centre[2], centre, X[i], Y[i], D[i]);
+    } else {
+      X[i] = sx, Y[i] = sy, D[i] = sz;
+    }
   }
 }
 
+void project_nodes_unturned() { project_node_rows(projected_rows(), nullptr); }
+
 void turn_nodes(const Turn& t) {
   const std::int32_t rows = projected_rows();
-  for (std::int32_t i = 1; i <= rows; ++i) {
-    double x, y, depth;
-    t.apply(node_xyz.at(i, 4) - view_turn_centre[0], node_xyz.at(i, 5) - view_turn_centre[1],
-            node_xyz.at(i, 6) - view_turn_centre[2], view_turn_centre, x, y, depth);
-    node_xyz.at(i, 4) = x;
-    node_xyz.at(i, 5) = y;
-    node_xyz.at(i, 6) = depth;
-  }
+  double *X = node_column(4), *Y = node_column(5), *D = node_column(6);
+  const auto centre = view_turn_centre;
+  for (std::int32_t i = 1; i <= rows; ++i)
+    t.apply(X[i] - centre[0], Y[i] - centre[1], D[i] - centre[2], centre, X[i], Y[i], D[i]);
 }
 
 // Whether node i is a reference node for the turn centre in mode m.
@@ -154,14 +169,14 @@ bool reference_node(std::int32_t i, int m) {
 void find_turn_centre() {
   constexpr double kBig = 10000000000.0;
   const int m = std::abs(view_mode) % 5;
-  auto box_over = [](auto&& take) {
+  const double *X = node_column(4), *Y = node_column(5), *D = node_column(6);
+  auto box_over = [&](auto&& take) {
     std::array<double, 3> lo{kBig, kBig, kBig}, hi{-kBig, -kBig, -kBig};
     for (std::int32_t i = 1; i <= node_count; ++i) {
       if (!take(i)) continue;
-      for (int k = 0; k < 3; ++k) {
-        lo[k] = std::min(lo[k], node_xyz.at(i, 4 + k));
-        hi[k] = std::max(hi[k], node_xyz.at(i, 4 + k));
-      }
+      lo[0] = std::min(lo[0], X[i]), hi[0] = std::max(hi[0], X[i]);
+      lo[1] = std::min(lo[1], Y[i]), hi[1] = std::max(hi[1], Y[i]);
+      lo[2] = std::min(lo[2], D[i]), hi[2] = std::max(hi[2], D[i]);
     }
     return std::pair{lo, hi};
   };
@@ -215,8 +230,7 @@ void Kaiten_no_Scale(double xj, double yj, double zj) {
   release_view_buttons_on_turn();
   const Turn t(xj, yj, zj);
   project_frame(t, false);
-  project_nodes_unturned();
-  turn_nodes(t);
+  project_node_rows(projected_rows(), &t);
   project_axis(t);
   end_projection(xj, yj, zj);
 }

@@ -1,0 +1,18 @@
+// The columns of the node table as plain arrays, for the passes of the view over every node:
+// the table is kept column by column, so the rows of one column lie side by side.
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+
+#include "shell/model_tables.h"
+
+namespace rv {
+
+// Column c of node_xyz (1 .. 3 model x, y, z; 4 .. 6 screen x, y and depth); entry i is row i.
+inline double* node_column(int c) {
+  static_assert(std::is_same_v<decltype(node_xyz), ColumnTable<double>>, "node_xyz is kept by column");
+  return &node_xyz.at(0, static_cast<std::size_t>(c));
+}
+
+}  // namespace rv
