@@ -21,6 +21,7 @@
 
 #include "platform/application.h"
 #include "results/post_panel.h"
+#include "selection/strip_region.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 #include "shell/program_main.h"
@@ -184,6 +185,7 @@ void turn_drag() {
 }
 
 void contour_on() {
+  sel_region_node_count = node_count;
   TForm11::Form.Show();
   TForm11::post_koumoku_combo.Text = "SX";
   TForm11::Edit1.Text = "16";
