@@ -59,12 +59,7 @@ TEST_F(DesktopScript, APickedCommandIsWrittenIntoTheScriptWithTheWriteButton) {
   std::ofstream(script, std::ios::binary) << "node,1,0,0,0\r\nnode,2,10,0,0\r\nend\r\n";
   constexpr int kNodeEntry = 21;  // 節点 in the command list
   const fs::path actions = home_ / "actions.txt";
-  std::ofstream(actions) << "click Form1 Capa_Start\n"
-                         << "click Form1 macro_h\n"
-                         << "move Form1 0 0\n"
-                         << "move Form2 " << kScriptLeft << " 0\n"
-                         << "file " << script.string() << "\n"
-                         << "click Form2 open_btn\n"
+  std::ofstream(actions) << open_script_actions(script, kScriptLeft)
                          << "press Form2 60 76\n"
                          << "choose Form2 script_combo " << kNodeEntry << "\n"
                          << "type Form2 Edit1 9\n"

@@ -17,12 +17,7 @@ TEST_F(DesktopSearch, SearchReplaceAndLineNumbersInTheScriptWindow) {
   std::ofstream(script, std::ios::binary)
       << "node,1,0,0,0\r\n! elemSearch one\r\nnode,2,10,0,0\r\n! elemSearch two\r\nend\r\n";
   const fs::path actions = home_ / "actions.txt";
-  std::ofstream(actions) << "click Form1 Capa_Start\n"
-                         << "click Form1 macro_h\n"
-                         << "move Form1 0 0\n"
-                         << "move Form2 " << kScriptLeft << " 0\n"
-                         << "file " << script.string() << "\n"
-                         << "click Form2 open_btn\n"
+  std::ofstream(actions) << open_script_actions(script, kScriptLeft)
                          << "snapshot " << (home_ / "before.png").string() << "\n"
                          << "type Form2 kensaku_combo_2 elem\n"
                          << "click Form2 ken_b2\n"

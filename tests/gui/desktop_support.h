@@ -295,10 +295,14 @@ class DesktopTest : public ::testing::Test {
   }
 
   // The actions that open the script window at `script_left` (the main window at the screen's
-  // left, `main_top` down), open `script` in it and run it.
-  static std::string run_script_actions(const fs::path& script, int script_left, int main_top = 0) {
+  // left, `main_top` down) and open `script` in it.
+  static std::string open_script_actions(const fs::path& script, int script_left, int main_top = 0) {
     return "click Form1 Capa_Start\nclick Form1 macro_h\nmove Form1 0 " + std::to_string(main_top) + "\nmove Form2 " +
-           std::to_string(script_left) + " 0\nfile " + script.string() + "\nclick Form2 open_btn\nclick Form2 Sakusei_Start\n";
+           std::to_string(script_left) + " 0\nfile " + script.string() + "\nclick Form2 open_btn\n";
+  }
+  // The same, then a run of the script.
+  static std::string run_script_actions(const fs::path& script, int script_left, int main_top = 0) {
+    return open_script_actions(script, script_left, main_top) + "click Form2 Sakusei_Start\n";
   }
 
   // The actions that run `script` (see run_script_actions, the script window at the main

@@ -8,16 +8,7 @@
 namespace rv {
 namespace {
 
-class FileInputCommand : public ImportTest {
- protected:
-  // A file beside the script (C:\scripts).
-  static void beside_script(const std::string& name, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& l : lines) bytes += l + "\r\n";
-    ASSERT_TRUE(platform::make_dir("C:\\scripts"));
-    ASSERT_TRUE(platform::write_bytes_file("C:\\scripts\\" + name, bytes));
-  }
-};
+using FileInputCommand = ImportTest;
 
 TEST_F(FileInputCommand, ADeckIsAddedToTheModelBuiltSoFar) {
   beside_script("plate.inp", {"*NODE, NSET=NALL", "1, 0, 0, 0", "2, 1, 0, 0", "3, 1, 1, 0", "4, 0, 1, 0",

@@ -73,6 +73,13 @@ class ImportTest : public MeshTest {
     EXPECT_TRUE(platform::write_bytes_file(path, bytes));
     return path;
   }
+  // A file beside the script that reads it (C:\scripts).
+  static void beside_script(const std::string& name, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\r\n";
+    ASSERT_TRUE(platform::make_dir("C:\\scripts"));
+    ASSERT_TRUE(platform::write_bytes_file("C:\\scripts\\" + name, bytes));
+  }
   static import::DeckReadResult read(const std::string& path, bool node_only = false) {
     return import::read_abaqus_deck(path, node_only);
   }

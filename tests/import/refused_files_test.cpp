@@ -15,13 +15,6 @@ namespace {
 
 class RefusedFiles : public ImportTest {
  protected:
-  // A file beside the script (C:\scripts).
-  static void beside_script(const std::string& name, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& l : lines) bytes += l + "\r\n";
-    ASSERT_TRUE(platform::make_dir("C:\\scripts"));
-    ASSERT_TRUE(platform::write_bytes_file("C:\\scripts\\" + name, bytes));
-  }
   // The model every case adds its file to: four nodes and one shell.
   static std::vector<std::string> with_model(const std::string& statement) {
     return {"node,9001,9,9,9", "node,9002,9,8,9", "node,9003,8,8,9", "node,9004,8,9,9", "elem,9001,9002,9003,9004",
