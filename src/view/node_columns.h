@@ -10,8 +10,11 @@
 namespace rv {
 
 // Column c of node_xyz (1 .. 3 model x, y, z; 4 .. 6 screen x, y and depth); entry i is row i.
+// Null while the table has no rows (before the model tables are made, the view may already be
+// turned, by the settings read at the start): there is then no node to read.
 inline double* node_column(int c) {
   static_assert(std::is_same_v<decltype(node_xyz), ColumnTable<double>>, "node_xyz is kept by column");
+  if (node_xyz.empty()) return nullptr;
   return &node_xyz.at(0, static_cast<std::size_t>(c));
 }
 
