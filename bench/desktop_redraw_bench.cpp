@@ -21,6 +21,7 @@
 
 #include "platform/application.h"
 #include "results/post_panel.h"
+#include "results/result_state.h"
 #include "selection/strip_region.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
@@ -31,7 +32,6 @@
 #include "view/main_window.h"
 #include "view/model_counts.h"
 #include "view/view_navigation.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 #include "view/view_window.h"
 #include "view/whole_model_view.h"

@@ -7,7 +7,6 @@
 #include "decks/solver_code.h"
 #include "decks/solver_command.h"
 #include "interpreter/command_routines.h"
-#include "interpreter/pending_services.h"
 #include "interpreter/run_state.h"
 #include "interpreter/words.h"
 #include "params/output_item_text.h"

@@ -13,7 +13,6 @@
 #include "heat_exchanger/hx_state.h"
 #include "heat_exchanger/import_panel.h"
 #include "import/frontistr_control.h"
-#include "interpreter/pending_services.h"
 #include "params/param_push.h"
 #include "interpreter/run_entry.h"
 #include "interpreter/run_state.h"

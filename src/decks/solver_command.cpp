@@ -11,7 +11,7 @@
 #include "decks/solver_code.h"
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
-#include "interpreter/pending_services.h"
+#include "launchers/prepost_strip.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/solver_sweep.h"

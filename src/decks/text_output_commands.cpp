@@ -6,7 +6,6 @@
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
 #include "interpreter/interpreter_services.h"
-#include "interpreter/pending_services.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"

@@ -11,7 +11,7 @@
 #include "interpreter/command_routines.h"
 #include "interpreter/command_line.h"
 #include "interpreter/expression.h"
-#include "interpreter/pending_services.h"
+#include "view/node_pictures.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"

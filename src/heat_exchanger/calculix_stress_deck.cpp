@@ -26,7 +26,7 @@
 #include "shell/file_names.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
-#include "shell/settings_values.h"
+#include "heat_exchanger/hx_state.h"
 #include "heat_exchanger/temperature_sensors.h"
 
 namespace rv {

@@ -8,7 +8,7 @@
 #include "heat_exchanger/companion_tables.h"
 #include "heat_exchanger/fin_block.h"
 #include "heat_exchanger/hx_state.h"
-#include "interpreter/pending_services.h"
+#include "interpreter/dispatch.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/script_arrays.h"
 #include "interpreter/words.h"
@@ -85,7 +85,7 @@ void TForm2::Define_fin_kabe() {
     if (std::abs(p[0] - x_max) < 0.1) right.push_back({p[0], p[1]});
   }
   if (left.size() > kEdgeLimit || right.size() > kEdgeLimit) {
-    Write_Message(pending::dispatch_line,
+    Write_Message(scr_dispatch_line,
                   platform::sjis("エラー　フィン壁の節点が多過ぎます（48点まで）　左=") + std::to_string(left.size()) +
                       platform::sjis("　右=") + std::to_string(right.size()));
     return;

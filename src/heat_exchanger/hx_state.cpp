@@ -13,6 +13,9 @@ std::int32_t hx_data_loaded = 0;
 double hx_title_v0 = 0, hx_fin_elem_base = 0, hx_fin_no = 0, hx_count_1 = 0, hx_count_2 = 0, hx_node_base = 0;
 std::array<double, 8> hx_title_values{}, hx_section_values{};
 std::string hx_stress_deck_path;
+constexpr double kHeatSolverStart = 4.0;
+double hx_title_v5 = 0, hx_model_spare = 0, hx_ref_temp = 0;
+double hx_heat_solver = kHeatSolverStart, hx_heat_solver_ref = kHeatSolverStart;
 
 void reset_hx_state() {
   hx_data_loaded = 0;
@@ -20,6 +23,8 @@ void reset_hx_state() {
   hx_title_values = {};
   hx_section_values = {};
   hx_stress_deck_path.clear();
+  hx_title_v5 = hx_model_spare = hx_ref_temp = 0;
+  hx_heat_solver = hx_heat_solver_ref = kHeatSolverStart;
   reset_companion_tables();
   reset_fin_block_state();
   reset_model_halves();

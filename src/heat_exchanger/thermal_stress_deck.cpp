@@ -20,7 +20,6 @@
 #include "shell/file_names.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
-#include "shell/settings_values.h"
 #include "shell/ui_flags.h"
 
 namespace rv {

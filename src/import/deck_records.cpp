@@ -12,7 +12,7 @@
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 #include "shell/ui_flags.h"
-#include "view/view_neighbours.h"
+#include "import/import_entry.h"
 
 namespace rv {
 

@@ -5,7 +5,7 @@
 
 #include "import/deck_sets.h"
 #include "import/face_numbering.h"
-#include "interpreter/pending_services.h"
+#include "view/node_pictures.h"
 #include "interpreter/words.h"
 #include "mesh/node_table.h"
 #include "selection/element_kinds.h"

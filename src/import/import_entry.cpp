@@ -20,7 +20,7 @@
 #include "import/universal_file_reader.h"
 #include "import/mesh_import_entry.h"
 #include "import/model_stage.h"
-#include "interpreter/pending_services.h"
+#include "view/view_window.h"
 #include "params/param_push.h"
 #include "interpreter/run_reset.h"
 #include "interpreter/script_variables.h"
@@ -46,7 +46,6 @@
 #include "view/main_window.h"
 #include "view/model_counts.h"
 #include "view/view_fitting.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 #include "view/whole_model_view.h"
 #include "runs/solver_settings.h"
@@ -55,10 +54,12 @@ namespace rv {
 
 std::string path_input_folder;
 std::string path_data_file;
+std::int32_t node_label_offset = 0;
 
 void reset_import_entry() {
   path_input_folder.clear();
   path_data_file.clear();
+  node_label_offset = 0;
   import::last_read_filter.clear();
   import::reset_import_messages();
 }

@@ -4,12 +4,15 @@
 // model of before stays.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace rv {
 
 extern std::string path_input_folder;  // folder of the last deck read, with its backslash
 extern std::string path_data_file;     // the current result or data file
+// Added to every node number read; the highest old number for an addition.
+extern std::int32_t node_label_offset;
 
 void reset_import_entry();
 

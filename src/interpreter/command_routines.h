@@ -1,9 +1,6 @@
 // The command routines that the two dispatchers call, by the window class that carries each.
-// Every routine takes the script line index first and reports through the run messages.
-//
-// A routine that its subsystem has not built yet stands in pending_commands.cpp, where it
-// stops the run with a "not built yet" error naming the command word; the subsystem that
-// builds the routine removes it from there and defines it in its own folder.
+// Every routine takes the script line index first and reports through the run messages;
+// each is defined in the folder of the subsystem that carries it.
 #pragma once
 
 #include <string>

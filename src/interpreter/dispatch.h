@@ -3,6 +3,13 @@
 // other one, so both languages' words work in either interface language.
 #pragma once
 
+namespace rv {
+
+// Line index of the statement the dispatchers are running, for routines that get no line.
+extern int scr_dispatch_line;
+
+}  // namespace rv
+
 namespace rv::TForm16 {
 
 // English words first. Returns the index of the last line the statement consumed.

@@ -5,7 +5,6 @@
 #include "interpreter/dispatch.h"
 #include "interpreter/dispatch_steps.h"
 #include "interpreter/output_records.h"
-#include "interpreter/pending_services.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
@@ -167,7 +166,7 @@ bool english_tests(int i, const Word& word, int& result) {
 }  // namespace
 
 int TForm16::Baai_wake_eng(int i) {
-  pending::dispatch_line = i;
+  scr_dispatch_line = i;
   loop_counters();
   if (blank_word(i)) return i;
   if (capacity_refused(i)) return i;

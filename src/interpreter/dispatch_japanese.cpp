@@ -7,7 +7,6 @@
 #include "interpreter/dispatch.h"
 #include "interpreter/dispatch_steps.h"
 #include "interpreter/output_records.h"
-#include "interpreter/pending_services.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
@@ -255,7 +254,7 @@ bool tests_24_to_44(int i, const JapaneseTests& t) {
 }  // namespace
 
 int TForm16::Baai_wake_jap(int i, bool first) {
-  pending::dispatch_line = i;
+  scr_dispatch_line = i;
   if (comment_line(i, "　**コメント文**　")) return i;
   if (blank_word(i)) return i;
   loop_counters();

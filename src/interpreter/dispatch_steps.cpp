@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "interpreter/command_routines.h"
+#include "interpreter/dispatch.h"
 #include "interpreter/loop_blocks.h"
 #include "interpreter/output_records.h"
-#include "interpreter/pending_services.h"
+#include "decks/solver_code.h"
+#include "mesh/coordinate_systems.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
@@ -17,6 +19,12 @@
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+
+namespace rv {
+
+int scr_dispatch_line = 0;
+
+}  // namespace rv
 
 namespace rv::dispatch {
 

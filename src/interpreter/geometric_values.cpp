@@ -7,7 +7,7 @@
 
 #include "interpreter/coordinate_queries.h"
 #include "interpreter/numeric_routines.h"
-#include "interpreter/pending_services.h"
+#include "selection/node_definition.h"
 #include "selection/nearest_node.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/words.h"

@@ -2,7 +2,7 @@
 
 #include "interpreter/command_line.h"
 #include "interpreter/output_records.h"
-#include "interpreter/pending_services.h"
+#include "interpreter/dispatch.h"
 #include "interpreter/run_loop.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
@@ -25,11 +25,7 @@ void reset_interpreter_state() {
   scr_end_reached = false;
   for (auto& p : scr_launch_path) p.clear();
   for (auto& p : out_file_name) p.clear();
-  scr_csys = {};
-  res_kind = 0;
-  view_rot_x = view_rot_y = view_rot_z = 0;
-  view_mode = 12;
-  pending::dispatch_line = 0;
+  scr_dispatch_line = 0;
 }
 
 }  // namespace rv

@@ -43,7 +43,6 @@ enum Query : int {
 struct NamedValue {
   Source source;
   int argument;         // the routine's argument (item, box number or component)
-  const char* routine;  // the query code's name, or the routine not built yet
   int query = 0;
 };
 
@@ -51,11 +50,11 @@ const std::unordered_map<std::string_view, NamedValue>& named_values() {
   static const std::unordered_map<std::string_view, NamedValue> table = [] {
     std::unordered_map<std::string_view, NamedValue> t;
     auto model = [&t](std::initializer_list<std::string_view> names, int query, int argument = 0) {
-      for (std::string_view n : names) t.emplace(n, NamedValue{Source::Model, argument, nullptr, query});
+      for (std::string_view n : names) t.emplace(n, NamedValue{Source::Model, argument, query});
     };
     auto by_component = [&t](std::initializer_list<std::string_view> names, int query, int first = 1) {
       int k = first;
-      for (std::string_view n : names) t.emplace(n, NamedValue{Source::Model, k++, nullptr, query});
+      for (std::string_view n : names) t.emplace(n, NamedValue{Source::Model, k++, query});
     };
     model({"nodemax"}, kNodemax);
     model({"nodemin"}, kNodemin);
@@ -95,19 +94,19 @@ const std::unordered_map<std::string_view, NamedValue>& named_values() {
     by_component({"nodehx", "nodehy", "nodehz"}, kDeformed);
     model({"e_version"}, kVersion);
     model({"e_ccx_chk"}, kCcx);
-    t.emplace("n_tempj", NamedValue{Source::NTempj, 0, nullptr});
-    t.emplace("n_mpj", NamedValue{Source::NTempj, 0, nullptr});
-    t.emplace("e_scriptv", NamedValue{Source::ScriptVersion, 0, nullptr});
-    t.emplace("e_item_x1", NamedValue{Source::ItemIndex, 1, nullptr});
-    t.emplace("e_item_x2", NamedValue{Source::ItemIndex, 2, nullptr});
-    t.emplace("e_item_n1", NamedValue{Source::ItemIndex, 11, nullptr});
-    t.emplace("e_item_n2", NamedValue{Source::ItemIndex, 12, nullptr});
-    t.emplace("e_item_d1", NamedValue{Source::ItemText, 1, nullptr});
-    t.emplace("e_item_d2", NamedValue{Source::ItemText, 2, nullptr});
-    t.emplace("e_text_x1", NamedValue{Source::TextBox, 1, nullptr});
-    t.emplace("e_text_x2", NamedValue{Source::TextBox, 2, nullptr});
-    t.emplace("e_text_x3", NamedValue{Source::TextBox, 3, nullptr});
-    t.emplace("e_kariset", NamedValue{Source::Provisional, 0, nullptr});
+    t.emplace("n_tempj", NamedValue{Source::NTempj, 0});
+    t.emplace("n_mpj", NamedValue{Source::NTempj, 0});
+    t.emplace("e_scriptv", NamedValue{Source::ScriptVersion, 0});
+    t.emplace("e_item_x1", NamedValue{Source::ItemIndex, 1});
+    t.emplace("e_item_x2", NamedValue{Source::ItemIndex, 2});
+    t.emplace("e_item_n1", NamedValue{Source::ItemIndex, 11});
+    t.emplace("e_item_n2", NamedValue{Source::ItemIndex, 12});
+    t.emplace("e_item_d1", NamedValue{Source::ItemText, 1});
+    t.emplace("e_item_d2", NamedValue{Source::ItemText, 2});
+    t.emplace("e_text_x1", NamedValue{Source::TextBox, 1});
+    t.emplace("e_text_x2", NamedValue{Source::TextBox, 2});
+    t.emplace("e_text_x3", NamedValue{Source::TextBox, 3});
+    t.emplace("e_kariset", NamedValue{Source::Provisional, 0});
     return t;
   }();
   return table;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "interpreter/editor_text.h"
-#include "interpreter/pending_services.h"
 #include "interpreter/run_loop.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"

@@ -21,3 +21,10 @@ int Trace_memo();
 std::string set_jumpbuf(int i);
 
 }  // namespace rv::TForm2
+
+namespace rv::TForm4 {
+
+// The run loop of the slot-6 pre/post script (the routine-processing strip).
+void Trace_Memo_4(bool flag);
+
+}  // namespace rv::TForm4

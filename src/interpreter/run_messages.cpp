@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "interpreter/pending_services.h"
+#include "view/view_layout.h"
+#include "shell/control_lock.h"
 #include "interpreter/quiet_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/words.h"

@@ -12,7 +12,8 @@
 #include "interpreter/card_templates.h"
 #include "interpreter/output_records.h"
 #include "interpreter/parameter_commands.h"
-#include "interpreter/pending_services.h"
+#include "decks/solver_code.h"
+#include "mesh/coordinate_systems.h"
 #include "interpreter/run_entry.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
@@ -32,7 +33,7 @@
 #include "shell/ui_flags.h"
 #include "view/area_volume_panel.h"
 #include "view/main_window.h"
-#include "view/view_neighbours.h"
+#include "results/result_state.h"
 
 namespace rv {
 

@@ -10,7 +10,6 @@
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
 #include "interpreter/name_checks.h"
-#include "interpreter/pending_services.h"
 #include "interpreter/quiet_messages.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"

@@ -13,7 +13,6 @@
 #include "shell/control_lock.h"
 #include "shell/file_names.h"
 #include "shell/information_window_ops.h"
-#include "shell/settings_values.h"
 #include "shell/ui_flags.h"
 #include "view/colour_settings_window.h"
 #include "params/param_window.h"
@@ -25,7 +24,16 @@
 #include "view/main_window.h"
 #include "view/view_layout.h"
 
+namespace rv {
+
+constexpr std::array<std::int32_t, 4> kStripSizeStart{90, 105, 90, 35};
+std::array<std::int32_t, 4> ui_strip_size = kStripSizeStart;
+
+}  // namespace rv
+
 namespace rv::launchers {
+
+void reset_launch_panel_sizes() { ui_strip_size = kStripSizeStart; }
 
 namespace {
 

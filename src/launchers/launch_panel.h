@@ -6,10 +6,21 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/widgets.h"
 
+namespace rv {
+
+// Widths of the launch buttons, the selected launch button, the routine-processing buttons
+// and the item column of the parameter table.
+extern std::array<std::int32_t, 4> ui_strip_size;
+
+}  // namespace rv
+
 namespace rv::launchers {
+
+void reset_launch_panel_sizes();
 
 // What the normal layout takes from the window and the table.
 struct LaunchLayoutInput {

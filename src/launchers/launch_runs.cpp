@@ -46,7 +46,7 @@
 #include "shell/information_window.h"
 #include "shell/number_text.h"
 #include "shell/settings_file.h"
-#include "shell/settings_values.h"
+#include "view/axes.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/layout_dialog.h"

@@ -7,7 +7,7 @@
 #include "platform/widget_edges.h"
 #include "results/post_panel.h"
 #include "selection/selection_strip.h"
-#include "shell/settings_values.h"
+#include "launchers/launch_panel.h"
 #include "view/colour_settings_window.h"
 #include "view/layout_dialog.h"
 #include "view/main_window.h"

@@ -27,7 +27,6 @@
 #include "view/node_pictures.h"
 #include "view/view_window.h"
 #include "shell/control_lock.h"
-#include "shell/settings_values.h"
 #include "shell/ui_flags.h"
 #include "interpreter/strip_item_values.h"
 #include "view/colour_settings_window.h"

@@ -7,7 +7,7 @@
 
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
-#include "interpreter/pending_services.h"
+#include "selection/node_definition.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"

@@ -8,7 +8,8 @@
 
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
-#include "interpreter/pending_services.h"
+#include "decks/solver_code.h"
+#include "selection/selection_model.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"

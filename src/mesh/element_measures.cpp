@@ -15,7 +15,6 @@
 #include "selection/selection_model.h"
 #include "view/selection_status.h"
 #include "import/face_numbering.h"
-#include "view/view_neighbours.h"
 
 namespace rv {
 namespace {

@@ -10,7 +10,6 @@
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
 #include "interpreter/model_queries.h"
-#include "interpreter/pending_services.h"
 #include "interpreter/run_state.h"
 #include "interpreter/script_variables.h"
 #include "interpreter/statement_fields.h"

@@ -9,7 +9,7 @@
 
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
-#include "interpreter/pending_services.h"
+#include "selection/selection_model.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"

@@ -8,7 +8,7 @@
 #include "heat_exchanger/hx_state.h"
 #include "interpreter/command_line.h"
 #include "interpreter/parameter_commands.h"
-#include "interpreter/pending_services.h"
+#include "view/view_layout.h"
 #include "interpreter/run_entry.h"
 #include "interpreter/run_reset.h"
 #include "interpreter/run_state.h"

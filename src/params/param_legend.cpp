@@ -27,7 +27,6 @@
 #include "shell/startup.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 
 namespace rv {

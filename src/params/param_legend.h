@@ -24,6 +24,10 @@ int legend_row_at(int xx, int yy);
 }  // namespace rv::params
 
 namespace rv::TForm1 {
+void Para_out();  // the parameter table
+// The parameter table drawn in its box on the window, highlighted when the flag is true.
+void Para_outm(bool lred);
+void Para_click(int xx, int yy);  // a click inside the parameter table
 // The legend into the view's off-screen picture.
 void Para_out_x();
 }  // namespace rv::TForm1

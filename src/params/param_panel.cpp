@@ -18,12 +18,12 @@
 #include "selection/selection_model.h"
 #include "shell/number_text.h"
 #include "shell/capacities.h"
-#include "shell/settings_values.h"
+#include "heat_exchanger/hx_state.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/panel_layout.h"
-#include "view/view_neighbours.h"
+#include "params/param_legend.h"
 
 namespace rv {
 

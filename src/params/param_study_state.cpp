@@ -1,6 +1,7 @@
 #include "params/param_study_state.h"
 
 #include "params/param_file_commands.h"
+#include "params/param_window.h"
 
 namespace rv {
 
@@ -15,6 +16,7 @@ std::int32_t param_name_choice = -1;
 ParamReadMode param_read_mode = ParamReadMode::Normal;
 
 void reset_param_study_state() {
+  ui_param_window_on_top = false;
   param_table_basic.assign(kParamTableRows + 1, {});
   param_table_flag.assign(kParamTableRows + 1, {});
   param_repeat.assign(kRepeatPatterns + 1, ParamCells<RepeatSetting>(kParamTableRows + 1));

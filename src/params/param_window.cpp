@@ -1,5 +1,11 @@
 #include "params/param_window.h"
 
+namespace rv {
+
+bool ui_param_window_on_top = false;
+
+}  // namespace rv
+
 namespace rv::TForm17 {
 
 using platform::rgb;

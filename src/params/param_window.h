@@ -6,6 +6,13 @@
 
 #include "platform/widgets.h"
 
+namespace rv {
+
+// The parameter window stays in front of the other windows.
+extern bool ui_param_window_on_top;
+
+}  // namespace rv
+
 namespace rv::TForm17 {
 
 extern platform::Form Form;

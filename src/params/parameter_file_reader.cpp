@@ -36,7 +36,7 @@
 #include "shell/information_window.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
-#include "shell/settings_values.h"
+#include "heat_exchanger/hx_state.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/view_navigation.h"

@@ -12,7 +12,7 @@
 #include "interpreter/script_variables.h"
 #include "interpreter/waits.h"
 #include "params/param_file_commands.h"
-#include "view/view_neighbours.h"
+#include "params/param_legend.h"
 #include "params/param_panel.h"
 #include "params/param_push.h"
 #include "params/param_study_state.h"

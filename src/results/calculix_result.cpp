@@ -12,7 +12,6 @@
 #include "import/import_messages.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
-#include "interpreter/pending_services.h"
 #include "mesh/element_order.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"

@@ -17,11 +17,11 @@
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
+#include "view/axes.h"
 #include "view/face_list.h"
 #include "view/face_painting.h"
 #include "view/main_window.h"
 #include "view/projection.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 
 namespace rv::TForm1 {

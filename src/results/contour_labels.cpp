@@ -16,7 +16,7 @@
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
-#include "view/view_neighbours.h"
+#include "results/result_state.h"
 #include "view/view_state.h"
 
 namespace rv::TForm1 {

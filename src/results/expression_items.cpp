@@ -4,7 +4,7 @@
 
 #include "decks/output_list.h"
 #include "interpreter/expression.h"
-#include "interpreter/pending_services.h"
+#include "interpreter/dispatch.h"
 #include "interpreter/run_state.h"
 #include "interpreter/text_items.h"
 #include "interpreter/words.h"
@@ -78,7 +78,7 @@ class ExpressionProgress {
 // Evaluates the expression for every slot; the values go into res_value only when every
 // evaluation succeeded.
 bool evaluate_per_node(const std::vector<std::int32_t>& slots, const std::string& expression) {
-  const int line = pending::dispatch_line;
+  const int line = scr_dispatch_line;
   const bool stopped_before = scr_error_stop != 0;
   const ExpressionProgress progress(slots.size());
   std::vector<float> values(slots.size());

@@ -12,9 +12,10 @@
 #include "results/post_panel.h"
 #include "shell/model_tables.h"
 #include "view/projection.h"
-#include "view/view_neighbours.h"
+#include "results/result_state.h"
 #include "view/view_state.h"
 #include "platform/encoding.h"
+#include "view/axes.h"
 
 namespace rv::TForm11 {
 

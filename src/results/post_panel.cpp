@@ -14,7 +14,6 @@
 #include "shell/number_text.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
-#include "view/view_neighbours.h"
 
 namespace rv::TForm11 {
 

@@ -33,7 +33,6 @@
 #include "view/main_window.h"
 #include "view/projection.h"
 #include "view/view_window.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 
 namespace rv::TForm11 {

@@ -8,6 +8,11 @@ std::string path_result_folder;
 std::uint8_t res_shell_layers = 0;
 std::uint8_t res_has_principal = 0;
 std::vector<std::uint8_t> res_node_family;
+constexpr double kDeformScaleStart = 10.0;
+double res_deform_scale = kDeformScaleStart;
+bool res_deform_button_down = false;
+bool res_contour_shown = false;
+int res_rank_shown = 0;
 std::string res_last_error_english, res_last_error_japanese;
 
 void reset_result_state() {
@@ -15,6 +20,10 @@ void reset_result_state() {
   res_shell_layers = 0;
   res_has_principal = 0;
   res_node_family.clear();
+  res_deform_scale = kDeformScaleStart;
+  res_deform_button_down = false;
+  res_contour_shown = false;
+  res_rank_shown = 0;
   res_last_error_english.clear();
   res_last_error_japanese.clear();
   TForm11::data_iter.assign(1, 0);

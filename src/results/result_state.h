@@ -23,6 +23,14 @@ inline bool node_has_family(std::int32_t slot, std::uint8_t family) {
   return slot >= 0 && static_cast<std::size_t>(slot) < res_node_family.size() && (res_node_family[static_cast<std::size_t>(slot)] & family) != 0;
 }
 
+// Magnification of the deformed shape; whether the post panel's deformed-shape button
+// "変形図" is lowered; whether a contour plot is on the view.
+extern double res_deform_scale;
+extern bool res_deform_button_down;
+extern bool res_contour_shown;
+// Rank of the extreme value marked on the view (0: none).
+extern int res_rank_shown;
+
 // Last reader refusal in both languages (UTF-8), empty after a successful read.
 extern std::string res_last_error_english, res_last_error_japanese;
 

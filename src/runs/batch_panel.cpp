@@ -32,7 +32,6 @@
 #include "view/main_window.h"
 #include "view/panel_layout.h"
 #include "view/view_layout.h"
-#include "view/view_neighbours.h"
 
 namespace rv {
 

@@ -24,7 +24,6 @@
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
-#include "view/view_neighbours.h"
 
 namespace rv::openfoam {
 

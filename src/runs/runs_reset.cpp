@@ -6,6 +6,7 @@
 #include "runs/batch_files.h"
 #include "runs/run_sequence.h"
 #include "runs/solver_checks.h"
+#include "runs/solver_settings.h"
 
 namespace rv {
 
@@ -17,6 +18,7 @@ void reset_runs() {
   run_result_ext.clear();
   openfoam::reset_openfoam_environment();
   reset_solver_checks();
+  for (auto& p : run_solver_other_path) p.clear();
 }
 
 }  // namespace rv

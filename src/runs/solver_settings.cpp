@@ -15,11 +15,16 @@
 #include "runs/solver_checks.h"
 #include "shell/information_window.h"
 #include "shell/settings_file.h"
-#include "shell/settings_values.h"
 #include "shell/solver_detection.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
+
+namespace rv {
+
+std::array<std::string, 10> run_solver_other_path;
+
+}  // namespace rv
 
 namespace rv::TForm1 {
 

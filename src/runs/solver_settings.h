@@ -2,7 +2,17 @@
 // chosen for each family and where its program lies, the panel's colours, place and lock.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "platform/widgets.h"
+
+namespace rv {
+
+// Executable typed for solver family 1..9.
+extern std::array<std::string, 10> run_solver_other_path;
+
+}  // namespace rv
 
 namespace rv::TForm1 {
 

@@ -28,6 +28,8 @@ namespace rv::TForm2 {
 
 std::int32_t jhaba = 250;
 std::array<std::int32_t, 2> ihaba{350, 170};
+constexpr std::array<std::int32_t, 5> kMarkerSizesStart{0, 0, 0, 16, 70};
+std::array<std::int32_t, 5> ivb = kMarkerSizesStart;
 
 namespace {
 
@@ -276,6 +278,7 @@ void FormCreate() {
   if (ui_english) apply_english_captions();
   jhaba = 250;
   ihaba = {350, 170};
+  ivb = kMarkerSizesStart;
   quit_1kt.Items = number_items(16);
   quit_1kt.ItemIndex = 0;
   quit_1kt.Text = "0";

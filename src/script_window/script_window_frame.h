@@ -14,6 +14,9 @@ namespace rv::TForm2 {
 // editor width and file-column width in the horizontal style.
 extern std::int32_t jhaba;
 extern std::array<std::int32_t, 2> ihaba;
+// Axis and marker sizes of the script window: the fourth and fifth are the constraint-marker
+// width and angle.
+extern std::array<std::int32_t, 5> ivb;
 
 void FormCreate();
 // Shows the window and runs the per-show set-up.

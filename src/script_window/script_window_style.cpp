@@ -11,13 +11,12 @@
 #include "script_window/run_navigation.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_frame.h"
-#include "shell/settings_values.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
 #include "view/view_navigation.h"
-#include "view/view_neighbours.h"
+#include "view/view_state.h"
 
 namespace rv::TForm2 {
 

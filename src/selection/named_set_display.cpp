@@ -4,7 +4,7 @@
 #include <string>
 
 #include "decks/solver_code.h"
-#include "interpreter/pending_services.h"
+#include "view/node_pictures.h"
 #include "import/face_set_display.h"
 #include "platform/encoding.h"
 #include "results/post_panel.h"

@@ -23,7 +23,6 @@
 #include "shell/model_tables.h"
 #include "view/main_window.h"
 #include "view/panel_layout.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 
 namespace rv {

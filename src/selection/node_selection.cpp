@@ -7,7 +7,6 @@
 
 #include "interpreter/command_routines.h"
 #include "interpreter/expression.h"
-#include "interpreter/pending_services.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"

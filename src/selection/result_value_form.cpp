@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "interpreter/pending_services.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"

@@ -30,6 +30,8 @@ double node_tolerance = 0.01;
 double out_coord_scale = 1.0;
 bool sel_tolerance_set = false;
 bool scr_temp_mark = false;
+int sel_strip_column = -1;
+std::vector<std::string> sel_elem_list_lines;
 
 namespace selection {
 namespace {
@@ -109,6 +111,8 @@ void reset_selection_state() {
   sel_repeat_step = 0;
   sel_coord_min = sel_coord_max = 0;
   sel_near_moved_count = 0;
+  sel_strip_column = -1;
+  sel_elem_list_lines.clear();
   TForm4::buf_atai.clear();
   reset_strip_region();
   reset_strip_ranges();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rv {
 
@@ -46,6 +47,11 @@ extern bool scr_temp_mark;      // "temp" given to the tolerance command
 // Carry mode of result values: node copies and deletes move the per-node results with their
 // nodes. The tolerance command's temp mark switches it on, and so does the node delete.
 inline bool& res_carry_mode = scr_temp_mark;
+
+// The selection strip's item last applied (-1: none).
+extern int sel_strip_column;
+// The selected-items window: the lines of its element list.
+extern std::vector<std::string> sel_elem_list_lines;
 
 // Nodes moved by the last nearest-node search with a move option.
 extern std::int32_t sel_near_moved_count;

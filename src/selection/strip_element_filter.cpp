@@ -42,7 +42,7 @@
 #include "view/node_pictures.h"
 #include "view/selection_status.h"
 #include "view/view_navigation.h"
-#include "view/view_neighbours.h"
+#include "results/result_state.h"
 #include "view/view_state.h"
 #include "view/view_window.h"
 

@@ -34,7 +34,7 @@
 #include "view/main_window.h"
 #include "view/node_pictures.h"
 #include "view/selection_status.h"
-#include "view/view_neighbours.h"
+#include "results/result_state.h"
 #include "view/view_state.h"
 
 namespace rv::TForm4 {

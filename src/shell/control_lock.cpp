@@ -1,7 +1,7 @@
 #include "shell/control_lock.h"
 
 #include "interpreter/command_line.h"
-#include "interpreter/pending_services.h"
+#include "view/view_window.h"
 #include "platform/encoding.h"
 #include "params/param_window.h"
 #include "results/post_panel.h"

@@ -1,6 +1,6 @@
 #include "shell/control_lock.h"
 
-#include "interpreter/pending_services.h"
+#include "view/view_window.h"
 #include "params/param_window.h"
 #include "results/post_panel.h"
 #include "script_window/script_window.h"

@@ -6,7 +6,7 @@
 #include "platform/application.h"
 #include "shell/settings_cells.h"
 #include "shell/settings_controls.h"
-#include "shell/settings_values.h"
+#include "launchers/launch_panel.h"
 #include "shell/window_colours.h"
 #include "view/view_state.h"
 

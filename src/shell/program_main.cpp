@@ -38,7 +38,7 @@
 #include "shell/capacities.h"
 #include "shell/colour_set.h"
 #include "shell/settings_controls.h"
-#include "shell/settings_values.h"
+#include "launchers/launch_panel.h"
 #include "launchers/prepost_strip.h"
 #include "launchers/priority_jobs.h"
 #include "launchers/script_display_panel.h"
@@ -119,7 +119,7 @@ void reset_program() {
   reset_face_numbering();
   reset_runs();
   reset_colour_set();
-  reset_settings_values();
+  launchers::reset_launch_panel_sizes();
   settings::reset_parked_controls();
   TForm18::reset_strip_state();
   launchers::reset_priority_jobs();

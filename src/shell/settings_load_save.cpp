@@ -4,7 +4,7 @@
 #include <array>
 
 #include "interpreter/command_line.h"
-#include "interpreter/pending_services.h"
+#include "view/view_state.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -26,7 +26,7 @@
 #include "shell/settings_controls.h"
 #include "shell/settings_file.h"
 #include "shell/settings_reader.h"
-#include "shell/settings_values.h"
+#include "heat_exchanger/hx_state.h"
 #include "shell/settings_versions.h"
 #include "shell/startup.h"
 #include "shell/ui_flags.h"

@@ -21,7 +21,7 @@
 #include "shell/layout_settings.h"
 #include "shell/settings_cells.h"
 #include "shell/settings_controls.h"
-#include "shell/settings_values.h"
+#include "shell/ui_flags.h"
 #include "shell/solver_detection.h"
 #include "shell/text_split.h"
 #include "shell/window_colours.h"

@@ -6,7 +6,7 @@
 #include "decks/save_flows.h"
 #include "import/import_entry.h"
 #include "interpreter/command_line.h"
-#include "interpreter/pending_services.h"
+#include "view/view_state.h"
 #include "interpreter/run_state.h"
 #include "platform/application.h"
 #include "platform/encoding.h"
@@ -20,13 +20,16 @@
 #include "shell/settings_cells.h"
 #include "shell/settings_controls.h"
 #include "shell/settings_reader.h"
-#include "shell/settings_values.h"
+#include "view/axes.h"
+#include "view/view_window.h"
+#include "heat_exchanger/hx_state.h"
+#include "view/image_capture_window.h"
+#include "params/param_window.h"
 #include "runs/solver_settings.h"
 #include "selection/strip_layout.h"
 #include "shell/solver_detection.h"
 #include "shell/text_split.h"
 #include "view/view_navigation.h"
-#include "view/view_neighbours.h"
 
 namespace rv::settings {
 

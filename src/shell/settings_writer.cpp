@@ -5,7 +5,7 @@
 #include "heat_exchanger/hx_state.h"
 #include "import/import_entry.h"
 #include "interpreter/command_line.h"
-#include "interpreter/pending_services.h"
+#include "view/view_state.h"
 #include "interpreter/run_state.h"
 #include "decks/save_flows.h"
 #include "platform/application.h"
@@ -20,13 +20,17 @@
 #include "shell/settings_cells.h"
 #include "shell/settings_controls.h"
 #include "shell/settings_file.h"
-#include "shell/settings_values.h"
+#include "launchers/launch_panel.h"
+#include "view/axes.h"
+#include "view/view_window.h"
+#include "runs/solver_settings.h"
+#include "view/image_capture_window.h"
+#include "params/param_window.h"
 #include "shell/solver_detection.h"
 #include "shell/startup.h"
 #include "shell/window_colours.h"
 #include "view/view_layout.h"
 #include "view/view_navigation.h"
-#include "view/view_neighbours.h"
 
 namespace rv::settings {
 

@@ -18,6 +18,9 @@ extern std::int32_t ui_confirm_exit;
 extern std::int32_t ui_panel_drag_x, ui_panel_drag_y;
 
 // Start values, as the main window's creation sets them.
+// The font size last applied (9..14).
+extern std::int32_t ui_font_size_applied;
+
 void reset_ui_flags();
 
 }  // namespace rv

@@ -13,7 +13,6 @@
 #include "shell/layout_settings.h"
 #include "shell/model_tables.h"
 #include "shell/settings_controls.h"
-#include "shell/settings_values.h"
 #include "view/main_window.h"
 #include "view/node_columns.h"
 #include "view/screen_pixels.h"
@@ -24,6 +23,28 @@ namespace rv {
 std::array<std::array<double, 6>, 23> view_triad_points{};
 std::array<platform::TPoint, 23> view_triad_screen{};
 std::array<std::array<double, 6>, 38> view_csys_arc{};
+
+namespace {
+
+// Every column: arrow length 12, arc radii 0.375 and 0.5 of it, head length 0.2 of it, head
+// angle 60 degrees.
+constexpr AxisMarkerSizes start_marker_sizes() {
+  AxisMarkerSizes sizes{};
+  for (std::size_t k = 0; k < 31; ++k) {
+    sizes[0][k] = 12;
+    sizes[1][k] = 0.375 * 12;
+    sizes[2][k] = 0.5 * 12;
+    sizes[3][k] = 0.2 * 12;
+    sizes[4][k] = 60;
+  }
+  return sizes;
+}
+
+}  // namespace
+
+AxisMarkerSizes view_axis_marker = start_marker_sizes();
+
+void reset_axis_marker_sizes() { view_axis_marker = start_marker_sizes(); }
 AxisButtonState sel_axis_frame_down;
 
 AxisButtonState::operator bool() const { return TForm4::v_zahyou.BevelOuter == platform::Bevel::Lowered; }

@@ -37,6 +37,12 @@ void draw_frame_lines(platform::TCanvas& c);
 
 void reset_axes();
 
+// Axis-marker sizes: rows 0..4 (arrow length, two arc radii, head length, head angle);
+// column 0 the current setting, column k the one kept for launch entry k.
+using AxisMarkerSizes = std::array<std::array<double, 31>, 5>;
+extern AxisMarkerSizes view_axis_marker;
+void reset_axis_marker_sizes();
+
 }  // namespace rv
 
 namespace rv::TForm1 {

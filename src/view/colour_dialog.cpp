@@ -27,7 +27,7 @@
 #include "view/main_window.h"
 #include "view/menu_settings.h"
 #include "view/view_state.h"
-#include "view/view_neighbours.h"
+#include "selection/selection_model.h"
 #include "view/view_window.h"
 
 namespace rv::TForm3 {

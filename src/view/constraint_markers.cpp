@@ -11,7 +11,7 @@
 #include "selection/node_definition.h"
 #include "shell/model_tables.h"
 #include "shell/settings_controls.h"
-#include "shell/settings_values.h"
+#include "script_window/script_window_frame.h"
 #include "shell/ui_flags.h"
 #include "view/axes.h"
 #include "view/main_window.h"

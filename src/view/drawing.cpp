@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "interpreter/pending_services.h"
+#include "view/node_pictures.h"
 #include "interpreter/run_state.h"
 #include "results/contour_labels.h"
 #include "results/post_panel.h"
@@ -25,7 +25,11 @@
 #include "view/model_counts.h"
 #include "view/node_columns.h"
 #include "view/panel_layout.h"
-#include "view/view_neighbours.h"
+#include "results/result_state.h"
+#include "params/param_legend.h"
+#include "view/axes.h"
+#include "view/constraint_markers.h"
+#include "view/shaded_painting.h"
 #include "view/view_state.h"
 
 namespace rv::TForm1 {

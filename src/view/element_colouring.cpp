@@ -24,7 +24,6 @@
 #include "view/node_pictures.h"
 #include "view/projection.h"
 #include "view/set_draw_buttons.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 
 namespace rv::TForm1 {

@@ -18,7 +18,6 @@
 #include "view/model_counts.h"
 #include "view/node_columns.h"
 #include "import/face_numbering.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 
 namespace rv::TForm1 {

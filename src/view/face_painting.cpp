@@ -13,7 +13,7 @@
 #include "view/colour_settings_window.h"
 #include "view/main_window.h"
 #include "view/screen_pixels.h"
-#include "view/view_neighbours.h"
+#include "selection/selection_model.h"
 #include "view/view_state.h"
 
 namespace rv {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "interpreter/pending_services.h"
+#include "decks/solver_code.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "view/area_volume_panel.h"
@@ -16,7 +16,6 @@
 #include "selection/element_kinds.h"
 #include "view/main_window.h"
 #include "view/projection.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 
 namespace rv::TForm2 {

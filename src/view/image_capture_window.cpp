@@ -10,12 +10,17 @@
 #include "platform/files.h"
 #include "platform/image_io.h"
 #include "platform/picture_clipboard.h"
-#include "shell/settings_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/view_layout.h"
 #include "view/view_navigation.h"
 #include "view/view_state.h"
+
+namespace rv {
+
+std::string path_picture_folder;
+
+}  // namespace rv
 
 namespace rv::TForm8 {
 

@@ -2,7 +2,16 @@
 // eight nudge buttons move, copied to the clipboard or saved as a BMP or JPEG picture.
 #pragma once
 
+#include <string>
+
 #include "platform/widgets.h"
+
+namespace rv {
+
+// Folder of the pictures last saved.
+extern std::string path_picture_folder;
+
+}  // namespace rv
 
 namespace rv::TForm8 {
 

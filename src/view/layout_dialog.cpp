@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "interpreter/pending_services.h"
+#include "launchers/prepost_strip.h"
 #include "interpreter/waits.h"
 #include "platform/application.h"
 #include "platform/widget_edges.h"
@@ -19,7 +19,6 @@
 #include "view/main_window.h"
 #include "view/panel_layout.h"
 #include "view/view_layout.h"
-#include "view/view_neighbours.h"
 
 namespace rv::TForm1 {
 

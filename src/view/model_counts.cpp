@@ -12,7 +12,6 @@
 #include "shell/model_tables.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
-#include "view/view_neighbours.h"
 
 namespace rv {
 

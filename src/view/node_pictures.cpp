@@ -23,7 +23,8 @@
 #include "view/mark_stamp.h"
 #include "view/screen_pixels.h"
 #include "view/selection_status.h"
-#include "view/view_neighbours.h"
+#include "results/result_state.h"
+#include "params/param_legend.h"
 #include "view/view_state.h"
 
 namespace rv::TForm1 {

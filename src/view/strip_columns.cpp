@@ -8,7 +8,6 @@
 #include "view/element_colouring.h"
 #include "view/layout_dialog.h"
 #include "view/main_window.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 #include "view/view_window.h"
 

@@ -5,13 +5,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "interpreter/pending_services.h"
 #include "results/post_panel.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "view/main_window.h"
 #include "view/projection.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 
 namespace rv::TForm4 {

@@ -12,12 +12,12 @@
 #include "shell/information_window.h"
 #include "shell/information_window_ops.h"
 #include "interpreter/run_state.h"
+#include "launchers/launch_panel.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "runs/batch_panel.h"
 #include "view/panel_layout.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 #include "platform/widget_edges.h"
 

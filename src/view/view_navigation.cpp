@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "interpreter/pending_services.h"
 #include "interpreter/script_parameters.h"
 #include "selection/selection_strip.h"
 #include "shell/control_lock.h"
@@ -23,8 +22,10 @@
 #include "view/main_window.h"
 #include "view/projection.h"
 #include "view/view_fitting.h"
-#include "view/view_neighbours.h"
+#include "results/result_state.h"
+#include "params/param_legend.h"
 #include "view/view_state.h"
+#include "view/view_window.h"
 
 namespace rv {
 

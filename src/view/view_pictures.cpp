@@ -9,7 +9,6 @@
 #include "shell/file_names.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 
 namespace rv::TForm1 {

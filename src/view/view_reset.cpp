@@ -1,23 +1,27 @@
 #include "view/view_reset.h"
 
+#include "view/axes.h"
 #include "view/colour_dialog.h"
+#include "view/image_capture_window.h"
 #include "view/face_painting.h"
 #include "view/range_box.h"
 #include "view/model_counts.h"
 #include "view/view_layout.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
+#include "view/view_window.h"
 
 namespace rv {
 
 void reset_view() {
   reset_view_state();
-  reset_view_neighbours();
   reset_model_counts();
   reset_colour_dialog();
   reset_range_box();
   view_attr_rank.clear();
   TForm4::akarusa = 1.0;
+  reset_axis_marker_sizes();
+  for (auto& v : view_registered) v.fill(0);
+  path_picture_folder.clear();
   TForm1::Form1_resize_je();
 }
 

@@ -12,6 +12,15 @@ std::array<double, 3> view_deform_factor{};
 std::array<double, 7> view_model_box{};
 std::array<double, 2> view_point_xy{};
 
+constexpr ViewBox kParamBoxStart{5, 40, 100, 200, 0, 0};
+constexpr ViewBox kFnameBoxStart{30, 3500, 100, 20, 0, 0};
+constexpr ViewBox kMaxminBoxStart{300, 70, 100, 20, 0, 0};
+constexpr ViewBox kLegendBoxStart{40, 60, 60, 240, 0, 0};
+ViewBox view_param_box = kParamBoxStart;
+ViewBox view_fname_box = kFnameBoxStart;
+ViewBox view_maxmin_box = kMaxminBoxStart;
+ViewBox view_legend_box = kLegendBoxStart;
+
 int view_mode = 12;
 int view_shade_mode = -1;
 int view_shade_filter = -1;
@@ -52,6 +61,10 @@ void reset_view_state() {
   view_deform_factor = {};
   view_model_box = {};
   view_point_xy = {};
+  view_param_box = kParamBoxStart;
+  view_fname_box = kFnameBoxStart;
+  view_maxmin_box = kMaxminBoxStart;
+  view_legend_box = kLegendBoxStart;
   view_mode = 12;
   view_shade_mode = -1;
   view_shade_filter = -1;

@@ -15,14 +15,20 @@ namespace rv {
 extern double view_focus_x, view_focus_y;  // model x, y projected onto the offsets
 extern double view_scale;                  // pixels per model unit
 extern double view_offset_x, view_offset_y;  // screen point of the focus (set by the layout)
-// view_rot_x, view_rot_y, view_rot_z (degrees) and view_mode are declared with the
-// interpreter's services (interpreter/pending_services.h) and defined in view_state.cpp.
-extern double view_rot_x, view_rot_y, view_rot_z;
+extern double view_rot_x, view_rot_y, view_rot_z;  // view angles in degrees
 extern double view_rot_x_prev, view_rot_y_prev, view_rot_z_prev;  // angles of the last projection
 extern std::array<double, 3> view_turn_centre;    // screen x, screen y, depth
 extern std::array<double, 3> view_deform_factor;  // displacement factors x, y, z
 extern std::array<double, 7> view_model_box;      // min x, y, z, max x, y, z, largest extent
 extern std::array<double, 2> view_point_xy;       // last point of Kaiten_xyz
+
+// ---- overlay boxes ----
+// An overlay box on the view: left, top, width, height, drag offset x, drag offset y.
+using ViewBox = std::array<std::int32_t, 6>;
+// Parameter table box on the view.
+extern ViewBox view_param_box;
+// Post-processing boxes: file-name label, maximum/minimum label, contour legend.
+extern ViewBox view_fname_box, view_maxmin_box, view_legend_box;
 
 // ---- display modes ----
 extern int view_mode;          // 1..10 nodes, 11 and more faces (see the display buttons)

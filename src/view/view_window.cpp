@@ -12,7 +12,6 @@
 #include "shell/colour_set.h"
 #include "shell/control_lock.h"
 #include "shell/model_tables.h"
-#include "shell/settings_values.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/drawing.h"
@@ -21,11 +20,11 @@
 #include "view/projection.h"
 #include "view/view_fitting.h"
 #include "view/view_navigation.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 
 namespace rv {
 
+std::array<std::array<std::int32_t, 7>, 31> view_registered{};
 int view_page = 1;
 
 void set_start_views() {

@@ -12,9 +12,8 @@ namespace rv {
 
 // Registered views 1..30 (row 0 unused): angles about x, y, z, focus x, focus y, scale, each
 // times 1000. A focus of (-1000, -1000) marks automatic focus, a scale of at most 0.01
-// automatic size; a view whose three angles are 0 is empty. Declared with the settings
-// values that the settings file keeps.
-// extern std::array<std::array<std::int32_t, 7>, 31> view_registered;  (shell/settings_values.h)
+// automatic size; a view whose three angles are 0 is empty. The settings file keeps them.
+extern std::array<std::array<std::int32_t, 7>, 31> view_registered;
 
 // The page of registered views shown (1 to 5).
 extern int view_page;

@@ -14,7 +14,6 @@
 #include "shell/control_lock.h"
 #include "shell/instance_control.h"
 #include "shell/model_tables.h"
-#include "shell/settings_values.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/drawing.h"
@@ -23,7 +22,7 @@
 #include "view/projection.h"
 #include "view/view_fitting.h"
 #include "view/view_navigation.h"
-#include "view/view_neighbours.h"
+#include "selection/selection_model.h"
 #include "view/view_state.h"
 #include "view/view_window.h"
 

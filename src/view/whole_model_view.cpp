@@ -1,6 +1,5 @@
 #include "view/whole_model_view.h"
 
-#include "interpreter/pending_services.h"
 #include "platform/application.h"
 #include "shell/model_tables.h"
 #include "view/drawing.h"

@@ -16,7 +16,6 @@
 #include "heat_result_fixture.h"
 #include "import/import_entry.h"
 #include "platform/dialogs.h"
-#include "shell/settings_values.h"
 #include "view/main_window.h"
 
 namespace rv {

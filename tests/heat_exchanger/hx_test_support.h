@@ -15,7 +15,6 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "qui_fixture.h"
-#include "shell/settings_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 

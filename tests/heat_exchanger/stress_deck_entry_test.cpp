@@ -12,7 +12,6 @@
 #include "heat_exchanger/import_panel.h"
 #include "heat_exchanger/stress_deck_entry.h"
 #include "heat_exchanger/thermal_stress_deck.h"
-#include "shell/settings_values.h"
 #include "heat_result_fixture.h"
 #include "import/import_entry.h"
 #include "params/param_file_commands.h"

@@ -13,7 +13,7 @@
 #include "platform/dialogs.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
-#include "shell/settings_values.h"
+#include "heat_exchanger/hx_state.h"
 
 namespace rv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "import/import_messages.h"
 #include "import/import_test_support.h"
-#include "view/view_neighbours.h"
+#include "import/import_entry.h"
 
 namespace rv {
 namespace {

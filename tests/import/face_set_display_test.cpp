@@ -8,7 +8,6 @@
 #include "shell/colour_set.h"
 #include "view/area_volume_panel.h"
 #include "import/marc_deck_reader.h"
-#include "interpreter/pending_services.h"
 #include "selection/strip_region.h"
 #include "view/main_window.h"
 #include "view/view_state.h"

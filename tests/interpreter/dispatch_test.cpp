@@ -4,7 +4,7 @@
 
 #include "interpreter/dispatch.h"
 #include "interpreter/output_records.h"
-#include "interpreter/pending_services.h"
+#include "mesh/coordinate_systems.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter_test_support.h"

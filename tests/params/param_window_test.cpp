@@ -29,7 +29,6 @@
 #include "shell/ui_flags.h"
 #include "script_window/script_window.h"
 #include "view/main_window.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 
 namespace rv {

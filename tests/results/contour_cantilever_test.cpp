@@ -21,7 +21,7 @@
 #include "shell/stop_button.h"
 #include "test_ccx_batch_panel.h"
 #include "view/view_fitting.h"
-#include "view/view_neighbours.h"
+#include "results/result_state.h"
 #include "view/view_state.h"
 
 namespace rv {

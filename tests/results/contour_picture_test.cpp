@@ -13,7 +13,8 @@
 #include "selection/strip_region.h"
 #include "view/main_window.h"
 #include "view/projection.h"
-#include "view/view_neighbours.h"
+#include "results/result_state.h"
+#include "view/view_state.h"
 #include "view/view_test_support.h"
 
 namespace rv {

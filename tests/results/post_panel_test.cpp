@@ -11,7 +11,6 @@
 #include "shell/ui_flags.h"
 #include "selection/selection_model.h"
 #include "view/main_window.h"
-#include "view/view_neighbours.h"
 #include "view/view_test_support.h"
 
 namespace rv {

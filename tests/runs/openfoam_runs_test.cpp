@@ -21,7 +21,6 @@
 #include "platform/image_io.h"
 #include "selection/selection_strip.h"
 #include "view/view_fitting.h"
-#include "view/view_neighbours.h"
 #include "view/view_state.h"
 #include "runs/batch_writer_test_support.h"
 #include "runs/openfoam_runs.h"

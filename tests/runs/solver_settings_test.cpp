@@ -15,7 +15,6 @@
 #include "runs/solver_checks.h"
 #include "shell/information_window.h"
 #include "shell/settings_file.h"
-#include "shell/settings_values.h"
 #include "shell/shell_test_env.h"
 #include "shell/solver_detection.h"
 #include "shell/ui_flags.h"

@@ -4,7 +4,6 @@
 
 #include "help/help_window.h"
 #include "launchers/launch_panel.h"
-#include "shell/settings_values.h"
 #include "view/layout_dialog.h"
 #include "launchers/prepost_strip.h"
 #include "params/param_window.h"

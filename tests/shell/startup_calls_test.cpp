@@ -11,7 +11,7 @@
 #include "view/colour_settings_window.h"
 #include "view/main_window.h"
 #include "view/view_navigation.h"
-#include "view/view_neighbours.h"
+#include "view/view_state.h"
 
 namespace rv {
 namespace {

@@ -4,7 +4,8 @@
 
 #include "script_window/script_slots.h"
 #include "shell/layout_settings.h"
-#include "shell/settings_values.h"
+#include "view/axes.h"
+#include "script_window/script_window_frame.h"
 #include "view/main_window.h"
 #include "view/view_test_support.h"
 

@@ -12,10 +12,12 @@
 #include "view/main_window.h"
 #include "view/model_counts.h"
 #include "view/projection.h"
-#include "view/view_neighbours.h"
+#include "selection/selection_model.h"
+#include "view/view_state.h"
 #include "view/view_pictures.h"
 #include "view/view_test_support.h"
 #include "interpreter/command_line.h"
+#include "view/axes.h"
 
 namespace rv::view_test {
 namespace {

@@ -7,7 +7,6 @@
 #include "platform/widget_edges.h"
 #include "shell/information_window_ops.h"
 #include "shell/settings_file.h"
-#include "shell/settings_values.h"
 #include "view/main_window.h"
 #include "view_test_support.h"
 

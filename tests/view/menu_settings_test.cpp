@@ -14,7 +14,7 @@
 #include "shell/settings_file.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
-#include "view/view_neighbours.h"
+#include "view/view_state.h"
 #include "view/view_test_support.h"
 
 namespace rv::view_test {

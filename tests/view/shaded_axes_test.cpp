@@ -8,7 +8,6 @@
 #include "view/axes.h"
 #include "view/colour_settings_window.h"
 #include "view/drawing.h"
-#include "shell/settings_values.h"
 #include "view/face_list.h"
 #include "view/face_painting.h"
 #include "view/main_window.h"

@@ -2,11 +2,11 @@
 // through the main window's widget events.
 #include <gtest/gtest.h>
 
-#include "interpreter/pending_services.h"
+#include "view/view_state.h"
 #include "interpreter/script_parameters.h"
 #include "selection/selection_strip.h"
 #include "view/view_navigation.h"
-#include "view/view_neighbours.h"
+#include "results/result_state.h"
 #include "view_navigation_fixture.h"
 
 namespace rv {

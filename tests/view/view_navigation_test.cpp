@@ -1,7 +1,7 @@
 // Turning, moving and zooming the main view through the main window's widget events.
 #include <gtest/gtest.h>
 
-#include "interpreter/pending_services.h"
+#include "view/view_state.h"
 #include "view/view_navigation.h"
 #include "view_navigation_fixture.h"
 

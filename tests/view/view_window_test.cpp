@@ -7,7 +7,6 @@
 #include "platform/files.h"
 #include "platform/image_io.h"
 #include "platform/picture_clipboard.h"
-#include "shell/settings_values.h"
 #include "view/drawing.h"
 #include "view/face_list.h"
 #include "view/image_capture_window.h"

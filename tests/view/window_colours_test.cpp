@@ -11,7 +11,6 @@
 #include "view/main_window.h"
 #include "view/projection.h"
 #include "view/theme_choice.h"
-#include "view/view_neighbours.h"
 #include "view/view_test_support.h"
 
 namespace rv::view_test {
