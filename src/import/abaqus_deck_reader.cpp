@@ -28,6 +28,7 @@
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/model_counts.h"
+#include "view/set_draw_buttons.h"
 
 namespace rv::import {
 
@@ -289,7 +290,7 @@ int AbaqusDeckReader::new_face_set(const std::string& name) {
   const int f = ++face_set_count;
   face_set_name[static_cast<std::size_t>(f)] = name;
   face_set_size[static_cast<std::size_t>(f)] = 0;
-  TForm1::Combo_men.Items.push_back(deck_sets::item_text(name));
+  TForm1::refill_face_set_list(f);
   return f;
 }
 
@@ -357,7 +358,7 @@ bool AbaqusDeckReader::dload_block() {
       face = 0;
       const std::string grav = "*DLOAD_" + num(dloads_) + "_GRAV";
       face_set_name[static_cast<std::size_t>(f)] = grav;
-      TForm1::Combo_men.Items.back() = deck_sets::item_text(grav);
+      TForm1::refill_face_set_list(f);
     }
     if (face < 0) continue;
     int added = 0;

@@ -24,6 +24,7 @@
 #include "view/main_window.h"
 #include "view/model_counts.h"
 #include "platform/letter_case.h"
+#include "view/set_draw_buttons.h"
 
 namespace rv {
 
@@ -322,7 +323,7 @@ bool FrontistrMeshReader::face_group_block() {
   const int f = ++face_set_count;
   face_set_name[static_cast<std::size_t>(f)] = name;
   face_set_size[static_cast<std::size_t>(f)] = 0;
-  TForm1::Combo_men.Items.push_back(deck_sets::item_text(name));
+  TForm1::refill_face_set_list(f);
   ensure_elem_index();
   const std::string include = TForm3::Input_file_front_check(deck_, raw_);
   if (include != "*" && !open_include(include)) return false;

@@ -17,6 +17,7 @@
 #include "shell/model_tables.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
+#include "view/set_draw_buttons.h"
 
 namespace rv::import {
 
@@ -204,7 +205,7 @@ bool MarcDeckReader::define_set(const std::string& lower) {
     face_set_ = ++face_set_count;
     face_set_name[static_cast<std::size_t>(face_set_)] = name;
     face_set_size[static_cast<std::size_t>(face_set_)] = 0;
-    TForm1::Combo_men.Items.push_back(deck_sets::item_text(name));
+    TForm1::refill_face_set_list(face_set_);
     face_pos_ = deck_sets::face_entries_stored();
     block_ = Block::FaceSet;
     status_text(TForm1::StatusBar3, 1, J("　要素面　データセット　読み込み中"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "decks/output_list.h"
 #include "import/face_numbering.h"
@@ -10,6 +11,7 @@
 #include "interpreter/words.h"
 #include "platform/encoding.h"
 #include "selection/named_set_display.h"
+#include "selection/named_sets.h"
 #include "selection/selection_model.h"
 #include "selection/strip_region.h"
 #include "shell/model_tables.h"
@@ -47,8 +49,10 @@ bool out_member_of(std::size_t slot, std::size_t s) {
 // elements over all nodes, node outputs their nodes without elements; other kinds change
 // nothing.
 void show_output_set(std::size_t s, std::int32_t kind) {
-  const auto nodes = static_cast<std::size_t>(std::clamp<std::int64_t>(node_count, 0, static_cast<std::int64_t>(node_flag.rows()) - 1));
-  const auto elems = static_cast<std::size_t>(std::clamp<std::int64_t>(elem_count, 0, static_cast<std::int64_t>(elem_flag.rows()) - 1));
+  const auto nodes = static_cast<std::size_t>(
+      std::clamp<std::int64_t>(node_count, 0, static_cast<std::int64_t>(node_flag.rows()) - 1));
+  const auto elems = static_cast<std::size_t>(
+      std::clamp<std::int64_t>(elem_count, 0, static_cast<std::int64_t>(elem_flag.rows()) - 1));
   if (kind >= 12 && kind != 121) {
     for (std::size_t n = 1; n <= nodes; ++n) node_flag.at(n, 1) = 1;
     for (std::size_t e = 1; e <= elems; ++e) elem_flag.at(e, 1) = out_member_of(e, s) ? 1 : 0;
@@ -99,6 +103,16 @@ void mesh_set_up() {
   raise_draw_button(NE_set_byouga_but_Red, btn_red, platform::clRed);
   if (Combo_NE.Enabled) Combo_NE.Color = platform::clWhite;
   raise_draw_button(keisan_voL, omosa_panel.Color, platform::clBlack);
+}
+
+void refill_face_set_list(int first) {
+  std::vector<std::string>& items = Combo_men.Items;
+  const auto kept = static_cast<std::size_t>(std::max(first - 1, 0));
+  if (items.size() > kept) items.resize(kept);
+  const auto count = std::min(static_cast<std::size_t>(std::max(face_set_count, 0)),
+                              face_set_name.empty() ? 0 : face_set_name.size() - 1);
+  for (std::size_t f = items.size() + 1; f <= count; ++f)
+    items.push_back(platform::cp932_to_utf8(face_set_name[f]));
 }
 
 void Combo_menClick() {

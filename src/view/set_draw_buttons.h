@@ -15,6 +15,10 @@ void rireki_up();
 void mesh_set_up();
 // A face set chosen: a gravity set ("..._GRAV") is shown as elements.
 void Combo_menClick();
+// The face-set list Combo_men made again from face set `first` on: one item per face set 1 to
+// face_set_count, named as face_set_name names it. A reader calls it for each face set it
+// makes or renames, so the list grows as the sets do.
+void refill_face_set_list(int first = 1);
 // The output-set, named-set and face-set buttons all raised (the face-set display is off).
 void reset_set_draw_buttons();
 // Wires the buttons and lists above (at the main window's creation).
