@@ -4,56 +4,57 @@
 #include <cmath>
 #include <string>
 
+#include "help/help_window_ops.h"
+#include "launchers/prepost_strip.h"
+#include "params/param_panel.h"
 #include "platform/widgets.h"
+#include "script_window/script_window_frame.h"
+#include "selection/strip_palettes.h"
 #include "shell/colour_set.h"
-#include "launchers/launch_panel.h"
-#include "launchers/launch_runs.h"
-#include "selection/draw_button_looks.h"
-#include "shell/settings_controls.h"
 #include "shell/number_text.h"
+#include "shell/settings_controls.h"
 #include "shell/text_checks.h"
+#include "shell/window_colour_parts.h"
+#include "view/axes.h"
+#include "view/constraint_markers.h"
 
-namespace rv {
-
-namespace {
+namespace rv::window_colours {
 
 using platform::TColor;
 using platform::Widget;
 
-// The widget `name` of window `form`; nullptr while that window does not have it.
-Widget* control(const char* form, const char* name) {
-  platform::Form* f = platform::find_form(form);
-  if (f == nullptr) return nullptr;
-  if (std::string(name) == f->name()) return f;
-  return f->find(name);
+platform::WidgetState& control(const char* form, const char* name) { return settings::ctl(form, name); }
+
+void paint(const char* form, const char* name, TColor colour) { control(form, name).Color = colour; }
+
+TColor colour_of(const char* form, const char* name) { return control(form, name).Color; }
+
+void paint_look(const char* form, const char* name, TColor colour, TColor font) {
+  platform::WidgetState& w = control(form, name);
+  w.Color = colour;
+  w.Font.Color = font;
 }
 
-void paint(const char* form, const char* name, TColor colour) {
-  if (Widget* w = control(form, name)) w->Color = colour;
-}
-
-TColor colour_of(const char* form, const char* name, TColor otherwise) {
-  const Widget* w = control(form, name);
-  return w != nullptr ? w->Color : otherwise;
-}
+bool pressed(const char* form, const char* name) { return control(form, name).BevelOuter == platform::Bevel::Lowered; }
 
 int component(int k, int c) { return ui_color_rgb[static_cast<std::size_t>(3 * (k - 1) + c)]; }
 
-// Item k with each component plus d.
 TColor item_plus(int k, int d) {
   return TForm1::RColor(component(k, 1) + d, component(k, 2) + d, component(k, 3) + d);
 }
 
-// Item k with each component times f, rounded.
 TColor item_times(int k, double f) {
   const auto r = [&](int c) { return static_cast<int>(std::lround(component(k, c) * f)); };
   return TForm1::RColor(r(1), r(2), r(3));
 }
 
+int combo_theme() { return control("Form1", "ComboBox4").ItemIndex; }
+
+namespace {
+
 // Step 1: the shell-back brightness typed in the colour dialog.
 void take_back_shade() {
-  Widget* edit = control("Form3", "Edit5");
-  if (edit == nullptr) return;
+  platform::WidgetState* edit = &control("Form3", "Edit5");
   double value = 0.4;
   const std::string text = edit->Text;
   if (TForm2::Floatcheck(text)) {
@@ -66,6 +67,29 @@ void take_back_shade() {
   }
   view_back_shade = value;
   edit->Text = general_real_text(view_back_shade);
+}
+
+// Step 2: the view-step panels of the help window and the main window, the axis and the
+// tolerance panels.
+void view_step_panels(int t) {
+  paint("HELP", "KI_panel_1", TForm4::RColor_P4(t, 1.0));
+  paint("HELP", "KI_panel_2", TForm4::RColor_P4(t, 8.0));
+  paint("Form1", "KI_panel_1", colour_of("HELP", "KI_panel_1"));
+  paint("Form1", "KI_panel_2", colour_of("HELP", "KI_panel_2"));
+  if (colour_of("Form1", "entou_small") == platform::clWhite) {
+    paint("Form1", "j_Panel_2", colour_of("Form1", "KI_panel_2"));
+    paint("Form1", "j_panel", colour_of("Form1", "KI_panel_1"));
+  }
+  paint("Form1", "kyoyou_panel", colour_of("Form1", "j_panel"));
+}
+
+// Step 3: the help window's buttons and panels.
+void help_panels(int t) {
+  THELP::HELP_color_set(-1);
+  paint("HELP", "click_setumei", TForm4::RColor_P4(t, 0.6));
+  paint("HELP", "Panel3", TForm4::RColor_P4(t, 1.0));
+  paint("HELP", "Panel5", colour_of("HELP", "click_setumei"));
+  paint("HELP", "Panel6", colour_of("HELP", "Panel3"));
 }
 
 // Step 4: the back of shells follows their front.
@@ -83,77 +107,35 @@ void sample_panels() {
   for (int k = 1; k <= kColourItems; ++k) paint("Form3", kSamples[k - 1], colour_item(k));
 }
 
-void windows_and_panels() {
-  const TColor item5 = colour_item(5), item6 = colour_item(6), item12 = colour_item(12);
-  paint("Form1", "ToolBar1", item12);
-  paint("Form2", "ToolBar1", item12);
-  // The raised and pressed colours of the draw buttons, kept even where no such panel is shown.
-  settings::ctl("Form1", "j_panel2").Color = item_plus(5, 20);
-  settings::ctl("Form1", "j_panel4").Color = item_times(12, 0.4);
-  for (const char* form : {"Form3", "Form7", "Form8"}) paint(form, form, item5);
-  paint("Form2", "Form2", item6);
-  paint("Form4", "Form4", colour_of("Form7", "Form7", item5));
-  paint("Form2", "shori_kekka_P", item5);
-  paint("Form2", "top_Migi_panel", item5);
-  paint("Form2", "Style_MPanel", item6);
-  paint("Form1", "B_teisi", item_plus(7, 40));
-  for (const char* name : {"Panel2", "Panel5", "shut"}) paint("Form3", name, colour_of("Form7", "Form7", item5));
-  paint("Form5", "Panel4", colour_item(9));
-  paint("Form11", "Form11", item6);
-  paint("Form18", "Form18", item6);
-  for (const char* name : {"Button1", "ken_b1", "ken_b2"}) paint("Form2", name, colour_item(7));
-  paint("Form2", "Replace_b", colour_item(10));
-  const auto cap215 = [](double v) { return std::min(static_cast<int>(std::lround(v)), 215); };
-  paint("Form1", "Panel50",
-        TForm1::RColor(cap215(0.2 * component(12, 1) + component(5, 1)),
-                       cap215(0.2 * component(12, 2) + component(5, 2)),
-                       cap215(0.2 * component(12, 3) + component(5, 3))));
-  paint("Form1", "ComboBox4",
-        TForm1::RColor(std::max(2 * component(12, 1), 190), std::max(2 * component(12, 2), 190),
-                       std::max(2 * component(12, 3), 190)));
-  paint("Form1", "yusen_panel", colour_of("Form1", "ComboBox4", item12));
-  paint("Form1", "Batch_Panel", colour_item(9));
-  paint("Form1", "Batch_Panel2", colour_item(9));
-  paint("Form1", "batch_Panel_n", colour_item(13));
-  for (const char* name : {"batch_Panel_n2", "StatusBar2"}) paint("Form1", name, colour_item(13));
-  paint("Form1", "B_shokyo", item_times(14, 0.85));
-  paint("Form1", "button7", item_times(14, 0.85));
-  for (const char* name : {"color_ListBox"}) paint("Form3", name, colour_item(3));
-  for (const char* name : {"List_file", "List_Shori_File"}) paint("Form2", name, colour_item(3));
-  for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6"})
-    paint("Form4", name, item12);
-  paint("Form1", "Qb_PANEL_TOP", colour_item(8));
-  paint("Form1", "vista_xp2", item_plus(9, 30));
-  paint("Form3", "d_panel", colour_item(9));
-  const auto thema = [](int c) {
-    return (component(7, c) + 2 * component(8, c) + component(9, c) + 2 * component(10, c) + 255) / 7;
-  };
-  paint("Form3", "Thema_panel", TForm1::RColor(thema(1), thema(2), thema(3)));
-  paint("Form1", "yusen_panel_2", platform::rgb(220, 220, 255));
-}
-
 }  // namespace
 
-}  // namespace rv
+}  // namespace rv::window_colours
 
 namespace rv::TForm1 {
 
 void show_theme(int t) {
   for (const char* form_and_list : {"Form1", "Form3"}) {
-    Widget* list = control(form_and_list, form_and_list[4] == '1' ? "ComboBox4" : "color_ListBox");
-    if (list == nullptr) continue;
+    platform::WidgetState* list =
+        &window_colours::control(form_and_list, form_and_list[4] == '1' ? "ComboBox4" : "color_ListBox");
     list->ItemIndex = t;
     if (t >= 0 && t < static_cast<int>(list->Items.size())) list->Text = list->Items[static_cast<std::size_t>(t)];
   }
 }
 
 void color_set() {
-  take_back_shade();
-  shell_back_from_front();
-  sample_panels();
-  windows_and_panels();
-  TForm4::all_font_panel_set();
-  kcolor_set();
+  namespace wc = window_colours;
+  const int t = wc::combo_theme();
+  wc::take_back_shade();
+  wc::view_step_panels(t);
+  wc::help_panels(t);
+  wc::shell_back_from_front();
+  wc::sample_panels();
+  TForm18::post_set(0);
+  panel26_set();
+  wc::paint_control_table();
+  TForm4::kousoku_color();
+  TForm2::form2color();
+  zahyou_marc();
 }
 
 }  // namespace rv::TForm1

@@ -3,6 +3,13 @@
 #include "shell/colour_set.h"
 
 #include "selection/edge_list.h"
+#include "selection/strip_palettes.h"
+#include "selection/strip_region.h"
+#include "selection/named_set_display.h"
+#include "selection/selection_strip.h"
+#include "script_window/script_window.h"
+#include "shell/axis_marker_dialog.h"
+#include "shell/window_colour_parts.h"
 #include "shell/window_colours.h"
 #include "view/colour_settings_window.h"
 #include "view/drawing.h"
@@ -108,6 +115,91 @@ TEST_F(WindowColours, ThemeZeroGivesBackTheOwnColoursAndResetsRestoreThemes) {
   EXPECT_EQ(ui_color_theme, 0);
   EXPECT_EQ(ui_color_rgb[3 * 5 + 1], 215) << "item 6 of the own colours";
   EXPECT_EQ(ui_color_rgb[3 * 5 + 3], 185);
+}
+
+
+// A theme reaches every control of the repaint table: the view-step, help, tool, batch,
+// list, parameter, result and priority panels, and the buttons that show their state.
+TEST_F(WindowColours, AThemeReachesEveryControlOfTheTable) {
+  TForm1::entou_small.Color = platform::clWhite;  // the axis panel follows the view-step panel
+  TForm1::ComboBox4.Text = "イエロー";  // theme 1
+  ASSERT_TRUE(TForm1::ComboBox4.Change());
+  ASSERT_EQ(TForm1::ComboBox4.ItemIndex, 1);
+  using window_colours::control;
+  struct Case {
+    const char* form;
+    const char* name;
+    platform::TColor colour;
+  };
+  const platform::TColor dark_step = TForm4::RColor_P4(1, 1.0), light_step = TForm4::RColor_P4(1, 8.0);
+  const platform::TColor dim_step = TForm4::RColor_P4(1, 0.6);
+  const platform::TColor item5 = rgb(255, 255, 170);
+  const Case cases[] = {
+      {"HELP", "KI_panel_1", dark_step},
+      {"Form1", "KI_panel_1", dark_step},      {"Form1", "KI_panel_2", light_step},
+      {"Form1", "j_panel", dark_step},         {"Form1", "j_Panel_2", light_step},
+      {"Form1", "kyoyou_panel", dark_step},    {"HELP", "click_setumei", dim_step},
+      {"HELP", "Panel6", dark_step},           {"Form1", "j_panel2", rgb(255, 255, 190)},
+      {"Form1", "b_teisi_2", rgb(240, 255, 255)},
+      {"Form1", "face_p", dark_step},          {"Form1", "Qb_panel_B", dark_step},
+      {"Form1", "kr_3", light_step},           {"Form1", "torikomi_panel", light_step},
+      {"Form1", "Panel70", dim_step},          {"Form1", "Panel44", TForm4::RColor_P3(1)},
+      {"Form1", "shudou", rgb(255, 255, 140)}, {"Form1", "batch_Panel_n2", rgb(255, 255, 140)},
+      {"Form1", "button7", rgb(208, 183, 170)},
+      {"Form1", "batch_inf", rgb(208, 183, 170)}, {"Form2", "ListBox_Process", rgb(255, 235, 220)},
+      {"Form11", "Bpanel1", item5},            {"Form11", "BPanel4", item5},
+      {"Form18", "Panel_B", item5},            {"Form18", "spanel", item5},
+      {"Form11", "b_button", rgb(255, 255, 205)}, {"Form11", "Panel2", rgb(220, 240, 230)},
+      {"Form17", "Edit14", dim_step},          {"Form17", "edit16", dim_step},
+      {"Form1", "e_panel", item5},             {"Form1", "sansho_para_panel", item5},
+      {"Form1", "VISTA_XP", item5},            {"Form1", "smooz", rgb(210, 195, 112)},
+      {"Form1", "panel38", rgb(255, 255, 255)}, {"Form1", "Button8", rgb(220, 240, 230)},
+      {"Form17", "Button1", rgb(220, 240, 230)}, {"Form2", "hihyouji", rgb(255, 255, 134)},
+      {"Form2", "ghyouji", item5},             {"Form5", "Panel5", rgb(255, 205, 205)},
+      {"Form1", "Out_BT_Red", TForm1::btn_red}, {"Form1", "mesh_but", rgb(255, 255, 190)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(control(c.form, c.name).Color, c.colour) << c.form << " " << c.name;
+  }
+  // The blue of the parameter-range panels' font is taken from item 6's green.
+  EXPECT_EQ(TForm1::panel37.Font.Color, rgb(51, 45, 45));
+  EXPECT_EQ(TForm2::ghyouji.Font.Color, rgb(100, 100, 100));
+}
+
+// Buttons that show their state by colour: lowered, the dark colour of the theme.
+TEST_F(WindowColours, PressedButtonsTakeTheDarkColours) {
+  TForm1::ComboBox4.Text = "イエロー";
+  ASSERT_TRUE(TForm1::ComboBox4.Change());
+  using window_colours::control;
+  for (const char* name : {"i_Panel_3", "Out_BT_Red", "out_BT_Blue", "batch_inf", "shudou", "hida"})
+    control("Form1", name).BevelOuter = platform::Bevel::Lowered;
+  TForm5::Panel5.BevelOuter = platform::Bevel::Lowered;
+  TForm1::CheckBox1.Checked = true;
+  TForm1::Edit11.Color = platform::clYellow;  // an error shown: the process list keeps its colour
+  TForm2::ListBox_Process.Color = platform::clWhite;
+  TForm1::face_p.Visible = true;  // face numbers in the strip: it keeps its colour
+  junbanx[6] = 28;
+  TForm4::Form.Color = rgb(200, 200, 200);
+  TForm1::color_set();
+  const platform::TColor pressed = rgb(72, 62, 40);  // item 12 x 0.4
+  EXPECT_EQ(control("Form1", "j_panel4").Color, pressed);
+  for (const char* name : {"i_Panel_3", "Out_BT_Red", "out_BT_Blue"}) {
+    EXPECT_EQ(control("Form1", name).Color, pressed) << name;
+    EXPECT_EQ(control("Form1", name).Font.Color, platform::clWhite) << name;
+  }
+  EXPECT_EQ(TForm1::batch_inf.Color, rgb(49, 43, 40));
+  EXPECT_EQ(TForm1::shudou.Color, rgb(100, 0, 0));
+  EXPECT_EQ(TForm1::shudou.Font.Color, rgb(255, 255, 220));
+  EXPECT_EQ(TForm5::Panel5.Color, TForm4::RColor_P3(1));
+  EXPECT_EQ(TForm5::Panel5.Font.Color, platform::clWhite);
+  EXPECT_EQ(TForm1::hida.Color, TForm4::RColor_P2(1));
+  EXPECT_EQ(TForm1::CheckBox1.Color, TForm1::torikomi_panel.Color) << "a placement is pressed";
+  EXPECT_EQ(TForm1::migi.Color, TForm1::CheckBox1.Color);
+  EXPECT_EQ(TForm2::ListBox_Process.Color, platform::clWhite);
+  EXPECT_EQ(TForm4::Form.Color, rgb(200, 200, 200));
+  TForm1::hida.BevelOuter = platform::Bevel::Raised;
+  TForm1::color_set();
+  EXPECT_EQ(TForm1::CheckBox1.Color, rgb(255, 205, 205)) << "ticked, neither placement pressed";
 }
 
 }  // namespace
