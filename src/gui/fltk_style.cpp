@@ -14,14 +14,16 @@ Fl_Color fl_colour(platform::TColor c) {
 
 Fl_Font fl_font_of(const platform::FontSpec& font) {
   // FLTK's Xft fonts take the face name with a style letter in front: ' ' plain, 'B' bold.
+  // A fixed-pitch font is drawn in a fixed-pitch face that holds the Japanese characters.
   static std::map<std::pair<std::string, bool>, Fl_Font> registered;
   static Fl_Font next = FL_FREE_FONT;
-  const auto key = std::make_pair(font.Name, font.Bold);
+  const std::string face = font.Fixed ? "IPAGothic" : font.Name;
+  const auto key = std::make_pair(face, font.Bold);
   auto it = registered.find(key);
   if (it != registered.end()) return it->second;
   static std::map<Fl_Font, std::string> names;  // FLTK keeps the pointer
   const Fl_Font index = next++;
-  names[index] = std::string(font.Bold ? "B" : " ") + (font.Name.empty() ? "sans" : font.Name);
+  names[index] = std::string(font.Bold ? "B" : " ") + (face.empty() ? "sans" : face);
   Fl::set_font(index, names[index].c_str());
   registered.emplace(key, index);
   return index;

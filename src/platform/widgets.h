@@ -60,6 +60,7 @@ struct FontSpec {
   int Size = 9;
   TColor Color = clBlack;
   bool Bold = false;
+  bool Fixed = false;  // fixed pitch: every character as wide as its neighbours
   bool operator==(const FontSpec&) const = default;
 };
 

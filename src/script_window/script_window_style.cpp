@@ -132,36 +132,3 @@ void Fsize_Click(int size) { TForm1::font_size_set_b(size); }
 void reset_script_window_style() { drag = Drag::None; }
 
 }  // namespace rv::TForm2
-
-namespace rv::TForm1 {
-
-void font_size_set(int size) {
-  namespace sw = TForm2;
-  platform::Widget* sized[] = {&sw::memo_macro, &sw::ListBox_Process, &sw::List_file, &sw::List_Shori_File,
-                               &sw::File_Now,    &sw::Target_e,        &Memo_macro_2,  &Edit11};
-  for (platform::Widget* w : sized)
-    w->Font.Size = size;
-  platform::MenuItem* items[] = {&sw::Fsize_9, &sw::Fsize_10, &sw::Fsize_11, &sw::Fsize_12, &sw::Fsize_13, &sw::Fsize_14};
-  platform::MenuItem* main_items[] = {&fsize_9, &fsize_10, &fsize_11, &fsize_12, &fsize_13, &fsize_14};
-  for (int k = 9; k <= 14; ++k) items[k - 9]->Checked = main_items[k - 9]->Checked = k == size;
-  // The file-name and maximum/minimum boxes of the view grow with the font.
-  const int box_height = static_cast<int>(std::lround(20.0 * std::sqrt(size / 9.0)));
-  view_fname_box[3] = box_height;
-  view_maxmin_box[3] = box_height;
-  sw::Edit17.Text = std::to_string(size);
-}
-
-void font_size_set_b(int size) {
-  if (size < 9 || size > 14) return;
-  font_size_set(size);
-  kakudai_Idou();
-  // Settings that are saved only on request: offer the save once per new size.
-  if (ui_user_mode < 0 && size != ui_font_size_applied) {
-    Panel51.Top = BitBtn_hida.Top + 100;
-    Panel51.Show();
-    Panel50.BevelOuter = platform::Bevel::Raised;
-  }
-  ui_font_size_applied = size;
-}
-
-}  // namespace rv::TForm1

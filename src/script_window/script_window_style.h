@@ -2,6 +2,8 @@
 // size bounds, the style menu and style panel, and the font-size menu.
 #pragma once
 
+#include "shell/font_size.h"
+
 namespace rv::TForm2 {
 
 // Splitters: a press near an edge starts its drag, moves follow it, a release ends it.
@@ -22,13 +24,3 @@ void Fsize_Click(int size);
 void reset_script_window_style();
 
 }  // namespace rv::TForm2
-
-namespace rv::TForm1 {
-
-// Applies a program font size (9 .. 14) to the script window's editor and lists and the main
-// window's message field, ticks the matching font-size item and shows it in the style panel.
-void font_size_set(int size);
-// The font size chosen by the user.
-void font_size_set_b(int size);
-
-}  // namespace rv::TForm1

@@ -1,7 +1,13 @@
 // The main window's settings entries: which entries are ticked and enabled after each choice.
 #include "view/menu_settings.h"
 
+#include "help/help_window.h"
+#include "shell/font_size.h"
+#include "interpreter/run_state.h"
+#include "params/param_window.h"
 #include "platform/paths.h"
+#include "selection/selection_list_window.h"
+#include "view/view_state.h"
 #include "script_window/script_window.h"
 #include "selection/selection_strip.h"
 #include "shell/capacities.h"
@@ -56,6 +62,48 @@ TEST_F(MenuSettings, FontSizeEntriesTickTheSameSizeInBothMenus) {
     EXPECT_EQ(view_fname_box[3], box[s]);
     EXPECT_EQ(view_maxmin_box[3], box[s]);
   }
+}
+
+// A font size reaches the listings, the help window, the parameter window and the canvases
+// of the view, within each control's own bounds, and the editor stays unchanged.
+TEST_F(MenuSettings, AFontSizeReachesEveryWindowWithinItsBounds) {
+  struct Case {
+    int size, buttons, tabs, item_tabs;
+  };
+  for (const Case& c : {Case{9, 9, 9, 9}, Case{14, 11, 12, 11}, Case{12, 11, 12, 11}, Case{10, 9, 10, 10}}) {
+    scr_text_changed = 0;
+    font_size_set(c.size);
+    EXPECT_EQ(scr_text_changed, 0) << "a font change is no edit";
+    for (platform::Widget* w : std::initializer_list<platform::Widget*>{
+             &TForm6::ListBox_NXYZ, &TForm6::ListBox_Elem, &TForm6::Memo_NList, &TForm6::Memo_Elist, &THELP::list_top,
+             &THELP::ListBox1, &THELP::ListBox6, &list_renzoku, &Memo_macro_2, &Edit11, &TForm2::List_Shori_File})
+      EXPECT_EQ(w->Font.Size, c.size) << w->name() << " at " << c.size;
+    EXPECT_EQ(BakBMP.Canvas.Font.Size, c.size);
+    EXPECT_EQ(THELP::BP_1.Font.Size, c.buttons) << c.size;
+    EXPECT_EQ(THELP::BP_R.Font.Size, c.buttons) << c.size;
+    EXPECT_EQ(THELP::BP_6.Font.Size, c.buttons) << c.size;
+    EXPECT_EQ(THELP::TabControl1.Font.Size, c.tabs) << c.size;
+    EXPECT_EQ(TForm17::koumoku.Font.Size, c.item_tabs) << c.size;
+    EXPECT_EQ(TForm17::StringGrid2.Font.Size, 9) << "the parameter grids keep 9";
+    EXPECT_EQ(THELP::top_bpanel.Height, c.buttons + 11) << "the help window's tab row laid out for its buttons";
+  }
+  scr_text_changed = 1;
+  font_size_set(11);
+  EXPECT_EQ(scr_text_changed, 1);
+  // The editor's face reaches the copies; the editor, the run list and the process lists keep
+  // their columns.
+  TForm2::memo_macro.Font.Name = "Times New Roman";
+  font_size_set(11);
+  EXPECT_EQ(TForm6::ListBox_NXYZ.Font.Name, "Times New Roman");
+  EXPECT_EQ(TForm17::StringGridk.Font.Name, "Times New Roman");
+  EXPECT_EQ(BakBMP.Canvas.Font.Name, "Times New Roman");
+  for (platform::Widget* w : std::initializer_list<platform::Widget*>{&TForm2::memo_macro, &TForm2::ListBox_Process,
+                                                                     &TForm2::List_Shori_File, &list_renzoku, &Memo_macro_2})
+    EXPECT_TRUE(w->Font.Fixed) << w->name();
+  // A size outside 9 to 14 is applied and ticks no entry.
+  font_size_set(16);
+  EXPECT_EQ(TForm2::memo_macro.Font.Size, 16);
+  for (platform::MenuItem* e : {&fsize_9, &fsize_10, &fsize_11, &fsize_12, &fsize_13, &fsize_14}) EXPECT_FALSE(e->Checked);
 }
 
 TEST_F(MenuSettings, ProcessBarModes) {
