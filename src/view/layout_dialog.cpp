@@ -14,6 +14,7 @@
 #include "shell/layout_settings.h"
 #include "launchers/launch_panel.h"
 #include "launchers/launch_runs.h"
+#include "launchers/prepost_strip.h"
 #include "shell/redraw_interval.h"
 #include "shell/window_colours.h"
 #include "view/main_window.h"
@@ -223,8 +224,15 @@ void Edit49Change() {
   Macro_Panel.Caption.clear();
 }
 
+void teikei_setpClick() {
+  if (!TForm18::Form.Visible || TForm18::post_form_typ < 3) return;
+  TForm18::post_set(TForm18::post_form_typ);
+  TForm18::Bsize_set(0);
+}
+
 void wire_layout_dialog() {
   kidou_mac.OnClick = [](Widget&) { kidou_macClick(); };
+  teikei_setp.OnClick = [](Widget&) { teikei_setpClick(); };
   Panel35.OnClick = [](Widget&) { Panel35Click(); };
   Panel30.OnClick = [](Widget&) { Panel30Click(); };
   Edit49.OnChange = [](Widget&) { Edit49Change(); };

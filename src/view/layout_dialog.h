@@ -28,6 +28,8 @@ void kidou_macClick();
 void Panel35Click();
 // "閉じる": checks the values and hides the dialog.
 void Panel30Click();
+// "定型処理パネル": the routine strip, while it is shown in a grid of columns, laid out again.
+void teikei_setpClick();
 // A launch-button height typed while the dialog is open: 13 to 21 (or -13 to -21).
 void Edit49Change();
 

@@ -8,6 +8,7 @@
 #include "shell/work_folder.h"
 #include "view/information_displays.h"
 #include "view/main_window.h"
+#include "params/param_window.h"
 #include "view/view_layout.h"
 
 namespace rv {
@@ -77,12 +78,24 @@ namespace rv::TForm4 {
 
 namespace {
 
-// Shows or hides the process bar; the main window is laid out again when it changed.
-void show_process_bar(bool shown) {
-  if (TForm1::StatusBar3.Visible == shown) return;
-  TForm1::StatusBar3.Visible = shown;
+// The process bar shown with the launch panel `gap` above the status bars, the axis panel on
+// the tolerance panel and the view-step panel level with the launch panel's bottom.
+void show_process_bar(int gap) {
+  using namespace TForm1;
+  Macro_Panel.Top = client_height() - StatusBar3.Height - Macro_Panel.Height - StatusBar1.Height - gap;
+  j_panel.Top = kyoyou_panel.Top - j_panel.Height - 1;
+  KI_panel_1.Top = Macro_Panel.Top + Macro_Panel.Height - KI_panel_1.Height;
+  StatusBar3.Show();
+  Form1_resize_je();
+}
+
+void hide_process_bar() {
+  TForm1::StatusBar3.Hide();
   TForm1::Form1_resize_je();
 }
+
+// A series of parameter runs is marked by the blue base name of its decks.
+bool parameter_series_running() { return TForm17::Edit12.Font.Color == platform::clBlue; }
 
 }  // namespace
 
@@ -91,16 +104,24 @@ void s_set(int k) {
   TForm1::spanel_1.Checked = k == 1;
   TForm1::spanel_2.Checked = k == 2;
   TForm1::spanel_3.Checked = k == 3;
-  show_process_bar(k == 1);
+  if (k == 1 && !TForm1::StatusBar3.Visible) show_process_bar(10);
+  else if (k != 1 && TForm1::StatusBar3.Visible) hide_process_bar();
+}
+
+int get_statusbar3_set() {
+  if (TForm1::spanel_3.Checked) return 3;
+  if (TForm1::spanel_2.Checked) return 2;
+  return 1;
 }
 
 void statusbar3_top_set() {
-  if (TForm1::spanel_3.Checked) show_process_bar(true);
-  if (TForm1::spanel_2.Checked) show_process_bar(false);
+  if (get_statusbar3_set() != 2 && !TForm1::StatusBar3.Visible) show_process_bar(1);
 }
 
 void statusbar3_end_set() {
-  if (TForm1::spanel_2.Checked || TForm1::spanel_3.Checked) show_process_bar(false);
+  if (parameter_series_running()) return;
+  const int mode = get_statusbar3_set();
+  if (TForm1::StatusBar3.Visible && (mode == 2 || mode == 3)) hide_process_bar();
 }
 
 }  // namespace rv::TForm4

@@ -17,9 +17,13 @@ void Panel50Click();
 
 namespace rv::TForm4 {
 // Process bar mode k (1 always shown, 2 never, 3 while a script runs): that entry alone is
-// checked and the bar is shown (1) or hidden (2, 3) now.
+// checked and the bar is shown (1, above it the launch panel 10 above the status bars) or
+// hidden (2, 3) now.
 void s_set(int k);
-// The process bar at the start and at the end of a script run.
+// The checked process bar mode.
+int get_statusbar3_set();
+// The process bar at the start of a script run (unless it is never shown) and at its end
+// (in modes 2 and 3, unless a series of parameter runs goes on).
 void statusbar3_top_set();
 void statusbar3_end_set();
 }  // namespace rv::TForm4

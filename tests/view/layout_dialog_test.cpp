@@ -3,6 +3,7 @@
 // values reach the settings file.
 #include "view/layout_dialog.h"
 
+#include "launchers/prepost_strip.h"
 #include "platform/application.h"
 #include "platform/widget_edges.h"
 #include "shell/information_window_ops.h"
@@ -28,6 +29,24 @@ class LayoutDialog : public ViewTest {
     field.Change();
   }
 };
+
+// "定型処理パネル" lays the routine strip out again with the widths typed, only while the
+// strip is shown in a grid of columns.
+TEST_F(LayoutDialog, RoutineStripLabelLaysTheShownStripOutAgain) {
+  struct Case {
+    bool shown;
+    int columns, width;
+  };
+  ASSERT_TRUE(kidou_mac.Click());
+  for (const Case& c : {Case{false, 3, 33}, Case{true, 0, 33}, Case{true, 3, 50}, Case{true, 5, 50}}) {
+    TForm18::first_items(1).Width = 33;
+    TForm18::Form.Visible = c.shown;
+    TForm18::post_form_typ = c.columns;
+    ui_strip_size[3] = 50;
+    ASSERT_TRUE(teikei_setp.Click());
+    EXPECT_EQ(TForm18::first_items(1).Width, c.width) << c.shown << " " << c.columns;
+  }
+}
 
 TEST_F(LayoutDialog, MenuEntryOpensTheDialogLaidOutInItsColumns) {
   ASSERT_TRUE(kidou_mac.Click());

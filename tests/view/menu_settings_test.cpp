@@ -133,6 +133,28 @@ TEST_F(MenuSettings, ProcessBarModes) {
   EXPECT_TRUE(spanel_1.Checked);
 }
 
+// The process bar's mode as the run buttons ask for it, the bar shown at a run's start in
+// mode 1 too, and kept at a run's end while a series of parameter runs goes on.
+TEST_F(MenuSettings, ProcessBarAtRunsAndParameterSeries) {
+  for (int mode : {1, 2, 3}) {
+    TForm4::s_set(mode);
+    EXPECT_EQ(TForm4::get_statusbar3_set(), mode);
+  }
+  TForm4::s_set(1);
+  StatusBar3.Hide();
+  TForm4::statusbar3_top_set();
+  EXPECT_TRUE(StatusBar3.Visible) << "mode 1 shows the bar at a run's start";
+  TForm4::s_set(3);
+  TForm4::statusbar3_top_set();
+  ASSERT_TRUE(StatusBar3.Visible);
+  TForm17::Edit12.Font.Color = platform::clBlue;  // a series of parameter runs
+  TForm4::statusbar3_end_set();
+  EXPECT_TRUE(StatusBar3.Visible) << "kept for the series' next run";
+  TForm17::Edit12.Font.Color = platform::clBlack;
+  TForm4::statusbar3_end_set();
+  EXPECT_FALSE(StatusBar3.Visible);
+}
+
 TEST_F(MenuSettings, SaveNowIsEnabledOnlyWhenTheExitDoesNotSave) {
   struct Case {
     int user_mode;
