@@ -18,6 +18,10 @@
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 #include "shell/window_colours.h"
+#include "mesh/coordinate_systems.h"
+#include "selection/selection_strip.h"
+#include "selection/strip_palettes.h"
+#include "view/axes.h"
 #include "view/drawing.h"
 #include "view/main_window.h"
 #include "view/projection.h"
@@ -143,7 +147,34 @@ void marker_value(Edit& field, std::int32_t& stored, int low, int high) {
   field.Text = std::to_string(stored);
 }
 
+// The axis geometry and the axes of every numbered cylindrical system, from their origins and
+// rotation angles.
+void rebuild_axes() {
+  TForm1::Jiku_shokika();
+  const std::int32_t last = std::min<std::int32_t>(scr_csys_count, kCsysRows);
+  for (std::int32_t k = 1; k <= last; ++k) {
+    const InputSystem& s = scr_csys_table[static_cast<std::size_t>(k)];
+    TForm1::jiku_make(k, s.origin[0], s.origin[1], s.origin[2], s.angle[0], s.angle[1], s.angle[2]);
+  }
+}
+
+// Without a model the view shows the axes alone on white.
+void axes_only_picture() {
+  TCanvas& c = TForm1::BakBMP.Canvas;
+  c.Brush.Color = clWhite;
+  c.FillRect({0, 0, TForm1::BakBMP.Width(), TForm1::BakBMP.Height()});
+  TForm1::Byouga_Jiku();
+  TForm1::show_back_buffer();
+}
+
 }  // namespace
+
+void chushutu_set(int m) {
+  platform::ComboBox* modes[] = {&TForm4::smode_1, &TForm4::smode_2, &TForm4::smode_3,
+                                 &TForm4::smode_4, &TForm4::smode_5, &TForm4::smode_6};
+  if (m < 1 || m > 6) return;
+  modes[m - 1]->Text = ui_english ? "Sel." : "抜出し";
+}
 
 void Entou_scale_set() {
   if (TForm2::Floatcheck(Edit1.Text)) {
@@ -164,15 +195,21 @@ void Entou_scale_set() {
 }
 
 void Panel3Click() {
+  if (!TForm1::h_zahyou_3.Checked) TForm3::zahyou_set(3);
   Panel5.BevelOuter = Bevel::Lowered;
   TForm1::color_set();
   Entou_scale_set();
   marker_value(Edit6, TForm2::ivb[3], 5, 50);
   marker_value(Edit7, TForm2::ivb[4], 15, 120);
+  rebuild_axes();
+  TForm4::v_zahyou.Color = TForm4::RColor_P(TForm1::ComboBox4.ItemIndex);
+  TForm4::v_zahyou.BevelOuter = Bevel::Lowered;
+  TForm1::zahyou_marc();
   for (std::int32_t i = 1; i <= node_count; ++i) node_flag.at(i, 1) = 1;
   view_mode = 1;
   TForm1::Kaiten(view_rot_x, view_rot_y, view_rot_z);
   TForm1::byouga_x();
+  if (node_count == 0) axes_only_picture();
 }
 
 void Panel4Click() {

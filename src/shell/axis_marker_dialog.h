@@ -25,7 +25,10 @@ extern platform::ComboBox Zen_PrePo_combo;  // mode; only "全般" is in effect
 // Reads the arrow length and head angle into the axis-marker table (column 0 and the column of
 // the current launch entry).
 void Entou_scale_set();
-// "設定": applies the arrow and marker settings and redraws the view.
+// Row m (1 to 6) of the selection strip takes the extracting mode.
+void chushutu_set(int m);
+// "設定": shows the global and cylindrical axes with the arrow and marker settings applied,
+// rebuilt and redrawn (the axes alone on white without a model).
 void Panel3Click();
 // "閉じる".
 void Panel4Click();

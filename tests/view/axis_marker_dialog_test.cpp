@@ -2,7 +2,11 @@
 // sizes typed and set, the head style and the mode list.
 #include "shell/axis_marker_dialog.h"
 
+#include "mesh/coordinate_systems.h"
 #include "script_window/script_slots.h"
+#include "selection/selection_strip.h"
+#include "view/axes.h"
+#include "view/view_state.h"
 #include "shell/layout_settings.h"
 #include "view/axes.h"
 #include "script_window/script_window_frame.h"
@@ -27,6 +31,51 @@ class AxisMarkerDialog : public ViewTest {
     field.Change();
   }
 };
+
+// Pixels of a picture in the colour of an axis line (pure red, green (0, 128, 0) or blue).
+int axis_pixels(const platform::Bitmap& picture) {
+  int n = 0;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      const platform::TColor c = picture.Canvas.Pixels(x, y) & 0xFFFFFF;
+      n += c == platform::clRed || c == platform::clBlue || c == platform::rgb(0, 128, 0) ? 1 : 0;
+    }
+  return n;
+}
+
+// Set shows the global axes, and the cylindrical ones where a numbered system exists; without
+// a model the view shows the axes alone on white.
+TEST_F(AxisMarkerDialog, SetShowsTheAxesEvenWithoutAModel) {
+  struct Case {
+    std::int32_t systems;
+    platform::MenuItem* checked;
+  };
+  for (const Case& c : {Case{0, &TForm1::h_zahyou_2}, Case{1, &TForm1::h_zahyou_3}}) {
+    TForm3::zahyou_set(1);
+    scr_csys_count = c.systems;
+    scr_csys_table[1].origin = {1, 2, 3};
+    scr_csys_table[1].angle = {0, 90, 0};
+    ASSERT_TRUE(TForm1::h_zahyou_1.Checked);
+    TForm1::WindowBMP.SetSize(TForm1::BakBMP.Width(), TForm1::BakBMP.Height());
+    TForm1::WindowBMP.Canvas.Brush.Color = platform::clBlack;
+    TForm1::WindowBMP.Canvas.FillRect({0, 0, TForm1::WindowBMP.Width(), TForm1::WindowBMP.Height()});
+    ASSERT_TRUE(Panel5.Click());
+    EXPECT_TRUE(c.checked->Checked) << c.systems;
+    EXPECT_EQ(TForm4::v_zahyou.BevelOuter, platform::Bevel::Lowered);
+    if (c.systems > 0) EXPECT_GT(axis_pixels(TForm1::WindowBMP), 20) << "the cylindrical axes drawn";
+    EXPECT_EQ(TForm1::WindowBMP.Canvas.Pixels(2, 2) & 0xFFFFFF, platform::clWhite) << "on white";
+  }
+}
+
+TEST(AxisMarkerRows, ExtractingModeOfAStripRow) {
+  platform::ComboBox* modes[] = {&TForm4::smode_1, &TForm4::smode_2, &TForm4::smode_3,
+                                 &TForm4::smode_4, &TForm4::smode_5, &TForm4::smode_6};
+  for (int m = 0; m <= 7; ++m) {
+    for (platform::ComboBox* b : modes) b->Text = "x";
+    chushutu_set(m);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(modes[k - 1]->Text, k == m ? "抜出し" : "x") << m << " " << k;
+  }
+}
 
 TEST_F(AxisMarkerDialog, MenuEntryOpensTheDialogCheckedUntilItCloses) {
   EXPECT_TRUE(Form.Visible);
