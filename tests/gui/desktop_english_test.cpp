@@ -3,6 +3,8 @@
 // window shows the values of its step combos.
 #include <fstream>
 
+#include <algorithm>
+
 #include "desktop_support.h"
 
 namespace rv::desktop_test {
@@ -35,8 +37,16 @@ TEST_F(DesktopEnglish, TheStartUpFileChoosesEnglishAndTheStepCombosShowTheirValu
     EXPECT_GT(count_if_in(p, combo_left + 2, top + 3, text_right, top + 18, dark), 8) << "combo " << row;
     EXPECT_GT(count_if_in(p, combo_left + 2, top + 3, combo_left + 8, top + 18, dark), 3) << "combo " << row;
   }
-  // English captions in the top row: "Parameter" on the allocation panel at its left end.
-  EXPECT_GT(count_if_in(p, 2, kMenuBar + 3, 96, kMenuBar + 20, dark), 30);
+  // English captions in the top row: "Parameter" on the allocation panel at its left end, in
+  // the theme's dark text colour on the panel's fill (its most frequent colour).
+  std::map<TColor, int> fill;
+  for (int y = kMenuBar + 3; y < kMenuBar + 20; ++y)
+    for (int x = 2; x < 96; ++x) ++fill[p.Canvas.Pixels(x, y) & 0xFFFFFF];
+  const TColor panel = std::max_element(fill.begin(), fill.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  const auto brightness = [](TColor c) { return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF); };
+  EXPECT_GT(count_if_in(p, 2, kMenuBar + 3, 96, kMenuBar + 20,
+                        [&](TColor c) { return brightness(c) + 200 < brightness(panel); }),
+            30);
   // The batch panel's column label "File Size (KB)", 55 x 14 at 532 in the panel's row strip
   // (at 4 in the panel at the window's left), is drawn whole: its text lies inside the label,
   // clear of both inner edges, instead of being cut at them.
