@@ -11,12 +11,12 @@
 #include "params/param_window_view.h"
 #include "script_window/script_window.h"
 #include "selection/selection_list_window.h"
-#include "shell/settings_values.h"
+#include "shell/ui_flags.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "shell/work_folder.h"
 #include "view/view_navigation.h"
-#include "view/view_neighbours.h"
+#include "view/view_state.h"
 #include "view/view_state.h"
 
 namespace rv {

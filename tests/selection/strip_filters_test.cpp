@@ -205,8 +205,14 @@ TEST_F(StripFilters, ToleranceAndCylinderAngles) {
 
   // Nodes at 355 and 5 degrees and on the axis, in the main window's cylinder system.
   lines({"node,31,0.99619,-0.08716,0", "node,32,0.99619,0.08716,0", "node,33,0,0,5", "node,34,0,1,0"});
+  // The cylinder system shown: the display menu's cylinder entry ticked and its panel lowered
+  // (a repaint during the press lays the panels out from the menu's tick).
+  const bool ticks[] = {TForm1::h_zahyou_1.Checked, TForm1::h_zahyou_2.Checked, TForm1::h_zahyou_3.Checked};
+  TForm1::h_zahyou_1.Checked = TForm1::h_zahyou_2.Checked = false;
+  TForm1::h_zahyou_3.Checked = true;
   TForm1::ent_hyouji.BevelOuter = platform::Bevel::Lowered;
   press(3, "座標で選択　Y", "350", "370", "1", kWhole, true);
+  TForm1::h_zahyou_1.Checked = ticks[0], TForm1::h_zahyou_2.Checked = ticks[1], TForm1::h_zahyou_3.Checked = ticks[2];
   TForm1::ent_hyouji.BevelOuter = platform::Bevel::Raised;
   const std::vector<int> shown = shown_nodes();
   for (int label : {31, 32, 33}) EXPECT_NE(std::find(shown.begin(), shown.end(), label), shown.end()) << label;

@@ -3,6 +3,7 @@
 // values reach the settings file.
 #include "view/layout_dialog.h"
 
+#include "launchers/launch_panel.h"
 #include "launchers/prepost_strip.h"
 #include "platform/application.h"
 #include "platform/widget_edges.h"
