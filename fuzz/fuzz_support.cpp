@@ -2,23 +2,65 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 
+#include "decks/decks_reset.h"
+#include "heat_exchanger/wall_temperatures.h"
+#include "import/face_numbering.h"
+#include "import/frontistr_mesh_reader.h"
+#include "import/import_entry.h"
+#include "import/nastran_deck_reader.h"
+#include "interpreter/card_templates.h"
 #include "interpreter/command_line.h"
+#include "interpreter/interpreter_reset.h"
+#include "interpreter/parameter_commands.h"
 #include "interpreter/run_entry.h"
 #include "interpreter/run_state.h"
+#include "interpreter/script_variables.h"
+#include "interpreter/solver_sweep.h"
+#include "interpreter/text_items.h"
+#include "launchers/prepost_strip.h"
+#include "launchers/priority_jobs.h"
+#include "launchers/script_display_panel.h"
+#include "mesh/mesh_reset.h"
+#include "params/item_tabs.h"
+#include "params/param_push.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/widgets.h"
+#include "results/post_panel.h"
+#include "results/result_state.h"
+#include "runs/runs_reset.h"
 #include "script_window/script_window.h"
+#include "script_window/script_window_frame.h"
+#include "selection/named_sets.h"
+#include "selection/selection_model.h"
 #include "shell/capacities.h"
+#include "shell/colour_set.h"
+#include "shell/control_lock.h"
+#include "shell/information_window_ops.h"
+#include "shell/instance_control.h"
+#include "shell/model_tables.h"
 #include "shell/program_main.h"
-#include "shell/window_wiring.h"
+#include "shell/settings_controls.h"
+#include "shell/settings_values.h"
+#include "shell/solver_detection.h"
+#include "shell/startup.h"
 #include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
+#include "shell/window_wiring.h"
+#include "shell/work_folder.h"
+#include "view/view_navigation.h"
+#include "view/view_reset.h"
+#include "widget_restore.h"
 
 namespace rv::fuzz {
 
@@ -26,11 +68,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folder of the private homes: memory (/dev/shm) where there is one, so that the many
+// small files of each input never wait for a disk.
+fs::path home_parent() {
+  std::error_code error;
+  if (fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
 // The process's private home (XDG_DATA_HOME and HOME), removed when the process ends.
 class Home {
  public:
   Home() {
-    std::string pattern = (fs::temp_directory_path() / "rv_fuzz_XXXXXX").string();
+    std::string pattern = (home_parent() / "rv_fuzz_XXXXXX").string();
     const char* made = ::mkdtemp(pattern.data());
     if (!made) std::abort();
     folder_ = made;
@@ -54,32 +104,122 @@ const fs::path& home() {
   return home.folder();
 }
 
-}  // namespace
-
-void fresh_program() {
-  const fs::path& folder = home();
+// The private home emptied (its C: drive with it).
+void empty_home() {
   std::error_code ignored;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) fs::remove_all(entry.path(), ignored);
-  reset_program();
-  wire_windows();  // as the program's start wires them
+  for (const fs::directory_entry& entry : fs::directory_iterator(home(), ignored)) fs::remove_all(entry.path(), ignored);
+}
+
+// The platform headless with nothing queued.
+void headless_platform() {
+  platform::clear_events();
+  platform::clear_dialog_queue();
+  platform::clear_dialog_log();
   platform::reset_paths();
   platform::set_headless(true);
   platform::set_message_backend(nullptr);
 }
 
+// What a read or a script run of one input_file statement changes, in the order of
+// reset_program(): everything but the heat-exchanger companion and the parameter study.
+void reset_read_state() {
+  restore_changed_widgets();
+  reset_ui_flags();
+  reset_capacities();
+  reset_model_tables();
+  reset_view();
+  reset_view_navigation();
+  TForm2::reset_script_window();
+  reset_work_folder();
+  reset_instance_control();
+  reset_startup();
+  reset_solver_detection();
+  ui_saved_visible.fill(false);
+  TForm13::reset_information_window();
+  reset_wall_temperatures();
+  reset_result_state();
+  reset_post_panel();
+  reset_interpreter_state();
+  reset_decks();
+  reset_card_checks();
+  reset_parameter_commands();
+  reset_item_tabs();
+  clear_param_history();
+  reset_solver_sweep();
+  reset_card_context();
+  reset_script_values();
+  reset_mesh_state();
+  selection::reset_selection_state();
+  selection::reset_named_sets();
+  reset_import_entry();
+  reset_frontistr_sections();
+  reset_you_poa_bou();
+  reset_face_numbering();
+  reset_runs();
+  reset_colour_set();
+  reset_settings_values();
+  settings::reset_parked_controls();
+  TForm18::reset_strip_state();
+  launchers::reset_priority_jobs();
+  TForm1::reset_script_display_panel();
+}
+
+bool whole_reset_due = true;
+
+}  // namespace
+
+void fresh_program() {
+  empty_home();
+  reset_program();
+  wire_windows();  // as the program's start wires them
+  headless_platform();
+}
+
 void small_model_tables() {
-  cap_count = 2000;
-  cap_node_label = 100000;
-  cap_result = 2000;
+  cap_count = 300;
+  cap_node_label = 30000;
+  cap_result = 300;
+  cap_set = 10;
   cap_face = -4 * cap_count;
   TForm1::Set_array();
 }
 
-std::string input_file(const std::uint8_t* data, std::size_t size, const std::string& name) {
+void fresh_read() {
+  if (whole_reset_due) {
+    fresh_program();
+    whole_reset_due = false;
+  } else {
+    empty_home();
+    reset_read_state();
+    headless_platform();
+  }
+  small_model_tables();
+}
+
+void full_reset_next() { whole_reset_due = true; }
+
+std::string input_file(std::string_view bytes, const std::string& name) {
   platform::make_dir("C:\\fuzz");
   const std::string path = "C:\\fuzz\\" + name;
-  platform::write_bytes_file(path, std::string_view(reinterpret_cast<const char*>(data), size));
+  // Written straight, without the atomic replacement and the flush to disk of the program's
+  // own writes: the folder is the process's own and gone when it ends.
+  std::ofstream(*platform::host_path(path), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
+}
+
+std::string input_file(const std::uint8_t* data, std::size_t size, const std::string& name) {
+  return input_file(std::string_view(reinterpret_cast<const char*>(data), size), name);
+}
+
+void read_by_menu(platform::Widget& item, const std::string& path) {
+  platform::queue_file_answer(path);
+  item.Click();
+}
+
+void read_by_script(const std::string& name, const std::string& ext, const std::string& option) {
+  const std::string script = "C:\\fuzz\\read.kva";
+  platform::write_text_file(script, {"input_file," + name + "," + ext + (option.empty() ? "" : "," + option), "end"});
+  run_script(script, "C:\\fuzz\\out.inp");
 }
 
 bool names_other_drive(const std::uint8_t* data, std::size_t size) {
@@ -107,6 +247,58 @@ void stop_after(double seconds) {
   platform::set_message_backend([deadline] {
     if (std::chrono::steady_clock::now() > deadline) ui_stop = 1;
   });
+}
+
+namespace {
+
+void digest_state(std::ostringstream& out, const platform::WidgetState& w) {
+  out << '[' << w.Caption << '|' << w.Text << '|' << w.Hint << '|' << w.Visible << w.Enabled << w.Checked << w.ReadOnly
+      << '|' << w.Color << '|' << w.Font.Color << w.Font.Bold << '|' << w.Left << ',' << w.Top << ',' << w.Width << ','
+      << w.Height << '|' << w.ItemIndex << '|' << w.SelStart << ',' << w.SelLength << '|' << w.ColCount << ','
+      << w.RowCount << ',' << w.Col << ',' << w.Row << '|' << w.Position << ',' << w.Min << ',' << w.Max << '|'
+      << w.TabIndex << '|' << w.Tag << '|';
+  for (const std::string& item : w.Items) out << item << ';';
+  out << '|';
+  for (const std::string& line : w.Lines) out << line << ';';
+  out << '|';
+  for (const auto& column : w.Cells)
+    for (const std::string& cell : column) out << cell << ';';
+  out << '|';
+  for (const platform::StatusPanel& panel : w.Panels) out << panel.Text << ';';
+  out << "]\n";
+}
+
+// Slots 1 .. n of a table of `rows` rows.
+std::int64_t slots(std::int64_t n, std::size_t rows) { return std::clamp<std::int64_t>(n, 0, static_cast<std::int64_t>(rows) - 1); }
+
+}  // namespace
+
+std::string program_digest() {
+  std::ostringstream out;
+  out << "nodes " << node_count << " elements " << elem_count << " sets " << set_count << " face sets "
+      << face_set_count << '\n';
+  for (std::int64_t s = 1; s <= slots(node_count, std::min(node_label.size(), node_xyz.rows())); ++s)
+    out << node_label[s] << ' ' << node_xyz.at(s, 0) << ' ' << node_xyz.at(s, 1) << ' ' << node_xyz.at(s, 2) << '\n';
+  for (std::int64_t s = 1; s <= slots(elem_count, std::min(elem_conn.rows(), elem_rec.size())); ++s) {
+    const ElemRecord& r = elem_rec[s];
+    out << r.label << ' ' << r.type << ' ' << r.kind << ' ' << r.property << ' ' << r.material << ':';
+    for (std::size_t c = 0; c < elem_conn.width(); ++c) out << ' ' << elem_conn.at(s, c);
+    out << '\n';
+  }
+  for (std::int64_t k = 0; k <= slots(set_count + 1, set_name.size()); ++k) out << set_name[k] << ';';
+  for (std::int64_t k = 0; k <= slots(face_set_count + 1, face_set_name.size()); ++k) out << face_set_name[k] << ';';
+  out << '\n';
+  for (const platform::Form* form : platform::all_forms()) {
+    out << form->name() << form->created() << form->closed();
+    digest_state(out, *form);
+    for (const platform::Widget* widget : form->widgets()) {
+      out << widget->name();
+      digest_state(out, *widget);
+    }
+  }
+  for (const platform::DialogRecord& shown : platform::dialog_log())
+    out << "dialog " << shown.text << '|' << shown.caption << '|' << shown.answer << '\n';
+  return out.str();
 }
 
 }  // namespace rv::fuzz

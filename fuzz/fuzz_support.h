@@ -1,10 +1,15 @@
-// What every fuzz target shares: a private C: drive per process, a fresh program for each
-// input, and the input written to a file for the readers.
+// What every fuzz target shares: a private C: drive per process, the program put back to its
+// start for each input, and the input written to a file for the readers.
 //
-// A target is one file in fuzz/targets/ defining LLVMFuzzerTestOneInput; a file reader needs
-// one line:
+// A file reader's target reads the input the ways a user reads such a file: through the
+// File > Read menu item (the file dialog answered with the input), which replaces the model
+// and shows it, and, for the kinds a script reads, through the input_file statement of a
+// script run to its end:
 //
-//   RV_FUZZ_FILE_READER("table.txt", [](const std::string& path) { rv::TForm5::Read_table(1, path); })
+//   RV_FUZZ_READER("deck.nas", [](const std::string& path) {
+//     rv::fuzz::read_by_menu(rv::TForm1::Read_nas, path);
+//     rv::fuzz::read_by_script("deck", ".nas");
+//   })
 //
 // With -DRV_BUILD_FUZZ=ON (clang) each target is the libFuzzer program fuzz_<name>; in the
 // normal build it is the test fuzz_replay_<name>, which replays the inputs kept in
@@ -14,6 +19,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+namespace rv::platform {
+class Widget;
+}
 
 namespace rv::fuzz {
 
@@ -21,11 +31,32 @@ namespace rv::fuzz {
 // folder made once per process) emptied, the program headless.
 void fresh_program();
 
-// Model tables of 2,000 rows (node numbers below 100,000): an input costs milliseconds.
+// Model tables of 1,000 rows, 20 named sets and node numbers below 100,000: a read clears
+// the whole capacity, which stays well under a millisecond.
 void small_model_tables();
 
+// The program as a read finds it, with small model tables. The first input of a process (and
+// the one after full_reset_next()) starts from fresh_program(); every later one puts back
+// only what a read or a script run changes: the widgets that differ from their design, the
+// dialogs and events, the model tables (allocated afresh), the C: drive, and the state of the
+// model, the view, the selection, the import, the results and the script run. The tables of
+// the heat-exchanger companion, the parameter study and the window wiring, which no read
+// touches, stay.
+void fresh_read();
+// The next fresh_read() resets the whole program (the replay's check of independence).
+void full_reset_next();
+
 // Writes the input bytes to C:\fuzz\<name> and returns that program path.
+std::string input_file(std::string_view bytes, const std::string& name);
 std::string input_file(const std::uint8_t* data, std::size_t size, const std::string& name);
+
+// Reads the file `path` as a user does by clicking the File > Read menu item `item` and
+// choosing the file in its dialog.
+void read_by_menu(platform::Widget& item, const std::string& path);
+
+// Reads C:\fuzz\<name><ext> by a script of one input_file statement (with `option`, its third
+// field, when not empty) run to its end in the command-line mode.
+void read_by_script(const std::string& name, const std::string& ext, const std::string& option = {});
 
 // True when the input names a drive other than C: ("z:" is the host root): such inputs are
 // skipped, so a fuzz run never touches files outside its own folder.
@@ -40,8 +71,22 @@ void run_script(const std::string& script, const std::string& deck);
 // by the fuzzer's own time limit.
 void stop_after(double seconds);
 
+// A digest of what an input left that a user sees: the model tables (counts, node numbers and
+// coordinates, element rows, set names), every widget of every window and the messages shown.
+std::string program_digest();
+
 }  // namespace rv::fuzz
 
+// A target whose every input is a file `NAME` read by READ(path) in a program fresh_read() set up.
+#define RV_FUZZ_READER(NAME, READ)                                                       \
+  extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {    \
+    rv::fuzz::fresh_read();                                                              \
+    const std::string fuzz_input_path = rv::fuzz::input_file(data, size, NAME);          \
+    (READ)(fuzz_input_path);                                                             \
+    return 0;                                                                            \
+  }
+
+// A target whose every input is a file `NAME` read by READ(path) in a fresh program.
 #define RV_FUZZ_FILE_READER(NAME, READ)                                                  \
   extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {    \
     rv::fuzz::fresh_program();                                                           \

@@ -1,9 +1,14 @@
 // Replays kept fuzz inputs through a target:
 //
-//   fuzz_replay TARGET INPUT...
+//   fuzz_replay [--independent] TARGET INPUT...
 //
 // TARGET is a file name of fuzz/targets without .cpp; each INPUT is an input file or a folder
 // of them (taken in name order). A missing folder has nothing to replay.
+//
+// With --independent each input is read once after a reset of the whole program, then all
+// of them again in the opposite order, each after only the reset the target does between two
+// inputs: what each input leaves (fuzz::program_digest) must be the same both times, so that
+// no input depends on the one before it. Exits 1 when one differs.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "replay_targets.h"
 
 namespace {
@@ -32,29 +38,53 @@ std::vector<fs::path> inputs_of(const fs::path& arg) {
   return files;
 }
 
+void run(rv::fuzz::FuzzEntry entry, const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::printf("replaying %s\n", file.c_str());
+  std::fflush(stdout);
+  entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Each input after a whole reset, then in the opposite order after the target's own reset.
+int check_independence(rv::fuzz::FuzzEntry entry, const std::vector<fs::path>& files) {
+  std::vector<std::string> alone;
+  for (const fs::path& file : files) {
+    rv::fuzz::full_reset_next();
+    run(entry, file);
+    alone.push_back(rv::fuzz::program_digest());
+  }
+  int differing = 0;
+  for (std::size_t k = files.size(); k-- > 0;) {
+    run(entry, files[k]);
+    if (rv::fuzz::program_digest() == alone[k]) continue;
+    std::printf("%s leaves another state after the inputs before it than alone\n", files[k].c_str());
+    ++differing;
+  }
+  std::printf("%zu inputs checked, %d depend on the inputs before them\n", files.size(), differing);
+  return differing == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: fuzz_replay TARGET INPUT...\n");
+  int a = 1;
+  const bool independent = argc > 1 && std::string(argv[1]) == "--independent";
+  if (independent) ++a;
+  if (argc <= a) {
+    std::fprintf(stderr, "usage: fuzz_replay [--independent] TARGET INPUT...\n");
     return 2;
   }
-  const rv::fuzz::FuzzEntry replay = rv::fuzz::replay_entry(argv[1]);
-  if (replay == nullptr) {
-    std::fprintf(stderr, "fuzz_replay: no fuzz target \"%s\" in fuzz/targets\n", argv[1]);
+  const rv::fuzz::FuzzEntry entry = rv::fuzz::replay_entry(argv[a]);
+  if (entry == nullptr) {
+    std::fprintf(stderr, "fuzz_replay: no fuzz target \"%s\" in fuzz/targets\n", argv[a]);
     return 2;
   }
-  int replayed = 0;
-  for (int a = 2; a < argc; ++a) {
-    for (const fs::path& file : inputs_of(argv[a])) {
-      std::ifstream in(file, std::ios::binary);
-      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      std::printf("replaying %s\n", file.c_str());
-      std::fflush(stdout);
-      replay(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-      ++replayed;
-    }
-  }
-  std::printf("%d inputs replayed\n", replayed);
+  std::vector<fs::path> files;
+  for (++a; a < argc; ++a)
+    for (const fs::path& file : inputs_of(argv[a])) files.push_back(file);
+  if (independent) return check_independence(entry, files);
+  for (const fs::path& file : files) run(entry, file);
+  std::printf("%zu inputs replayed\n", files.size());
   return 0;
 }

@@ -5,8 +5,7 @@
 #include "results/post_panel.h"
 #include "results/result_reading.h"
 
-RV_FUZZ_FILE_READER("result.dat", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
+RV_FUZZ_READER("result.dat", [](const std::string& path) {
   if (!rv::results::read_result_file(path)) return;
   rv::TForm11::Node_Elem.Text = "要素";
   for (const char* surface : {"表", "裏", "中立面"}) {

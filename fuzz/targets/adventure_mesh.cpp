@@ -1,8 +1,11 @@
-// ADVENTURE meshes read into the model.
+// ADVENTURE meshes read as a user reads them: by the File > Read menu (the mesh kind told
+// from its first lines) and by a script's input_file statement ("adv") run to its end.
+// fuzz-seeds: fuzz/seeds/adventure_mesh
+// fuzz-dict: fuzz/dicts/adventure_mesh.dict
 #include "fuzz_support.h"
-#include "import/adventure_mesh_reader.h"
+#include "view/main_window.h"
 
-RV_FUZZ_FILE_READER("mesh.msh", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
-  rv::import::read_adventure_mesh(path);
+RV_FUZZ_READER("mesh.msh", [](const std::string& path) {
+  rv::fuzz::read_by_menu(rv::TForm1::Read_Msh, path);
+  rv::fuzz::read_by_script("mesh", ".msh", "adv");
 })

@@ -1,8 +1,11 @@
-// Atlas files read into the model.
+// Atlas files read as a user reads them: by the File > Read menu and by a script's
+// input_file statement ("atlas") run to its end.
+// fuzz-seeds: fuzz/seeds/atlas_mesh
+// fuzz-dict: fuzz/dicts/atlas_mesh.dict
 #include "fuzz_support.h"
-#include "import/atlas_reader.h"
+#include "view/main_window.h"
 
-RV_FUZZ_FILE_READER("model", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
-  rv::import::read_atlas_mesh(path);
+RV_FUZZ_READER("model", [](const std::string& path) {
+  rv::fuzz::read_by_menu(rv::TForm1::read_atlas, path);
+  rv::fuzz::read_by_script("model", "*", "atlas");
 })

@@ -7,8 +7,7 @@
 #include "import/import_entry.h"
 #include "platform/files.h"
 
-RV_FUZZ_FILE_READER("heat.tmp", [](const std::string&) {
-  rv::fuzz::small_model_tables();
+RV_FUZZ_READER("heat.tmp", [](const std::string&) {
   rv::platform::write_text_file("C:\\fuzz\\model.inp",
                                 {"*NODE", "1,0,0,0", "2,1,0,0", "3,1,1,0", "4,0,1,0", "5,0,0,1", "6,1,0,1", "7,1,1,1",
                                  "8,0,1,1", "9,2,0,0", "10,2,1,0", "*ELEMENT, TYPE=C3D8", "1,1,2,3,4,5,6,7,8",

@@ -1,8 +1,8 @@
-// ELF results (".mag") read into the model and the node vectors.
+// ELF results (".mag") read by the File > Read menu's ELF item: the result file rebuilds the
+// model and its node vectors.
+// fuzz-seeds: fuzz/seeds/elf_mag
+// fuzz-dict: fuzz/dicts/elf.dict
 #include "fuzz_support.h"
-#include "import/elf_files.h"
+#include "view/main_window.h"
 
-RV_FUZZ_FILE_READER("result.mag", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
-  rv::import::read_elf_mag_file(path);
-})
+RV_FUZZ_READER("result.mag", [](const std::string& path) { rv::fuzz::read_by_menu(rv::TForm1::readELF_MEG, path); })

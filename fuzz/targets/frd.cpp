@@ -8,8 +8,7 @@
 #include "results/result_reading.h"
 #include "shell/model_tables.h"
 
-RV_FUZZ_FILE_READER("result.frd", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
+RV_FUZZ_READER("result.frd", [](const std::string& path) {
   rv::results::FrdRead read;
   rv::results::FrdError error;
   if (rv::results::read_frd_file(path, read, error)) {

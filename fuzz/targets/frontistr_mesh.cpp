@@ -1,8 +1,12 @@
-// FrontISTR meshes read into the model, include files followed.
+// FrontISTR meshes read as a user reads them: by the File > Read menu (the mesh kind told
+// from its first lines, include files followed) and by a script's input_file statement
+// ("front") run to its end.
+// fuzz-seeds: fuzz/seeds/frontistr_mesh
+// fuzz-dict: fuzz/dicts/frontistr_mesh.dict
 #include "fuzz_support.h"
-#include "import/frontistr_mesh_reader.h"
+#include "view/main_window.h"
 
-RV_FUZZ_FILE_READER("mesh.msh", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
-  rv::import::read_frontistr_mesh(path, false);
+RV_FUZZ_READER("mesh.msh", [](const std::string& path) {
+  rv::fuzz::read_by_menu(rv::TForm1::Read_Msh, path);
+  rv::fuzz::read_by_script("mesh", ".msh", "front");
 })

@@ -10,8 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace rv;
-  fuzz::fresh_program();
-  fuzz::small_model_tables();
+  fuzz::fresh_read();
   const std::string mesh = fuzz::input_file(data, size, "mesh.vtk");
   platform::queue_file_answer(mesh);
   TForm1::Read_VTKGClick();

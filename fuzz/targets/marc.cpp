@@ -5,8 +5,7 @@
 #include "results/result_reading.h"
 #include "results/result_state.h"
 
-RV_FUZZ_FILE_READER("result.t19", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
+RV_FUZZ_READER("result.t19", [](const std::string& path) {
   if (!rv::results::read_result_file(path)) return;
   for (std::size_t k = 1; k < rv::TForm11::step_start.size(); ++k) rv::TForm1::Read_Result_Marc(static_cast<int>(k));
 })

@@ -1,9 +1,12 @@
-// Marc input decks read into the model, with their sets and face sets.
+// Marc input decks read as a user reads them: by the File > Read menu (the deck recognised,
+// read into a cleared model with its sets and face sets, and shown) and by a script's
+// input_file statement run to its end.
 // fuzz-seeds: fuzz/seeds/marc_deck
+// fuzz-dict: fuzz/dicts/marc_deck.dict
 #include "fuzz_support.h"
-#include "import/marc_deck_reader.h"
+#include "view/main_window.h"
 
-RV_FUZZ_FILE_READER("deck.dat", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
-  rv::import::read_marc_deck(path);
+RV_FUZZ_READER("deck.dat", [](const std::string& path) {
+  rv::fuzz::read_by_menu(rv::TForm1::Read_Marc, path);
+  rv::fuzz::read_by_script("deck", ".dat");
 })

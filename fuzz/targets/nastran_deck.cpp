@@ -1,9 +1,11 @@
-// Nastran bulk data in fixed and free fields read into the model.
+// Nastran bulk data in fixed and free fields read as a user reads it: by the File > Read menu
+// and by a script's input_file statement run to its end.
 // fuzz-seeds: fuzz/seeds/nastran_deck
+// fuzz-dict: fuzz/dicts/nastran_deck.dict
 #include "fuzz_support.h"
-#include "import/nastran_deck_reader.h"
+#include "view/main_window.h"
 
-RV_FUZZ_FILE_READER("deck.nas", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
-  rv::import::read_nastran_deck(path, false);
+RV_FUZZ_READER("deck.nas", [](const std::string& path) {
+  rv::fuzz::read_by_menu(rv::TForm1::Read_nas, path);
+  rv::fuzz::read_by_script("deck", ".nas");
 })

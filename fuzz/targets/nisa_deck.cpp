@@ -1,9 +1,11 @@
-// NISA input decks read into the model.
+// NISA input decks read as a user reads them: by the File > Read menu and by a script's
+// input_file statement run to its end.
 // fuzz-seeds: fuzz/seeds/nisa_deck
+// fuzz-dict: fuzz/dicts/nisa_deck.dict
 #include "fuzz_support.h"
-#include "import/nisa_deck_reader.h"
+#include "view/main_window.h"
 
-RV_FUZZ_FILE_READER("deck.nis", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
-  rv::import::read_nisa_deck(path, false);
+RV_FUZZ_READER("deck.nis", [](const std::string& path) {
+  rv::fuzz::read_by_menu(rv::TForm1::Read_Nisa, path);
+  rv::fuzz::read_by_script("deck", ".nis");
 })

@@ -4,7 +4,6 @@
 #include "fuzz_support.h"
 #include "results/result_reading.h"
 
-RV_FUZZ_FILE_READER("result_heat.out", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
+RV_FUZZ_READER("result_heat.out", [](const std::string& path) {
   rv::results::read_result_file(path);
 })

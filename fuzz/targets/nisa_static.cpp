@@ -7,8 +7,7 @@
 #include "results/post_panel.h"
 #include "results/result_reading.h"
 
-RV_FUZZ_FILE_READER("result_nisa.out", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
+RV_FUZZ_READER("result_nisa.out", [](const std::string& path) {
   if (!rv::results::read_result_file(path)) return;
   for (std::size_t k = 1; k <= rv::TForm11::Iter.Items.size(); ++k) {
     rv::TForm11::data_set_Iter_Nisa(static_cast<int>(k));

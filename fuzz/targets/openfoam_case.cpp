@@ -13,8 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace rv;
-  fuzz::fresh_program();
-  fuzz::small_model_tables();
+  fuzz::fresh_read();
   const std::string c = "C:\\fuzz\\cavity\\";
   for (const char* folder : {"C:\\fuzz", "C:\\fuzz\\cavity", "C:\\fuzz\\cavity\\0", "C:\\fuzz\\cavity\\0.1",
                              "C:\\fuzz\\cavity\\constant", "C:\\fuzz\\cavity\\constant\\polyMesh",
@@ -24,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* file : {"constant\\polyMesh\\points", "constant\\polyMesh\\faces", "constant\\polyMesh\\owner",
                            "system\\controlDict"}) {
     const std::size_t cut = rest.find('\f');
-    platform::write_bytes_file(c + file, rest.substr(0, cut));
+    fuzz::input_file(rest.substr(0, cut), std::string("cavity\\") + file);
     rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
   }
-  platform::write_bytes_file(c + "constant\\polyMesh\\neighbour", "");
-  platform::write_bytes_file(c + "constant\\polyMesh\\boundary", "");
+  fuzz::input_file("", "cavity\\constant\\polyMesh\\neighbour");
+  fuzz::input_file("", "cavity\\constant\\polyMesh\\boundary");
   platform::queue_file_answer(c + "constant\\polyMesh\\points");
   TForm1::Read_FoamClick();
   results::read_result_file(c + "system\\controlDict");

@@ -6,8 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace rv;
-  fuzz::fresh_program();
-  fuzz::small_model_tables();
+  fuzz::fresh_read();
   fuzz::input_file(data, size, "temps.txt");
   const std::string script = "C:\\fuzz\\main.kva";
   platform::write_text_file(script, {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0",
