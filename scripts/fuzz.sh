@@ -42,10 +42,16 @@ run_target() {
   done
   d=$(header "$t" dict)
   [ -n "$d" ] && dict=("-dict=$root/$d")
+  # Leaks are not looked for (ASAN_OPTIONS and -detect_leaks): the program keeps its tables
+  # for the process's life, and looking would run every input twice.
   ASAN_OPTIONS=detect_leaks=0 "$build/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=3072 \
-    -print_final_stats=1 -artifact_prefix="$build/findings/$t/" "${dict[@]}" \
+    -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$build/findings/$t/" "${dict[@]}" \
     "$build/corpus/$t" "${seeds[@]}" >"$build/findings/$t.log" 2>&1 || true
-  echo "$t: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/findings/$t.log" | grep -o '[0-9]*$' || echo 0) inputs," \
+  # New paths of the last minute: the inputs the run added to its corpus in that minute.
+  local inputs last_minute
+  inputs=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/findings/$t.log" | grep -o '[0-9]*$' || echo 0)
+  last_minute=$(find "$build/corpus/$t" -type f -newermt "-60 seconds" | wc -l)
+  echo "$t: $inputs inputs ($((inputs / seconds)) a second), $last_minute new paths in the last minute," \
        "$(find "$build/findings/$t" -type f | wc -l) findings (log: $build/findings/$t.log)"
 }
 
