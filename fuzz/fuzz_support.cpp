@@ -31,6 +31,7 @@
 #include "mesh/mesh_reset.h"
 #include "params/item_tabs.h"
 #include "params/param_push.h"
+#include "params/param_study_state.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -58,6 +59,7 @@
 #include "shell/ui_flags.h"
 #include "shell/window_wiring.h"
 #include "shell/work_folder.h"
+#include "view/main_window.h"
 #include "view/view_navigation.h"
 #include "view/view_reset.h"
 #include "widget_restore.h"
@@ -110,8 +112,10 @@ void empty_home() {
   for (const fs::directory_entry& entry : fs::directory_iterator(home(), ignored)) fs::remove_all(entry.path(), ignored);
 }
 
-// The platform headless with nothing queued.
+// The platform headless with nothing queued, started without arguments (the desktop start;
+// a script run names its deck and script on the command line it sets).
 void headless_platform() {
+  platform::set_arguments({"rodaruvur"});
   platform::clear_events();
   platform::clear_dialog_queue();
   platform::clear_dialog_log();
@@ -121,7 +125,7 @@ void headless_platform() {
 }
 
 // What a read or a script run of one input_file statement changes, in the order of
-// reset_program(): everything but the heat-exchanger companion and the parameter study.
+// reset_program(): everything but the heat-exchanger companion.
 void reset_read_state() {
   restore_changed_widgets();
   reset_ui_flags();
@@ -143,6 +147,7 @@ void reset_read_state() {
   reset_decks();
   reset_card_checks();
   reset_parameter_commands();
+  reset_param_study_state();
   reset_item_tabs();
   clear_param_history();
   reset_solver_sweep();
@@ -165,6 +170,11 @@ void reset_read_state() {
 }
 
 bool whole_reset_due = true;
+
+// The main window made 320 x 240 as a user makes it (its OnResize lays it out): the view
+// picture, drawn after every read and run, takes its size, and a picture of the start size
+// would make drawing most of an input's time.
+void small_main_window() { TForm1::Form.SetBounds(TForm1::Form.Left, TForm1::Form.Top, 320, 240); }
 
 }  // namespace
 
@@ -194,6 +204,7 @@ void fresh_read() {
     headless_platform();
   }
   small_model_tables();
+  small_main_window();
 }
 
 void full_reset_next() { whole_reset_due = true; }
@@ -213,7 +224,9 @@ std::string input_file(const std::uint8_t* data, std::size_t size, const std::st
 
 void read_by_menu(platform::Widget& item, const std::string& path) {
   platform::queue_file_answer(path);
-  item.Click();
+  // Every widget has its design state here, where the read menu is reachable: an item that
+  // cannot be clicked is a fault of the target, which would read nothing.
+  if (!item.Click()) std::abort();
 }
 
 void read_by_script(const std::string& name, const std::string& ext, const std::string& option) {

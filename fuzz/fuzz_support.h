@@ -39,9 +39,9 @@ void small_model_tables();
 // the one after full_reset_next()) starts from fresh_program(); every later one puts back
 // only what a read or a script run changes: the widgets that differ from their design, the
 // dialogs and events, the model tables (allocated afresh), the C: drive, and the state of the
-// model, the view, the selection, the import, the results and the script run. The tables of
-// the heat-exchanger companion, the parameter study and the window wiring, which no read
-// touches, stay.
+// model, the view, the selection, the import, the results, the parameter study and the script
+// run. The tables of the heat-exchanger companion and the window wiring, which no read
+// touches, stay. The main window is made small (320 x 240), as a user can make it.
 void fresh_read();
 // The next fresh_read() resets the whole program (the replay's check of independence).
 void full_reset_next();

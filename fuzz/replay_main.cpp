@@ -8,7 +8,8 @@
 // With --independent each input is read once after a reset of the whole program, then all
 // of them again in the opposite order, each after only the reset the target does between two
 // inputs: what each input leaves (fuzz::program_digest) must be the same both times, so that
-// no input depends on the one before it. Exits 1 when one differs.
+// no input depends on the one before it. Exits 1 when one differs. Without it, the counts of
+// the model each input left are shown.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -46,6 +47,18 @@ void run(rv::fuzz::FuzzEntry entry, const fs::path& file) {
   entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
+// The first line where two digests part, as "alone: ... / after others: ...".
+std::string first_difference(const std::string& alone, const std::string& after) {
+  std::size_t k = 0;
+  while (k < alone.size() && k < after.size() && alone[k] == after[k]) ++k;
+  const auto line_at = [k](const std::string& text) {
+    const std::size_t start = text.rfind('\n', k == 0 ? 0 : k - 1);
+    const std::size_t from = start == std::string::npos ? 0 : start + 1;
+    return text.substr(from, std::min<std::size_t>(text.find('\n', from) - from, 300));
+  };
+  return "alone: " + line_at(alone) + "\n  after others: " + line_at(after);
+}
+
 // Each input after a whole reset, then in the opposite order after the target's own reset.
 int check_independence(rv::fuzz::FuzzEntry entry, const std::vector<fs::path>& files) {
   std::vector<std::string> alone;
@@ -57,8 +70,10 @@ int check_independence(rv::fuzz::FuzzEntry entry, const std::vector<fs::path>& f
   int differing = 0;
   for (std::size_t k = files.size(); k-- > 0;) {
     run(entry, files[k]);
-    if (rv::fuzz::program_digest() == alone[k]) continue;
-    std::printf("%s leaves another state after the inputs before it than alone\n", files[k].c_str());
+    const std::string after = rv::fuzz::program_digest();
+    if (after == alone[k]) continue;
+    std::printf("%s leaves another state after the inputs before it than alone\n  %s\n", files[k].c_str(),
+                first_difference(alone[k], after).c_str());
     ++differing;
   }
   std::printf("%zu inputs checked, %d depend on the inputs before them\n", files.size(), differing);
@@ -84,7 +99,11 @@ int main(int argc, char** argv) {
   for (++a; a < argc; ++a)
     for (const fs::path& file : inputs_of(argv[a])) files.push_back(file);
   if (independent) return check_independence(entry, files);
-  for (const fs::path& file : files) run(entry, file);
+  for (const fs::path& file : files) {
+    run(entry, file);
+    const std::string digest = rv::fuzz::program_digest();
+    std::printf("  left %s\n", digest.substr(0, digest.find('\n')).c_str());
+  }
   std::printf("%zu inputs replayed\n", files.size());
   return 0;
 }
