@@ -10,59 +10,24 @@
 #include <sstream>
 #include <string_view>
 
-#include "decks/decks_reset.h"
-#include "heat_exchanger/wall_temperatures.h"
-#include "import/face_numbering.h"
-#include "import/frontistr_mesh_reader.h"
-#include "import/import_entry.h"
-#include "import/nastran_deck_reader.h"
-#include "interpreter/card_templates.h"
 #include "interpreter/command_line.h"
-#include "interpreter/interpreter_reset.h"
-#include "interpreter/parameter_commands.h"
 #include "interpreter/run_entry.h"
 #include "interpreter/run_state.h"
-#include "interpreter/script_variables.h"
-#include "interpreter/solver_sweep.h"
-#include "interpreter/text_items.h"
-#include "launchers/prepost_strip.h"
-#include "launchers/priority_jobs.h"
-#include "launchers/script_display_panel.h"
-#include "mesh/mesh_reset.h"
-#include "params/item_tabs.h"
-#include "params/param_push.h"
-#include "params/param_study_state.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/widgets.h"
-#include "results/post_panel.h"
-#include "results/result_state.h"
-#include "runs/runs_reset.h"
 #include "script_window/script_window.h"
-#include "script_window/script_window_frame.h"
 #include "selection/named_sets.h"
 #include "selection/selection_model.h"
 #include "shell/capacities.h"
-#include "shell/colour_set.h"
-#include "shell/control_lock.h"
-#include "shell/information_window_ops.h"
-#include "shell/instance_control.h"
 #include "shell/model_tables.h"
 #include "shell/program_main.h"
-#include "shell/settings_controls.h"
-#include "shell/settings_values.h"
-#include "shell/solver_detection.h"
-#include "shell/startup.h"
 #include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
 #include "shell/window_wiring.h"
-#include "shell/work_folder.h"
 #include "view/main_window.h"
-#include "view/view_navigation.h"
-#include "view/view_reset.h"
-#include "widget_restore.h"
 
 namespace rv::fuzz {
 
@@ -124,51 +89,6 @@ void headless_platform() {
   platform::set_message_backend(nullptr);
 }
 
-// What a read or a script run of one input_file statement changes, in the order of
-// reset_program(): everything but the heat-exchanger companion.
-void reset_read_state() {
-  restore_changed_widgets();
-  reset_ui_flags();
-  reset_capacities();
-  reset_model_tables();
-  reset_view();
-  reset_view_navigation();
-  TForm2::reset_script_window();
-  reset_work_folder();
-  reset_instance_control();
-  reset_startup();
-  reset_solver_detection();
-  ui_saved_visible.fill(false);
-  TForm13::reset_information_window();
-  reset_wall_temperatures();
-  reset_result_state();
-  reset_post_panel();
-  reset_interpreter_state();
-  reset_decks();
-  reset_card_checks();
-  reset_parameter_commands();
-  reset_param_study_state();
-  reset_item_tabs();
-  clear_param_history();
-  reset_solver_sweep();
-  reset_card_context();
-  reset_script_values();
-  reset_mesh_state();
-  selection::reset_selection_state();
-  selection::reset_named_sets();
-  reset_import_entry();
-  reset_frontistr_sections();
-  reset_you_poa_bou();
-  reset_face_numbering();
-  reset_runs();
-  reset_colour_set();
-  reset_settings_values();
-  settings::reset_parked_controls();
-  TForm18::reset_strip_state();
-  launchers::reset_priority_jobs();
-  TForm1::reset_script_display_panel();
-}
-
 bool whole_reset_due = true;
 
 // The main window made 320 x 240 as a user makes it (its OnResize lays it out): the view
@@ -185,6 +105,17 @@ void fresh_program() {
   headless_platform();
 }
 
+void fresh_read() {
+  empty_home();
+  reset_program();
+  // The reset keeps the event slots: the windows are wired once per process, as at a start.
+  if (whole_reset_due) wire_windows();
+  whole_reset_due = false;
+  headless_platform();
+  small_model_tables();
+  small_main_window();
+}
+
 void small_model_tables() {
   cap_count = 300;
   cap_node_label = 30000;
@@ -192,19 +123,6 @@ void small_model_tables() {
   cap_set = 10;
   cap_face = -4 * cap_count;
   TForm1::Set_array();
-}
-
-void fresh_read() {
-  if (whole_reset_due) {
-    fresh_program();
-    whole_reset_due = false;
-  } else {
-    empty_home();
-    reset_read_state();
-    headless_platform();
-  }
-  small_model_tables();
-  small_main_window();
 }
 
 void full_reset_next() { whole_reset_due = true; }

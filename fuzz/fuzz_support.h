@@ -35,13 +35,11 @@ void fresh_program();
 // the whole capacity, which stays well under a millisecond.
 void small_model_tables();
 
-// The program as a read finds it, with small model tables. The first input of a process (and
-// the one after full_reset_next()) starts from fresh_program(); every later one puts back
-// only what a read or a script run changes: the widgets that differ from their design, the
-// dialogs and events, the model tables (allocated afresh), the C: drive, and the state of the
-// model, the view, the selection, the import, the results, the parameter study and the script
-// run. The tables of the heat-exchanger companion and the window wiring, which no read
-// touches, stay. The main window is made small (320 x 240), as a user can make it.
+// The program as a read finds it: every program-wide table and variable back to its start
+// value (the windows, whose event slots a reset keeps, wired once per process), the C: drive
+// emptied, the program headless and started without arguments, the model tables small and the
+// main window 320 x 240, as a user can make it (the view picture, drawn after every read and
+// run, takes its size).
 void fresh_read();
 // The next fresh_read() resets the whole program (the replay's check of independence).
 void full_reset_next();
