@@ -1,6 +1,5 @@
 // ADVENTURE meshes read as a user reads them: by the File > Read menu (the mesh kind told
 // from its first lines) and by a script's input_file statement ("adv") run to its end.
-// fuzz-seeds: fuzz/seeds/adventure_mesh
 // fuzz-dict: fuzz/dicts/adventure_mesh.dict
 #include "fuzz_support.h"
 #include "view/main_window.h"

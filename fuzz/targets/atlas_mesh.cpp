@@ -1,6 +1,5 @@
 // Atlas files read as a user reads them: by the File > Read menu and by a script's
 // input_file statement ("atlas") run to its end.
-// fuzz-seeds: fuzz/seeds/atlas_mesh
 // fuzz-dict: fuzz/dicts/atlas_mesh.dict
 #include "fuzz_support.h"
 #include "view/main_window.h"

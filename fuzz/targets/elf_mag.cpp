@@ -1,6 +1,5 @@
 // ELF results (".mag") read by the File > Read menu's ELF item: the result file rebuilds the
 // model and its node vectors.
-// fuzz-seeds: fuzz/seeds/elf_mag
 // fuzz-dict: fuzz/dicts/elf.dict
 #include "fuzz_support.h"
 #include "view/main_window.h"
