@@ -124,8 +124,11 @@ class NeiStaticParser : public results::ListingReader {
       model_complete_ = headings_ = true;
       if (!jump(start)) return false;
     }
-    while (!stop_ && fetch())
-      if (!examine(line_)) return false;
+    // A row's second line moves line_ on; the tests after it still look at the line examined.
+    while (!stop_ && fetch()) {
+      examined_ = line_;
+      if (!examine(examined_)) return false;
+    }
     if (stop_) return true;
     if (!read_to_end()) return false;
     if (node_open_ || element_open_ || disp_open_ || shell_open_ || solid_open_ || surface_open_ || volume_open_) return truncated();
@@ -275,7 +278,8 @@ class NeiStaticParser : public results::ListingReader {
     do {
       if (!row_line()) return false;
     } while (digit_at(line_, 9));
-    return examine(line_);
+    const std::string after_table = line_;
+    return examine(after_table);
   }
 
   // A line of the property section; true: the line is taken (false: every thousandth line
@@ -479,6 +483,7 @@ class NeiStaticParser : public results::ListingReader {
   std::int64_t deck_nodes_;
   const StepPositions* known_;
   std::string line_, ahead_;
+  std::string examined_;  // the line examine() looks at, kept while its tests read further lines
   std::int64_t line_no_ = 0, ahead_no_ = 0;
   std::uint64_t offset_ = 0, ahead_offset_ = 0;
   bool have_ahead_ = false;
