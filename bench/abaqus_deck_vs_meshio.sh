@@ -7,15 +7,8 @@ set -euo pipefail
 n=${1:-100}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat > "$work/cube.geo" <<GEO
-Point(1) = {0, 0, 0};
-Point(2) = {1, 0, 0};
-Line(1) = {1, 2};
-Transfinite Curve{1} = $((n + 1));
-s[] = Extrude {0, 1, 0} { Curve{1}; Layers{$n}; Recombine; };
-v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{$n}; Recombine; };
-Physical Volume("solid") = {v[1]};
-GEO
+source "$(dirname "$0")/bench_common.sh"
+box_geo "$n" "$work/cube.geo"
 echo "gmsh: writing the deck ($n x $n x $n hexahedra)"
 gmsh -3 -format inp -o "$work/cube.inp" "$work/cube.geo" > "$work/gmsh.log"
 ls -l "$work/cube.inp"

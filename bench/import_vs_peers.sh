@@ -52,15 +52,7 @@ capacity() {
   printf '2\r\nParametric_Size\r\nnode_ele_max=%d\r\nnode_num_max=%d\r\nnode_ele_dat=%d\r\nShoki=2\r\nend\r\n' "$1" "$1" "$1" > "$ini"
 }
 
-# measure NAME COMMAND...: one run's wall seconds, peak KiB and processor seconds.
-measure() {
-  local name=$1; shift
-  /usr/bin/time -f "%e %M %U %S" -o "$work/one.time" "$@" > "$work/$name.out" 2>&1 || {
-    echo "$name failed:"; tail -5 "$work/$name.out"; exit 1; }
-  awk '{print $1, $2, $3 + $4}' "$work/one.time" >> "$work/$name.times"
-}
-# median COLUMN NAME
-median() { sort -n -k"$1" "$work/$2.times" | awk -v c="$1" '{v[NR] = $c} END {print v[int((NR + 1) / 2)]}'; }
+source "$(dirname "$0")/bench_common.sh"
 # line LABEL NAME: the medians of one contender.
 line() {
   printf '  %-44s wall %7.3f s  processor %7.3f s  peak %7.1f MiB\n' "$1" "$(median 1 "$2")" "$(median 3 "$2")" \
@@ -73,15 +65,7 @@ for c in "${cases[@]}"; do
   case $c in
   deck)
     n=$cells
-    cat > "$work/cube.geo" <<GEO
-Point(1) = {0, 0, 0};
-Point(2) = {1, 0, 0};
-Line(1) = {1, 2};
-Transfinite Curve{1} = $((n + 1));
-s[] = Extrude {0, 1, 0} { Curve{1}; Layers{$n}; Recombine; };
-v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{$n}; Recombine; };
-Physical Volume("solid") = {v[1]};
-GEO
+    box_geo "$n" "$work/cube.geo"
     gmsh -3 -format inp -o "$work/cube.inp" "$work/cube.geo" > /dev/null
     gmsh -3 -format msh -o "$work/cube.msh" "$work/cube.geo" > /dev/null
     nodes=$(( (n + 1) ** 3 ))

@@ -35,17 +35,7 @@ if [[ -z $program ]]; then
   program=$root/build-bench/rodaruvur
 fi
 
-# measure NAME COMMAND...: wall seconds and peak KiB of one run into $work/NAME.times.
-measure() {
-  local name=$1; shift
-  /usr/bin/time -f "%e %M %U %S" -o "$work/one.time" "$@" > "$work/$name.out" 2>&1 || {
-    echo "$name failed:"; tail -5 "$work/$name.out"; exit 1; }
-  # wall, peak KiB and processor seconds (user + system: the fairer measure on a busy machine)
-  awk '{print $1, $2, $3 + $4}' "$work/one.time" >> "$work/$name.times"
-}
-
-# median COLUMN NAME
-median() { sort -n -k"$1" "$work/$2.times" | awk -v c="$1" '{v[NR] = $c} END {print v[int((NR + 1) / 2)]}'; }
+source "$root/bench/bench_common.sh"
 
 # compare LABEL PROGRAM_ARGS... -- GMSH_ARGS...: runs both in turn and prints the medians.
 compare() {
