@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "decks/output_list.h"
 #include "decks/view_run_commands.h"
@@ -161,7 +162,9 @@ class ParameterFileReader {
     if (real_of(f[2], script_version)) file_script_version_ = script_version;
     // A table of more than 100 rows is taken up to its 100th row.
     rows_ = static_cast<int>(std::clamp(std::round(rows), 0.0, static_cast<double>(kParamTableRows)));
-    extra_rows_ = static_cast<int>(std::max(0.0, std::round(rows) - rows_));
+    // The rows past the 100th are passed over, however many the header claims.
+    extra_rows_ = static_cast<int>(std::clamp(std::round(rows) - rows_, 0.0,
+                                              static_cast<double>(std::numeric_limits<int>::max() - kParamTableRows)));
     version_ = version;
     param_file_version = version;
     if (commas >= 6) {
@@ -265,7 +268,8 @@ class ParameterFileReader {
   void table_rows() {
     for (int r = 1; r <= rows_ + extra_rows_; ++r) {
       const std::string* line = next();
-      if (!line || r > rows_ || mode_ != ParamReadMode::Normal) continue;
+      if (!line) break;
+      if (r > rows_ || mode_ != ParamReadMode::Normal) continue;
       std::string text = *line;
       if (text.empty() || text.back() != ',') text += ',';
       std::vector<std::string> items(1);
