@@ -15,26 +15,6 @@ constexpr TColor kLightBlue = rv::platform::rgb(210, 210, 255);   // a raised bl
 constexpr TColor kElementSetFill = rv::platform::rgb(255, 200, 200);
 constexpr TColor kGlobalPressed = rv::platform::rgb(120, 0, 0);   // "全体系" pressed
 
-// A plate of 20 stations of 4 shells along x in the x-z plane, turned towards the viewer.
-// `more`: lines before the end.
-std::string plate_script(const std::string& more) {
-  return "AD=5\n"
-         "loop1,j=0,j=20\n"
-         "  node,1+j*AD,10*j,0,0, 5+j*AD,10*j,0,20\n"
-         "loopend1\n"
-         "loop1,j=1,j=20\n"
-         "  loop2,k=1,k=4\n"
-         "    n1=k+(j-1)*AD\n"
-         "    elem,n1,n1+1,n1+1+AD,n1+AD\n"
-         "  loopend2\n"
-         "loopend1\n" +
-         more +
-         "draw,angle,90,0,0\n"
-         "draw,scale,auto\n"
-         "draw,focus,auto\n"
-         "end\n";
-}
-
 // The box of the pixels of one colour.
 struct Box {
   int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1, pixels = 0;
@@ -90,7 +70,7 @@ class DesktopMainPanels : public DesktopTest {
 TEST_F(DesktopMainPanels, ANamedSetDrawnRaisesTheOtherDrawButtonsAndTintsItsList) {
   // Two element sets, "left" (stations 1 to 5) and "right" (stations 16 to 20), and a node
   // output listed in the output-set row.
-  run(plate_script("solver,calculix,plate.inp\n"
+  run(turned_plate_script("solver,calculix,plate.inp\n"
                    "nodesel,all\n"
                    "output_node,calc\n"
                    "elemsel,n,e,1,20\n"
@@ -130,7 +110,7 @@ TEST_F(DesktopMainPanels, ANamedSetDrawnRaisesTheOtherDrawButtonsAndTintsItsList
 
 TEST_F(DesktopMainPanels, TheGlobalAndCylindricalPanelsSwitchTheAxisDisplay) {
   // A cylindrical system defined by the script shows the cylindrical-coordinate panel.
-  run(plate_script("cylindrical,100,0,10\nglobal\n"),
+  run(turned_plate_script("cylindrical,100,0,10\nglobal\n"),
       "click Form1 ent_hyouji\n"
       "snapshot " + (home_ / "cylindrical.png").string() + "\n"
       "click Form1 zent_hyouji\n"

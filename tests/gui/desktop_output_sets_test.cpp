@@ -61,28 +61,14 @@ std::pair<int, int> plate_rows(const Bitmap& p, int from) {
   return {0, 0};
 }
 
-// A plate of 20 stations of 4 shells along x in the x-z plane, turned towards the viewer. The
-// run outputs two sets: every node, then the shells of stations 1 to 5 (elements 1 to 20).
-constexpr const char* kScript =
-    "AD=5\n"
-    "loop1,j=0,j=20\n"
-    "  node,1+j*AD,10*j,0,0, 5+j*AD,10*j,0,20\n"
-    "loopend1\n"
-    "loop1,j=1,j=20\n"
-    "  loop2,k=1,k=4\n"
-    "    n1=k+(j-1)*AD\n"
-    "    elem,n1,n1+1,n1+1+AD,n1+AD\n"
-    "  loopend2\n"
-    "loopend1\n"
+// The turned plate; its run outputs two sets: every node, then the shells of stations 1 to 5
+// (elements 1 to 20).
+const std::string kScript = turned_plate_script(
     "solver,calculix,plate.inp\n"
     "nodesel,all\n"
     "output_node,calc\n"
     "elemsel,n,e,1,20\n"
-    "output_elem,calc\n"
-    "draw,angle,90,0,0\n"
-    "draw,scale,auto\n"
-    "draw,focus,auto\n"
-    "end\n";
+    "output_elem,calc\n");
 
 class DesktopOutputSets : public DesktopTest {
  protected:

@@ -154,6 +154,26 @@ inline std::map<TColor, int> colour_counts(const Bitmap& picture, int top, int b
   return counts;
 }
 
+// A plate of 20 stations of 4 shells along x in the x-z plane, turned towards the viewer and
+// fitted; `more` holds the lines run before the turn.
+inline std::string turned_plate_script(const std::string& more = "") {
+  return "AD=5\n"
+         "loop1,j=0,j=20\n"
+         "  node,1+j*AD,10*j,0,0, 5+j*AD,10*j,0,20\n"
+         "loopend1\n"
+         "loop1,j=1,j=20\n"
+         "  loop2,k=1,k=4\n"
+         "    n1=k+(j-1)*AD\n"
+         "    elem,n1,n1+1,n1+1+AD,n1+AD\n"
+         "  loopend2\n"
+         "loopend1\n" +
+         more +
+         "draw,angle,90,0,0\n"
+         "draw,scale,auto\n"
+         "draw,focus,auto\n"
+         "end\n";
+}
+
 inline bool dark(TColor c) { return (c & 0xFF) < 96 && ((c >> 8) & 0xFF) < 96 && ((c >> 16) & 0xFF) < 96; }
 
 // The dark ink of text in the box (left, top) to (right, bottom) of a picture, column by
