@@ -12,12 +12,14 @@
 #include "platform/paths.h"
 #include "launchers/launch_panel.h"
 #include "launchers/prepost_strip.h"
+#include "results/post_panel.h"
 #include "runs/solver_settings.h"
 #include "selection/strip_layout.h"
 #include "shell/information_window_ops.h"
 #include "view/axes.h"
 #include "view/colour_dialog.h"
 #include "view/launch_panel_motion.h"
+#include "view/view_window.h"
 #include "script_window/script_slots.h"
 #include "shell/colour_set.h"
 #include "shell/instance_control.h"
@@ -249,6 +251,7 @@ void Wsetfile_F2() {
 void Readfile_F2() {
   using settings::ctl;
   const platform::ScreenSize screen = platform::screen_size();
+  TForm3::zahyou_set(-2);
   TForm13::haba_takasa(true);
   ctl("Form13", "edit26").Text = (ui_english ? " Init.=" : " 設定=") + std::to_string(ui_user_mode);
   ctl("Form13", "Edit32").Text = " **** ";
@@ -269,6 +272,8 @@ void Readfile_F2() {
   for (std::size_t j = 2; j <= 4; ++j) run_solver_other_path[j].clear();
   run_solver_other_path[1] = ui_english ? "Double Click and Read Nastran.EXE --> Set"
                                         : platform::sjis("ダブルクリックでNASTRAN.EXE読込で設定可");
+  TForm11::Form.Left = TForm7::Form.Left;
+  TForm11::Form.Top = TForm7::Form.Top + TForm7::Form.Height;
   shoki_color_rgb();
   shoki_color(0);
   ui_color_theme = 4;

@@ -72,12 +72,14 @@ const std::string kScript = turned_plate_script(
 
 class DesktopOutputSets : public DesktopTest {
  protected:
-  // Runs the script in the desktop, then `after` (action lines); pictures "run.png" after the
-  // run and "drawn.png" at the end.
+  // Runs the script in the desktop with the global axes turned off (display menu "なし": they
+  // are no part of the sets' picture), then `after` (action lines); pictures "run.png" after
+  // the run and "drawn.png" at the end.
   void run_script(const std::string& after) {
     ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
     std::ofstream(home_ / "plate.kva", std::ios::binary) << kScript;
     std::ofstream(home_ / "actions.txt") << "click Form1 Capa_Start\n"
+                                          << "click Form1 h_zahyou_1\n"
                                           << "click Form1 macro_h\n"
                                           << "move Form1 0 0\n"
                                           << "move Form2 1005 0\n"

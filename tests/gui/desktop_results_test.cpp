@@ -41,12 +41,12 @@ TEST_F(DesktopResults, DoubleClickOnAFinishedSlotReadsItsResult) {
   const Bitmap before = picture("solved.png"), after = picture("read.png");
   EXPECT_EQ(count_if_in(before, 25, 485, 440, 515, result_reddish), 0);
   EXPECT_GT(count_if_in(after, 25, 485, 440, 515, result_reddish), 20);
-  // The model is drawn red; the post panel's strip then covers the top left of the view,
-  // which was empty before (left of the face row, which stands on the tool strip's row).
+  // The model is drawn red; the post panel then opens under the view window, where it was put
+  // at the start: over the left edge of the main window's view, which was empty before.
   const auto not_white = [](TColor c) { return (c & 0xFFFFFF) != 0xFFFFFF; };
   EXPECT_GT(count_if_in(before, 150, 200, 500, 400, selection_red), 6000);
-  EXPECT_LT(count_if_in(before, 10, 45, 170, 80, not_white), 500);
-  EXPECT_GT(count_if_in(after, 10, 45, 170, 80, not_white), 3000);
+  EXPECT_LT(count_if_in(before, 2, 303, 130, 362, not_white), 500);
+  EXPECT_GT(count_if_in(after, 2, 303, 130, 362, not_white), 3000);
   // The script window stays at the main window's right with the script in it.
   EXPECT_GT(count_if_in(after, kScriptLeft + 5, 30, kScriptLeft + 400, 300, not_white), 5000);
   keep_when_failed(read, "rv-desktop-result.png");

@@ -99,12 +99,13 @@ TEST_F(DesktopRun, AFinishedRowsNameReadsItsResultAndTheExitAsksAndCleansUp) {
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
   ASSERT_TRUE(fs::exists(home_ / "beam.frd")) << "the start button ran ccx";
 
-  // The post-processing panel's strip covers the top left of the view, empty after the run
-  // left of the face row on the tool strip's row; no deck chooser took the double click.
+  // The post-processing panel opens under the view window, where it was put at the start: over
+  // the left edge of the main window's view, empty after the run; no deck chooser took the
+  // double click.
   const Bitmap before = picture("solved.png"), after = picture("read.png");
   const auto not_white = [](TColor c) { return (c & 0xFFFFFF) != 0xFFFFFF; };
-  EXPECT_LT(count_if_in(before, 10, 45, 170, 80, not_white), 500);
-  EXPECT_GT(count_if_in(after, 10, 45, 170, 80, not_white), 3000) << "the post-processing panel shows";
+  EXPECT_LT(count_if_in(before, 2, 303, 130, 362, not_white), 500);
+  EXPECT_GT(count_if_in(after, 2, 303, 130, 362, not_white), 3000) << "the post-processing panel shows";
   keep_when_failed(read, "rv-desktop-row-read.png");
 
   // The first close asked and was answered No: the program was still there for a picture.

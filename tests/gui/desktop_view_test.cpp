@@ -59,10 +59,14 @@ class DesktopView : public DesktopTest {
     copy_plate_example();
   }
 
-  // Starts the desktop, runs the example and plays `then`; the pictures it saves are read.
+  // Starts the desktop, turns the global axes off with the display menu's "なし" (the start
+  // shows them, and they are no part of the model's picture), runs the example and plays
+  // `then`; the pictures it saves are read.
   void run_example(const std::string& then) {
     const fs::path actions = home_ / "actions.txt";
-    std::ofstream(actions) << run_script_actions(home_ / "plate.kva", kScriptLeft, kMainTop) << then;
+    std::string steps = run_script_actions(home_ / "plate.kva", kScriptLeft, kMainTop);
+    steps.insert(steps.find('\n') + 1, "click Form1 h_zahyou_1\n");
+    std::ofstream(actions) << steps << then;
     ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
     EXPECT_EQ(read_text(home_ / "errors.txt"), "");
   }

@@ -3,6 +3,8 @@
 // layout from the widths read, the defaults around the file, and the layout once it is read.
 
 #include "help/help_window.h"
+#include "results/post_panel.h"
+#include "view/view_window.h"
 #include "launchers/launch_panel.h"
 #include "view/layout_dialog.h"
 #include "launchers/prepost_strip.h"
@@ -60,6 +62,19 @@ TEST_F(SettingsCalls, TheSecondStartAppliesWhatTheFileHolds) {
     EXPECT_TRUE(TForm4::strip_column(3).buttons.Visible) << "three strip rows laid out";
     EXPECT_FALSE(TForm4::strip_column(4).buttons.Visible);
   });
+}
+
+// Loading the settings starts from the global axes and puts the post-processing panel under
+// the view window as it stands before the first start's defaults move it.
+TEST_F(SettingsCalls, LoadingShowsTheGlobalAxesAndThePostPanelUnderTheView) {
+  TForm3::zahyou_set(1);
+  TForm7::Form.Left = 300;
+  TForm7::Form.Top = 200;
+  TForm7::Form.Height = 400;
+  TForm1::Readfile_F2();
+  EXPECT_TRUE(TForm1::h_zahyou_2.Checked) << "the global axes";
+  EXPECT_EQ(TForm11::Form.Left, 300);
+  EXPECT_EQ(TForm11::Form.Top, 600);
 }
 
 // A first start: the defaults around the missing file, and the looks the reading gives
