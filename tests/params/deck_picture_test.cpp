@@ -51,13 +51,23 @@ class DeckPictureTest : public ::testing::Test {
   fs::path home_;
 };
 
-// Pixels of text: clearly darker than the white of the box (the picture is a JPEG).
-int dark_pixels(const platform::Bitmap& picture) {
-  int count = 0;
+// Pixels clearly darker than the white of the box (the picture is a JPEG), told apart by their
+// hue: grey to black is the legend's text, blue the global axes that the view shows from the
+// start.
+struct DarkPixels {
+  int text = 0, blue = 0;
+};
+DarkPixels dark_pixels(const platform::Bitmap& picture) {
+  DarkPixels count;
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x) {
       const platform::TColor c = picture.Canvas.Pixels(x, y);  // red, green, blue from the low byte up
-      if ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 3 * 128) ++count;
+      const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+      if (r + g + b >= 3 * 128) continue;
+      if (b > r + 50 && b > g + 50)
+        ++count.blue;
+      else
+        ++count.text;
     }
   return count;
 }
@@ -73,7 +83,9 @@ std::vector<std::string> square_script(bool elements, const std::string& key) {
   return s;
 }
 
-TEST_F(DeckPictureTest, WithoutAParameterTableThePictureIsTheEmptyBoxOfItsStartSize) {
+// The command-line run starts as every run does: loading the settings turns the global axes on,
+// and the view under the box shows them (the X axis crosses the box) but no legend text.
+TEST_F(DeckPictureTest, WithoutAParameterTableThePictureIsTheViewInTheBoxOfItsStartSize) {
   for (const bool elements : {false, true}) {
     SCOPED_TRACE(elements);
     platform::Bitmap picture;
@@ -81,7 +93,9 @@ TEST_F(DeckPictureTest, WithoutAParameterTableThePictureIsTheEmptyBoxOfItsStartS
     // The box starts at 100 x 200 and keeps that size while no legend is drawn.
     EXPECT_EQ(picture.Width(), 96);
     EXPECT_EQ(picture.Height(), 196);
-    EXPECT_EQ(dark_pixels(picture), 0);
+    const DarkPixels dark = dark_pixels(picture);
+    EXPECT_EQ(dark.text, 0);
+    EXPECT_GT(dark.blue, 60) << "the global axes";
   }
 }
 
@@ -104,7 +118,7 @@ TEST_F(DeckPictureTest, TheLegendOfTheParameterTableIsInThePicture) {
     matched = matched || (picture.Width() == width && picture.Height() == m.h + 15 - 4);
   }
   EXPECT_TRUE(matched) << picture.Width() << " x " << picture.Height();
-  EXPECT_GT(dark_pixels(picture), 40);
+  EXPECT_GT(dark_pixels(picture).text, 40);
   // A model of nodes alone shows no legend: the box keeps its start size.
   run_and_load(square_script(false, "Sides"), picture);
   EXPECT_EQ(picture.Width(), 96);
