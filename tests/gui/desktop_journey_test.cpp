@@ -257,9 +257,8 @@ TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
   EXPECT_TRUE(shows_text(contour, kLegendSide, rv::TForm11::Sishagoxx(largest, 3, digits)))
       << "the legend's top value is the largest stress, " << largest;
 
-  // A picture of the view: the post panel dragged off the menu bar, the view menu's picture
-  // entry, the picture window's BMP save and the save chooser.
-  move_form("Form11", 1005, 650);
+  // A picture of the view: the view menu's picture entry (the post panel opened under the view
+  // window, clear of the menu bar), the picture window's BMP save and the save chooser.
   pick_menu("Form1", "gcopy");
   click("Form8", "BMP1");
   choose_in_dialog(home_ / "view.bmp");

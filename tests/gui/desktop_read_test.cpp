@@ -84,10 +84,11 @@ TEST_F(DesktopRead, AResultChosenInTheReadMenuIsDrawn) {
                                        << "screenshot " << (home_ / "later.png").string() << "\n";
   ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt"), 0) << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
-  // The block of the result across the view in place of the square.
+  // The block of the result across the view in place of the square (its left edge below the
+  // post-processing panel, which opens under the view window).
   const Bitmap read = picture("result.png");
   EXPECT_GT(count_if_in(read, 350, 150, 650, 450, face_red), 50000);
-  EXPECT_GT(count_if_in(read, 150, 250, 175, 450, face_red), 3000);
+  EXPECT_GT(count_if_in(read, 150, 370, 200, 470, face_red), 3000);
   // The contour's legend at the left of the view is gone with the result's model.
   const auto strong = [](TColor c) {
     const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
