@@ -1,5 +1,5 @@
 // The desktop keeps the user's set-up: after an exit the next start shows the window size,
-// the font size and the colour theme the user left.
+// the font size and the colour theme the user left, and writes back every value it read.
 #include <fstream>
 
 #include "desktop_support.h"
@@ -37,9 +37,11 @@ class DesktopSettings : public DesktopTest {
 
 TEST_F(DesktopSettings, TheNextStartHasTheWindowSizeFontSizeAndThemeTheUserLeft) {
   const fs::path first = home_ / "first.txt";
+  // The main window stands low enough for the view window (300 high, at top 70) to keep its top
+  // above it, and within the screen, so that no place is pulled into range when it is read back.
   std::ofstream(first) << "click Form1 Capa_Start\n"
-                       << "move Form1 0 0\n"
-                       << "resize Form1 1234 876\n"
+                       << "move Form1 100 400\n"
+                       << "resize Form1 1234 600\n"
                        << "show Form2\n"
                        << "click Form2 Fsize_12\n"
                        << "type Form1 ComboBox4 ブルー\n"
@@ -52,7 +54,7 @@ TEST_F(DesktopSettings, TheNextStartHasTheWindowSizeFontSizeAndThemeTheUserLeft)
   ASSERT_GT(left.size(), 20u);
   EXPECT_EQ(left[1].substr(135), "8") << "the theme is Blue";
   EXPECT_EQ(left[17].substr(16, 4), "1234") << "main window width";
-  EXPECT_EQ(left[17].substr(24, 4), "0876") << "main window height";
+  EXPECT_EQ(left[17].substr(24, 4), "0600") << "main window height";
   EXPECT_EQ(left[19].substr(3, 2), "12") << "font size";
   ASSERT_GT(left.size(), 98u);
   EXPECT_EQ(left[17].substr(80, 4), "0000") << "CalculiX cores: the first choice";
@@ -73,7 +75,7 @@ TEST_F(DesktopSettings, TheNextStartHasTheWindowSizeFontSizeAndThemeTheUserLeft)
   const auto program = rv::platform::program_path(shot);
   ASSERT_TRUE(program && rv::platform::load_png(*program, picture, &error)) << error;
   EXPECT_EQ(picture.Width(), 1234);
-  EXPECT_EQ(picture.Height(), 876 - kFrameHeight);
+  EXPECT_EQ(picture.Height(), 600 - kFrameHeight);
 
   // The second start wrote back what it held: the same theme, size and font size.
   ASSERT_TRUE(fs::exists(settings(1)));
@@ -81,11 +83,22 @@ TEST_F(DesktopSettings, TheNextStartHasTheWindowSizeFontSizeAndThemeTheUserLeft)
   ASSERT_GT(kept.size(), 20u);
   EXPECT_EQ(kept[1], left[1]);
   EXPECT_EQ(kept[17].substr(16, 4), "1234");
-  EXPECT_EQ(kept[17].substr(24, 4), "0876");
+  EXPECT_EQ(kept[17].substr(24, 4), "0600");
   EXPECT_EQ(kept[19], left[19]);
   ASSERT_GT(kept.size(), 98u);
   EXPECT_EQ(kept[17].substr(80, 4), "0000");
   for (const std::size_t line : {38u, 68u}) EXPECT_EQ(kept[line], left[line]) << "line " << line + 1;
+  // Every value of the file is kept over the two starts: the second writes each line as the
+  // first left it, but for the colour cells of the theme lines, which the reader raises to at
+  // least 1 (a 0 comes back as 1; the last cell of the fifteenth is written 0 anew).
+  ASSERT_EQ(kept.size(), left.size());
+  for (std::size_t line = 0; line < kept.size(); ++line) {
+    std::string expected = left[line];
+    if (line >= 2 && line <= 16)
+      for (std::size_t cell = 0; cell + 3 <= expected.size() && !(line == 16 && cell == 96); cell += 3)
+        if (expected.compare(cell, 3, "  0") == 0) expected.replace(cell, 3, "  1");
+    EXPECT_EQ(kept[line], expected) << "line " << line + 1;
+  }
 }
 
 }  // namespace
