@@ -69,7 +69,8 @@ class DesktopMainPanels : public DesktopTest {
 
 TEST_F(DesktopMainPanels, ANamedSetDrawnRaisesTheOtherDrawButtonsAndTintsItsList) {
   // Two element sets, "left" (stations 1 to 5) and "right" (stations 16 to 20), and a node
-  // output listed in the output-set row.
+  // output listed in the output-set row; the global axes, which the start shows, turned off
+  // with the display menu's "なし" (the blue of their X axis is no button's).
   run(turned_plate_script("solver,calculix,plate.inp\n"
                    "nodesel,all\n"
                    "output_node,calc\n"
@@ -77,6 +78,7 @@ TEST_F(DesktopMainPanels, ANamedSetDrawnRaisesTheOtherDrawButtonsAndTintsItsList
                    "elemsel,set,left\n"
                    "elemsel,n,e,61,80\n"
                    "elemsel,set,right\n"),
+      "click Form1 h_zahyou_1\n"
       "choose Form1 Combo_OUT 0\n"
       "click Form1 out_BT_Blue\n"
       "snapshot " + (home_ / "output.png").string() + "\n"
