@@ -28,7 +28,8 @@ std::map<std::string, Place> read_places(const fs::path& file) {
     std::istringstream fields(line);
     std::string form, name;
     Place p;
-    if (fields >> form >> name >> p.left >> p.top >> p.width >> p.height) places[form + " " + name] = p;
+    if (fields >> form >> name >> p.left >> p.top >> p.width >> p.height)
+      places[form + " " + name] = p;
   }
   return places;
 }
@@ -51,8 +52,8 @@ std::string move_lines(const Layout& layout, const std::vector<std::string>& win
 // view windows under the main window, the strip, the post panel, the routine strip and the
 // axis dialog under the script window; the capture window takes the routine strip's place in
 // a second picture; the parameter window right of the main window in a third.
-const Layout kThemeA = {{"Form1", {0, 0}},      {"Form2", {1000, 0}},    {"Form3", {0, 671}},
-                        {"Form7", {580, 673}},  {"Form4", {1000, 613}},  {"Form11", {1000, 680}},
+const Layout kThemeA = {{"Form1", {0, 0}},       {"Form2", {1000, 0}},   {"Form3", {0, 671}},
+                        {"Form7", {580, 673}},   {"Form4", {1000, 613}}, {"Form11", {1000, 680}},
                         {"Form18", {1000, 747}}, {"Form5", {1650, 680}}};
 const Layout kThemeA2 = {{"Form1", {0, 0}}, {"Form2", {1000, 0}}, {"Form8", {1000, 747}}};
 const Layout kThemeB = {{"Form1", {0, 0}}, {"Form17", {1000, 624}}};
@@ -60,7 +61,7 @@ const Layout kThemeB = {{"Form1", {0, 0}}, {"Form17", {1000, 624}}};
 // window with it.
 const Layout kFontA = {{"Form1", {0, 0}}, {"Form2", {1000, 0}}, {"Form6", {0, 673}}};
 const Layout kFontB = {{"Form1", {0, 0}}, {"HELP", {1000, 0}}};
-const std::vector<std::string> kMoved = {"Form2", "Form3", "Form4", "Form5", "Form6", "Form7",
+const std::vector<std::string> kMoved = {"Form2", "Form3",  "Form4",  "Form5",  "Form6", "Form7",
                                          "Form8", "Form11", "Form17", "Form18", "HELP"};
 
 class DesktopThemeFont : public DesktopTest {
@@ -69,11 +70,13 @@ class DesktopThemeFont : public DesktopTest {
   // from its place inside its window as the desktop kept it.
   Place in_picture(const std::string& form, const std::string& name, const Layout& layout) const {
     const auto window = places_.find(form + " -"), control = places_.find(form + " " + name);
-    EXPECT_TRUE(window != places_.end() && control != places_.end()) << form << " " << name << " is not shown";
+    EXPECT_TRUE(window != places_.end() && control != places_.end())
+        << form << " " << name << " is not shown";
     if (window == places_.end() || control == places_.end()) return {};
     const auto [left, top] = layout.at(form);
-    return {left + control->second.left - window->second.left, top + control->second.top - window->second.top,
-            control->second.width, control->second.height};
+    return {left + control->second.left - window->second.left,
+            top + control->second.top - window->second.top, control->second.width,
+            control->second.height};
   }
 
   std::map<std::string, Place> places_;
@@ -83,7 +86,8 @@ int count_colour(const Bitmap& picture, const Place& r, TColor colour) {
   int n = 0;
   for (int y = r.top; y < r.top + r.height; ++y)
     for (int x = r.left; x < r.left + r.width; ++x)
-      n += (static_cast<TColor>(picture.Canvas.Pixels(x, y)) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+      n += (static_cast<TColor>(picture.Canvas.Pixels(x, y)) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1
+                                                                                                : 0;
   return n;
 }
 
@@ -122,29 +126,35 @@ int label_ink(const Bitmap& picture, const Place& r) {
 
 TEST_F(DesktopThemeFont, AThemeAndAFontSizeReachAControlOfEveryWindow) {
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  const fs::path block = write_lines("block.inp", {"*NODE", "1, 0, 0, 0", "2, 3, 0, 0", "3, 3, 2, 0", "4, 0, 2, 0",
-                                                   "5, 0, 0, 1", "6, 3, 0, 1", "7, 3, 2, 1", "8, 0, 2, 1",
-                                                   "*ELEMENT, TYPE=C3D8, ELSET=EALL", "1, 1, 2, 3, 4, 5, 6, 7, 8"});
-  const auto shot = [&](const std::string& name) { return "snapshot " + (home_ / name).string() + "\n"; };
+  const fs::path block =
+      write_lines("block.inp", {"*NODE", "1, 0, 0, 0", "2, 3, 0, 0", "3, 3, 2, 0", "4, 0, 2, 0",
+                                "5, 0, 0, 1", "6, 3, 0, 1", "7, 3, 2, 1", "8, 0, 2, 1",
+                                "*ELEMENT, TYPE=C3D8, ELSET=EALL", "1, 1, 2, 3, 4, 5, 6, 7, 8"});
+  const auto shot = [&](const std::string& name) {
+    return "snapshot " + (home_ / name).string() + "\n";
+  };
   std::ofstream(home_ / "actions.txt")
       // Every window of the colour table open, the axis dialog's Set button pressed (its
       // pressed colour is the theme's); theme 14 "レッド" picked in the colour settings window.
       << "click Form1 Capa_Start\nclick Form1 macro_h\nclick Form1 color_p\nclick Form1 gcopy\n"
       << "show Form11\nshow Form17\nshow Form18\nshow HELP\nshow Form5\nclick Form5 Panel5\n"
-      << "move Form1 0 0\n" << move_lines(kThemeA, kMoved) << shot("before.png")
-      << "choose Form3 color_ListBox 14\n" << shot("theme_a.png")
-      << move_lines(kThemeA2, kMoved) << shot("theme_a2.png")
-      << move_lines(kThemeB, kMoved) << shot("theme_b.png")
+      << "move Form1 0 0\n"
+      << move_lines(kThemeA, kMoved) << shot("before.png") << "choose Form3 color_ListBox 14\n"
+      << shot("theme_a.png") << move_lines(kThemeA2, kMoved) << shot("theme_a2.png")
+      << move_lines(kThemeB, kMoved)
+      << shot("theme_b.png")
       // A model read, its node numbers shown, a line in the script editor and the listing
       // window: text at size 10, then at 14 from the main window's font menu.
       << move_lines(kFontA, kMoved) << "file " << block.string() << "\nclick Form1 Read_ABAQ\n"
       << "click Form4 v_bangou\ntype Form2 memo_macro node,1,0,0,0\nclick Form1 jyouhou_h\n"
-      << move_lines(kFontA, kMoved) << shot("font_a10.png")
-      << move_lines(kFontB, kMoved) << shot("font_b10.png")
-      << "click Form1 fsize_14\n" << shot("font_b14.png")
-      << move_lines(kFontA, kMoved) << "screenshot " << (home_ / "font_a14.png").string() << "\n";
+      << move_lines(kFontA, kMoved) << shot("font_a10.png") << move_lines(kFontB, kMoved)
+      << shot("font_b10.png") << "click Form1 fsize_14\n"
+      << shot("font_b14.png") << move_lines(kFontA, kMoved) << "screenshot "
+      << (home_ / "font_a14.png").string() << "\n";
   const fs::path places = home_ / "places.txt";
-  ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt", {{"RV_WIDGET_PLACES", places.string()}}), 0)
+  ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt",
+                        {{"RV_WIDGET_PLACES", places.string()}}),
+            0)
       << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
   places_ = read_places(places);
@@ -179,8 +189,10 @@ TEST_F(DesktopThemeFont, AThemeAndAFontSizeReachAControlOfEveryWindow) {
   for (const Check& c : checks) {
     const Place r = in_picture(c.form, c.control, *c.layout);
     const int area = r.width * r.height;
-    EXPECT_GT(count_colour(*c.shown, r, c.colour), std::max(area / 20, 100)) << c.form << " " << c.control;
-    if (c.layout == &kThemeA) EXPECT_LT(count_colour(before, r, c.colour), area / 20) << c.form << " " << c.control;
+    EXPECT_GT(count_colour(*c.shown, r, c.colour), std::max(area / 20, 100))
+        << c.form << " " << c.control;
+    if (c.layout == &kThemeA)
+      EXPECT_LT(count_colour(before, r, c.colour), area / 20) << c.form << " " << c.control;
   }
   // The parameter window stands alone right of the main window and below the help window;
   // its value fields (Edit14 and the two beside it) take the theme's palette.
@@ -213,8 +225,8 @@ TEST_F(DesktopThemeFont, AThemeAndAFontSizeReachAControlOfEveryWindow) {
   EXPECT_GT(labels10, 20) << "the node numbers are drawn";
   EXPECT_GT(labels14, labels10 * 5 / 4) << "the main window's canvas font";
 
-  for (const char* name : {"before.png", "theme_a.png", "theme_a2.png", "theme_b.png", "font_a10.png", "font_a14.png",
-                           "font_b10.png", "font_b14.png"})
+  for (const char* name : {"before.png", "theme_a.png", "theme_a2.png", "theme_b.png",
+                           "font_a10.png", "font_a14.png", "font_b10.png", "font_b14.png"})
     keep_when_failed(home_ / name, std::string("rv-desktop-theme-font-") + name);
 }
 
