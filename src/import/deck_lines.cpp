@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "interpreter/words.h"
 #include "platform/files.h"
@@ -36,6 +37,7 @@ bool DeckLineFile::open(const std::string& program_path, std::string* error) {
   path_ = program_path;
   const auto host = platform::host_path(program_path, error);
   if (!host) return false;
+  if (fd_ >= 0) ::close(fd_);  // a reader opened again leaves its earlier file
   fd_ = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) {
     if (error) *error = program_path + ": " + std::strerror(errno);
@@ -43,27 +45,35 @@ bool DeckLineFile::open(const std::string& program_path, std::string* error) {
   }
   struct stat st {};
   if (::fstat(fd_, &st) == 0) size_ = static_cast<std::uint64_t>(st.st_size);
-  buffer_.resize(kBlock);
   begin_ = end_ = 0;
+  // The buffer of an earlier open is kept; a new one is not zeroed (read() fills what is used).
+  if (capacity_ < kBlock) grow(kBlock);
   eof_ = false;
   line_ = 0;
   consumed_ = 0;
   // A UTF-8 byte order mark is not part of the first line.
-  if (fill() && end_ - begin_ >= 3 && std::memcmp(buffer_.data() + begin_, "\xEF\xBB\xBF", 3) == 0) begin_ += 3;
+  if (fill() && end_ - begin_ >= 3 && std::memcmp(buffer_.get() + begin_, "\xEF\xBB\xBF", 3) == 0) begin_ += 3;
   return true;
+}
+
+void DeckLineFile::grow(std::size_t size) {
+  auto bigger = std::make_unique_for_overwrite<char[]>(size);
+  if (end_ > begin_) std::memcpy(bigger.get() + begin_, buffer_.get() + begin_, end_ - begin_);
+  buffer_ = std::move(bigger);
+  capacity_ = size;
 }
 
 // Moves the unread bytes to the front and reads more behind them; false when nothing came.
 bool DeckLineFile::fill() {
   if (eof_) return false;
   if (begin_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
   }
-  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
+  if (end_ == capacity_) grow(capacity_ * 2);  // a line longer than the buffer
   for (;;) {
-    const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    const ssize_t got = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       eof_ = true;
@@ -79,7 +89,7 @@ bool DeckLineFile::next(std::string_view& line) {
   if (fd_ < 0) return false;
   std::size_t scan = begin_;
   for (;;) {
-    const char* data = buffer_.data();
+    const char* data = buffer_.get();
     const std::size_t at = line_end(data, scan, end_);
     if (at < end_) {
       if (data[at] == '\r' && at + 1 == end_ && !eof_) {
@@ -97,7 +107,7 @@ bool DeckLineFile::next(std::string_view& line) {
     const std::size_t offset = end_ - begin_;
     if (!fill()) {
       if (begin_ == end_) return false;
-      line = std::string_view(buffer_.data() + begin_, end_ - begin_);
+      line = std::string_view(buffer_.get() + begin_, end_ - begin_);
       begin_ = end_;
       ++line_;
       return true;

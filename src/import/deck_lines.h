@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace rv::import {
 
@@ -29,8 +29,11 @@ class DeckLineFile {
 
  private:
   bool fill();
+  // Makes room for `size` bytes, keeping the unread ones; the room is not written beforehand.
+  void grow(std::size_t size);
   int fd_ = -1;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
   std::size_t begin_ = 0, end_ = 0;
   bool eof_ = false;
   std::int64_t line_ = 0;

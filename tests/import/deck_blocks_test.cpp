@@ -3,6 +3,7 @@
 // from set names.
 #include <gtest/gtest.h>
 
+#include "import/deck_lines.h"
 #include "import/deck_records.h"
 #include "import/deck_text.h"
 #include "import/element_headers.h"
@@ -77,6 +78,26 @@ TEST(ElementHeaders, NodeCountsAndSolids) {
 }
 
 using DeckBlocks = ImportTest;
+
+// Lines longer than the read buffer (1 MiB, then grown), a CR LF split by a buffer's end, and
+// one reader opened on a second, shorter file: every line comes back whole and numbered.
+TEST_F(DeckBlocks, LinesOfAnyLengthAcrossBuffersAndReopens) {
+  const std::string long_line(3 << 20, 'a');
+  const std::string filler((1 << 20) - 4, 'b');  // its CR LF straddles the first buffer's end
+  const std::string first = deck("long.txt", {"*node", filler, long_line + "z", "last"});
+  const std::string second = deck("short.txt", {"\xEF\xBB\xBF" "1,2", "", "3"});
+  import::DeckLineFile file;
+  std::string error;
+  const auto lines_of = [&](const std::string& path) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(file.open(path, &error)) << error;
+    for (std::string_view line; file.next(line);) lines.emplace_back(line);
+    EXPECT_EQ(file.line_number(), static_cast<std::int64_t>(lines.size()));
+    return lines;
+  };
+  EXPECT_EQ(lines_of(first), (std::vector<std::string>{"*node", filler, long_line + "z", "last"}));
+  EXPECT_EQ(lines_of(second), (std::vector<std::string>{"1,2", "", "3"}));
+}
 
 TEST_F(DeckBlocks, NodeAndElementLines) {
   TForm3::set_nodex("7,1.0,2.0");
