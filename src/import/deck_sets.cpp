@@ -171,7 +171,7 @@ std::int32_t deck_sets::elem_index(std::int64_t label) {
 
 void deck_sets::clear_set_column(std::int32_t s) {
   if (s < 1 || static_cast<std::size_t>(s) >= set_member.width()) return;
-  for (std::size_t r = 1; r < set_member.rows(); ++r) set_member.at(r, static_cast<std::size_t>(s)) = 0;
+  set_member.zero_rows(1, set_member.rows(), static_cast<std::size_t>(s), static_cast<std::size_t>(s) + 1);
 }
 
 std::int32_t deck_sets::face_entry_limit() {

@@ -50,21 +50,19 @@ void set_slot_start_values(std::int32_t E) {
   elem_rec.start_entries(1, end, ElemRecord{1, 1, 1, 1, 1});
 }
 
+// Slots 1 .. E of a table (the top clipped to the table by zero_rows).
+std::size_t slot_end(std::int32_t E) { return static_cast<std::size_t>(std::max<std::int32_t>(E, 0)) + 1; }
+
 void clear_node_slots(std::int32_t E) {
-  // One named set a column: each column is cleared over its slots in turn.
-  for (std::size_t c = 0; c < set_member.width(); ++c)
-    for (std::int32_t s = 1; s <= last_slot(E, set_member.rows()); ++s) set_member.at(s, c) = 0;
-  for (std::int32_t s = 1; s <= last_slot(E, res_node_vec.rows()); ++s)
-    for (std::size_t c = 1; c <= 4 && c < res_node_vec.width(); ++c) res_node_vec.at(s, c) = 0.0;
+  // One named set a column: each column's slots are one run of memory.
+  set_member.zero_rows(1, slot_end(E), 0, set_member.width());
+  res_node_vec.zero_rows(1, slot_end(E), 1, 5);
 }
 
 void clear_element_slots(std::int32_t E) {
-  for (std::int32_t s = 1; s <= last_slot(E, elem_conn.rows()); ++s)
-    for (std::size_t c = 1; c <= 10 && c < elem_conn.width(); ++c) elem_conn.at(s, c) = 0;
-  for (std::int32_t s = 1; s <= last_slot(E, elem_flag.rows()); ++s) {
-    elem_flag.at(s, 2) = 0;
-    elem_flag.at(s, 4) = 0;
-  }
+  elem_conn.zero_rows(1, slot_end(E), 1, 11);
+  elem_flag.zero_rows(1, slot_end(E), 2, 3);
+  elem_flag.zero_rows(1, slot_end(E), 4, 5);
 }
 
 void clear_sets() {
@@ -91,7 +89,7 @@ void clear_for_run() {
   // writing zeros again would only touch every page of the capacity.
   if (!(model_tables_fresh && node_count < 0)) {
     const std::int32_t labels = last_slot(L, node_index_of_label.size());
-    for (std::int32_t k = 1; k <= labels; ++k) node_index_of_label[k] = 0;
+    if (labels >= 1) std::fill(node_index_of_label.data() + 1, node_index_of_label.data() + labels + 1, 0);
     clear_node_slots(slots);
     clear_element_slots(slots);
   }

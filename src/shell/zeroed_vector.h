@@ -279,6 +279,24 @@ class BlockTable {
     return data_[index(row, col)];
   }
 
+  // Columns [col_first, col_end) of rows [first, end) become zero (ranges clipped to the
+  // table), written as whole runs of memory rather than entry by entry.
+  void zero_rows(std::size_t first, std::size_t end, std::size_t col_first, std::size_t col_end) {
+    end = std::min(end, rows_);
+    col_end = std::min(col_end, width_);
+    if (first >= end || col_first >= col_end) return;
+    // Due rows among them take their start values first, so that the zeros stay.
+    if (!due_.empty() && due_.first() < end && first < due_.end()) settle(std::min(end, due_.end()) - 1);
+    T* const d = data_.data();
+    if (Layout == TableLayout::ByColumn) {
+      for (std::size_t c = col_first; c < col_end; ++c) std::fill(d + c * rows_ + first, d + c * rows_ + end, T{});
+    } else if (col_first == 0 && col_end == width_) {
+      std::fill(d + first * width_, d + end * width_, T{});
+    } else {
+      for (std::size_t r = first; r < end; ++r) std::fill(d + r * width_ + col_first, d + r * width_ + col_end, T{});
+    }
+  }
+
   // Rows [first, end) take the values of `cells` (the other columns keep theirs), each row on
   // its first use: reading any entry of a row shows the values as if written now. A reset
   // with other cells than the one still due first writes the due rows. Row tables only.
