@@ -1,14 +1,20 @@
 // A CalculiX result as the desktop's result menu reads it, beside the plain read of its bytes.
-// $RV_BENCH_FRD names a host .frd with its deck (.inp) beside it (bench/frd_read_vs_cat.sh
-// makes one with ccx). Three measures, each over the same file:
+// $RV_BENCH_FRD names a host .frd with its deck (.inp) beside it (bench/import_vs_peers.sh frd
+// makes one with ccx). Measures, each over the same file:
 //   ReadBytes       the bytes read into a buffer, as cat reads them;
 //   ParseFrd        the file's one pass into the staging tables, nothing of the model touched;
-//   ResultMenuRead  the whole read behind the menu once its file is chosen: the deck beside the
-//                   result, the model and result tables, the step list and the post panel.
+//   ResultMenuRead  the whole read behind the menu once its file is chosen (the read entry the
+//                   desktop's menu calls): the deck beside the result, the model and result
+//                   tables, the step list and the post panel;
+//   Alternated      the bytes' read and the whole read taken in turn, $RV_BENCH_RUNS times
+//                   (5 unless set): medians of wall and processor time of each, as counters
+//                   (milliseconds) and the ratio of the whole read to the bytes' read.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -42,14 +48,20 @@ void program_once() {
   bench::allocate_tables({.rows = 400000, .node_label = 400000, .result = 400000, .face = -800000, .sets = 20});
 }
 
+// The file's bytes read into a buffer of cat's size; their count.
+std::size_t read_bytes(const fs::path& path) {
+  static std::vector<char> buf(128 << 10);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  std::size_t bytes = 0;
+  for (ssize_t got; (got = ::read(fd, buf.data(), buf.size())) > 0;) bytes += static_cast<std::size_t>(got);
+  ::close(fd);
+  return bytes;
+}
+
 void BM_ReadBytes(benchmark::State& state) {
   const fs::path path = host_file();
-  std::vector<char> buf(1 << 20);
   for (auto _ : state) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    std::size_t bytes = 0;
-    for (ssize_t got; (got = ::read(fd, buf.data(), buf.size())) > 0;) bytes += static_cast<std::size_t>(got);
-    ::close(fd);
+    const std::size_t bytes = read_bytes(path);
     benchmark::DoNotOptimize(bytes);
     state.SetBytesProcessed(state.bytes_processed() + static_cast<std::int64_t>(bytes));
   }
@@ -74,6 +86,51 @@ void BM_ResultMenuRead(benchmark::State& state) {
   }
 }
 
+double seconds(clockid_t clock) {
+  timespec t{};
+  ::clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Wall and processor milliseconds of one call.
+template <class F>
+std::pair<double, double> timed(F&& f) {
+  const double wall = seconds(CLOCK_MONOTONIC), cpu = seconds(CLOCK_PROCESS_CPUTIME_ID);
+  f();
+  return {1e3 * (seconds(CLOCK_MONOTONIC) - wall), 1e3 * (seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu)};
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[(v.size() - 1) / 2];
+}
+
+void BM_Alternated(benchmark::State& state) {
+  program_once();
+  const fs::path host = host_file();
+  const std::string path = program_file();
+  std::vector<double> bytes_wall, bytes_cpu, read_wall, read_cpu;
+  for (auto _ : state) {
+    const auto bytes = timed([&] { benchmark::DoNotOptimize(read_bytes(host)); });
+    const auto read = timed([&] {
+      if (!results::read_result_file(path)) state.SkipWithError("the result was refused");
+    });
+    bytes_wall.push_back(bytes.first), bytes_cpu.push_back(bytes.second);
+    read_wall.push_back(read.first), read_cpu.push_back(read.second);
+  }
+  state.counters["bytes_wall_ms"] = median(bytes_wall);
+  state.counters["bytes_cpu_ms"] = median(bytes_cpu);
+  state.counters["read_wall_ms"] = median(read_wall);
+  state.counters["read_cpu_ms"] = median(read_cpu);
+  state.counters["wall_ratio"] = median(read_wall) / std::max(median(bytes_wall), 1e-6);
+  state.counters["cpu_ratio"] = median(read_cpu) / std::max(median(bytes_cpu), 1e-6);
+}
+
+int runs() {
+  const char* n = std::getenv("RV_BENCH_RUNS");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 5;
+}
+
 bool registered = [] {
   if (host_file().empty()) {
     std::fprintf(stderr, "set RV_BENCH_FRD to a .frd with its .inp beside it\n");
@@ -82,6 +139,7 @@ bool registered = [] {
   for (auto* b : {benchmark::RegisterBenchmark("ReadBytes", BM_ReadBytes), benchmark::RegisterBenchmark("ParseFrd", BM_ParseFrd),
                   benchmark::RegisterBenchmark("ResultMenuRead", BM_ResultMenuRead)})
     b->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+  benchmark::RegisterBenchmark("Alternated", BM_Alternated)->Unit(benchmark::kMillisecond)->Iterations(runs());
   return true;
 }();
 

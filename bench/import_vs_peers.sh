@@ -11,10 +11,10 @@
 #       written as an ABAQUS deck and read by input_file in the command-line mode; beside it
 #       meshio reading the same deck and gmsh reading the same mesh as its own .msh.
 # frd:  a bar of 20 x 20 x 247 hexahedra (109,368 nodes) written by the program as a CalculiX
-#       deck, solved by ccx (a 34 MB .frd; the iterative solve takes some seconds); `cat` of the .frd
-#       as processes, then in one process the plain read of its bytes, the .frd pass alone and
-#       the whole read the result menu does once the file is chosen (deck beside it, model,
-#       result tables, post panel).
+#       deck, solved by ccx (a 34 MB .frd; the iterative solve takes some seconds); taken in
+#       turn, `cat` of the .frd as a process and a process reading its bytes and then the whole
+#       result through the read entry the result menu calls once the file is chosen (deck
+#       beside it, model, result tables, post panel); medians of wall and processor time.
 set -euo pipefail
 runs=5
 cells=100
@@ -143,18 +143,26 @@ EOF2
     "$program" "$work/frd/bar.inp" "$work/frd/bar.kva" "$work/frd/bar_log.txt" > /dev/null
     (cd "$work/frd" && OMP_NUM_THREADS=2 ccx -i bar > ccx.log 2>&1) || { echo "ccx failed"; tail -5 "$work/frd/ccx.log"; exit 1; }
     echo "a $(du -m "$work/frd/bar.frd" | cut -f1) MB .frd of $(awk '/^    2C/ {print $2 + 0; exit}' "$work/frd/bar.frd") nodes, $runs runs:"
+    cat "$work/frd/bar.frd" > /dev/null  # warm cache
     rm -f "$work"/*.times
-    for ((k = 0; k < runs; ++k)); do measure cat cat "$work/frd/bar.frd"; done
-    line "cat of the .frd (a process)" cat
-    RV_BENCH_FRD="$work/frd/bar.frd" "$build/bench_frd_result_read_bench" --benchmark_repetitions="$runs" \
-      --benchmark_format=csv 2> /dev/null > "$work/frd.csv"
-    awk -F, '/_median"?,/ {gsub(/"/, "", $1); sub(/_median.*/, "", $1); t[$1] = $3; p[$1] = $4}
-      END {
-        printf "  in one process (medians, milliseconds: wall / processor):\n"
-        printf "    plain read of the bytes   %8.1f / %8.1f\n", t["ReadBytes"], p["ReadBytes"]
-        printf "    .frd pass alone           %8.1f / %8.1f   %.1fx the bytes\n", t["ParseFrd"], p["ParseFrd"], t["ParseFrd"] / t["ReadBytes"]
-        printf "    whole read (result menu)  %8.1f / %8.1f   %.1fx the bytes\n", t["ResultMenuRead"], p["ResultMenuRead"], t["ResultMenuRead"] / t["ReadBytes"]
-      }' "$work/frd.csv"
+    # Taken in turn: cat of the .frd as a process (bash's own timing, to the millisecond), then
+    # one process that reads the bytes and then the whole result through the menu's read
+    # entry, each timed inside it (wall, processor).
+    for ((k = 0; k < runs; ++k)); do
+      { TIMEFORMAT='%3R %3U %3S'; time cat "$work/frd/bar.frd" > /dev/null; } 2>&1 |
+        awk '{printf "%.1f %.1f\n", $1 * 1000, ($2 + $3) * 1000}' >> "$work/cat.times"
+      RV_BENCH_FRD="$work/frd/bar.frd" RV_BENCH_RUNS=1 "$build/bench_frd_result_read_bench" --benchmark_filter=Alternated \
+        --benchmark_format=csv 2> /dev/null | awk -F, 'NR > 1 {print $12, $11, $15, $14}' >> "$work/frd.times"
+    done
+    awk -v cat_wall="$(median 1 cat)" -v cat_cpu="$(median 2 cat)" -v bytes_wall="$(median 1 frd)" \
+      -v bytes_cpu="$(median 2 frd)" -v read_wall="$(median 3 frd)" -v read_cpu="$(median 4 frd)" 'BEGIN {
+        printf "  medians, milliseconds (wall / processor):\n"
+        printf "    cat of the .frd (a process)        %8.1f / %8.1f\n", cat_wall, cat_cpu
+        printf "    the bytes read in the process      %8.1f / %8.1f\n", bytes_wall, bytes_cpu
+        printf "    whole read (result menu entry)     %8.1f / %8.1f\n", read_wall, read_cpu
+        printf "  whole read / cat: wall %.1fx, processor %.1fx; / bytes in the process: wall %.1fx, processor %.1fx\n",
+          read_wall / cat_wall, read_cpu / (cat_cpu > 0 ? cat_cpu : 0.1), read_wall / bytes_wall, read_cpu / bytes_cpu
+      }'
     ;;
   *) echo "unknown case $c"; exit 2 ;;
   esac
