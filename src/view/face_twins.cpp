@@ -73,36 +73,45 @@ struct FaceSignature {
 };
 
 // Smallest and largest corner slot of a face: twins share both.
-std::pair<std::int32_t, std::int32_t> slot_span(const FaceEntry& f) {
+using SlotSpan = std::pair<std::int32_t, std::int32_t>;
+SlotSpan slot_span(const FaceEntry& f) {
   const int n = triangle(f) ? 3 : 4;
   std::int32_t lo = f.corner[0], hi = f.corner[0];
   for (int c = 1; c < n; ++c) lo = std::min(lo, f.corner[c]), hi = std::max(hi, f.corner[c]);
   return {lo, hi};
 }
 
+// The slot spans of the faces 1 .. n (entry 0 unused), each taken once: the grouping, the
+// ordering and the pairing below read them many times over.
+std::vector<SlotSpan> slot_spans(std::int32_t n) {
+  std::vector<SlotSpan> spans(static_cast<std::size_t>(std::max<std::int32_t>(n, 0)) + 1);
+  for (std::int32_t k = 1; k <= n; ++k) spans[static_cast<std::size_t>(k)] = slot_span(face_list[k]);
+  return spans;
+}
+
 // The solid faces 1 .. n grouped by their smallest corner slot (a counting sort over the
 // slots, linear in faces and nodes); within a group in face order.
-std::vector<std::int32_t> solid_faces_by_lowest_slot(std::int32_t n) {
+std::vector<std::int32_t> solid_faces_by_lowest_slot(std::int32_t n, const std::vector<SlotSpan>& spans) {
   const std::int32_t slots = std::max<std::int32_t>(node_count, 0) + 2;
   std::vector<std::int32_t> start(static_cast<std::size_t>(slots) + 1, 0);
-  auto group = [&](const FaceEntry& f) {
-    return static_cast<std::size_t>(std::clamp<std::int32_t>(slot_span(f).first, 0, slots - 1));
+  auto group = [&](std::int32_t k) {
+    return static_cast<std::size_t>(std::clamp<std::int32_t>(spans[static_cast<std::size_t>(k)].first, 0, slots - 1));
   };
   for (std::int32_t k = 1; k <= n; ++k)
-    if (face_list[k].color_key < 0) ++start[group(face_list[k]) + 1];
+    if (face_list[k].color_key < 0) ++start[group(k) + 1];
   for (std::size_t s = 1; s < start.size(); ++s) start[s] += start[s - 1];
   std::vector<std::int32_t> faces(static_cast<std::size_t>(start.back()));
   for (std::int32_t k = 1; k <= n; ++k)
-    if (face_list[k].color_key < 0) faces[static_cast<std::size_t>(start[group(face_list[k])]++)] = k;
+    if (face_list[k].color_key < 0) faces[static_cast<std::size_t>(start[group(k)]++)] = k;
   return faces;
 }
 
 // Within one group of equal smallest slot, the faces in the order of the depth sort that the
 // pairing walks: by largest slot, then by ascending depth key, equal keys in reverse face order
 // (the shared merge sort takes the later entry first on a tie).
-void order_group(std::span<std::int32_t> group) {
-  std::sort(group.begin(), group.end(), [](std::int32_t a, std::int32_t b) {
-    const auto ha = slot_span(face_list[a]).second, hb = slot_span(face_list[b]).second;
+void order_group(std::span<std::int32_t> group, const std::vector<SlotSpan>& spans) {
+  std::sort(group.begin(), group.end(), [&spans](std::int32_t a, std::int32_t b) {
+    const auto ha = spans[static_cast<std::size_t>(a)].second, hb = spans[static_cast<std::size_t>(b)].second;
     if (ha != hb) return ha < hb;
     if (face_depth[a] != face_depth[b]) return face_depth[a] < face_depth[b];
     return a > b;
@@ -113,16 +122,16 @@ void order_group(std::span<std::int32_t> group) {
 // face of equal slot span and near-equal depth key (within the tolerance the keys of the same
 // corners summed in another order can differ by) that is not paired either and whose
 // signature matches.
-void pair_group(std::span<const std::int32_t> group, double tolerance) {
+void pair_group(std::span<const std::int32_t> group, double tolerance, const std::vector<SlotSpan>& spans) {
   for (std::size_t p = 1; p < group.size(); ++p) {
     const std::int32_t a = group[p];
     if (face_list[a].twin != 0) continue;
-    const auto span_a = slot_span(face_list[a]);
+    const SlotSpan span_a = spans[static_cast<std::size_t>(a)];
     const double reach = std::max(tolerance, 1e-9 * std::abs(face_depth[a]));
     std::optional<FaceSignature> sa;
     for (std::size_t q = p; q-- > 0;) {
       const std::int32_t b = group[q];
-      if (slot_span(face_list[b]) != span_a || face_depth[a] - face_depth[b] > reach) break;
+      if (spans[static_cast<std::size_t>(b)] != span_a || face_depth[a] - face_depth[b] > reach) break;
       if (face_list[b].twin != 0) continue;
       if (!sa) sa.emplace(face_list[a]);
       const double near = std::max(tolerance, 1e-9 * (std::abs(sa->v[0]) + std::abs(sa->v[1]) + std::abs(sa->v[2]) + 1));
@@ -140,15 +149,16 @@ void pair_group(std::span<const std::int32_t> group, double tolerance) {
 // The faces are grouped by smallest slot instead of sorted by depth as a whole: each group is
 // small, so the search is linear in the faces.
 void pair_twins(std::int32_t n, double tolerance) {
-  std::vector<std::int32_t> faces = solid_faces_by_lowest_slot(n);
+  const std::vector<SlotSpan> spans = slot_spans(n);
+  std::vector<std::int32_t> faces = solid_faces_by_lowest_slot(n, spans);
   std::size_t first = 0;
   while (first < faces.size()) {
-    const std::int32_t lo = slot_span(face_list[faces[first]]).first;
+    const std::int32_t lo = spans[static_cast<std::size_t>(faces[first])].first;
     std::size_t end = first + 1;
-    while (end < faces.size() && slot_span(face_list[faces[end]]).first == lo) ++end;
+    while (end < faces.size() && spans[static_cast<std::size_t>(faces[end])].first == lo) ++end;
     const std::span<std::int32_t> group(faces.data() + first, end - first);
-    order_group(group);
-    pair_group(group, tolerance);
+    order_group(group, spans);
+    pair_group(group, tolerance, spans);
     first = end;
   }
 }
