@@ -279,6 +279,14 @@ class BlockTable {
     return data_[index(row, col)];
   }
 
+  // Column `col` of a column table as one run of rows() entries (row r at [r]), for passes
+  // that read many entries of a column.
+  const T* column(std::size_t col) const {
+    static_assert(Layout == TableLayout::ByColumn, "a row table's columns are not runs of memory");
+    if (col >= width_) throw std::out_of_range("model table column");
+    return data_.data() + col * rows_;
+  }
+
   // Columns [col_first, col_end) of rows [first, end) become zero (ranges clipped to the
   // table), written as whole runs of memory rather than entry by entry.
   void zero_rows(std::size_t first, std::size_t end, std::size_t col_first, std::size_t col_end) {

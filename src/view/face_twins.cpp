@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -56,11 +57,14 @@ double depth_spread() {
 // and largest corner slot.
 struct FaceSignature {
   std::array<double, 5> v;
-  explicit FaceSignature(const FaceEntry& f) {
+  // `xyz` holds the coordinate columns of node_xyz (see Coordinates).
+  FaceSignature(const FaceEntry& f, const std::array<const double*, 3>& xyz) {
     const int n = triangle(f) ? 3 : 4;
     v = {0, 0, 0, 1e300, -1e300};
     for (int c = 0; c < n; ++c) {
-      for (int k = 0; k < 3; ++k) v[k] += node_xyz.at(f.corner[c], 1 + k);
+      const auto slot = static_cast<std::size_t>(f.corner[c]);
+      if (slot >= node_xyz.rows()) throw std::out_of_range("model table");
+      for (int k = 0; k < 3; ++k) v[k] += xyz[static_cast<std::size_t>(k)][slot];
       v[3] = std::min(v[3], double(f.corner[c]));
       v[4] = std::max(v[4], double(f.corner[c]));
     }
@@ -123,6 +127,7 @@ void order_group(std::span<std::int32_t> group, const std::vector<SlotSpan>& spa
 // corners summed in another order can differ by) that is not paired either and whose
 // signature matches.
 void pair_group(std::span<const std::int32_t> group, double tolerance, const std::vector<SlotSpan>& spans) {
+  const std::array<const double*, 3> xyz{node_xyz.column(1), node_xyz.column(2), node_xyz.column(3)};
   for (std::size_t p = 1; p < group.size(); ++p) {
     const std::int32_t a = group[p];
     if (face_list[a].twin != 0) continue;
@@ -133,9 +138,9 @@ void pair_group(std::span<const std::int32_t> group, double tolerance, const std
       const std::int32_t b = group[q];
       if (spans[static_cast<std::size_t>(b)] != span_a || face_depth[a] - face_depth[b] > reach) break;
       if (face_list[b].twin != 0) continue;
-      if (!sa) sa.emplace(face_list[a]);
+      if (!sa) sa.emplace(face_list[a], xyz);
       const double near = std::max(tolerance, 1e-9 * (std::abs(sa->v[0]) + std::abs(sa->v[1]) + std::abs(sa->v[2]) + 1));
-      if (sa->distance(FaceSignature(face_list[b])) < near) {
+      if (sa->distance(FaceSignature(face_list[b], xyz)) < near) {
         face_list[a].twin = b;
         face_list[b].twin = a;
         break;
