@@ -72,11 +72,26 @@ void remap_face_sets(const IndexOfLabel& index) {
   }
 }
 
+bool labels_rise();
+
+// Whether every recorded element stands at its old index again, its number found nowhere
+// else: the sets would be moved onto themselves.
+bool elements_in_place() {
+  if (recorded_count > elem_count || !labels_rise()) return false;
+  for (std::int32_t e = 1; e <= recorded_count; ++e)
+    if (mesh::renumber_entry(e, 0) != elem_rec[e].label) return false;
+  return true;
+}
+
 void remap_sets() {
   if (set_count <= 0 && face_set_count <= 0) return;
   const auto before = label_range(recorded_count, [](std::int32_t e) { return mesh::renumber_entry(e, 0); });
   const auto now = label_range(elem_count, [](std::int32_t e) { return elem_rec[e].label; });
   if (before != now) return;
+  if (elements_in_place()) {
+    platform::ProcessMessages();
+    return;
+  }
   const IndexOfLabel index;
   selection::move_element_sets(1, recorded_count, [&](std::int32_t old) { return moved_index(index, old); });
   platform::ProcessMessages();
