@@ -1,6 +1,9 @@
 #include "import/deck_text.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "shell/file_names.h"
 #include "platform/encoding.h"
@@ -14,6 +17,31 @@ using platform::is_ascii_digit;
 
 bool lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+// Eight plain ASCII bytes at once (p has eight to read): their letters lowered and their
+// blanks left out, written at o; the number of bytes written, or -1 when a byte is not
+// ASCII (a double-byte character may start there) and the bytes go one by one.
+int compress_ascii_word(const char* p, char* o) {
+  constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  if (w & highs) return -1;
+  // Bytes 'A' .. 'Z' get their 0x20 bit: no byte carries into the next, all being below 0x80.
+  const std::uint64_t upper = (w + (0x80 - 'A') * ones) & ~(w + (0x80 - 'Z' - 1) * ones) & highs;
+  w |= upper >> 2;
+  const std::uint64_t blanks = w ^ (' ' * ones);
+  if (((blanks - ones) & ~blanks & highs) == 0) {
+    std::memcpy(o, &w, 8);
+    return 8;
+  }
+  int n = 0;
+  for (int k = 0; k < 8; ++k) {
+    const char c = static_cast<char>(w >> (8 * k));
+    o[n] = c;
+    n += c != ' ';
+  }
+  return n;
+}
+
 }  // namespace
 
 void deck_text::compress_into(std::string_view raw, std::string& out) {
@@ -24,6 +52,15 @@ void deck_text::compress_into(std::string_view raw, std::string& out) {
   const char* p = raw.data();
   const char* const end = p + raw.size();
   while (p < end) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (end - p >= 8) {
+        if (const int n = compress_ascii_word(p, o); n >= 0) {
+          p += 8;
+          o += n;
+          continue;
+        }
+      }
+    }
     const char c = *p++;
     if (lead_byte(static_cast<unsigned char>(c)) && p < end) {
       *o++ = c;

@@ -37,6 +37,19 @@ TEST(DeckText, CompressedLinesExponentsAndIncludeNames) {
   EXPECT_THROW(deck_text::parse_int(""), deck_text::FieldError);
   EXPECT_EQ(deck_text::parse_int("+12"), 12);
 
+  // Long lines go eight bytes at a time where they are plain ASCII: letters at the edges of
+  // 'A' .. 'Z', blanks, tabs and double-byte characters ("ソ" ends in 0x5C, "Ａ" in 0x60) at
+  // every position in a word come out as they do byte by byte.
+  for (int shift = 0; shift < 9; ++shift) {
+    const std::string lead(static_cast<std::size_t>(shift), 'Q');
+    const std::string in = lead + " *ELEMENT, TYPE=C3D8 ,@[`{Z\t" + platform::sjis("ソＡ") + "AZ  1, 2,  3, 4 5E+00";
+    const std::string out = std::string(static_cast<std::size_t>(shift), 'q') + "*element,type=c3d8,@[`{z\t" +
+                            platform::sjis("ソＡ") + "az1,2,3,45e+00";
+    EXPECT_EQ(TForm3::compressx(in), out) << shift;
+  }
+  EXPECT_EQ(TForm3::compressx(std::string(24, ' ')), "");
+  EXPECT_EQ(TForm3::compressx(std::string("ABCDEFG") + "\x82"), std::string("abcdefg\x82"));
+
   // The short paths for plain fields agree with the general reading, at their edges too.
   EXPECT_EQ(TForm3::compressx("1, 2,\t3 "), "1,2,\t3");
   EXPECT_EQ(TForm3::compressx(std::string("A \x82")), std::string("a\x82"));  // a lead byte ending the line
