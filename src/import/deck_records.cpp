@@ -75,7 +75,40 @@ void TForm3::set_nodex(std::string_view buf) {
   import::append_node(label, xyz[0], xyz[1], xyz[2], true);
 }
 
+namespace {
+
+// An element line of plain numbers, "label,node,node,...[,]" with every field one to eighteen
+// digits, read in one pass: its fields into `values`, their count returned; 0 for any other
+// line (the general reading then takes it).
+int plain_number_fields(std::string_view buf, std::array<std::int64_t, 32>& values) {
+  int count = 0;
+  std::size_t p = 0;
+  while (p < buf.size()) {
+    std::int64_t v = 0;
+    const std::size_t first = p;
+    while (p < buf.size() && static_cast<unsigned>(buf[p] - '0') <= 9u) v = v * 10 + (buf[p++] - '0');
+    if (p == first || p - first > 18 || count == static_cast<int>(values.size())) return 0;
+    values[static_cast<std::size_t>(count++)] = v;
+    if (p == buf.size()) break;
+    if (buf[p++] != ',') return 0;
+  }
+  return count;
+}
+
+}  // namespace
+
 int TForm3::set_elemx(std::string_view buf) {
+  std::array<std::int64_t, 32> values;
+  if (const int fields = plain_number_fields(buf, values); fields >= 3) {
+    // As below: the first field is the label, the others the nodes.
+    const int n = fields - 1;
+    std::array<std::int32_t, 10> slots{};
+    for (int j = 1; j <= n && j <= elem_conn_width && j <= 10; ++j)
+      slots[static_cast<std::size_t>(j - 1)] = static_cast<std::int32_t>(values[static_cast<std::size_t>(j)] + node_label_offset);
+    const std::int32_t e = import::append_element(values[0], slots);
+    if (e != 0 && n == 10) elem_rec[e].property = -1;
+    return n;
+  }
   const int n = deck_records::comma_count(buf) - 1;
   if (n < 2) return n;
   Fields fields(buf);
