@@ -57,7 +57,7 @@ double depth_spread() {
 // and largest corner slot.
 struct FaceSignature {
   std::array<double, 5> v;
-  // `xyz` holds the coordinate columns of node_xyz (see Coordinates).
+  // `xyz` holds columns 1 .. 3 of node_xyz (x, y, z), each as one run of memory.
   FaceSignature(const FaceEntry& f, const std::array<const double*, 3>& xyz) {
     const int n = triangle(f) ? 3 : 4;
     v = {0, 0, 0, 1e300, -1e300};
