@@ -3,6 +3,11 @@
 // from set names.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "import/deck_lines.h"
 #include "import/deck_records.h"
 #include "import/deck_text.h"
@@ -60,6 +65,22 @@ TEST(DeckText, CompressedLinesExponentsAndIncludeNames) {
   for (const auto& [in, value] : std::vector<std::pair<std::string, double>>{
            {"1e-5", 1e-5}, {"-1.5E+3", -1500.0}, {"0.25", 0.25}, {"-.5", -0.5}, {"+3", 3.0}, {"2.-1", 0.2}, {"\t7\t", 7.0}})
     EXPECT_DOUBLE_EQ(deck_text::parse_real(in), value) << in;
+  // Short decimals, read by exact whole numbers and powers of ten, round as strtod does, bit
+  // for bit: fixed and exponent forms of 1 to 17 digits, signs, -0, and powers at the edge.
+  std::uint64_t seed = 12345;
+  for (int k = 0; k < 4000; ++k) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    const double x = std::ldexp(static_cast<double>(seed >> 11), -53) * std::pow(10.0, static_cast<int>(seed % 31) - 15);
+    char text[64];
+    const int digits = 1 + static_cast<int>((seed >> 7) % 17);
+    std::snprintf(text, sizeof text, (k % 2) ? "%.*E" : "%.*f", digits, (k % 3 == 0) ? -x : x);
+    const double expected = std::strtod(text, nullptr);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(deck_text::parse_real(text)), std::bit_cast<std::uint64_t>(expected)) << text;
+  }
+  for (const char* edge : {"-0", "-0.0E+00", "+.5", "5.", "1e22", "1e-22", "123456789012345e7", "1.23456789012345e-8",
+                           "9007199254740993", "1e23", "4.9e-324"})
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(deck_text::parse_real(edge)), std::bit_cast<std::uint64_t>(std::strtod(edge, nullptr)))
+        << edge;
   for (const char* bad : {"1e999", "-", "e5", "1e", "--1", "1e+-2", "."})
     EXPECT_THROW(deck_text::parse_real(bad), deck_text::FieldError) << bad;
 }
