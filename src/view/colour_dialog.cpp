@@ -41,7 +41,6 @@ using platform::Bevel;
 using platform::rgb;
 using platform::Widget;
 
-int g_selected = 1;
 // The brightness bar scales this base colour; base capture takes a new one from the edits.
 std::array<int, 3> g_base{};
 bool g_capture_armed = true;
@@ -78,9 +77,17 @@ int int_of(const std::string& text) {
   }
 }
 
+// The selected item is the one whose panel is shown lowered, so that what the dialog shows
+// and what it edits are one: the start-up shows the selection panel's item so. With no panel
+// lowered, the shell item.
+int selected() {
+  for (int k = 1; k <= kColourItems; ++k)
+    if (colour_item_panel(k).BevelOuter == Bevel::Lowered) return k;
+  return 1;
+}
+
 // Selecting shows the item with a wide lowered bevel; a click also reddens its caption.
 void select(int k, bool redden) {
-  g_selected = k;
   Widget& panel = colour_item_panel(k);
   panel.BevelWidth = 2;
   panel.BevelOuter = Bevel::Lowered;
@@ -160,7 +167,7 @@ void lay_out_items() {
 
 }  // namespace
 
-int selected_item() { return g_selected; }
+int selected_item() { return selected(); }
 
 void panel_reset() {
   for (int k = 1; k <= kColourItems; ++k) {
@@ -183,8 +190,9 @@ void item_click(int k) {
 void rgb_move() {
   {
     Writing writing;
+    const int k = selected();
     for (int c = 1; c <= 3; ++c) {
-      bar(c).Position = std::min<int>(component(g_selected, c), 255);
+      bar(c).Position = std::min<int>(component(k, c), 255);
       edit(c).Text = std::to_string(bar(c).Position);
     }
     byouga_ex();
@@ -194,7 +202,8 @@ void rgb_move() {
 
 void byouga_ex() {
   if (!Form.Visible || elem_count <= 0) return;
-  if (g_selected == 4 || g_selected == 2 || g_selected == 1 || g_selected == 11) TForm1::Byouga_e(true);
+  const int k = selected();
+  if (k == 4 || k == 2 || k == 1 || k == 11) TForm1::Byouga_e(true);
 }
 
 void c_set_rev_all() {
@@ -205,7 +214,7 @@ void c_set_rev_all() {
 
 void rgb_bar_scroll(int k) {
   Writing writing;
-  component(g_selected, k) = std::clamp(bar(k).Position, 0, 255);
+  component(selected(), k) = std::clamp(bar(k).Position, 0, 255);
   c_set_rev_all();
   edit(k).Text = std::to_string(bar(k).Position);
   capture_base_when_armed();
@@ -225,7 +234,7 @@ void rgb_edit_change(int k) {
     }
     bar(k).Position = v;
   }
-  component(g_selected, k) = bar(k).Position;
+  component(selected(), k) = bar(k).Position;
   TForm1::color_set();
   byouga_ex();
 }
@@ -233,10 +242,11 @@ void rgb_edit_change(int k) {
 void akarusa_barScroll() {
   g_capture_armed = false;
   const double f = (akarusa_bar.Position - 50) * 0.008 + 1;
+  const int k = selected();
   for (int c = 1; c <= 3; ++c) {
     const int v = static_cast<int>(std::nearbyint(g_base[static_cast<std::size_t>(c - 1)] * f));
     bar(c).Position = std::clamp(v, 0, 255);
-    component(g_selected, c) = bar(c).Position;
+    component(k, c) = bar(c).Position;
   }
   c_set_rev_all();
   g_capture_armed = true;
@@ -297,13 +307,13 @@ void Sell_set() {
     panel_reset();
     select(k, false);
   };
-  if (shell_only && g_selected != 1) {
+  if (shell_only && selected() != 1) {
     choose(1);
-  } else if (solid_only && g_selected != 4) {
+  } else if (solid_only && selected() != 4) {
     choose(4);
   } else {
-    if (g_selected != 1 && g_selected != 4) choose(1);
-    if (!TForm1::face_p.Visible && g_selected != 1) choose(1);
+    if (selected() != 1 && selected() != 4) choose(1);
+    if (!TForm1::face_p.Visible && selected() != 1) choose(1);
   }
   c_set_rev_all();
 }
@@ -351,7 +361,7 @@ void FormShow() {
   Panel5.BevelOuter = Bevel::Raised;
   g_page_at_show = view_page;
   lay_out_items();
-  if (g_selected >= 1 && g_selected <= 10) bars_to_item(g_selected);
+  if (const int k = selected(); k <= 10) bars_to_item(k);
   Design_panel.Color = rgb(0, 0, 40);
   TForm1::color_set();
   // The base is taken now and again whenever another item is chosen or its colour moved
@@ -445,7 +455,6 @@ namespace rv {
 
 void reset_colour_dialog() {
   TForm3::solid_only = TForm3::shell_only = false;
-  TForm3::g_selected = 1;
   TForm3::g_base = {};
   TForm3::g_capture_armed = true;
   TForm3::g_writing = 0;

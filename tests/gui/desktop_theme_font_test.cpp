@@ -230,5 +230,45 @@ TEST_F(DesktopThemeFont, AThemeAndAFontSizeReachAControlOfEveryWindow) {
     keep_when_failed(home_ / name, std::string("rv-desktop-theme-font-") + name);
 }
 
+// A theme picked while the node picture is on the view (the colour settings window open, a model
+// read, its node numbers shown, the global axes on) changes colours only: the item selected in
+// the colour window at the start is the selection panel's, whose colour is not in the view, so
+// the view keeps its node numbers and axes.
+TEST_F(DesktopThemeFont, AThemePickedOverTheNodePictureKeepsTheNodesAndTheAxes) {
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  const fs::path block =
+      write_lines("block.inp", {"*NODE", "1, 0, 0, 0", "2, 3, 0, 0", "3, 3, 2, 0", "4, 0, 2, 0",
+                                "5, 0, 0, 1", "6, 3, 0, 1", "7, 3, 2, 1", "8, 0, 2, 1",
+                                "*ELEMENT, TYPE=C3D8, ELSET=EALL", "1, 1, 2, 3, 4, 5, 6, 7, 8"});
+  const Layout main_only = {{"Form1", {0, 0}}};
+  std::ofstream(home_ / "actions.txt")
+      << "click Form1 Capa_Start\nclick Form1 color_p\nmove Form1 0 0\nfile " << block.string()
+      << "\nclick Form1 Read_ABAQ\nclick Form4 v_bangou\n"
+      << move_lines(main_only, kMoved) << "snapshot " << (home_ / "nodes.png").string() << "\n"
+      << "choose Form3 color_ListBox 14\n"
+      << move_lines(main_only, kMoved) << "screenshot " << (home_ / "themed.png").string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt"), 0) << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+
+  const Bitmap nodes = picture("nodes.png"), themed = picture("themed.png");
+  // The view below the main window's bars, left of its side panels.
+  const Place view{40, 100, 840, 370};
+  const auto y_axis = [](TColor c) {  // the dark green of the global Y axis
+    return (c & 0xFF) < 60 && ((c >> 8) & 0xFF) > 100 && ((c >> 16) & 0xFF) < 60;
+  };
+  const auto axis_ink = [&](const Bitmap& p) {
+    return count_if_in(p, view.left, view.top, view.left + view.width, view.top + view.height, y_axis);
+  };
+  ASSERT_GT(label_ink(nodes, view), 20) << "the node numbers are drawn";
+  ASSERT_GT(axis_ink(nodes), 50) << "the global axes are drawn";
+  EXPECT_GT(label_ink(themed, view), 20) << "the node numbers stay after the theme pick";
+  EXPECT_GT(axis_ink(themed), 50) << "the global axes stay after the theme pick";
+  EXPECT_LT(differing(nodes, themed, view.left, view.top, view.left + view.width, view.top + view.height), 50)
+      << "the view is not redrawn otherwise";
+
+  for (const char* name : {"nodes.png", "themed.png"})
+    keep_when_failed(home_ / name, std::string("rv-desktop-theme-nodes-") + name);
+}
+
 }  // namespace
 }  // namespace rv::desktop_test

@@ -16,6 +16,7 @@
 #include "shell/shell_test_env.h"
 #include "shell/ui_flags.h"
 #include "view/axes.h"
+#include "view/colour_dialog.h"
 #include "view/colour_settings_window.h"
 #include "view/main_window.h"
 #include "view/view_navigation.h"
@@ -89,6 +90,7 @@ TEST_F(SettingsCalls, AFirstStartLaysOutTheDefaults) {
     EXPECT_EQ(sample.BevelOuter, platform::Bevel::Lowered);
     EXPECT_EQ(sample.BevelWidth, 3);
     EXPECT_EQ(sample.Font.Color, platform::clRed);
+    EXPECT_EQ(TForm3::selected_item(), 5) << "the colour window edits the item it shows selected";
     EXPECT_FALSE(ctl("Form1", "RodarUvur_HO").Enabled);
     EXPECT_FALSE(ctl("Form1", "out_kiv_2").Enabled);
     // Saved at exit (user mode 2): the colour window offers no save button.
