@@ -247,7 +247,8 @@ TEST_F(DesktopThemeFont, AThemePickedOverTheNodePictureKeepsTheNodesAndTheAxes) 
       << move_lines(main_only, kMoved) << "snapshot " << (home_ / "nodes.png").string() << "\n"
       << "choose Form3 color_ListBox 14\n"
       << move_lines(main_only, kMoved) << "screenshot " << (home_ / "themed.png").string() << "\n";
-  ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt"), 0) << read_text(home_ / "errors.txt");
+  ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt"), 0)
+      << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
 
   const Bitmap nodes = picture("nodes.png"), themed = picture("themed.png");
@@ -257,13 +258,16 @@ TEST_F(DesktopThemeFont, AThemePickedOverTheNodePictureKeepsTheNodesAndTheAxes) 
     return (c & 0xFF) < 60 && ((c >> 8) & 0xFF) > 100 && ((c >> 16) & 0xFF) < 60;
   };
   const auto axis_ink = [&](const Bitmap& p) {
-    return count_if_in(p, view.left, view.top, view.left + view.width, view.top + view.height, y_axis);
+    return count_if_in(p, view.left, view.top, view.left + view.width, view.top + view.height,
+                       y_axis);
   };
   ASSERT_GT(label_ink(nodes, view), 20) << "the node numbers are drawn";
   ASSERT_GT(axis_ink(nodes), 50) << "the global axes are drawn";
   EXPECT_GT(label_ink(themed, view), 20) << "the node numbers stay after the theme pick";
   EXPECT_GT(axis_ink(themed), 50) << "the global axes stay after the theme pick";
-  EXPECT_LT(differing(nodes, themed, view.left, view.top, view.left + view.width, view.top + view.height), 50)
+  EXPECT_LT(
+      differing(nodes, themed, view.left, view.top, view.left + view.width, view.top + view.height),
+      50)
       << "the view is not redrawn otherwise";
 
   for (const char* name : {"nodes.png", "themed.png"})
