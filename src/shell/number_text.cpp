@@ -64,17 +64,25 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 // Room for any exponent form: at most 700 digits, sign, point, padding and exponent.
 constexpr std::size_t kExponentRoom = 768;
 
-// The value's `significant` digits (at most kShortDigits) as a whole number `whole` and the
-// decimal exponent of its first digit, when the magnitude, non-zero and finite, is such a
-// decimal (a coordinate a script gave, a step times a count); false otherwise. Every power of
-// ten used and every whole number of those digits is exact in a double, so the test of
-// reading back is exact, and a decimal that passes it is the only one of its digits.
-bool short_decimal(double magnitude, int significant, std::uint64_t& whole_out, int& exp10_out) {
+// The value's `significant` digits (at most kShortDigits), correctly rounded, as a whole
+// number `whole` and the decimal exponent of its first digit, for a magnitude, non-zero and
+// finite, within the exact powers of ten. Two kinds of value pass:
+// - a decimal of that many digits (a coordinate a script gave, a step times a count): every
+//   power of ten used and every whole number of those digits is exact in a double, so the
+//   test of reading back is exact, and a decimal that passes it is the only one of its digits;
+// - any other value whose scaled digits lie clear of the halfway point between two whole
+//   numbers (a coordinate such as 1/143): the scaling is one correctly rounded operation, so
+//   `scaled` lies within 2^-53 of its size of the exact product, and a fraction farther than
+//   2^-50 of that size from one half rounds as the exact digits do.
+// False otherwise: the caller rounds by the exact conversion.
+bool rounded_decimal(double magnitude, int significant, std::uint64_t& whole_out, int& exp10_out) {
   // floor(log2) from the bits; floor(log10) is that times log10(2) or one more: the steps
   // below move the estimate.
   // (b * 78913) >> 18 is floor(b * log10(2)) for every exponent a double has.
   const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
   int exp10 = (binary * 78913) >> 18;
+  // Every rounding so far, the ones that moved the exponent included, lay clear of a half.
+  bool clear_of_half = true;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = significant - 1 - exp10;
     if (k > 22 || k < -22) return false;
@@ -82,6 +90,7 @@ bool short_decimal(double magnitude, int significant, std::uint64_t& whole_out, 
     // nearest whole number, ties to even, as nearbyint does.
     const double scaled = k >= 0 ? magnitude * kPowersOfTen[k] : magnitude / kPowersOfTen[-k];
     const double whole = (scaled + 0x1p52) - 0x1p52;
+    if (std::fabs(scaled - std::floor(scaled) - 0.5) <= scaled * 0x1p-50) clear_of_half = false;
     if (whole >= kPowersOfTen[significant]) {
       ++exp10;
       continue;
@@ -90,7 +99,7 @@ bool short_decimal(double magnitude, int significant, std::uint64_t& whole_out, 
       --exp10;
       continue;
     }
-    if ((k >= 0 ? whole / kPowersOfTen[k] : whole * kPowersOfTen[-k]) != magnitude) return false;
+    if (!clear_of_half && (k >= 0 ? whole / kPowersOfTen[k] : whole * kPowersOfTen[-k]) != magnitude) return false;
     whole_out = static_cast<std::uint64_t>(whole);
     exp10_out = exp10;
     return true;
@@ -113,10 +122,10 @@ char* exponent_chars(char* out, double value, int significant, int min_exp_digit
   char* exp_end = exp_digits;
   std::uint64_t whole = 0;
   int exp10 = 0;
-  // A short decimal first; then the shortest digits that read back as the value, when there
-  // are no more than wanted (the same reasoning, zeros after them); otherwise the exact
-  // rounding.
-  if (value != 0.0 && significant <= kShortDigits && short_decimal(std::fabs(value), significant, whole, exp10)) {
+  // Digits rounded by scaling first; then the shortest digits that read back as the value,
+  // when there are no more than wanted (zeros after them: a short decimal beyond the exact
+  // powers of ten); otherwise the exact rounding.
+  if (value != 0.0 && significant <= kShortDigits && rounded_decimal(std::fabs(value), significant, whole, exp10)) {
     digits_end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
     exp_negative = exp10 < 0;
     exp_end = std::to_chars(exp_digits, exp_digits + sizeof exp_digits, std::abs(exp10)).ptr;
@@ -178,9 +187,9 @@ void put_digits_before(char* end, std::uint64_t v, int n) {
   if (n == 1) end[-1] = static_cast<char>('0' + v % 10);
 }
 
-// The exponent form of a short decimal (short_decimal) when its exponent fits in exp_digits
-// digits, written straight into `out`; nullptr when it does not fit. The same characters as
-// exponent_chars.
+// The exponent form of digits rounded by scaling (rounded_decimal) when the exponent fits in
+// exp_digits digits, written straight into `out`; nullptr when it does not fit. The same
+// characters as exponent_chars.
 char* short_exponent_chars(char* out, bool negative, std::uint64_t whole, int significant, int exp10, int exp_digits) {
   const int magnitude = exp10 < 0 ? -exp10 : exp10;
   const int needed = magnitude < 10 ? 1 : magnitude < 100 ? 2 : 3;
@@ -205,14 +214,14 @@ char* exponent_field_chars(char* out, double value, int width, int min_exp_digit
   value = normalize_zero(value);
   // A double's exponent has at most three digits; more only pads with zeros.
   int exp_digits = std::clamp(min_exp_digits, 1, 9);
-  // Zero, or a short decimal whose exponent fits (nearly every coordinate a script gives),
-  // directly.
+  // Zero, or digits rounded by scaling whose exponent fits (nearly every coordinate a model
+  // has), directly.
   const bool negative = value < 0;
   const std::int64_t digits = static_cast<std::int64_t>(width) - exp_digits - 3 - (negative ? 1 : 0);
   std::uint64_t whole = 0;
   int exp10 = 0;
   if (digits >= 1 && digits <= kShortDigits &&
-      (value == 0.0 || short_decimal(std::fabs(value), static_cast<int>(digits), whole, exp10)))
+      (value == 0.0 || rounded_decimal(std::fabs(value), static_cast<int>(digits), whole, exp10)))
     if (char* end = short_exponent_chars(out, negative, whole, static_cast<int>(digits), exp10, exp_digits)) return end;
   char* end = out;
   for (int attempt = 0; attempt < 4; ++attempt) {

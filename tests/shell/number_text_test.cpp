@@ -119,6 +119,20 @@ TEST(HenkanXxxKetaE2, ExponentFormAgreesWithPrintf) {
     if (std::isfinite(decimal) && decimal != 0.0) values.push_back((state >> 62) & 1 ? -decimal : decimal);
   }
   for (int k = 1; k <= 1000; ++k) values.push_back(k * 0.01);
+  // Grid coordinates that are no short decimal (a box of 143 or 7 divisions), and values
+  // next to the halfway point between two last digits, on both sides.
+  for (int k = 1; k <= 1000; ++k) {
+    values.push_back(k / 143.0);
+    values.push_back(-k * 1000.0 / 7.0);
+  }
+  for (int k = 0; k < 2000; ++k) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    const int digits = 1 + static_cast<int>(state % 14);
+    const double halfway = (static_cast<double>(state >> 20) + 0.5) * std::pow(10.0, -digits);
+    values.insert(values.end(), {halfway, std::nextafter(halfway, 0.0), std::nextafter(halfway, 1e300)});
+  }
   int checked = 0;
   for (const double v : values) {
     for (const int e2 : {2, 3}) {
