@@ -22,19 +22,36 @@ using expr::Part;
 using expr::Program;
 using words::J;
 
+// A strip text box may name a value whose text names it again: evaluations nest only so far.
+constexpr int kMaxNesting = 32;
+
+class NestingGuard {
+ public:
+  NestingGuard() { ++depth_; }
+  ~NestingGuard() { --depth_; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+  static bool too_deep() { return depth_ > kMaxNesting; }
+  // No other evaluation is running around this one.
+  static bool outermost() { return depth_ == 1; }
+
+ private:
+  static inline int depth_ = 0;
+};
+
 // Programs by text. Texts whose indexes were rewritten carry a leading \x01 so that they
 // never meet a text still to be scanned. The cache is emptied when it grows large (index
-// values make many texts of one array expression).
+// values make many texts of one array expression), and only by an outermost evaluation: a
+// nested one runs while the programs around it are running, so none may go.
 constexpr std::size_t kCacheLimit = 4096;
 
-std::shared_ptr<const Program> program_of(const std::string& key, bool scanned) {
-  static std::unordered_map<std::string, std::shared_ptr<const Program>> cache;
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  if (cache.size() >= kCacheLimit) cache.clear();
-  auto program = std::make_shared<const Program>(
+const Program& program_of(const std::string& key, bool scanned) {
+  static std::unordered_map<std::string, std::unique_ptr<const Program>> cache;
+  if (auto it = cache.find(key); it != cache.end()) return *it->second;
+  if (cache.size() >= kCacheLimit && NestingGuard::outermost()) cache.clear();
+  auto program = std::make_unique<const Program>(
       expr::compile_expression(scanned ? key.substr(1) : key, scanned));
-  cache.emplace(key, program);
-  return program;
+  return *cache.emplace(key, std::move(program)).first->second;
 }
 
 struct PartContext {
@@ -96,21 +113,6 @@ double run_program(int i, const Program& program) {
   return eval_part(i, program.last, slots);
 }
 
-// A strip text box may name a value whose text names it again: evaluations nest only so far.
-constexpr int kMaxNesting = 32;
-
-class NestingGuard {
- public:
-  NestingGuard() { ++depth_; }
-  ~NestingGuard() { --depth_; }
-  NestingGuard(const NestingGuard&) = delete;
-  NestingGuard& operator=(const NestingGuard&) = delete;
-  static bool too_deep() { return depth_ > kMaxNesting; }
-
- private:
-  static inline int depth_ = 0;
-};
-
 }  // namespace
 
 double TForm2::Buf_To_Float(int i, const std::string& Buf) {
@@ -123,16 +125,14 @@ double TForm2::Buf_To_Float(int i, const std::string& Buf) {
     return 0.0;
   }
   if (Buf.find('[') == std::string::npos) {
-    const std::shared_ptr<const Program> program = program_of(Buf, false);
-    return run_program(i, *program);
+    return run_program(i, program_of(Buf, false));
   }
   std::string text = Buf;
   if (!expr::rewrite_indexes_and_signs(i, text, true)) {
     bracket_error(i, text);
     return 0.0;
   }
-  const std::shared_ptr<const Program> program = program_of("\x01" + text, true);
-  return run_program(i, *program);
+  return run_program(i, program_of("\x01" + text, true));
 }
 
 std::int32_t TForm2::Buf_to_Int(int i, const std::string& Buf) {
