@@ -7,9 +7,11 @@
 # -p takes a program already built (say build/rodaruvur) instead of building build-bench.
 # Cases: tiny (a script of one assignment), loop (1,000,000 passes of two assignments with
 # sin), points (200,000 and 400,000 nodes made by a loop), box (a structured 100 x 100 x 100
-# hexahedron box written as a CalculiX deck, counted by an independent reader), big (a model of
+# hexahedron box written as a CalculiX deck, counted by an independent reader), bigbox (the
+# same at 143 x 143 x 143: 2,985,984 nodes, a deck of 353 MB), big (a model of
 # 3,000,000 nodes built and written by the command-line mode, at a capacity chosen by the
-# start-up file's preset lines). Default: all.
+# start-up file's preset lines; median wall and processor time of the runs, each writing a new
+# deck). Default: all.
 set -euo pipefail
 runs=3
 cases=()
@@ -21,7 +23,7 @@ while (($#)); do
     *) cases+=("$1"); shift ;;
   esac
 done
-((${#cases[@]})) || cases=(tiny loop points box big)
+((${#cases[@]})) || cases=(tiny loop points box bigbox big)
 
 root=$PWD
 work=$(mktemp -d)
@@ -62,6 +64,52 @@ compare() {
 script() { sed 's/$/\r/' > "$work/$1.kva"; }
 heading_deck() { printf 'solver,calculix,%s.inp\noutput,"*HEADING"\nend\n' "$1"; }
 
+# box_case N: a structured N x N x N hexahedron box written as a CalculiX deck beside gmsh
+# writing the same box; the deck's lines are counted by an independent reader.
+box_case() {
+  local n=$1 a=$(($1 + 1))
+  local nodes=$((a * a * a)) elems=$((n * n * n))
+  # The start-up file's preset lines: a capacity for the box's nodes, chosen by the start
+  # mode line.
+  local ini=$XDG_DATA_HOME/rodaruvur/c/VEVUDUVID/RodarUvur/RodarUvur_32H.ini
+  local cap=$(((nodes / 100000 + 1) * 100000))  # the next 100,000 above the node count
+  mkdir -p "$(dirname "$ini")"
+  printf '2\r\nParametric_Size\r\nnode_ele_max=%d\r\nnode_num_max=%d\r\nnode_ele_dat=100000\r\nShoki=2\r\nend\r\n' \
+    "$cap" "$cap" > "$ini"
+  script box <<EOF
+N=$n
+A=N+1
+P=A*A
+node,1,0,0,0, A,1,0,0
+nodecopy,A,A,1,A,,m,1,m
+nodecopy,A,P,1,P,,m,m,1
+elem,1,2,2+A,1+A,1+P,2+P,2+A+P,1+A+P
+elemcopy,N,1,-1
+elemcopy,N,A,-N
+elemcopy,N,P,-N*N
+solver,calculix,box.inp
+output,"*NODE, NSET=NALL"
+nodesel,all
+output_node,calc
+output,"*ELEMENT, TYPE=C3D8, ELSET=EALL"
+elemsel,all
+output_elem,calc
+end
+EOF
+  box_geo "$n" "$work/box.geo"
+  compare "${n}^3 box to a CalculiX deck" "$work/box.inp" "$work/box.kva" "$work/box_log.txt" -- \
+    -3 -format inp -o "$work/gmsh_box.inp" "$work/box.geo"
+  # An independent count of the deck's data lines: nodes after *NODE, C3D8 elements after
+  # *ELEMENT, nine fields each.
+  awk -F, -v want_nodes="$nodes" -v want_elems="$elems" -v bytes="$(stat -c %s "$work/box.inp")" '
+    /^\*/ {k = toupper($1); next}
+    k == "*NODE" && NF >= 4 {nodes++}
+    k == "*ELEMENT" {if (NF == 9) elems++; else bad++}
+    END {printf "deck counts: %d nodes, %d elements, %d malformed element lines, %.1f MB\n", nodes, elems, bad + 0, bytes / 1e6
+         if (nodes != want_nodes || elems != want_elems || bad) exit 1}' "$work/box.inp"
+  rm -f "$ini"
+}
+
 for c in "${cases[@]}"; do
   case $c in
   tiny)
@@ -84,53 +132,8 @@ for c in "${cases[@]}"; do
         -parse_and_exit "$work/points$n.geo"
     done
     ;;
-  box)
-    n=100
-    # The start-up file's preset lines: a capacity for the box's 1,030,301 nodes, chosen by
-    # the start mode line.
-    ini=$XDG_DATA_HOME/rodaruvur/c/VEVUDUVID/RodarUvur/RodarUvur_32H.ini
-    mkdir -p "$(dirname "$ini")"
-    printf '2\r\nParametric_Size\r\nnode_ele_max=1100000\r\nnode_num_max=1100000\r\nnode_ele_dat=100000\r\nShoki=2\r\nend\r\n' > "$ini"
-    script box <<EOF
-N=$n
-A=N+1
-P=A*A
-node,1,0,0,0, A,1,0,0
-nodecopy,A,A,1,A,,m,1,m
-nodecopy,A,P,1,P,,m,m,1
-elem,1,2,2+A,1+A,1+P,2+P,2+A+P,1+A+P
-elemcopy,N,1,-1
-elemcopy,N,A,-N
-elemcopy,N,P,-N*N
-solver,calculix,box.inp
-output,"*NODE, NSET=NALL"
-nodesel,all
-output_node,calc
-output,"*ELEMENT, TYPE=C3D8, ELSET=EALL"
-elemsel,all
-output_elem,calc
-end
-EOF
-    cat > "$work/box.geo" <<GEO
-Point(1) = {0, 0, 0};
-Point(2) = {1, 0, 0};
-Line(1) = {1, 2};
-Transfinite Curve{1} = $((n + 1));
-s[] = Extrude {0, 1, 0} { Curve{1}; Layers{$n}; Recombine; };
-v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{$n}; Recombine; };
-Physical Volume("solid") = {v[1]};
-GEO
-    compare "100^3 box to a CalculiX deck" "$work/box.inp" "$work/box.kva" "$work/box_log.txt" -- \
-      -3 -format inp -o "$work/gmsh_box.inp" "$work/box.geo"
-    # An independent count of the deck's data lines: nodes after *NODE, C3D8 elements after
-    # *ELEMENT, nine fields each.
-    awk -F, '/^\*/ {k = toupper($1); next}
-             k == "*NODE" && NF >= 4 {nodes++}
-             k == "*ELEMENT" {if (NF == 9) elems++; else bad++}
-             END {printf "deck counts: %d nodes, %d elements, %d malformed element lines\n", nodes, elems, bad + 0
-                  if (nodes != 1030301 || elems != 1000000 || bad) exit 1}' "$work/box.inp"
-    rm -f "$ini"
-    ;;
+  box) box_case 100 ;;
+  bigbox) box_case 143 ;;
   big)
     # 3,000,000 nodes: 3000 rows of 1000, written as a CalculiX node block.
     ini=$XDG_DATA_HOME/rodaruvur/c/VEVUDUVID/RodarUvur/RodarUvur_32H.ini
@@ -145,7 +148,14 @@ nodesel,all
 output_node,calc
 end
 EOF
-    /usr/bin/time -f "3,000,000-node model headless: %e s, %M KiB peak" "$program" "$work/big.inp" "$work/big.kva" "$work/big_log.txt"
+    rm -f "$work"/big.times
+    for ((k = 0; k < runs; ++k)); do
+      rm -f "$work/big.inp"
+      measure big "$program" "$work/big.inp" "$work/big.kva" "$work/big_log.txt"
+    done
+    awk -v t="$(median 1 big)" -v m="$(median 2 big)" -v c="$(median 3 big)" -v b="$(stat -c %s "$work/big.inp")" \
+      'BEGIN {printf "%-34s program %8.3f s %7.1f MiB | processor time %.3f s | deck %.1f MB\n",
+              "3,000,000-node model headless", t, m / 1024, c, b / 1e6}'
     awk -F, '/^\*/ {next} NF >= 4 {n++} END {printf "deck counts: %d nodes\n", n; if (n != 3000000) exit 1}' "$work/big.inp"
     rm -f "$ini"
     ;;
