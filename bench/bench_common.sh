@@ -2,12 +2,22 @@
 # The caller sets $work, a temporary folder of its own.
 
 # measure NAME COMMAND...: one run's wall seconds, peak KiB and processor seconds (user + system:
-# the fairer measure on a busy machine) appended to $work/NAME.times.
+# the fairer measure on a busy machine) appended to $work/NAME.times, to the microsecond (the
+# time command counts hundredths, too coarse for a run of a few milliseconds).
 measure() {
   local name=$1; shift
-  /usr/bin/time -f "%e %M %U %S" -o "$work/one.time" "$@" > "$work/$name.out" 2>&1 || {
+  python3 -c '
+import os, subprocess, sys, time
+start = time.perf_counter()
+child = subprocess.Popen(sys.argv[2:])
+_, status, usage = os.wait4(child.pid, 0)
+child.returncode = os.waitstatus_to_exitcode(status)
+wall = time.perf_counter() - start
+with open(sys.argv[1], "w") as f:
+    f.write(f"{wall:.6f} {usage.ru_maxrss} {usage.ru_utime + usage.ru_stime:.6f}\n")
+sys.exit(child.returncode)' "$work/one.time" "$@" > "$work/$name.out" 2>&1 || {
     echo "$name failed:"; tail -5 "$work/$name.out"; exit 1; }
-  awk '{print $1, $2, $3 + $4}' "$work/one.time" >> "$work/$name.times"
+  cat "$work/one.time" >> "$work/$name.times"
 }
 
 # median COLUMN NAME: the median of one column of $work/NAME.times.

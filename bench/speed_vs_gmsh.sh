@@ -55,8 +55,8 @@ compare() {
   t1=$(median 1 ours); m1=$(median 2 ours); c1=$(median 3 ours)
   t2=$(median 1 gmsh); m2=$(median 2 gmsh); c2=$(median 3 gmsh)
   awk -v l="$label" -v t1="$t1" -v m1="$m1" -v c1="$c1" -v t2="$t2" -v m2="$m2" -v c2="$c2" 'BEGIN {
-    d = c1 > 0 ? c1 : 0.005
-    printf "%-34s program %8.3f s %7.1f MiB | gmsh %8.3f s %7.1f MiB | time ratio %.3f (gmsh/program %.1fx), memory ratio %.2f | processor time %.3f s : %.3f s, gmsh/program %.1fx\n",
+    d = c1 > 0 ? c1 : 0.0001
+    printf "%-34s program %8.4f s %7.1f MiB | gmsh %8.4f s %7.1f MiB | time ratio %.3f (gmsh/program %.1fx), memory ratio %.2f | processor time %.4f s : %.4f s, gmsh/program %.1fx\n",
            l, t1, m1 / 1024, t2, m2 / 1024, t1 / t2, t2 / t1, m1 / m2, c1, c2, c2 / d }'
 }
 
@@ -117,6 +117,10 @@ for c in "${cases[@]}"; do
     echo 'a = 1;' > "$work/tiny.geo"
     compare "tiny script" "$work/tiny.inp" "$work/tiny.kva" "$work/tiny_log.txt" -- \
       -parse_and_exit "$work/tiny.geo"
+    # The floor of any run: starting a program that does nothing.
+    rm -f "$work"/true.times
+    for ((k = 0; k < runs; ++k)); do measure true true; done
+    printf '%-34s %8.4f s, processor time %.4f s\n' "true (a process start)" "$(median 1 true)" "$(median 3 true)"
     ;;
   loop)
     { echo 'rapid,1'; echo 'loop1,i=1,i=1000000'; echo '  a=sin(i)'; echo '  b=a*2'; echo 'loopend1'; heading_deck loop; } | script loop
