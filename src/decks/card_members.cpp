@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "mesh/node_table.h"
 #include "mesh/progress.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -64,17 +65,42 @@ void sort_by_number(large_vector<std::int32_t>& slots) {
   }
 }
 
+// The member slots of `set` in the order of their numbers, walked through the number index
+// from 1 to `highest`, the highest number among them: one pass, no sort. Applies when the
+// numbers lie close enough together to walk and every member has a number of its own that
+// the index holds (a model made by copies, whose slots run in another order than their
+// numbers); false otherwise, `slots` unchanged. Each slot the walk finds is a member of its
+// own number, so as many as there are members are all of them.
+bool order_by_number_index(large_vector<std::int32_t>& slots, std::int32_t set, std::int32_t highest) {
+  if (static_cast<std::size_t>(highest) > 4 * slots.size() + 1024) return false;
+  mesh::ensure_node_index();
+  large_vector<std::int32_t> ordered;
+  ordered.reserve(slots.size());
+  for (std::int32_t label = 1; label <= highest; ++label) {
+    const std::int32_t s = mesh::node_slot(label);
+    if (s != 0 && is_set_member(s, set)) ordered.push_back(s);
+  }
+  if (ordered.size() != slots.size()) return false;
+  slots.swap(ordered);
+  return true;
+}
+
 }  // namespace
 
 large_vector<std::int32_t> set_node_slots(std::int32_t set, bool by_number) {
   large_vector<std::int32_t> slots;
   slots.reserve(static_cast<std::size_t>(std::max(node_count, 0)));
+  std::int32_t highest = 0;
   for (std::int32_t s = 1; s <= node_count; ++s)
-    if (is_set_member(s, set)) slots.push_back(s);
+    if (is_set_member(s, set)) {
+      slots.push_back(s);
+      highest = std::max(highest, node_label[s]);
+    }
   // Slots already in strictly rising number order (a model made in order) have that order
   // only: the sort is skipped.
   const auto not_rising = [](std::int32_t a, std::int32_t b) { return node_label[a] >= node_label[b]; };
   if (!by_number || std::adjacent_find(slots.begin(), slots.end(), not_rising) == slots.end()) return slots;
+  if (order_by_number_index(slots, set, highest)) return slots;
   // With every number once (a sound model) the order by number is the only one.
   sort_by_number(slots);
   const auto same_number = [](std::int32_t a, std::int32_t b) { return node_label[a] == node_label[b]; };

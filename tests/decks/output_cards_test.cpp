@@ -99,6 +99,33 @@ TEST_F(OutputCardsTest, NodeOrderFollowsNamedSets) {
   EXPECT_EQ(by_slot[1].substr(0, 8), n8(1));
 }
 
+// The node lines follow the numbers whether the numbers lie close together (walked through
+// the number index), far apart (sorted) or one number stands on two nodes.
+TEST_F(OutputCardsTest, NodeLinesFollowTheNumbersHoweverTheyLie) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> statements;
+    int renumbered_slot;  // a slot given another node's number directly, or 0
+    int number;
+    std::vector<int> numbers;
+  };
+  const Case cases[] = {
+      {"close together", {}, 0, 0, {1, 2, 3, 4, 5, 6}},
+      {"far apart", {"node,50000,0,2,0", "node,7,0,3,0"}, 0, 0, {1, 2, 3, 4, 5, 6, 7, 50000}},
+      {"a number twice", {}, 6, 2, {1, 2, 2, 3, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    lines(c.statements);
+    if (c.renumbered_slot) node_label[c.renumbered_slot] = c.number;
+    lines({"nodesel,all", "output_node,abaqus"});
+    ASSERT_FALSE(scr_error_stop) << c.name << ": " << last_message();
+    std::vector<int> numbers;
+    for (const std::string& l : nodes_of_set(1)) numbers.push_back(std::stoi(l.substr(0, 8)));
+    EXPECT_EQ(numbers, c.numbers) << c.name;
+  }
+}
+
 TEST_F(OutputCardsTest, ZeroThresholdChangesTheModel) {
   node_xyz.at(slot(2), 2) = 1e-7;
   lines({"nodesel,n,n,2,2", "format,12,2,,0,1e-6", "output_node,abaqus"});
