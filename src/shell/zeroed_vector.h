@@ -322,14 +322,21 @@ class BlockTable {
   }
 
  private:
+  // The checks of every entry read stay small enough to go inline into the loops over a
+  // whole model; what they rarely do is out of line.
   std::size_t index(std::size_t row, std::size_t col) const {
-    if (row >= rows_ || col >= width_) throw std::out_of_range("model table");
+    if (row >= rows_ || col >= width_) [[unlikely]]
+      outside();
     return Layout == TableLayout::ByRow ? row * width_ + col : col * rows_ + row;
   }
+  [[noreturn, gnu::cold, gnu::noinline]] static void outside() { throw std::out_of_range("model table"); }
   // Writes the start values of the due rows up to `row` when `row` is one of them.
   void settle(std::size_t row) const {
     if (!due_.contains(row)) [[likely]]
       return;
+    settle_through(row);
+  }
+  [[gnu::noinline]] void settle_through(std::size_t row) const {
     for (std::size_t r = due_.first(); r <= row; ++r) write_start(r);
     due_.done_through(row);
   }
