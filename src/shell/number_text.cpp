@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -183,6 +184,17 @@ void put_digits_before(char* end, std::uint64_t v, int n) {
     end -= 2;
     end[0] = kDigitPairs[pair];
     end[1] = kDigitPairs[pair + 1];
+  }
+  if (n == 1) end[-1] = static_cast<char>('0' + v % 10);
+}
+
+// The same for a value of 32 bits (node and element numbers): the divisions are cheaper.
+void put_digits_before(char* end, std::uint32_t v, int n) {
+  for (; n >= 2; n -= 2) {
+    const std::uint32_t rest = v / 100;
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * static_cast<std::size_t>(v - 100 * rest)], 2);
+    v = rest;
   }
   if (n == 1) end[-1] = static_cast<char>('0' + v % 10);
 }
