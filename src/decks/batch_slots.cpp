@@ -1,5 +1,7 @@
 #include "decks/batch_slots.h"
 
+#include "shell/start_values.h"
+
 namespace rv {
 
 std::int32_t run_slot_count = 0;
@@ -20,16 +22,14 @@ void register_batch_slot(std::int32_t k, const std::string& path, double code) {
   if (run_solver_code[k] <= 0) run_solver_code[k] = code;
 }
 
-void reset_batch_slots() {
-  run_slot_count = run_slot_last = 0;
-  run_solver_code = {};
-  run_slot_file = {};
-  run_batch_make_file = {};
-  run_extra_out_file = {};
-  run_slot_ticked = {};
-  path_batch_make.clear();
-  out_last_save_count = 0;
-  out_saved = false;
-}
+namespace {
+
+const StartValues kBatchSlotsStart(run_slot_count, run_slot_last, run_solver_code, run_slot_file,
+                                   run_batch_make_file, run_extra_out_file, run_slot_ticked,
+                                   path_batch_make, out_last_save_count, out_saved);
+
+}  // namespace
+
+void reset_batch_slots() { kBatchSlotsStart.restore(); }
 
 }  // namespace rv

@@ -10,6 +10,7 @@
 #include "platform/encoding.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 #include "view/main_window.h"
 
 namespace rv {
@@ -36,6 +37,9 @@ std::vector<NodeConstraint> node_constraint;
 std::int32_t node_constraint_count = 0;
 
 namespace {
+
+const StartValues kOutputCardsStart(run_deck_ext, out_zero_below, out_card_temp, out_card_disp,
+                                    out_card_elem_nodes);
 
 constexpr std::int32_t kCardTextEntries = 8000;
 constexpr std::int32_t kCardsPerGroup = 6;
@@ -167,11 +171,7 @@ void reset_output_tables() {
   out_card_flags.clear();
   node_constraint.clear();
   start_output_tables_for_run();
-  run_deck_ext.clear();
-  out_zero_below = 0;
-  out_card_temp = 0;
-  out_card_disp = {};
-  out_card_elem_nodes = {};
+  kOutputCardsStart.restore();
   TForm1::Combo_OUT.Clear();
 }
 

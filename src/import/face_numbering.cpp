@@ -1,5 +1,7 @@
 #include "import/face_numbering.h"
 
+#include "shell/start_values.h"
+
 #include <string>
 
 #include "interpreter/words.h"
@@ -14,12 +16,13 @@ std::array<int, 6> face_no_wedge{};
 std::array<int, 5> face_no_tetra{};
 std::array<int, 6> face_no_pyramid{};
 
-void reset_face_numbering() {
-  face_no_hexa = {0, 1, 2, 3, 4, 5, 6};
-  face_no_wedge = {};
-  face_no_tetra = {};
-  face_no_pyramid = {};
-}
+namespace {
+
+const StartValues kFaceNumberingStart(face_no_hexa, face_no_wedge, face_no_tetra, face_no_pyramid);
+
+}  // namespace
+
+void reset_face_numbering() { kFaceNumberingStart.restore(); }
 
 namespace {
 

@@ -23,8 +23,6 @@ void reset_interpreter_state() {
   cli_end_requested = false;
   scr_log_error.clear();
   scr_end_reached = false;
-  for (auto& p : scr_launch_path) p.clear();
-  for (auto& p : out_file_name) p.clear();
   scr_dispatch_line = 0;
 }
 

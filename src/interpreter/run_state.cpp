@@ -1,6 +1,7 @@
 #include "interpreter/run_state.h"
 
 #include "interpreter/command_line.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
@@ -15,21 +16,21 @@ std::int32_t scr_reverse_new = 0;
 
 std::int32_t scr_if_depth = 0;
 std::array<std::int32_t, kIfLevels + 1> scr_if_open{};
-std::array<std::int32_t, kIfLevels + 1> scr_if_taken{};
+std::array<std::int32_t, kIfLevels + 1> scr_if_taken = filled_array<std::int32_t, kIfLevels + 1>(1);
 
 std::array<bool, 11> scr_loop_active{};
-std::array<std::int32_t, kLoopLevels + 1> scr_loop_first{};
-std::array<std::int32_t, kLoopLevels + 1> scr_loop_last{};
+std::array<std::int32_t, kLoopLevels + 1> scr_loop_first = filled_array<std::int32_t, kLoopLevels + 1>(1);
+std::array<std::int32_t, kLoopLevels + 1> scr_loop_last = filled_array<std::int32_t, kLoopLevels + 1>(1);
 std::array<std::int32_t, kLoopLevels + 1> scr_loop_line{};
 std::array<std::int32_t, kLoopLevels + 1> scr_loop_passes{};
 std::array<std::int32_t, kLoopLevels + 1> scr_loop_counter{};
-std::array<std::int32_t, kLoopLevels + 1> scr_loop_step{};
+std::array<std::int32_t, kLoopLevels + 1> scr_loop_step = filled_array<std::int32_t, kLoopLevels + 1>(1);
 std::array<std::int32_t, kLoopLevels + 1> scr_loop_base{};
 std::array<bool, kLoopLevels + 1> scr_loop_var_flag{};
 std::array<std::string, kLoopLevels + 1> scr_loop_name;
 
-std::string scr_goto_label;
-std::array<std::int32_t, 2> scr_quit_count{};
+std::string scr_goto_label = "aa";
+std::array<std::int32_t, 2> scr_quit_count{0, 1};
 std::int32_t scr_provisional = 0;
 
 std::int32_t scr_file_count = 0;
@@ -61,41 +62,20 @@ bool any_loop_active() {
   return false;
 }
 
-void reset_run_state() {
-  scr_error_stop = scr_error_written = scr_rapid_mode = 0;
-  scr_interp_shortest = scr_file_input_used = scr_side_block_mode = 0;
-  scr_save_run = scr_reverse_new = 0;
-  scr_if_depth = 0;
-  scr_if_open.fill(0);
-  scr_if_taken.fill(1);
-  scr_loop_active.fill(false);
-  scr_loop_first.fill(1);
-  scr_loop_last.fill(1);
-  scr_loop_line.fill(0);
-  scr_loop_passes.fill(0);
-  scr_loop_counter.fill(0);
-  scr_loop_step.fill(1);
-  scr_loop_base.fill(0);
-  scr_loop_var_flag.fill(false);
-  for (auto& n : scr_loop_name) n.clear();
-  scr_goto_label = "aa";
-  scr_quit_count = {0, 1};
-  scr_provisional = 0;
-  scr_file_count = 0;
-  scr_slot = 1;
-  for (auto& p : scr_slot_path) p.clear();
-  path_script.clear();
-  path_script_folder.clear();
-  path_read_script.clear();
-  scr_text_changed = 0;
-  scr_version = 0.0;
-  scr_start_time_text.clear();
-  scr_end_time_text.clear();
-  scr_start_tick = 0;
-  scr_phase_time.fill(0);
-  TForm2::skip_m = false;
-  TForm2::eq_n.fill(0);
-  for (auto& v : TForm2::Vname) v.clear();
-}
+namespace {
+
+const StartValues kRunStateStart(
+    scr_error_stop, scr_error_written, scr_rapid_mode, scr_interp_shortest, scr_file_input_used,
+    scr_side_block_mode, scr_save_run, scr_reverse_new, scr_if_depth, scr_if_open, scr_if_taken,
+    scr_loop_active, scr_loop_first, scr_loop_last, scr_loop_line, scr_loop_passes,
+    scr_loop_counter, scr_loop_step, scr_loop_base, scr_loop_var_flag, scr_loop_name,
+    scr_goto_label, scr_quit_count, scr_provisional, scr_file_count, scr_slot, scr_slot_path,
+    path_script, path_script_folder, path_read_script, scr_text_changed, scr_version,
+    scr_start_time_text, scr_end_time_text, scr_start_tick, scr_phase_time, TForm2::skip_m,
+    TForm2::eq_n, TForm2::Vname, scr_launch_path, out_file_name);
+
+}  // namespace
+
+void reset_run_state() { kRunStateStart.restore(); }
 
 }  // namespace rv

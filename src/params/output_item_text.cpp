@@ -12,11 +12,20 @@
 #include "interpreter/words.h"
 #include "platform/encoding.h"
 #include "shell/file_names.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
 std::string out_title;
-std::string path_data_name;
+std::string path_data_name = "Missttei";
+
+namespace {
+
+const StartValues kOutputTextsStart(out_title, path_data_name);
+
+}  // namespace
+
+void reset_output_texts() { kOutputTextsStart.restore(); }
 
 namespace {
 

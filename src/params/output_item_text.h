@@ -9,6 +9,9 @@ namespace rv {
 extern std::string out_title;       // the deck title that "mtitle" stands for
 extern std::string path_data_name;  // name of the current model data file ("data_name")
 
+// Puts the two texts back to their start values.
+void reset_output_texts();
+
 }  // namespace rv
 
 namespace rv::TForm4 {

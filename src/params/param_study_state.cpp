@@ -2,30 +2,32 @@
 
 #include "params/param_file_commands.h"
 #include "params/param_window.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
-ParamCells<double> param_table_basic;
-ParamCells<std::uint8_t> param_table_flag;
-std::vector<ParamCells<RepeatSetting>> param_repeat;
-ParamCells<ParamReference> param_ref_value;
-ParamCells<std::array<double, 6>> param_draw_csys;
+ParamCells<double> param_table_basic(kParamTableRows + 1);
+ParamCells<std::uint8_t> param_table_flag(kParamTableRows + 1);
+std::vector<ParamCells<RepeatSetting>> param_repeat(kRepeatPatterns + 1,
+                                                    ParamCells<RepeatSetting>(kParamTableRows + 1));
+ParamCells<ParamReference> param_ref_value(kParamTableRows + 1);
+ParamCells<std::array<double, 6>> param_draw_csys(kParamTableRows + 1);
 std::string param_data_file;
 double param_file_version = 0;
 std::int32_t param_name_choice = -1;
 ParamReadMode param_read_mode = ParamReadMode::Normal;
 
+namespace {
+
+const StartValues kParamStudyStart(param_table_basic, param_table_flag, param_repeat,
+                                   param_ref_value, param_draw_csys, param_data_file,
+                                   param_file_version, param_name_choice, param_read_mode);
+
+}  // namespace
+
 void reset_param_study_state() {
+  kParamStudyStart.restore();
   ui_param_window_on_top = false;
-  param_table_basic.assign(kParamTableRows + 1, {});
-  param_table_flag.assign(kParamTableRows + 1, {});
-  param_repeat.assign(kRepeatPatterns + 1, ParamCells<RepeatSetting>(kParamTableRows + 1));
-  param_ref_value.assign(kParamTableRows + 1, {});
-  param_draw_csys.assign(kParamTableRows + 1, {});
-  param_data_file.clear();
-  param_file_version = 0;
-  param_name_choice = -1;
-  param_read_mode = ParamReadMode::Normal;
   TForm17::kai.fill(0);
   TForm17::kihon_name.clear();
 }

@@ -1,6 +1,7 @@
 #include "results/result_state.h"
 
 #include "results/openfoam_result.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
@@ -8,31 +9,11 @@ std::string path_result_folder;
 std::uint8_t res_shell_layers = 0;
 std::uint8_t res_has_principal = 0;
 std::vector<std::uint8_t> res_node_family;
-constexpr double kDeformScaleStart = 10.0;
-double res_deform_scale = kDeformScaleStart;
+double res_deform_scale = 10.0;
 bool res_deform_button_down = false;
 bool res_contour_shown = false;
 int res_rank_shown = 0;
 std::string res_last_error_english, res_last_error_japanese;
-
-void reset_result_state() {
-  path_result_folder.clear();
-  res_shell_layers = 0;
-  res_has_principal = 0;
-  res_node_family.clear();
-  res_deform_scale = kDeformScaleStart;
-  res_deform_button_down = false;
-  res_contour_shown = false;
-  res_rank_shown = 0;
-  res_last_error_english.clear();
-  res_last_error_japanese.clear();
-  TForm11::data_iter.assign(1, 0);
-  TForm11::step_start.assign(1, {});
-  TForm11::iter_before = 0;
-  TForm11::iter_current = -1;
-  TForm11::iter_previous = -1;
-  TForm6::reset_openfoam_result();
-}
 
 }  // namespace rv
 
@@ -45,3 +26,23 @@ std::int32_t iter_current = -1;
 std::int32_t iter_previous = -1;
 
 }  // namespace rv::TForm11
+
+namespace rv {
+
+namespace {
+
+const StartValues kResultStateStart(path_result_folder, res_shell_layers, res_has_principal,
+                                    res_node_family, res_deform_scale, res_deform_button_down,
+                                    res_contour_shown, res_rank_shown, res_last_error_english,
+                                    res_last_error_japanese, TForm11::data_iter,
+                                    TForm11::step_start, TForm11::iter_before,
+                                    TForm11::iter_current, TForm11::iter_previous);
+
+}  // namespace
+
+void reset_result_state() {
+  kResultStateStart.restore();
+  TForm6::reset_openfoam_result();
+}
+
+}  // namespace rv

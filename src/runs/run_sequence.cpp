@@ -30,6 +30,7 @@
 #include "shell/control_lock.h"
 #include "shell/model_tables.h"
 #include "shell/solver_detection.h"
+#include "shell/start_values.h"
 #include "shell/stop_button.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
@@ -41,10 +42,13 @@ namespace rv {
 std::int32_t run_active = 0;
 std::array<std::int32_t, 2> run_label_max{};
 
-void reset_run_sequence() {
-  run_active = 0;
-  run_label_max = {};
-}
+namespace {
+
+const StartValues kRunSequenceStart(run_active, run_label_max);
+
+}  // namespace
+
+void reset_run_sequence() { kRunSequenceStart.restore(); }
 
 namespace {
 

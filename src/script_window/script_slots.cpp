@@ -14,6 +14,7 @@
 #include "script_window/guide_panel.h"
 #include "shell/file_names.h"
 #include "shell/information_window.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "selection/selection_strip.h"
 #include "view/main_window.h"
@@ -23,6 +24,12 @@ namespace rv {
 std::uint8_t scr_run_continuous = 0;
 std::array<std::array<std::string, 2>, 31> scr_launch_chain;
 std::int32_t scr_launch_current = 0;
+
+namespace {
+
+const StartValues kScriptSlotsStart(scr_run_continuous, scr_launch_chain, scr_launch_current);
+
+}  // namespace
 
 }  // namespace rv
 
@@ -312,10 +319,6 @@ void List_Shori_FileClick() {
   TForm4::edit10check();
 }
 
-void reset_script_slots() {
-  scr_run_continuous = 0;
-  for (auto& chain : scr_launch_chain) chain = {};
-  scr_launch_current = 0;
-}
+void reset_script_slots() { kScriptSlotsStart.restore(); }
 
 }  // namespace rv::TForm2

@@ -11,6 +11,7 @@
 #include "selection/strip_ranges.h"
 #include "selection/strip_region.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
@@ -35,6 +36,11 @@ std::vector<std::string> sel_elem_list_lines;
 
 namespace selection {
 namespace {
+
+const StartValues kSelectionStart(sel_mode, sel_node_count, sel_elem_count, sel_node_label_min,
+                                  sel_node_label_max, sel_label_step, sel_elem_step,
+                                  sel_repeat_count, sel_repeat_step, sel_coord_min,
+                                  sel_coord_max, sel_strip_column, sel_elem_list_lines);
 
 std::int32_t node_rows() {
   return static_cast<std::int32_t>(std::min<std::size_t>(static_cast<std::size_t>(std::max(node_count, 0)),
@@ -103,16 +109,8 @@ std::string node_mode_label(std::int32_t mode) {
 
 void reset_selection_state() {
   reset_edge_list();
-  sel_mode = 0;
-  sel_node_count = sel_elem_count = 0;
-  sel_node_label_min = sel_node_label_max = 0;
-  sel_label_step = sel_elem_step = 1;
-  sel_repeat_count = 1;
-  sel_repeat_step = 0;
-  sel_coord_min = sel_coord_max = 0;
+  kSelectionStart.restore();
   sel_near_moved_count = 0;
-  sel_strip_column = -1;
-  sel_elem_list_lines.clear();
   TForm4::buf_atai.clear();
   reset_strip_region();
   reset_strip_ranges();

@@ -3,25 +3,44 @@
 #include <algorithm>
 #include <limits>
 
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 
 namespace rv {
 
-std::int32_t cap_count = 500000;
-std::int32_t cap_node_label = 1000000;
-std::int32_t cap_result = 500000;
-std::int32_t cap_face = -2000000;
-std::int32_t cap_set = 100;
-std::int32_t cap_out_set = 200;
+namespace {
+
+// The built-in capacities (preset row 1) of the standard and of the large build: node and
+// element capacity, highest node number, result rows, the stored fourth value, named sets,
+// output sets.
+constexpr CapacityPreset kStandardBuild{{500000, 1000000, 500000, 500000, 100, 200}};
+constexpr CapacityPreset kLargeBuild{{1000000, 3000000, 1000000, 1000000, 200, 200}};
+constexpr std::int32_t kFacesPerElement = 4;
+
+}  // namespace
+
+// The start values are the standard build's.
+std::int32_t cap_count = kStandardBuild.field[0];
+std::int32_t cap_node_label = kStandardBuild.field[1];
+std::int32_t cap_result = kStandardBuild.field[2];
+std::int32_t cap_face = -kFacesPerElement * kStandardBuild.field[0];
+std::int32_t cap_set = kStandardBuild.field[4];
+std::int32_t cap_out_set = kStandardBuild.field[5];
 std::int32_t cap_param = 780;
 std::int32_t cap_var = 2500;
 std::int32_t cap_script_array = 5;
 std::int32_t cap_out_file = 25000;
 std::int32_t elem_conn_width = 10;
 
-std::array<CapacityPreset, 6> cap_preset{};
+// Row 0 unused; rows 2 to 5 hold the built-in row until the start-up file gives its presets.
+std::array<CapacityPreset, 6> cap_preset{CapacityPreset{}, kStandardBuild, kStandardBuild,
+                                         kStandardBuild, kStandardBuild, kStandardBuild};
 
 namespace {
+
+const StartValues kCapacitiesStart(cap_count, cap_node_label, cap_result, cap_face, cap_set, cap_out_set,
+                                    cap_param, cap_var, cap_script_array, cap_out_file, elem_conn_width,
+                                    cap_preset);
 
 constexpr std::int64_t kIndexMax = std::numeric_limits<std::int32_t>::max();
 
@@ -48,20 +67,13 @@ std::optional<std::string> first_too_long(std::initializer_list<NamedLength> len
 }  // namespace
 
 void set_builtin_capacities(bool large_build) {
-  if (large_build) {
-    cap_count = 1000000;
-    cap_node_label = 3000000;
-    cap_result = cap_count;
-    cap_set = 200;
-    cap_out_set = 200;
-  } else {
-    cap_count = 500000;
-    cap_node_label = 1000000;
-    cap_result = 500000;
-    cap_set = 100;
-    cap_out_set = 200;
-  }
-  cap_preset[1].field = {cap_count, cap_node_label, cap_result, cap_count, cap_set, cap_out_set};
+  const CapacityPreset& built_in = large_build ? kLargeBuild : kStandardBuild;
+  cap_count = built_in.field[0];
+  cap_node_label = built_in.field[1];
+  cap_result = built_in.field[2];
+  cap_set = built_in.field[4];
+  cap_out_set = built_in.field[5];
+  cap_preset[1] = built_in;
 }
 
 std::optional<std::string> apply_capacity_preset(int row, int faces) {
@@ -111,16 +123,6 @@ std::optional<std::string> table_sizes_problem(const TableSizes& s) {
   });
 }
 
-void reset_capacities() {
-  set_builtin_capacities(false);
-  cap_face = -4 * cap_count;
-  cap_param = 780;
-  cap_var = 2500;
-  cap_script_array = 5;
-  cap_out_file = 25000;
-  elem_conn_width = 10;
-  for (std::size_t r = 2; r < cap_preset.size(); ++r) cap_preset[r] = cap_preset[1];
-  cap_preset[0] = {};
-}
+void reset_capacities() { kCapacitiesStart.restore(); }
 
 }  // namespace rv

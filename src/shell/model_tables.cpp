@@ -1,5 +1,7 @@
 #include "shell/model_tables.h"
 
+#include "shell/start_values.h"
+
 namespace rv {
 
 std::int32_t node_count = -1;
@@ -12,6 +14,13 @@ zeroed_vector<std::int32_t> face_order;
 zeroed_vector<double> sort_key_buffer;
 zeroed_vector<std::int32_t> node_color_key;
 bool model_tables_fresh = false;
+
+namespace {
+
+const StartValues kModelCountsStart(node_count, elem_count, set_count, res_layer_top,
+                                    res_layer_bottom, model_tables_fresh);
+
+}  // namespace
 
 zeroed_vector<float> res_value;
 zeroed_vector<std::int32_t> node_label;
@@ -49,12 +58,7 @@ void allocate_sort_arrays(std::size_t n) {
 }
 
 void reset_model_tables() {
-  model_tables_fresh = false;
-  node_count = -1;
-  elem_count = 0;
-  set_count = 0;
-  res_layer_top = 0;
-  res_layer_bottom = 1;
+  kModelCountsStart.restore();
   free_storage(face_depth);
   free_storage(face_order);
   free_storage(sort_key_buffer);

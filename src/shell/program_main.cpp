@@ -20,6 +20,7 @@
 #include "selection/selection_model.h"
 #include "launchers/priority_monitor.h"
 #include "interpreter/script_variables.h"
+#include "params/output_item_text.h"
 #include "params/param_picture_window.h"
 #include "params/item_tabs.h"
 #include "params/param_push.h"
@@ -105,6 +106,7 @@ void reset_program() {
   reset_card_checks();
   reset_parameter_commands();
   reset_param_study_state();
+  reset_output_texts();
   reset_item_tabs();
   clear_param_history();
   reset_solver_sweep();

@@ -29,6 +29,7 @@
 #include "shell/settings_file.h"
 #include "shell/program_main.h"
 #include "shell/solver_detection.h"
+#include "shell/start_values.h"
 #include "shell/stop_button.h"
 #include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
@@ -78,11 +79,13 @@ void hide_main_panels() {
 
 }  // namespace
 
-void reset_startup() {
-  ui_program_version = 1.43063;
-  ui_version_text = "  15J";
-  start_up_done = false;
-}
+namespace {
+
+const StartValues kStartupStart(ui_program_version, ui_version_text, start_up_done);
+
+}  // namespace
+
+void reset_startup() { kStartupStart.restore(); }
 
 void run_headless_message_loop() {
   while (!TForm1::Form.closed() && platform::pending_events() > 0) platform::ProcessMessages();
@@ -137,8 +140,6 @@ void FormCreate() {
   // The continuous-run panel waits beyond the right edge, level with the build button.
   renzoku.Top = Button1.Top + (Button1.Height - renzoku.Height) / 2;
   renzoku.Left = Form.Width;
-  cap_param = 780;
-  cap_var = 2500;
   set_builtin_capacities(bit64);
   d_cal.ItemIndex = bit64 ? 1 : 0;  // CalculiX cores: two on the large build, one otherwise
   d_cal.Text = d_cal.Items[static_cast<std::size_t>(d_cal.ItemIndex)];
@@ -156,17 +157,10 @@ void FormCreate() {
   if (ui_task_state == 2 || ui_task_state == -2) start_macro_2();
   with_widget("SHELL_SOLID", [](platform::Widget& w) { w.Hide(); });
   RfVorel.Enabled = false;
-  ui_program_version = 1.43063;
-  ui_version_text = "  15J";
-  cap_out_file = 25000;
-  view_pan_step_by_launch.fill(4.0);
   ui_busy = 0;
-  cap_script_array = 5;
   init_file_set();
   ui_stop = 0;
   elem_count = 0;
-  res_layer_top = 0;
-  res_layer_bottom = 1;
   // The English captions are taller.
   ToolBar1.Height = ui_english ? 25 : 24;
   BitBtn1.Height = BitBtn2.Height = ui_english ? 21 : 20;
@@ -178,7 +172,6 @@ void FormCreate() {
   with_widget("Shell_4", [](platform::Widget& w) { w.Checked = true; });
   with_widget("solid_4", [](platform::Widget& w) { w.Checked = false; });
   RfVorel.Hide();
-  path_data_name = "Missttei";
   Eng_set();
   idou_byouga_set();
   FormResize();  // the window's first resize places its panels for the language

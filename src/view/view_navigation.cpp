@@ -11,6 +11,7 @@
 #include "shell/control_lock.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 #include "view/drag_pictures.h"
@@ -32,7 +33,7 @@ namespace rv {
 double view_rot_step = 2.0;
 double view_pan_step = 8.0;
 double view_zoom_step = 1.08;
-std::array<double, 31> view_pan_step_by_launch{};
+std::array<double, 31> view_pan_step_by_launch = filled_array<double, 31>(4.0);
 std::array<std::int32_t, 2> view_drag_origin{};
 double view_rot_x_start = 0, view_rot_y_start = 0, view_rot_z_start = 0;
 std::uint8_t view_turn_drag = 0;
@@ -43,18 +44,16 @@ std::array<std::int32_t, 2> view_capture_grab{};
 // Number of the launch entry last run (1 .. 30; negative once detached from the view steps).
 extern std::int32_t scr_launch_current;
 
-void reset_view_navigation() {
-  view_rot_step = 2.0;
-  view_pan_step = 8.0;
-  view_zoom_step = 1.08;
-  view_pan_step_by_launch.fill(0.0);
-  view_drag_origin.fill(0);
-  view_rot_x_start = view_rot_y_start = view_rot_z_start = 0;
-  view_turn_drag = 0;
-  view_capture_rect = {120, 80, 520, 370, 400, 290};
-  view_capture_corner = 0;
-  view_capture_grab.fill(0);
-}
+namespace {
+
+const StartValues kNavigationStart(view_rot_step, view_pan_step, view_zoom_step,
+                                   view_pan_step_by_launch, view_drag_origin, view_rot_x_start,
+                                   view_rot_y_start, view_rot_z_start, view_turn_drag,
+                                   view_capture_rect, view_capture_corner, view_capture_grab);
+
+}  // namespace
+
+void reset_view_navigation() { kNavigationStart.restore(); }
 
 }  // namespace rv
 

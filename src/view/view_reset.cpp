@@ -20,7 +20,7 @@ void reset_view() {
   view_attr_rank.clear();
   TForm4::akarusa = 1.0;
   reset_axis_marker_sizes();
-  for (auto& v : view_registered) v.fill(0);
+  reset_registered_views();
   path_picture_folder.clear();
   TForm1::Form1_resize_je();
 }

@@ -21,13 +21,17 @@
 #include "view/view_fitting.h"
 #include "view/view_navigation.h"
 #include "view/view_state.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
-std::array<std::array<std::int32_t, 7>, 31> view_registered{};
-int view_page = 1;
+namespace {
 
-void set_start_views() {
+// The built-in registered views: angles about x, y, z in thousandths of a degree; views 1 to
+// 12 take the automatic focus.
+constexpr std::int32_t kAutoFocus = -1000000;
+using RegisteredViews = std::array<std::array<std::int32_t, 7>, 31>;
+constexpr RegisteredViews built_in_views() {
   struct Start {
     int view, x, y, z;
   };
@@ -37,14 +41,27 @@ void set_start_views() {
                               {9, -46406, 203907, -291094}, {10, 227812, 209531, 293906},
                               {11, -39774, 151874, -240773}, {12, 225008, 213758, 119531},
                               {17, -126567, -53439, 120942}, {18, -42192, -53439, 47800}};
-  for (auto& v : view_registered) v.fill(0);
+  RegisteredViews views{};
   for (const Start& s : kStart) {
-    auto& v = view_registered[static_cast<std::size_t>(s.view)];
+    auto& v = views[static_cast<std::size_t>(s.view)];
     v[0] = s.x, v[1] = s.y, v[2] = s.z;
   }
-  for (std::size_t n = 1; n <= 12; ++n) view_registered[n][3] = view_registered[n][4] = -1000000;
-  view_page = 1;
+  for (std::size_t n = 1; n <= 12; ++n) views[n][3] = views[n][4] = kAutoFocus;
+  return views;
 }
+
+}  // namespace
+
+RegisteredViews view_registered = built_in_views();
+int view_page = 1;
+
+namespace {
+
+const StartValues kRegisteredViewsStart(view_registered, view_page);
+
+}  // namespace
+
+void reset_registered_views() { kRegisteredViewsStart.restore(); }
 
 }  // namespace rv
 
@@ -108,7 +125,6 @@ void wire_view_window() {
   for (int p = 1; p <= 5; ++p) pages[p]->OnClick = [p](Widget&) { touroku_panel_reset(p); };
   Panel16.OnClick = [](Widget&) { Panel16Click(); };
   Panel15.OnClick = [](Widget&) { Panel15Click(); };
-  Form.OnCreate = [] { set_start_views(); };
 }
 
 }  // namespace rv::TForm7

@@ -18,8 +18,9 @@ extern std::array<std::array<std::int32_t, 7>, 31> view_registered;
 // The page of registered views shown (1 to 5).
 extern int view_page;
 
-// The start values of the registered views (before the settings file replaces them).
-void set_start_views();
+// Puts the built-in registered views back (the settings file replaces them when read) and
+// shows page 1.
+void reset_registered_views();
 
 }  // namespace rv
 

@@ -66,6 +66,7 @@ TEST_F(Controls, TheMoveStepFollowsTheLaunchEntryLastRun) {
   EXPECT_EQ(idou_combo.Text, "16.0");
   // An entry with no step of its own keeps the current step instead of a zero step.
   scr_launch_current = 5;
+  view_pan_step_by_launch[5] = 0.0;
   Kpanel_Set();
   EXPECT_DOUBLE_EQ(view_pan_step, 16.0);
 }

@@ -23,7 +23,6 @@ class ViewWindowTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    set_start_views();
     cube_nodes(1, 0);
     element(8, {1, 2, 3, 4, 5, 6, 7, 8});
     elem_flag.at(1, 1) = 1;
