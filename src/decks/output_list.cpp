@@ -19,7 +19,7 @@ using words::J;
 
 std::array<OutputFileRange, 4> out_file_range{};
 std::array<std::string, 3> run_deck_stem;
-std::string run_deck_ext;
+std::string run_deck_ext = ".nas";
 std::vector<std::string> out_text;
 std::vector<OutputSetInfo> out_set_info;
 std::vector<NodeFormat> out_user_format;

@@ -14,7 +14,7 @@ std::int32_t hx_data_loaded = 0;
 double hx_title_v0 = 0, hx_fin_elem_base = 0, hx_fin_no = 0, hx_count_1 = 0, hx_count_2 = 0, hx_node_base = 0;
 std::array<double, 8> hx_title_values{}, hx_section_values{};
 std::string hx_stress_deck_path;
-double hx_title_v5 = 0, hx_model_spare = 0, hx_ref_temp = 0;
+double hx_title_v5 = 20.0, hx_model_spare = 0, hx_ref_temp = 0;
 double hx_heat_solver = 4.0, hx_heat_solver_ref = 4.0;
 
 namespace {

@@ -23,7 +23,7 @@ namespace rv {
 
 std::uint8_t scr_run_continuous = 0;
 std::array<std::array<std::string, 2>, 31> scr_launch_chain;
-std::int32_t scr_launch_current = 0;
+std::int32_t scr_launch_current = 1;
 
 namespace {
 

@@ -4,7 +4,12 @@
 
 namespace rv {
 
-std::vector<EdgeRow> edge_list(kEdgeRows + 1);
+// Row 0's first integer holds the attribute the elements are coloured by: 1, the property.
+std::vector<EdgeRow> edge_list = [] {
+  std::vector<EdgeRow> rows(kEdgeRows + 1);
+  rows[0].a = 1;
+  return rows;
+}();
 std::array<std::int32_t, 2> edge_column_count{};
 
 namespace {

@@ -21,7 +21,7 @@ std::int32_t sel_node_count = 0;
 std::int32_t sel_elem_count = 0;
 std::int32_t sel_node_label_floor = 1;
 std::int32_t sel_elem_index_floor = 1;
-std::int32_t sel_node_label_min = 0, sel_node_label_max = 0;
+std::int32_t sel_node_label_min = 1, sel_node_label_max = 100000000;
 std::int32_t sel_label_step = 1;
 std::int32_t sel_elem_step = 1;
 std::int32_t sel_repeat_count = 1;

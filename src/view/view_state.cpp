@@ -19,7 +19,7 @@ ViewBox view_fname_box{30, 3500, 100, 20, 0, 0};
 ViewBox view_maxmin_box{300, 70, 100, 20, 0, 0};
 ViewBox view_legend_box{40, 60, 60, 240, 0, 0};
 
-int view_mode = 12;
+int view_mode = 1;
 int view_shade_mode = -1;
 int view_shade_filter = -1;
 int view_elem_attr = 1;

@@ -88,7 +88,8 @@ TEST_F(ParameterFileTest, ACommandLineRunWritesBothParameterFilesBesideTheDeck) 
       "",
       "\"Width-Length\",haba,2.000000E+01,Lnaga,2.000000E+02,",
       "\"Big\",big,1.500000E+100,",
-      "座標許容値,1.000000E-02,,-1,0,30,8.000000E+00,",
+      // the move step of launch entry 1, the entry current at the start
+      "座標許容値,1.000000E-02,,-1,0,30,4.000000E+00,",
       ",1,3,0,",
       "2.000000E+01,haba",
       "2.000000E+02,Lnaga",

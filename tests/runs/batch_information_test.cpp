@@ -80,6 +80,7 @@ TEST_F(BatchInformation, TheOverwriteEntryChecksThatTheModelCanBeMadeAgain) {
       {0, 10, true, "データを "},  // the overwrite's own question
   };
   Output.Enabled = Output_1.Enabled = true;
+  out_file_name[1] = "C:\\VEVUDUVID\\plate.nas";  // the deck saved before, with the start's deck extension
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     scr_file_input_used = c.file_input;
