@@ -25,6 +25,7 @@
 #include "shell/information_window_ops.h"
 #include "shell/number_text.h"
 #include "shell/solver_detection.h"
+#include "shell/start_values.h"
 #include "shell/startup.h"
 #include "shell/capacities.h"
 #include "shell/ui_flags.h"
@@ -37,6 +38,8 @@ bool run_backup_mode = false;
 bool front_auto_control = false;
 
 namespace {
+
+const StartValues kSolverCommandStart(run_backup_mode, front_auto_control);
 
 using words::begins;
 using words::ends;
@@ -437,10 +440,7 @@ int calculix_choice(const std::string& item3, const std::string& item4, const st
   return index;
 }
 
-void reset_solver_command() {
-  run_backup_mode = false;
-  front_auto_control = false;
-}
+void reset_solver_command() { kSolverCommandStart.restore(); }
 
 void TForm2::Define_Solver(int i) {
   const std::string low1 = lower(item(1));

@@ -11,6 +11,7 @@
 #include "interpreter/command_routines.h"
 #include "interpreter/command_line.h"
 #include "interpreter/expression.h"
+#include "shell/start_values.h"
 #include "view/node_pictures.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
@@ -39,6 +40,8 @@ bool view_z_up = false;
 std::array<std::string, 7> view_button_caption;
 
 namespace {
+
+const StartValues kViewRunCommandsStart(view_button_swap, view_z_up, view_button_caption);
 
 using words::begins;
 using words::J;
@@ -229,10 +232,6 @@ void TForm2::Define_Kousoku(int i) {
   }
 }
 
-void reset_view_run_commands() {
-  view_button_swap = 0;
-  view_z_up = false;
-  view_button_caption = {};
-}
+void reset_view_run_commands() { kViewRunCommandsStart.restore(); }
 
 }  // namespace rv

@@ -6,16 +6,20 @@
 #include "heat_exchanger/companion_tables.h"
 #include "heat_exchanger/hx_state.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
 std::array<WallProfile, 2> hx_wall_profiles;
 std::array<SideGrid, 2> hx_side_grid;
 
-void reset_wall_temperatures() {
-  hx_wall_profiles = {};
-  for (SideGrid& g : hx_side_grid) g = {};
-}
+namespace {
+
+const StartValues kWallTemperaturesStart(hx_wall_profiles, hx_side_grid);
+
+}  // namespace
+
+void reset_wall_temperatures() { kWallTemperaturesStart.restore(); }
 
 bool hx::wall_profiles_usable(std::string* why) {
   for (const WallProfile& p : hx_wall_profiles)

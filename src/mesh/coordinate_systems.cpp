@@ -15,6 +15,7 @@
 #include "mesh/node_table.h"
 #include "results/post_panel.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 #include "view/main_window.h"
 #include "view/view_layout.h"
 
@@ -27,13 +28,14 @@ std::array<InputSystem, kCsysRows + 1> scr_csys_table{};
 std::int32_t view_csys_first = 1, view_csys_last = 1;
 std::array<std::int32_t, 4> scr_fill_axis{0, 1, 1, 1};
 
-void reset_input_systems() {
-  scr_csys = {};
-  scr_csys_out = {};
-  scr_csys_count = 0;
-  view_csys_first = view_csys_last = 1;
-  scr_fill_axis = {0, 1, 1, 1};
-}
+namespace {
+
+const StartValues kInputSystemsStart(scr_csys, scr_csys_out, scr_csys_count, view_csys_first,
+                                     view_csys_last, scr_fill_axis);
+
+}  // namespace
+
+void reset_input_systems() { kInputSystemsStart.restore(); }
 
 namespace {
 

@@ -18,18 +18,19 @@
 #include "selection/edge_list.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
 std::array<std::int32_t, 8> TForm2::bunc{0, 3, 2, 0, 0, 0, 0, 75};
 
-void reset_cover_settings() {
-  auto& b = TForm2::bunc;
-  b[1] = 3;
-  b[2] = 2;
-  b[3] = b[4] = b[6] = 0;
-  b[7] = 75;
-}
+namespace {
+
+const StartValues kCoverSettingsStart(TForm2::bunc);
+
+}  // namespace
+
+void reset_cover_settings() { kCoverSettingsStart.restore(); }
 
 void append_cover_quad(const std::array<std::int64_t, 4>& corners, bool reverse) {
   const std::int32_t e = ++elem_count;

@@ -18,6 +18,7 @@
 #include "mesh/renumber_table.h"
 #include "selection/named_sets.h"
 #include "shell/capacities.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
@@ -34,6 +35,8 @@ using words::J;
 // Values of a reorder list continued over several lines ("conti").
 std::vector<std::int32_t> reorder_pending;
 constexpr std::size_t kReorderValues = 9999;
+
+const StartValues kElementAttributesStart(elem_default_attr, elem_label_range, reorder_pending);
 
 std::string attr_label(int k) {
   static const char* const english[] = {"", "Real number　", "Material number ", "Type number "};
@@ -160,11 +163,7 @@ void put_row(std::int32_t e, const ElemRow& r) {
 
 }  // namespace
 
-void reset_element_attributes() {
-  elem_default_attr = {0, 1, 1, 1};
-  elem_label_range = {1, 1};
-  reorder_pending.clear();
-}
+void reset_element_attributes() { kElementAttributesStart.restore(); }
 
 std::int32_t& elem_attribute(ElemRecord& rec, int k) {
   return k == 1 ? rec.property : k == 2 ? rec.material : rec.type;

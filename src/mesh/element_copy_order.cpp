@@ -7,24 +7,32 @@
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
-std::array<std::int32_t, 11> scr_copy_perm{};
-std::array<std::int32_t, 11> scr_copy_perm_rev{};
+namespace {
+
+constexpr std::array<std::int32_t, 11> plain_order() {
+  std::array<std::int32_t, 11> p{};
+  for (int k = 1; k <= 10; ++k) p[k] = k;
+  return p;
+}
+
+}  // namespace
+
+std::array<std::int32_t, 11> scr_copy_perm = plain_order();
+std::array<std::int32_t, 11> scr_copy_perm_rev = plain_order();
 std::int32_t scr_copy_order = 0;
 std::int32_t scr_copy_order_shell = 0;
 
 namespace {
 
+const StartValues kCopyOrderStart(scr_copy_perm, scr_copy_perm_rev, scr_copy_order,
+                                  scr_copy_order_shell);
+
 using words::begins;
 using words::lower;
-
-std::array<std::int32_t, 11> plain_order() {
-  std::array<std::int32_t, 11> p{};
-  for (int k = 1; k <= 10; ++k) p[k] = k;
-  return p;
-}
 
 // The code of a ".1" to ".5" ending of cell 1, which is then cut off; 0 without one.
 int cut_suffix_code() {
@@ -46,12 +54,7 @@ std::string whole_text(double v) { return words::num(static_cast<long long>(v));
 
 }  // namespace
 
-void reset_element_copy_order() {
-  scr_copy_perm = plain_order();
-  scr_copy_perm_rev = plain_order();
-  scr_copy_order = 0;
-  scr_copy_order_shell = 0;
-}
+void reset_element_copy_order() { kCopyOrderStart.restore(); }
 
 std::array<std::int32_t, 11> mesh::copy_order_table(int code, bool reversed) {
   static constexpr std::int32_t kRotation[6][4] = {{1, 2, 3, 4}, {2, 3, 4, 1}, {3, 4, 1, 2},

@@ -5,6 +5,7 @@
 
 #include "results/post_panel.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 #include "view/view_state.h"
 
 namespace rv {
@@ -12,10 +13,13 @@ namespace rv {
 std::array<double, 10> cont_set{};
 double cont_level = 0, cont_band_lo = 0, cont_band_hi = 0;
 
-void reset_contour_settings() {
-  cont_set = {};
-  cont_level = cont_band_lo = cont_band_hi = 0;
-}
+namespace {
+
+const StartValues kContourSettingsStart(cont_set, cont_level, cont_band_lo, cont_band_hi);
+
+}  // namespace
+
+void reset_contour_settings() { kContourSettingsStart.restore(); }
 
 }  // namespace rv
 

@@ -20,6 +20,7 @@
 #include "shell/capacities.h"
 #include "shell/file_names.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 #include "view/main_window.h"
 
 namespace rv::TForm6 {
@@ -27,10 +28,13 @@ namespace rv::TForm6 {
 std::array<double, 6> dtime{0, 0, 0, 0, 0, -1};
 std::string dtime_folder;
 
-void reset_openfoam_result() {
-  dtime = {0, 0, 0, 0, 0, -1};
-  dtime_folder.clear();
-}
+namespace {
+
+const StartValues kOpenfoamResultStart(dtime, dtime_folder);
+
+}  // namespace
+
+void reset_openfoam_result() { kOpenfoamResultStart.restore(); }
 
 }  // namespace rv::TForm6
 

@@ -17,6 +17,7 @@
 #include "script_window/script_files.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_frame.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
@@ -48,6 +49,8 @@ constexpr std::size_t kNotBuilt = static_cast<std::size_t>(-1);
 
 // Number of editor lines the first column was last built for.
 std::size_t built_lines = kNotBuilt;
+
+const StartValues kRunNavigationStart(scr_editor_line_start, built_lines, jjfile, jmemo);
 
 int line_count() { return static_cast<int>(memo_macro.Lines.size()); }
 
@@ -253,11 +256,6 @@ void memo_macroMouseDown() {
   THELP::script_line_clicked(line);
 }
 
-void reset_run_navigation() {
-  scr_editor_line_start.clear();
-  built_lines = kNotBuilt;
-  jjfile = 0;
-  jmemo = 0;
-}
+void reset_run_navigation() { kRunNavigationStart.restore(); }
 
 }  // namespace rv::TForm2

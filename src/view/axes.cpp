@@ -13,6 +13,7 @@
 #include "shell/layout_settings.h"
 #include "shell/model_tables.h"
 #include "shell/settings_controls.h"
+#include "shell/start_values.h"
 #include "view/main_window.h"
 #include "view/node_columns.h"
 #include "view/screen_pixels.h"
@@ -44,7 +45,14 @@ constexpr AxisMarkerSizes start_marker_sizes() {
 
 AxisMarkerSizes view_axis_marker = start_marker_sizes();
 
-void reset_axis_marker_sizes() { view_axis_marker = start_marker_sizes(); }
+namespace {
+
+const StartValues kAxisMarkerStart(view_axis_marker);
+const StartValues kAxesStart(view_triad_points, view_triad_screen, view_csys_arc);
+
+}  // namespace
+
+void reset_axis_marker_sizes() { kAxisMarkerStart.restore(); }
 AxisButtonState sel_axis_frame_down;
 
 AxisButtonState::operator bool() const { return TForm4::v_zahyou.BevelOuter == platform::Bevel::Lowered; }
@@ -300,11 +308,7 @@ platform::TPoint marker_point(double x, double y, double z) {
   return {pixel_half_even(p[0]), pixel_half_even(p[1])};
 }
 
-void reset_axes() {
-  view_triad_points = {};
-  view_triad_screen = {};
-  view_csys_arc = {};
-}
+void reset_axes() { kAxesStart.restore(); }
 
 }  // namespace rv
 

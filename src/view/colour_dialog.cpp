@@ -17,6 +17,7 @@
 #include "launchers/launch_runs.h"
 #include "shell/settings_controls.h"
 #include "shell/settings_file.h"
+#include "shell/start_values.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 #include "shell/window_colours.h"
@@ -49,6 +50,9 @@ bool g_capture_armed = true;
 int g_writing = 0;
 // The registered-view page shown when the dialog opened, shown again when it closes.
 int g_page_at_show = 1;
+
+const StartValues kColourDialogStart(solid_only, shell_only, g_base, g_capture_armed, g_writing,
+                                     g_page_at_show);
 
 struct Writing {
   Writing() { ++g_writing; }
@@ -453,13 +457,7 @@ void wire_colour_dialog() {
 
 namespace rv {
 
-void reset_colour_dialog() {
-  TForm3::solid_only = TForm3::shell_only = false;
-  TForm3::g_base = {};
-  TForm3::g_capture_armed = true;
-  TForm3::g_writing = 0;
-  TForm3::g_page_at_show = 1;
-}
+void reset_colour_dialog() { TForm3::kColourDialogStart.restore(); }
 
 }  // namespace rv
 

@@ -10,6 +10,7 @@
 #include "mesh/element_attributes.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
@@ -18,10 +19,13 @@ namespace rv {
 std::array<std::int32_t, 3> elem_attr_max{-1000000, -1000000, -1000000};
 std::array<std::int32_t, 3> elem_attr_min{1000000, 1000000, 1000000};
 
-void reset_model_counts() {
-  elem_attr_max = {-1000000, -1000000, -1000000};
-  elem_attr_min = {1000000, 1000000, 1000000};
-}
+namespace {
+
+const StartValues kAttributeRangeStart(elem_attr_max, elem_attr_min);
+
+}  // namespace
+
+void reset_model_counts() { kAttributeRangeStart.restore(); }
 
 }  // namespace rv
 
