@@ -22,6 +22,7 @@
 #include "shell/colour_set.h"
 #include "launchers/launch_panel.h"
 #include "selection/strip_palettes.h"
+#include "shell/start_values.h"
 #include "view/drawing.h"
 #include "view/face_list.h"
 #include "view/node_pictures.h"
@@ -137,10 +138,13 @@ void wire_prepost_strip() {
 bool button_name_set = false;
 int post_form_typ = 0;
 
-void reset_strip_state() {
-  button_name_set = false;
-  post_form_typ = 0;
-}
+namespace {
+
+const StartValues kStripStateStart(button_name_set, post_form_typ);
+
+}  // namespace
+
+void reset_strip_state() { kStripStateStart.restore(); }
 
 Panel& button(int j) { return *buttons.at(static_cast<std::size_t>(std::clamp(j, 1, 15))); }
 ComboBox& first_items(int j) { return *items_a.at(static_cast<std::size_t>(std::clamp(j, 1, 15))); }

@@ -9,6 +9,7 @@
 #include "platform/encoding.h"
 #include "shell/information_window.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 #include "shell/startup.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
@@ -22,6 +23,8 @@ int Etaka = 15;
 int file_lines = 0;
 
 namespace {
+
+const StartValues kInformationWindowStart(vista, Etaka, file_lines);
 
 using platform::rgb;
 
@@ -249,11 +252,7 @@ void FormClose() {
   TForm4::WaitTime_2(0.8);
 }
 
-void reset_information_window() {
-  vista = true;
-  Etaka = 15;
-  file_lines = 0;
-}
+void reset_information_window() { kInformationWindowStart.restore(); }
 
 void wire_information_window() {
   Form.OnCreate = FormCreate;

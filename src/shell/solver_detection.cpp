@@ -16,6 +16,7 @@
 #include "shell/information_window.h"
 #include "launchers/launch_panel.h"
 #include "launchers/launch_runs.h"
+#include "shell/start_values.h"
 #include "shell/startup.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
@@ -27,6 +28,8 @@ std::array<double, 11> run_solver_choice{};
 std::string solver_probe_root = "Z:";
 
 namespace {
+
+const StartValues kSolverDetectionStart(run_solver_choice, solver_probe_root);
 
 namespace fs = std::filesystem;
 using platform::Widget;
@@ -133,10 +136,7 @@ bool names_program(const std::string& program_path) {
   return host && ::access(host->c_str(), X_OK) == 0;
 }
 
-void reset_solver_detection() {
-  run_solver_choice.fill(0.0);
-  solver_probe_root = "Z:";
-}
+void reset_solver_detection() { kSolverDetectionStart.restore(); }
 
 }  // namespace rv
 

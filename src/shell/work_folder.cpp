@@ -15,6 +15,7 @@
 #include "shell/capacities.h"
 #include "shell/instance_control.h"
 #include "shell/model_scale.h"
+#include "shell/start_values.h"
 #include "shell/startup.h"
 #include "shell/startup_ini.h"
 #include "shell/ui_flags.h"
@@ -36,6 +37,11 @@ std::string ui_apostrophe;
 namespace {
 
 std::string g_program_folder;  // empty: the executable's folder
+
+const StartValues kWorkFolderStart(path_drive, path_program_files, path_program_files_x86,
+                                   path_work, path_work_default, path_startup_ini, path_settings,
+                                   path_settings_task2, ui_user_mode, ui_apostrophe,
+                                   g_program_folder);
 
 std::string utf8(const std::string& program_text) { return platform::cp932_to_utf8(program_text); }
 
@@ -172,18 +178,7 @@ std::string program_folder() {
 
 void set_program_folder(std::string program_path) { g_program_folder = std::move(program_path); }
 
-void reset_work_folder() {
-  path_drive = "C:\\";
-  path_program_files = "C:\\Program Files";
-  path_program_files_x86 = "C:\\Program Files";
-  path_work = path_work_default = "C:\\VEVUDUVID\\";
-  path_startup_ini.clear();
-  path_settings.clear();
-  path_settings_task2.clear();
-  ui_user_mode = 2;
-  ui_apostrophe.clear();
-  g_program_folder.clear();
-}
+void reset_work_folder() { kWorkFolderStart.restore(); }
 
 }  // namespace rv
 
