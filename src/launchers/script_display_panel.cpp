@@ -14,6 +14,7 @@
 #include "script_window/script_files.h"
 #include "script_window/script_window.h"
 #include "shell/control_lock.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "interpreter/run_state.h"
@@ -22,6 +23,12 @@
 #include "view/view_state.h"
 #include "view/model_counts.h"
 #include "platform/letter_case.h"
+
+namespace rv {
+
+int ui_epanel_left = 10, ui_epanel_top = 45;
+
+}  // namespace rv
 
 namespace rv::TForm1 {
 
@@ -32,7 +39,8 @@ using platform::Widget;
 constexpr int kHistory = 12;
 constexpr const char* kNoSearch = "検索";
 int drag_x = 0, drag_y = 0;  // drag anchor: negative a move, positive a resize, 0 none
-int epanel_left = 0, epanel_top = 0;
+
+const StartValues kScriptDisplayStart(drag_x, drag_y, ui_epanel_left, ui_epanel_top);
 
 // A whole number of at most six digits in a field, else `otherwise`.
 int field_number(const Widget& field, int otherwise) {
@@ -294,8 +302,8 @@ void e_panelMouseDown(int x, int y) {
   } else if (x > editor_right && y >= e_panel.Height - 40) {
     drag_x = x;
     drag_y = y;
-    epanel_left = e_panel.Width;
-    epanel_top = e_panel.Height;
+    ui_epanel_left = e_panel.Width;
+    ui_epanel_top = e_panel.Height;
   } else if (y > editor_bottom) {
     drag_x = -x;
     drag_y = -y;
@@ -309,8 +317,8 @@ void e_panelMouseMove(int x, int y) {
     e_panel.Left = std::max(left, 2);
     e_panel.Top = std::max(top, 26);
   } else if (drag_x + drag_y >= 10) {
-    e_panel.Width = std::min(std::max(x + epanel_left - drag_x, 400), static_cast<int>(Form.Width) - e_panel.Left - 50);
-    e_panel.Height = std::min(std::max(y + epanel_top - drag_y, 200), Macro_Panel.Top - e_panel.Top - 10);
+    e_panel.Width = std::min(std::max(x + ui_epanel_left - drag_x, 400), static_cast<int>(Form.Width) - e_panel.Left - 50);
+    e_panel.Height = std::min(std::max(y + ui_epanel_top - drag_y, 200), Macro_Panel.Top - e_panel.Top - 10);
     lay_out_editor();
     list_renzoku.Width = Memo_macro_2.Width;
     list_renzoku.Height = Memo_macro_2.Height;
@@ -319,8 +327,8 @@ void e_panelMouseMove(int x, int y) {
 
 void e_panelMouseUp() {
   drag_x = drag_y = 0;
-  epanel_left = e_panel.Left;
-  epanel_top = e_panel.Top;
+  ui_epanel_left = e_panel.Left;
+  ui_epanel_top = e_panel.Top;
 }
 
 void list_renzokuClick() { Edit17.Text = std::to_string(list_renzoku.ItemIndex + 1); }
@@ -345,9 +353,6 @@ void wire_script_display_panel() {
   ControlDict_B.OnClick = [](Widget&) { ControlDict_BClick(); };
 }
 
-void reset_script_display_panel() {
-  drag_x = drag_y = 0;
-  epanel_left = epanel_top = 0;
-}
+void reset_script_display_panel() { kScriptDisplayStart.restore(); }
 
 }  // namespace rv::TForm1

@@ -9,6 +9,13 @@
 
 #include "platform/widgets.h"
 
+namespace rv {
+
+// The editor panel's place after a drag, or its size when a resize starts.
+extern int ui_epanel_left, ui_epanel_top;
+
+}  // namespace rv
+
 namespace rv::TForm1 {
 
 extern platform::ComboBox kensaku_combo;  // the search text, "検索" when none, 12 history items

@@ -12,6 +12,7 @@
 #include "import/face_numbering.h"
 #include "interpreter/command_line.h"
 #include "interpreter/run_state.h"
+#include "launchers/script_display_panel.h"
 #include "params/output_item_text.h"
 #include "params/param_study_state.h"
 #include "results/result_state.h"
@@ -104,6 +105,8 @@ TEST_F(StartState, TheMainWindowsCreationLeavesTheStartValuesOfOtherSubsystems) 
       {"run_deck_ext", text(run_deck_ext), "\".nas\""},
       {"cap_out_file", text(cap_out_file), "25000"},
       {"set_count", text(set_count), "0"},
+      {"ui_epanel_left", text(ui_epanel_left), "10"},
+      {"ui_epanel_top", text(ui_epanel_top), "45"},
       {"scr_launch_current", text(scr_launch_current), "1"},
       {"view_pan_step_by_launch 1..30", text_seq(view_pan_step_by_launch, 1, 30), repeated("4", 30)},
       {"hx_title_v5", text(hx_title_v5), "20"},
