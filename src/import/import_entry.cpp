@@ -20,6 +20,7 @@
 #include "import/universal_file_reader.h"
 #include "import/mesh_import_entry.h"
 #include "import/model_stage.h"
+#include "shell/start_values.h"
 #include "view/view_window.h"
 #include "params/param_push.h"
 #include "interpreter/run_reset.h"
@@ -56,10 +57,14 @@ std::string path_input_folder;
 std::string path_data_file;
 std::int32_t node_label_offset = 0;
 
+namespace {
+
+const StartValues kImportEntryStart(path_input_folder, path_data_file, node_label_offset);
+
+}  // namespace
+
 void reset_import_entry() {
-  path_input_folder.clear();
-  path_data_file.clear();
-  node_label_offset = 0;
+  kImportEntryStart.restore();
   import::last_read_filter.clear();
   import::reset_import_messages();
 }

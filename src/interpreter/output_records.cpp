@@ -4,6 +4,7 @@
 
 #include "interpreter/run_state.h"
 #include "shell/capacities.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
@@ -17,6 +18,15 @@ std::int32_t out_card_line_count = 0;
 std::int32_t out_real_digits = 12, out_exp_digits = 2, out_int_digits = 0;
 std::array<DigitFormat, kDigitFormats + 1> out_digit_formats{};
 std::int32_t out_digit_format_count = 0;
+
+namespace {
+
+const StartValues kOutputListStart(out_count, out_file_number, out_file_count, out_rename_count,
+                                   out_set_count, out_card_line_count, out_real_digits,
+                                   out_exp_digits, out_int_digits, out_digit_formats,
+                                   out_digit_format_count);
+
+}  // namespace
 
 std::int32_t out_list_limit() { return cap_out_file - 1; }
 
@@ -46,14 +56,6 @@ bool append_digit_format() {
   return true;
 }
 
-void reset_output_list() {
-  out_count = out_file_number = out_file_count = out_rename_count = out_set_count = 0;
-  out_card_line_count = 0;
-  out_real_digits = 12;
-  out_exp_digits = 2;
-  out_int_digits = 0;
-  out_digit_formats = {};
-  out_digit_format_count = 0;
-}
+void reset_output_list() { kOutputListStart.restore(); }
 
 }  // namespace rv

@@ -8,12 +8,19 @@
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 #include "shell/text_checks.h"
 
 namespace rv {
 
 std::array<double, kSweepEntries> param_sweep_count{};
 std::array<std::string, kSweepEntries> param_sweep_name{};
+
+namespace {
+
+const StartValues kSolverSweepStart(param_sweep_count, param_sweep_name);
+
+}  // namespace
 
 namespace {
 
@@ -80,10 +87,7 @@ void report(int i, int s) {
 double sweep_value(int s, int j) { return param_sweep_count[entry(s, j)]; }
 const std::string& sweep_label(int s, int j) { return param_sweep_name[entry(s, j)]; }
 
-void reset_solver_sweep() {
-  param_sweep_count.fill(0.0);
-  param_sweep_name.fill(std::string());
-}
+void reset_solver_sweep() { kSolverSweepStart.restore(); }
 
 void start_solver_sweep_run() {
   for (std::size_t s = 1; s <= kSweepSlots; ++s) {

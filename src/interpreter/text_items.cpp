@@ -15,6 +15,7 @@
 #include "mesh/coordinate_systems.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 
@@ -27,9 +28,14 @@ std::int32_t out_card_prop = 0;
 std::int32_t out_card_type = 0;
 std::int32_t out_card_nodes = 0;
 
-void reset_card_context() {
-  out_card_node = out_card_elem = out_card_mat = out_card_prop = out_card_type = out_card_nodes = 0;
-}
+namespace {
+
+const StartValues kCardContextStart(out_card_node, out_card_elem, out_card_mat, out_card_prop,
+                                    out_card_type, out_card_nodes);
+
+}  // namespace
+
+void reset_card_context() { kCardContextStart.restore(); }
 
 namespace {
 

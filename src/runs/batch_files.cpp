@@ -10,6 +10,7 @@
 #include "runs/run_texts.h"
 #include "shell/file_names.h"
 #include "shell/information_window.h"
+#include "shell/start_values.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
 
@@ -20,6 +21,13 @@ std::string run_batch_file;
 std::string run_batch_file_rev;
 std::array<std::string, kBatchSlots + 1> run_slot_batch_file;
 std::string run_front_batch_make_file;
+
+namespace {
+
+const StartValues kBatchFilesStart(path_batch_folder, run_batch_file, run_batch_file_rev,
+                                   run_slot_batch_file, run_front_batch_make_file);
+
+}  // namespace
 
 namespace {
 
@@ -74,13 +82,7 @@ bool write_run_batch(bool Rev, const std::vector<std::string>& lines) {
   return false;
 }
 
-void reset_batch_files() {
-  path_batch_folder.clear();
-  run_batch_file.clear();
-  run_batch_file_rev.clear();
-  run_slot_batch_file = {};
-  run_front_batch_make_file.clear();
-}
+void reset_batch_files() { kBatchFilesStart.restore(); }
 
 }  // namespace rv
 

@@ -19,6 +19,7 @@
 #include "runs/solver_settings.h"
 #include "shell/file_names.h"
 #include "shell/solver_detection.h"
+#include "shell/start_values.h"
 #include "shell/startup.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
@@ -36,6 +37,8 @@ using words::J;
 
 // The start folder of the one file dialog that serves every picker (program path).
 std::string g_dialog_start;
+
+const StartValues kSolverChecksStart(solver_check_time_limit_ms, g_dialog_start);
 
 fs::path work_folder_host() {
   const auto host = platform::host_path(path_work);
@@ -107,10 +110,7 @@ std::optional<std::string> calculix_reported_version(const std::string& program_
   return v;
 }
 
-void reset_solver_checks() {
-  solver_check_time_limit_ms = 5000;
-  g_dialog_start.clear();
-}
+void reset_solver_checks() { kSolverChecksStart.restore(); }
 
 }  // namespace rv
 

@@ -18,6 +18,7 @@
 #include "selection/strip_text.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 #include "shell/strip_element_counts.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
@@ -30,9 +31,14 @@ namespace rv {
 std::int32_t sel_attr_min = 0, sel_attr_max = 0;
 double sel_check_angle = 0, sel_check_length = 0;
 
+namespace {
+
+const StartValues kStripRangesStart(sel_attr_min, sel_attr_max, sel_check_angle, sel_check_length);
+
+}  // namespace
+
 void reset_strip_ranges() {
-  sel_attr_min = sel_attr_max = 0;
-  sel_check_angle = sel_check_length = 0;
+  kStripRangesStart.restore();
   TForm4::check_2 = false;
 }
 

@@ -6,6 +6,7 @@
 #include "launchers/prepost_strip.h"
 #include "selection/selection_strip.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 #include "view/face_twins.h"
 #include "view/view_state.h"
 
@@ -14,10 +15,13 @@ namespace rv {
 std::int32_t sel_region_node_count = 0;
 std::array<std::int32_t, 8> junbanx{};
 
-void reset_strip_region() {
-  sel_region_node_count = 0;
-  junbanx = {};
-}
+namespace {
+
+const StartValues kStripRegionStart(sel_region_node_count, junbanx);
+
+}  // namespace
+
+void reset_strip_region() { kStripRegionStart.restore(); }
 
 }  // namespace rv
 

@@ -10,6 +10,7 @@
 #include "platform/widget_edges.h"
 #include "selection/selection_strip.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 #include "shell/text_checks.h"
 #include "view/layout_dialog.h"
 #include "view/main_window.h"
@@ -18,23 +19,29 @@ namespace rv {
 
 std::int32_t ui_edit_box_drag = 0;
 
-namespace {
-constexpr std::array<platform::TColor, 3> kStartColours = {platform::rgb(242, 255, 255), platform::rgb(220, 240, 230),
-                                                           platform::rgb(176, 192, 184)};
-}  // namespace
-
-void reset_range_box() {
-  ui_edit_box_drag = 0;
-  TForm4::j_edit_target = 0;
-  TForm4::selected_color = kStartColours;
-}
-
 }  // namespace rv
 
 namespace rv::TForm4 {
 
 int j_edit_target = 0;
-std::array<platform::TColor, 3> selected_color = kStartColours;
+std::array<platform::TColor, 3> selected_color = {platform::rgb(242, 255, 255), platform::rgb(220, 240, 230),
+                                                  platform::rgb(176, 192, 184)};
+
+}  // namespace rv::TForm4
+
+namespace rv {
+
+namespace {
+
+const StartValues kRangeBoxStart(ui_edit_box_drag, TForm4::j_edit_target, TForm4::selected_color);
+
+}  // namespace
+
+void reset_range_box() { kRangeBoxStart.restore(); }
+
+}  // namespace rv
+
+namespace rv::TForm4 {
 
 void edit_box_set_to(int j) {
   if (j >= 1 && j <= kStripColumns) {
