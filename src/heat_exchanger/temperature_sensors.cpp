@@ -8,6 +8,7 @@
 #include "mesh/node_table.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 #include "view/main_window.h"
 #include "view/node_pictures.h"
 #include "view/view_state.h"
@@ -15,6 +16,12 @@
 namespace rv {
 
 double hx_title_v13 = 10000, hx_title_v13_code = 0;
+
+namespace {
+
+const StartValues kSensorTitleStart(hx_title_v13, hx_title_v13_code);
+
+}  // namespace
 
 namespace hx {
 
@@ -74,10 +81,7 @@ SensorValues sensor_values(SensorChoice choice) {
   return out;
 }
 
-void reset_sensor_title_values() {
-  hx_title_v13 = 10000;
-  hx_title_v13_code = 0;
-}
+void reset_sensor_title_values() { kSensorTitleStart.restore(); }
 
 namespace {
 

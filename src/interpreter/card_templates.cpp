@@ -12,19 +12,22 @@
 #include "interpreter/text_items.h"
 #include "interpreter/words.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 
 namespace rv {
 
 std::int32_t card_check_count = 0;
-std::vector<std::string> card_check_name;
-std::vector<double> card_check_value;
+std::vector<std::string> card_check_name(kCardCheckEntries);
+std::vector<double> card_check_value(kCardCheckEntries);
 
-void reset_card_checks() {
-  card_check_count = 0;
-  card_check_name.assign(kCardCheckEntries, {});
-  card_check_value.assign(kCardCheckEntries, 0.0);
-}
+namespace {
+
+const StartValues kCardChecksStart(card_check_count, card_check_name, card_check_value);
+
+}  // namespace
+
+void reset_card_checks() { kCardChecksStart.restore(); }
 
 namespace {
 

@@ -4,12 +4,19 @@
 #include <limits>
 
 #include "interpreter/script_variables.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
 std::int32_t var_array_count = 0;
 std::vector<std::string> var_array_name(kMaxScriptArrays + 1);
 std::vector<ScriptArrayDims> var_array_dims(kMaxScriptArrays + 1);
+
+namespace {
+
+const StartValues kScriptArraysStart(var_array_count, var_array_name, var_array_dims);
+
+}  // namespace
 std::vector<std::vector<double>> var_array_value(kMaxScriptArrays + 1);
 
 std::int32_t find_array(const std::string& name, bool first) {
@@ -40,11 +47,7 @@ bool set_array_element(std::int32_t jhh, std::int32_t position, double value) {
   return true;
 }
 
-void reset_script_arrays() {
-  var_array_count = 0;
-  for (auto& name : var_array_name) name.clear();
-  for (auto& dims : var_array_dims) dims = ScriptArrayDims{};
-}
+void reset_script_arrays() { kScriptArraysStart.restore(); }
 
 std::int32_t TForm4::set_hairetu_j(std::int32_t jhh, std::int32_t dims, std::int32_t i, std::int32_t j,
                                    std::int32_t k) {

@@ -20,6 +20,7 @@
 #include "script_window/script_window.h"
 #include "script_window/script_window_services.h"
 #include "script_window/script_window_style.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/solver_panel_layout.h"
@@ -32,6 +33,8 @@ constexpr std::array<std::int32_t, 5> kMarkerSizesStart{0, 0, 0, 16, 70};
 std::array<std::int32_t, 5> ivb = kMarkerSizesStart;
 
 namespace {
+
+const StartValues kScriptWindowStart(jhaba, ihaba, ivb);
 
 using platform::rgb;
 using platform::TColor;
@@ -384,8 +387,7 @@ void style_yClick() {
 }
 
 void reset_script_window() {
-  jhaba = 250;
-  ihaba = {350, 170};
+  kScriptWindowStart.restore();
   reset_run_navigation();
   reset_script_window_style();
   reset_script_slots();

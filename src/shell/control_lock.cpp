@@ -1,6 +1,7 @@
 #include "shell/control_lock.h"
 
 #include "interpreter/command_line.h"
+#include "shell/start_values.h"
 #include "view/view_window.h"
 #include "platform/encoding.h"
 #include "params/param_window.h"
@@ -19,6 +20,14 @@
 namespace rv {
 
 std::array<bool, 12> ui_saved_visible{};
+
+namespace {
+
+const StartValues kControlLockStart(ui_saved_visible);
+
+}  // namespace
+
+void reset_control_lock() { kControlLockStart.restore(); }
 
 using platform::Widget;
 

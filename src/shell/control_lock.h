@@ -13,6 +13,9 @@ namespace rv {
 // Button_shoukyo.
 extern std::array<bool, 12> ui_saved_visible;
 
+// Puts the saved visibilities back to their start values.
+void reset_control_lock();
+
 // True while a repeated parameter run saves deck after deck (the progress panel's font is
 // not black); releases then change nothing.
 bool repeated_run_marked();

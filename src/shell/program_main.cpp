@@ -95,7 +95,7 @@ void reset_program() {
   reset_instance_control();
   reset_startup();
   reset_solver_detection();
-  ui_saved_visible.fill(false);
+  reset_control_lock();
   TForm13::reset_information_window();
   reset_hx_state();
   reset_wall_temperatures();
