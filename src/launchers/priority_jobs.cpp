@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "script_window/script_window.h"
 #include "shell/file_names.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 
@@ -26,6 +27,8 @@ namespace {
 constexpr int kMaxJobNumber = 1000;
 std::optional<FoundJob> job_in_progress;
 bool last_job_ok = false;
+
+const StartValues kPriorityJobsStart(job_in_progress, last_job_ok);
 
 // The job number of a name "Start_<n>.kva" (form 0) or "Start-<n>.kva" (form 1), else 0.
 int job_number(const std::string& name, int& form) {
@@ -131,9 +134,6 @@ void job_ran(const std::string& S) {
 
 bool job_succeeded() { return last_job_ok; }
 
-void reset_priority_jobs() {
-  job_in_progress.reset();
-  last_job_ok = false;
-}
+void reset_priority_jobs() { kPriorityJobsStart.restore(); }
 
 }  // namespace rv::launchers

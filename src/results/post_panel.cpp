@@ -12,6 +12,7 @@
 #include "selection/strip_region.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
@@ -328,9 +329,14 @@ void men_del() {
 
 namespace rv {
 
+namespace {
+
+const StartValues kPostPanelStart(TForm11::tuika, TForm11::Layer);
+
+}  // namespace
+
 void reset_post_panel() {
-  TForm11::tuika = 0;
-  TForm11::Layer = 0;
+  kPostPanelStart.restore();
   reset_contour_settings();
   results::reset_display_values();
 }

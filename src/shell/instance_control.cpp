@@ -11,6 +11,7 @@
 #include "shell/information_window.h"
 #include "launchers/launch_panel.h"
 #include "launchers/launch_runs.h"
+#include "shell/start_values.h"
 #include "shell/startup.h"
 #include "shell/ui_flags.h"
 #include "view/colour_settings_window.h"
@@ -67,10 +68,15 @@ bool set_view_window_title(const std::string& title) {
   return g_title_lock.has_value();
 }
 
+namespace {
+
+const StartValues kInstanceControlStart(ui_task_state, TForm18::captionx);
+
+}  // namespace
+
 void reset_instance_control() {
   g_title_lock.reset();
-  ui_task_state = 1;
-  TForm18::captionx.clear();
+  kInstanceControlStart.restore();
 }
 
 }  // namespace rv
