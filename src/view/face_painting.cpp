@@ -10,6 +10,7 @@
 #include "mesh/element_counts_per_node.h"
 #include "selection/edge_list.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 #include "view/colour_settings_window.h"
 #include "view/main_window.h"
 #include "view/screen_pixels.h"
@@ -37,6 +38,14 @@ double AttributeRank::operator[](std::int64_t value) const {
 namespace rv::TForm4 {
 
 double akarusa = 1.0;
+
+namespace {
+
+const StartValues kBrightnessStart(akarusa);
+
+}  // namespace
+
+void reset_brightness() { kBrightnessStart.restore(); }
 
 namespace {
 // Nearest integer, halves to even, as a colour channel (taken modulo 256).

@@ -30,6 +30,9 @@ namespace rv::TForm4 {
 
 extern double akarusa;  // brightness of the ramp colours, 0 to 1
 
+// Puts the brightness back to its start value.
+void reset_brightness();
+
 // Ramp colour of colour key atai (callers pass the absolute value of a key).
 platform::TColor BColor_Pro(std::int64_t atai);
 

@@ -18,7 +18,7 @@ void reset_view() {
   reset_colour_dialog();
   reset_range_box();
   view_attr_rank.clear();
-  TForm4::akarusa = 1.0;
+  TForm4::reset_brightness();
   reset_axis_marker_sizes();
   reset_registered_views();
   path_picture_folder.clear();
