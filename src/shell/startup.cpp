@@ -131,20 +131,17 @@ bool bit64_check() {
 }
 
 void FormCreate() {
+  // The program-wide values start at their definitions' values (reset_program); the steps
+  // below write only what they change on the way.
   bit64 = bit64_check();
-  ui_stop = 0;
-  node_count = -1;
   d_cal.Enabled = true;
   set_design(-1);
-  ui_confirm_exit = 1;
   // The continuous-run panel waits beyond the right edge, level with the build button.
   renzoku.Top = Button1.Top + (Button1.Height - renzoku.Height) / 2;
   renzoku.Left = Form.Width;
   set_builtin_capacities(bit64);
   d_cal.ItemIndex = bit64 ? 1 : 0;  // CalculiX cores: two on the large build, one otherwise
   d_cal.Text = d_cal.Items[static_cast<std::size_t>(d_cal.ItemIndex)];
-  ui_english = 0;
-  ui_edition_hx = 0;
   kivun_init();
   osens.Hide();
   Dread_2.Hide();
@@ -157,10 +154,8 @@ void FormCreate() {
   if (ui_task_state == 2 || ui_task_state == -2) start_macro_2();
   with_widget("SHELL_SOLID", [](platform::Widget& w) { w.Hide(); });
   RfVorel.Enabled = false;
-  ui_busy = 0;
   init_file_set();
-  ui_stop = 0;
-  elem_count = 0;
+  ui_stop = 0;  // cleared again once the start-up file is read and the settings file named
   // The English captions are taller.
   ToolBar1.Height = ui_english ? 25 : 24;
   BitBtn1.Height = BitBtn2.Height = ui_english ? 21 : 20;
