@@ -38,14 +38,6 @@ namespace {
 zeroed_vector<hx::WallRecord> wall_grid(static_cast<std::size_t>(hx::kGridRows + 1) * (hx::kGridCols + 1));
 zeroed_vector<hx::WallRecord> side_blocks(static_cast<std::size_t>(2) * (hx::kSideGroups + 1) * (hx::kSideLines + 1));
 
-// Every entry of a zeroed table back to zero through fresh storage.
-template <class V>
-void zero_again(V& v) {
-  const std::size_t n = v.size();
-  free_storage(v);
-  v.resize(n);
-}
-
 }  // namespace
 
 double hx::sv(std::int64_t k) {
@@ -85,13 +77,13 @@ void clear_companion_tables() {
   hx_elem_lines = 0;
   hx_mesh_factor = hx_mesh_c38 = 0;
   hx_mesh_c48 = hx_ref_kelvin = hx_mesh_c68 = 0;
-  std::fill(hx_point_rows.begin(), hx_point_rows.end(), std::array<float, 3>{});
-  std::fill(hx_point_flags.begin(), hx_point_flags.end(), std::uint8_t{0});
-  std::fill(hx_quad_rows.begin(), hx_quad_rows.end(), std::array<std::int32_t, 4>{});
-  std::fill(hx_quad_values.begin(), hx_quad_values.end(), std::array<double, 3>{});
+  zero_entries(hx_point_rows);
+  zero_entries(hx_point_flags);
+  zero_entries(hx_quad_rows);
+  zero_entries(hx_quad_values);
   hx_quad_count = 0;
-  zero_again(wall_grid);
-  zero_again(side_blocks);
+  wall_grid.zero_all();
+  side_blocks.zero_all();
   hx_flow_1 = hx_flow_eff_1 = hx_water_temp_1 = hx_flow_2 = hx_flow_eff_2 = hx_water_temp_2 = hx_heat_input = 0;
   hx_node_base = hx_count_1 = hx_count_2 = 0;
   hx_section_values = {};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <cstdint>
 #include <mutex>
 #include <system_error>
@@ -171,6 +172,12 @@ void free_zeroed_pages(void* block, std::size_t bytes) {
   if (!block) return;
   forget_pages_ahead(block, bytes);
   ::munmap(block, bytes);
+}
+
+void zero_pages_again(void* block, std::size_t bytes) {
+  if (!block) return;
+  forget_pages_ahead(block, bytes);
+  if (::madvise(block, bytes, MADV_DONTNEED) != 0) std::memset(block, 0, bytes);
 }
 
 }  // namespace rv::platform

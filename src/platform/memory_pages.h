@@ -15,6 +15,9 @@ void prepare_pages_for_writing(void* start, std::size_t bytes);
 // large table stays as small as it was. nullptr when the system has no memory.
 void* allocate_zeroed_pages(std::size_t bytes);
 void free_zeroed_pages(void* block, std::size_t bytes);
+// Every byte of a block from allocate_zeroed_pages back to zero: the pages written give their
+// memory back and read zero again, so the cost is the pages written, not the block's size.
+void zero_pages_again(void* block, std::size_t bytes);
 // The size from which a zeroed table takes its block from allocate_zeroed_pages.
 constexpr std::size_t kZeroedPagesFrom = std::size_t{1} << 20;
 // The first part of a zeroed block that stays in small pages, where a small model's entries lie.

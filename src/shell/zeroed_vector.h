@@ -36,6 +36,12 @@ struct ZeroedAllocator {
     if (n * sizeof(T) >= platform::kZeroedPagesFrom) platform::free_zeroed_pages(p, n * sizeof(T));
     else std::free(p);
   }
+  // Entries [0, used) of a block of n entries back to zero; a large block gives back only the
+  // pages written.
+  static void zero_again(T* p, std::size_t n, std::size_t used) noexcept {
+    if (n * sizeof(T) >= platform::kZeroedPagesFrom) platform::zero_pages_again(p, n * sizeof(T));
+    else if (used != 0) std::memset(static_cast<void*>(p), 0, used * sizeof(T));
+  }
 };
 
 // For a work list of a whole model, written from end to end soon after it is made: a large
@@ -126,6 +132,11 @@ class ZeroedVector {
     data_[size_++] = v;
     used_ = std::max(used_, size_);
   }
+  // Every entry back to zero, the size kept, at the cost of the entries written.
+  void zero_all() {
+    Blocks::zero_again(data_, capacity_, used_);
+    used_ = size_;
+  }
   void pop_back() { --size_; }
   void clear() { size_ = 0; }
   void swap(ZeroedVector& other) noexcept {
@@ -167,6 +178,15 @@ using large_vector = ZeroedVector<T, LargePageAllocator<T>>;
 template <class V>
 void free_storage(V& v) {
   V().swap(v);
+}
+
+// Every entry of a vector of plain entries whose start value is all zero bytes set to that start
+// in one pass over its block (a loop entry by entry costs many times more where the program is
+// built with checks on every store).
+template <class V>
+void zero_entries(V& v) {
+  static_assert(std::is_trivially_copyable_v<typename V::value_type>, "entries must be plain data");
+  if (!v.empty()) std::memset(static_cast<void*>(v.data()), 0, v.size() * sizeof(typename V::value_type));
 }
 
 // For a large model: large pages over a large vector's whole block (platform::use_large_pages).

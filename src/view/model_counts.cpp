@@ -82,7 +82,7 @@ std::int32_t node_slot(std::int32_t label) {
 void Define_EPmax() {
   set_status(0, " 節点データの作成");
   // A number whose node is gone must not lead to another node's slot.
-  std::fill(node_index_of_label.begin(), node_index_of_label.end(), 0);
+  zero_entries(node_index_of_label);
   for (std::int32_t i = 1; i <= node_count; ++i) {
     const std::int32_t l = abs32(node_label[i]);
     if (static_cast<std::size_t>(l) < node_index_of_label.size()) node_index_of_label[l] = i;

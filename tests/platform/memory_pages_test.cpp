@@ -30,6 +30,27 @@ TEST(MemoryPagesTest, ContentsStayAsTheyAre) {
   }
 }
 
+// Zeroing a vector again, small or large, shrunk and grown again or in large pages: every
+// entry reads zero, the size stays, and every entry can be written again.
+TEST(MemoryPagesTest, ZeroingAgainLeavesOnlyZeros) {
+  for (const std::size_t bytes : {std::size_t{100}, std::size_t{3} << 20, (std::size_t{9} << 20) + 7}) {
+    SCOPED_TRACE(bytes);
+    zeroed_vector<std::uint8_t> block(bytes);
+    for (std::size_t k = 0; k < bytes; k += 4093) block[k] = 7;
+    block[bytes - 1] = 7;
+    block.resize(bytes / 2);
+    block.resize(bytes);
+    if (bytes > (std::size_t{4} << 20)) use_large_pages(block.data(), bytes);
+    block.zero_all();
+    ASSERT_EQ(block.size(), bytes);
+    EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](std::uint8_t b) { return b == 0; }));
+    block[bytes - 1] = 9;
+    block.resize(1);
+    block.resize(bytes);
+    EXPECT_EQ(block[bytes - 1], 0);  // written after zeroing, then shrunk away
+  }
+}
+
 // Asking for large pages, over a block written here and there or over a column's start kept in
 // small pages, changes no entry either: written entries keep their values, the rest reads zero,
 // and every entry can still be written.
