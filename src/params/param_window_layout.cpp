@@ -39,6 +39,13 @@ int whole_or(const platform::Edit& e, int fallback) {
   }
 }
 
+// No window system shows a control wider than this (X11 coordinates are 16-bit): a wider
+// panel or column width from the settings is laid out at this width, which keeps every sum of
+// the layout in range.
+constexpr int kWidestControl = 32767;
+
+int width_or(const platform::Edit& e, int fallback) { return std::min(whole_or(e, fallback), kWidestControl); }
+
 int gpanel_left() {
   int left = GPanel.Left;
   const std::pair<platform::MenuItem*, int> sizes[] = {{&TForm1::fsize_9, 24},  {&TForm1::fsize_10, 26}, {&TForm1::fsize_11, 27},
@@ -150,8 +157,8 @@ void size_set() {
   GPanel.Left = gpanel_left();
   const int combo = std::max(TForm1::data_Edit_combo.ItemIndex, 0);
   const bool on = repeat_mode();
-  const int key = on ? whole_or(TForm1::Edit41, 290) : whole_or(TForm1::Edit40, 290);
-  const int value = on ? whole_or(TForm1::Edit38, 40) : whole_or(TForm1::Edit39, 40);
+  const int key = on ? width_or(TForm1::Edit41, 290) : width_or(TForm1::Edit40, 290);
+  const int value = on ? width_or(TForm1::Edit38, 40) : width_or(TForm1::Edit39, 40);
   const int editor = on ? value + combo + 6 : value + combo - 4;
   place_grids(key, value);
   Panel6.Width = std::min(Panel6.Width, 152);

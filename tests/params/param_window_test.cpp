@@ -77,6 +77,17 @@ TEST_F(ParamWindowTest, TheGridsShowTheTable) {
   EXPECT_EQ(cell(TForm17::StringGrid3, 1, 0), "");
 }
 
+// A column width in the settings wider than any screen (a damaged file) lays the grids out at
+// the widest control a window system shows, instead of overflowing the layout's sums.
+TEST_F(ParamWindowTest, AColumnWidthWiderThanAnyScreenIsLaidOutAtTheWidestControl) {
+  start(kTable);
+  TForm1::Edit39.Text = "455255170";
+  TForm17::h_set();
+  EXPECT_EQ(TForm17::StringGrid2.DefaultColWidth, 32767);
+  EXPECT_EQ(TForm17::StringGrid2.Width, (32767 + 1) * 8 + 4);
+  EXPECT_EQ(TForm1::Edit39.Text, "455255170");  // the setting itself is kept
+}
+
 // A pick in one grid moves the others, the editors' highlight and the strip; an edit in the
 // parameter window's editor shows in the main window's and back.
 TEST_F(ParamWindowTest, APickAndAnEditShowInTheMirrors) {
