@@ -148,8 +148,8 @@ void read_by_menu(platform::Widget& item, const std::string& path) {
 }
 
 void read_by_script(const std::string& name, const std::string& ext, const std::string& option) {
-  const std::string script = "C:\\fuzz\\read.kva";
-  platform::write_text_file(script, {"input_file," + name + "," + ext + (option.empty() ? "" : "," + option), "end"});
+  const std::string script =
+      input_file("input_file," + name + "," + ext + (option.empty() ? "" : "," + option) + "\r\nend\r\n", "read.kva");
   run_script(script, "C:\\fuzz\\out.inp");
 }
 
