@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -34,7 +35,10 @@ bool LineStream::open(std::string_view program_path, std::string* error) {
   }
   size_ = static_cast<std::uint64_t>(st.st_size);
   ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
-  buf_.resize(kBufferBytes);
+  // A file smaller than the buffer takes a buffer of its own size (and a byte to see its end):
+  // reading a small file does not clear a whole megabyte first. A file that grows after this
+  // is still read to its end, a long line carried over as in a large file.
+  buf_.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(std::min<std::uint64_t>(size_ + 1, kBufferBytes)) : kBufferBytes);
   begin_ = end_ = 0;
   buf_offset_ = line_start_ = 0;
   line_no_ = 0;
