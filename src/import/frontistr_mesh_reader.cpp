@@ -184,8 +184,8 @@ bool FrontistrMeshReader::next_data_line() {
       pending_ = true;
       return false;
     }
-    if (line_.empty()) continue;
     if (raw_.find(',') == std::string_view::npos) fistr_blanks_to_commas(raw_, line_);
+    if (line_.empty()) continue;  // blanks only (a tab is one): no data
     return true;
   }
   return false;
