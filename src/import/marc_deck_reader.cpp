@@ -123,7 +123,9 @@ void MarcDeckReader::begin_coordinates(const std::string& parameters) {
   std::string text = parameters;
   std::replace(text.begin(), text.end(), ',', ' ');
   const auto w = words_of(text);
-  if (w.size() >= 2 && deck_text::all_digits(w[1]) && w[1].size() <= 9) coords_expected_ = std::stoi(std::string(w[1]));
+  // The count as the digit check sees it: without the control characters around it.
+  const std::string_view count = w.size() >= 2 ? deck_text::trimmed(w[1]) : std::string_view{};
+  if (deck_text::all_digits(count) && count.size() <= 9) coords_expected_ = deck_text::parse_int(count);
 }
 
 // The coordinates block ended: a node count on its parameter line that its lines do not
