@@ -86,8 +86,11 @@ int plain_number_fields(std::string_view buf, std::array<std::int64_t, 32>& valu
   while (p < buf.size()) {
     std::int64_t v = 0;
     const std::size_t first = p;
-    while (p < buf.size() && static_cast<unsigned>(buf[p] - '0') <= 9u) v = v * 10 + (buf[p++] - '0');
-    if (p == first || p - first > 18 || count == static_cast<int>(values.size())) return 0;
+    while (p < buf.size() && static_cast<unsigned>(buf[p] - '0') <= 9u) {
+      if (p - first == 18) return 0;  // a nineteenth digit: no longer sure to fit
+      v = v * 10 + (buf[p++] - '0');
+    }
+    if (p == first || count == static_cast<int>(values.size())) return 0;
     values[static_cast<std::size_t>(count++)] = v;
     if (p == buf.size()) break;
     if (buf[p++] != ',') return 0;
