@@ -5,8 +5,9 @@
 // box of hexahedra (1,030,301 nodes, 1,000,000 solids) and a curved sheet of 500 x 500
 // quadrilateral shells (251,001 nodes, 250,000 shells). The view is 1600 x 1000 pixels.
 // Prints the median wall and processor milliseconds of each redraw.
-//   bench_desktop_redraw_bench [RUNS [ONLY]]   (default 5 runs a redraw, the first picture 3;
-//   ONLY: repeat only the redraws whose name holds it, say "zoom", for a profile)
+//   bench_desktop_redraw_bench [RUNS [ONLY [MODEL]]]   (default 5 runs a redraw, the first
+//   picture 3; ONLY: repeat only the redraws whose name holds it, say "zoom", for a profile;
+//   MODEL: "box" or "sheet" to measure one model only)
 #include <time.h>
 
 #include <algorithm>
@@ -220,14 +221,19 @@ void redraws(const char* model, int runs) {
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   if (argc > 2) only = argv[2];
+  const std::string model = argc > 3 ? argv[3] : "";
   ::setenv("XDG_DATA_HOME", "/tmp/rv_desktop_redraw_bench", 1);
   ::setenv("HOME", "/tmp/rv_desktop_redraw_bench", 1);
   wire_windows();
   // The drawing entries as the desktop runs them: a view that somebody sees.
   platform::set_headless(false);
-  make_box(100);
-  redraws("box 100^3", runs);
-  make_sheet(500);
-  redraws("sheet 500^2", runs);
+  if (model != "sheet") {
+    make_box(100);
+    redraws("box 100^3", runs);
+  }
+  if (model != "box") {
+    make_sheet(500);
+    redraws("sheet 500^2", runs);
+  }
   return 0;
 }

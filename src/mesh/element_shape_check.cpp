@@ -264,6 +264,7 @@ void elem_check_from_eok(int i, int mm, double k_max, double nagasa) {
     show_in_message_field(text, RColor(170, 255, 170));
   }
   face_count_all = face_count;
+  ++face_twins_revision;
 }
 
 }  // namespace TForm1

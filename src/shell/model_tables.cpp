@@ -45,6 +45,7 @@ RowTable<std::uint8_t> sel_region;
 StartedVector<ElemRecord> elem_rec;
 zeroed_vector<std::int32_t> node_index_of_label;
 zeroed_vector<FaceEntry> face_list;
+std::uint64_t face_twins_revision = 0;
 
 void allocate_sort_arrays(std::size_t n) {
   for (auto* v : {&face_depth, &sort_key_buffer}) {
@@ -81,6 +82,7 @@ void reset_model_tables() {
   free_storage(elem_rec);
   free_storage(node_index_of_label);
   free_storage(face_list);
+  ++face_twins_revision;
 }
 
 void expect_model_items(std::int64_t items) {

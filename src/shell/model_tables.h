@@ -72,6 +72,9 @@ extern RowTable<std::uint8_t> sel_region;            // N x 3
 extern StartedVector<ElemRecord> elem_rec;          // N
 extern zeroed_vector<std::int32_t> node_index_of_label;  // cap_node_label + 1: slot of a node number
 extern zeroed_vector<FaceEntry> face_list;           // F + 1: entries 1 .. F
+// Counts the writes of the face list's twin fields outside a build (the twin search, a
+// check's own list, a new or emptied table): a list kept from before one is not reused.
+extern std::uint64_t face_twins_revision;
 
 // Empties every model table and puts the counts back to their start values.
 void reset_model_tables();

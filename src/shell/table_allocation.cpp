@@ -45,6 +45,7 @@ bool allocate_all(const TableSizes& s) {
   if (ui_stop) return false;
   allocate_sort_arrays(f);  // face depth, colour key, sort buffer and draw order
   face_list.resize(f + 1);
+  ++face_twins_revision;
   progress("Element ", "要素配列確保", 2 * s.N + s.F, 2 * s.N + 2 * s.F);
   if (ui_stop) return false;
   face_flag.allocate(f, 2);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "results/contour_range.h"
@@ -13,6 +15,7 @@
 #include "shell/model_tables.h"
 #include "shell/ui_flags.h"
 #include "view/bar_tubes.h"
+#include "view/face_list_cache.h"
 #include "view/face_twins.h"
 #include "view/main_window.h"
 #include "view/model_counts.h"
@@ -237,7 +240,8 @@ void progress_step(std::int32_t i) {
   if (i % every == 0) ProgressBar1.Position = std::min(i, ProgressBar1.Max);
 }
 
-void build(const Rules& r) {
+// The build's steps before the element loop.
+void begin_build(const Rules& r) {
   if (!(r.builder == Builder::Mac && r.mm == 0)) sel_region_elem_count = TForm2::count_en_2();
   view_resort = true;
   face_count = 0;
@@ -252,15 +256,20 @@ void build(const Rules& r) {
   if (r.builder == Builder::Px2f) Panel30.Font.Color = platform::clRed;
   if (r.builder == Builder::Mac && r.mm == 0) progress_start();
   Define_Barr_Moto();
+}
+
+// The element loop. False when the list was cut at its capacity or a bar refused its tube.
+bool add_elements(const Rules& r) {
   const std::int32_t stop_at = face_capacity() - 400;
   const std::int32_t room = element_room();
-  bool tube_refused = false;
+  bool tube_refused = false, complete = true;
   for (std::int32_t i = 1; i <= elem_count; ++i) {
     if (r.builder == Builder::Mac && r.mm == 0) progress_step(i);
     if (!sel_region.at(i, 2)) continue;
     const Shape s = shape_of(i);
     if (face_count >= stop_at || face_count + faces_needed(s, r) > room) {
       show_capacity_message(r);
+      complete = false;
       break;
     }
     if (r.builder == Builder::Px2f && elem_conn.at(i, 0) > 2) Panel30.Font.Color = platform::clBlack;
@@ -268,11 +277,56 @@ void build(const Rules& r) {
   }
   face_count_all = face_count;
   if (tube_refused) show_tube_refusal();
+  return complete && !tube_refused;
+}
+
+void end_build(const Rules& r) {
   if (r.builder == Builder::Mac) {
     ProgressBar1.Position = 1;
     ProgressBar1.Hide();
     para_combo.Visible = Button4.Visible;
   }
+}
+
+// Builds the whole list; true when the list holds every region element's faces and no tube.
+bool build(const Rules& r) {
+  begin_build(r);
+  const bool complete = add_elements(r);
+  end_build(r);
+  return complete && node_bar_count == 0;
+}
+
+FaceBuildKey build_key(const Rules& r) {
+  return {static_cast<int>(r.builder), r.mm, view_elem_attr, view_mode, sel_elem_index_floor, element_room(),
+          face_capacity(), face_twins_revision, face_build_tables_stamp()};
+}
+
+// A build followed by the outer-face reduction. The entries the reduction keeps whatever the
+// view are kept for the next build of the same model with the same settings: that one only
+// picks the faces that look at the viewer (the elements' own bar tubes, which follow the
+// view's scale, and a shifted result row are built each time).
+void build_outer_faces(const Rules& r) {
+  const bool keepable = TForm11::define_e_shift() == 0;
+  begin_build(r);
+  const FaceBuildKey key = keepable ? build_key(r) : FaceBuildKey{};
+  if (const KeptFaces* kept = keepable ? kept_faces_for(key) : nullptr) {
+    face_count_all = kept->built;
+    sel_elem_count = kept->marked;
+    if (r.builder == Builder::Px2f) Panel30.Font.Color = kept->panel_colour;
+    end_build(r);
+    TForm3::keep_facing(kept->faces);
+    return;
+  }
+  const bool complete = add_elements(r);
+  end_build(r);
+  if (!keepable || !complete || node_bar_count != 0) {
+    forget_kept_faces();
+    TForm3::mele_redu_all();
+    return;
+  }
+  KeptFaces kept{key, TForm3::faces_kept_whatever_the_view(), face_count_all, sel_elem_count, Panel30.Font.Color};
+  TForm3::keep_facing(kept.faces);
+  keep_faces(std::move(kept));
 }
 
 }  // namespace
@@ -282,6 +336,9 @@ std::int32_t face_capacity() { return cap_face < 0 ? -cap_face : cap_face; }
 std::int32_t axis_entry_count() { return 3 * view_axis_divisions + 14; }
 
 void men_make_mac(int mm) {
+  if (mm == 1) return build_outer_faces({Builder::Mac, 1});
+  // The twin search that follows a build for it writes the twin fields again.
+  if (mm == 0) ++face_twins_revision;
   build({Builder::Mac, mm});
   if (mm != 0) TForm3::mele_redu_all();
 }
@@ -292,10 +349,7 @@ void Men_make_px3() {
   else TForm3::mele_redu_all();
 }
 
-void men_make_px2f() {
-  build({Builder::Px2f});
-  TForm3::mele_redu_all();
-}
+void men_make_px2f() { build_outer_faces({Builder::Px2f}); }
 
 void Men_make_px2t() { build({Builder::Px2t}); }
 
@@ -404,6 +458,35 @@ bool all_region_nodes_shown() {
 }
 
 }  // namespace
+
+std::vector<TForm1::KeptFace> faces_kept_whatever_the_view() {
+  const bool red = red_mode();
+  std::vector<TForm1::KeptFace> kept;
+  for (std::int32_t k = 1; k <= face_count_all; ++k) {
+    const FaceEntry& f = face_list[k];
+    if (f.color_key == 0) continue;
+    if (f.color_key < 0) {
+      const std::int32_t t = partner(k);
+      const bool separates = !red && face_flag.at(k, 1) == 1 && t && face_flag.at(t, 1) == 0;
+      if (!(t == 0 || separates)) continue;
+    }
+    kept.push_back({f.color_key, {f.corner[0], f.corner[1], f.corner[2], f.corner[3]}, face_flag.at(k, 1)});
+  }
+  return kept;
+}
+
+void keep_facing(const std::vector<TForm1::KeptFace>& kept) {
+  std::int32_t n = 0;
+  for (const TForm1::KeptFace& e : kept) {
+    const FaceEntry f{0, e.color_key, {e.corner[0], e.corner[1], e.corner[2], e.corner[3]}};
+    if (e.color_key < 0 && !visible(f)) continue;
+    ++n;
+    face_list[n].color_key = e.color_key;
+    std::copy(std::begin(e.corner), std::end(e.corner), face_list[n].corner);
+    face_flag.at(n, 1) = e.mark;
+  }
+  face_count = n;
+}
 
 void mele_redu_all() {
   twins_non_negative();

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "view/face_list_cache.h"
 
 namespace rv::TForm1 {
 
@@ -35,6 +38,11 @@ namespace rv::TForm3 {
 // Outer-face reduction, and its variant for face displays.
 void mele_redu_all();
 void mele_redu_all3();
+// The reduction in two steps: the entries of a fresh build that it keeps whatever the view
+// (attribute faces; solid faces without a twin or between a marked and an unmarked element),
+// then the ones of those that it keeps in this view, written to entries 1 .. face_count.
+std::vector<TForm1::KeptFace> faces_kept_whatever_the_view();
+void keep_facing(const std::vector<TForm1::KeptFace>& kept);
 // Quadratic shells: 1 puts their second four nodes into slots 1-4 (keeping the row in the
 // shadow row elem_count + i), 2 puts the first four back.
 void shell_shell_change(int jj);
