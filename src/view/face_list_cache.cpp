@@ -9,16 +9,17 @@ namespace rv::TForm1 {
 
 namespace {
 
-// Four lanes of a multiply-rotate mix: each step is one-to-one in its lane, so a single
-// changed word always changes the stamp.
+// Eight lanes of a multiply-add mix, each lane one-to-one in its state, so that a single
+// changed word always changes the stamp; eight independent lanes keep the pass at the speed
+// the memory gives.
 class Stamp {
  public:
-  void add(std::uint64_t w) { mix(lane_[next_++ & 3], w); }
+  void add(std::uint64_t w) { mix(lane_[next_++ & 7], w); }
   void add_bytes(const void* p, std::size_t n) {
     const auto* b = static_cast<const unsigned char*>(p);
     std::size_t i = 0;
-    for (; i + 32 <= n; i += 32)
-      for (int k = 0; k < 4; ++k) mix(lane_[k], load(b + i + 8 * k));
+    for (; i + 64 <= n; i += 64)
+      for (int k = 0; k < 8; ++k) mix(lane_[k], load(b + i + 8 * k));
     for (; i + 8 <= n; i += 8) add(load(b + i));
     std::uint64_t tail = 0;
     std::memcpy(&tail, b + i, n - i);
@@ -26,21 +27,19 @@ class Stamp {
   }
   std::uint64_t value() const {
     std::uint64_t h = 0;
-    for (std::uint64_t l : lane_) mix(h, l);
+    for (std::uint64_t l : lane_) h = std::rotl((h ^ l) * kOdd, 31);
     return h;
   }
 
  private:
+  static constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
   static std::uint64_t load(const unsigned char* p) {
     std::uint64_t w;
     std::memcpy(&w, p, 8);
     return w;
   }
-  static void mix(std::uint64_t& lane, std::uint64_t w) {
-    lane = std::rotl((lane ^ w) * 0x9E3779B97F4A7C15ull, 31);
-  }
-  std::uint64_t lane_[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
-                            0x082EFA98EC4E6C89ull};
+  static void mix(std::uint64_t& lane, std::uint64_t w) { lane = (lane + w) * kOdd; }
+  std::uint64_t lane_[8] = {1, 2, 3, 4, 5, 6, 7, 8};
   unsigned next_ = 0;
 };
 

@@ -89,5 +89,50 @@ TEST_F(KeptFacesTest, ATurnAfterAScriptChangedTheModelDrawsTheChangedModel) {
   }
 }
 
+// The face list of a turn, entry by entry: colour key, corners and mark.
+std::vector<std::vector<std::int32_t>> drawn_list() {
+  std::vector<std::vector<std::int32_t>> list;
+  for (std::int32_t k = 1; k <= face_count; ++k) {
+    const FaceEntry& f = face_list[k];
+    list.push_back({f.color_key, f.corner[0], f.corner[1], f.corner[2], f.corner[3], face_flag.at(k, 1)});
+  }
+  return list;
+}
+
+struct TableWrite {
+  const char* what;
+  void (*write)();
+};
+
+// The desktop's filters, panels and commands write the element tables in place after a draw
+// and then draw again: each write shows in the next turn as in a list built afresh.
+TEST_F(KeptFacesTest, ATurnAfterAnyWriteOfTheTablesABuildReadsDrawsAsAFreshBuild) {
+  const TableWrite writes[] = {
+      {"a property", [] { elem_rec[2].property = 7; }},
+      {"the region (an element left out)", [] { sel_region.at(1, 2) = 0; }},
+      {"a node of an element", [] { elem_conn.at(3, 6) = 14; }},
+      {"a node number", [] {
+         node_label[16] = 116;
+         node_index_of_label[116] = 16;
+       }},
+  };
+  allocate_tables(2000, 100000, 100);
+  for (const TableWrite& w : writes) {
+    SCOPED_TRACE(w.what);
+    view_rot_x = 30, view_rot_y = 20, view_rot_z = 10;
+    start(three_cubes());
+    ASSERT_EQ(elem_count, 3) << last_message();
+    TForm7::turn_step(2, +1);
+    const auto before = drawn_list();
+    w.write();
+    TForm7::turn_step(2, +1);
+    const auto turned = drawn_list();
+    EXPECT_NE(turned, before) << "the write changes the picture";
+    TForm1::forget_kept_faces();
+    TForm1::men_make_mac(1);
+    EXPECT_EQ(turned, drawn_list());
+  }
+}
+
 }  // namespace
 }  // namespace rv
