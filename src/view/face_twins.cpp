@@ -16,6 +16,7 @@
 #include "view/face_list.h"
 #include "selection/element_kinds.h"
 #include "view/main_window.h"
+#include "view/node_columns.h"
 #include "view/projection.h"
 #include "view/view_state.h"
 
@@ -46,9 +47,10 @@ bool triangle(const FaceEntry& f) { return f.corner[3] == f.corner[2]; }
 
 double depth_spread() {
   double lo = 10000000000.0, hi = -10000000000.0;
+  const double* depth = node_column(6);
   for (std::int32_t i = 1; i <= node_count; ++i) {
-    lo = std::min(lo, node_xyz.at(i, 6));
-    hi = std::max(hi, node_xyz.at(i, 6));
+    lo = std::min(lo, node_entry(depth, i, 6));
+    hi = std::max(hi, node_entry(depth, i, 6));
   }
   return node_count >= 1 ? hi - lo : 0;
 }
@@ -175,12 +177,13 @@ void men_ura_omo_taiou() {
   const double d = depth_spread() / 1000;
   bool any_solid = false;
   const std::int32_t n = std::min<std::int32_t>(face_count, static_cast<std::int32_t>(face_depth.size()) - 1);
+  const double* depth = node_column(6);
   for (std::int32_t k = 1; k <= n; ++k) {
     FaceEntry& f = face_list[k];
     f.twin = 0;
     double sum = 0;
     const int corners = triangle(f) ? 3 : 4;
-    for (int c = 0; c < corners; ++c) sum += node_xyz.at(f.corner[c], 6);
+    for (int c = 0; c < corners; ++c) sum += node_entry(depth, f.corner[c], 6);
     double key = corners == 3 ? -sum * 4 / 3 : -sum;
     if (f.color_key < 0) {
       key -= d;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include "shell/model_tables.h"
@@ -16,6 +17,13 @@ inline double* node_column(int c) {
   static_assert(std::is_same_v<decltype(node_xyz), ColumnTable<double>>, "node_xyz is kept by column");
   if (node_xyz.empty()) return nullptr;
   return &node_xyz.at(0, static_cast<std::size_t>(c));
+}
+
+// Row `slot` of a column from node_column(c): read from the column while the slot is a row of
+// the table, else by the table, whose check refuses it.
+inline double node_entry(const double* column, std::int32_t slot, int c) {
+  const auto row = static_cast<std::size_t>(slot);
+  return column && row < node_xyz.rows() ? column[row] : node_xyz.at(row, static_cast<std::size_t>(c));
 }
 
 }  // namespace rv
