@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "import/face_numbering.h"
+
 namespace rv::TForm1 {
 
 namespace {
@@ -76,6 +78,11 @@ std::uint64_t face_build_tables_stamp() {
   s.add_bytes(node_label.data(), labels * sizeof(std::int32_t));
   s.add(node_index_of_label.size());
   s.add_bytes(node_index_of_label.data(), node_index_of_label.size() * sizeof(std::int32_t));
+  // The solver's face numbers, the keys of the attribute build's solid faces.
+  s.add_bytes(face_no_tetra.data(), sizeof(face_no_tetra));
+  s.add_bytes(face_no_pyramid.data(), sizeof(face_no_pyramid));
+  s.add_bytes(face_no_wedge.data(), sizeof(face_no_wedge));
+  s.add_bytes(face_no_hexa.data(), sizeof(face_no_hexa));
   return s.value();
 }
 

@@ -3,7 +3,8 @@
 // every entry that the outer-face reduction keeps whatever the view, and the next build with
 // the same model and the same build settings only picks the ones that look at the viewer
 // again. Whether the model is the same is judged by a stamp of everything a build reads: the
-// element, node-number and region tables, so that no writer of them can leave a stale list.
+// element, node-number and region tables and the solver's face numbers, so that no writer of
+// them can leave a stale list.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,8 @@ struct KeptFaces {
 };
 
 // A stamp of the tables a face-list build reads for elements 1 .. elem_count and nodes
-// 1 .. node_count (connectivity, records, marks, region, node numbers and their slots).
+// 1 .. node_count (connectivity, records, marks, region, node numbers and their slots) and of
+// the solver's face numbers.
 std::uint64_t face_build_tables_stamp();
 
 // The kept outcome of the last build, or nullptr when there is none or `key` differs.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interpreter/interpreter_test_support.h"
+#include "import/face_numbering.h"
 #include "view/face_list.h"
 #include "view/view_window.h"
 #include "script_window/script_window.h"
@@ -102,6 +103,7 @@ std::vector<std::vector<std::int32_t>> drawn_list() {
 struct TableWrite {
   const char* what;
   void (*write)();
+  int shade_mode = -1;  // below 0 the standard build, else the attribute build (solver face numbers)
 };
 
 // The desktop's filters, panels and commands write the element tables in place after a draw
@@ -115,6 +117,7 @@ TEST_F(KeptFacesTest, ATurnAfterAnyWriteOfTheTablesABuildReadsDrawsAsAFreshBuild
          node_label[16] = 116;
          node_index_of_label[116] = 16;
        }},
+      {"the solver's face numbers (another solver chosen)", [] { face_no_hexa = {0, 5, 1, 2, 3, 4, 6}; }, 0},
   };
   allocate_tables(2000, 100000, 100);
   for (const TableWrite& w : writes) {
@@ -122,6 +125,7 @@ TEST_F(KeptFacesTest, ATurnAfterAnyWriteOfTheTablesABuildReadsDrawsAsAFreshBuild
     view_rot_x = 30, view_rot_y = 20, view_rot_z = 10;
     start(three_cubes());
     ASSERT_EQ(elem_count, 3) << last_message();
+    view_shade_mode = w.shade_mode;
     TForm7::turn_step(2, +1);
     const auto before = drawn_list();
     w.write();
@@ -129,8 +133,10 @@ TEST_F(KeptFacesTest, ATurnAfterAnyWriteOfTheTablesABuildReadsDrawsAsAFreshBuild
     const auto turned = drawn_list();
     EXPECT_NE(turned, before) << "the write changes the picture";
     TForm1::forget_kept_faces();
-    TForm1::men_make_mac(1);
+    if (w.shade_mode < 0) TForm1::men_make_mac(1);
+    else TForm1::men_make_px2f();
     EXPECT_EQ(turned, drawn_list());
+    reset_face_numbering();
   }
 }
 
