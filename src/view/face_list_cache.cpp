@@ -11,9 +11,10 @@ namespace rv::TForm1 {
 
 namespace {
 
-// Eight lanes of a multiply-add mix, each lane one-to-one in its state, so that a single
-// changed word always changes the stamp; eight independent lanes keep the pass at the speed
-// the memory gives.
+// Eight lanes of a multiply-rotate mix, each step one-to-one in its lane's state, so that a
+// single changed word always changes the stamp, and the rotation carries every bit into the
+// low bits of the next step; eight independent lanes keep the pass at the speed the memory
+// gives.
 class Stamp {
  public:
   void add(std::uint64_t w) { mix(lane_[next_++ & 7], w); }
@@ -24,7 +25,7 @@ class Stamp {
       for (int k = 0; k < 8; ++k) mix(lane_[k], load(b + i + 8 * k));
     for (; i + 8 <= n; i += 8) add(load(b + i));
     std::uint64_t tail = 0;
-    std::memcpy(&tail, b + i, n - i);
+    if (i < n) std::memcpy(&tail, b + i, n - i);
     add(tail ^ (static_cast<std::uint64_t>(n) << 56));
   }
   std::uint64_t value() const {
@@ -40,7 +41,7 @@ class Stamp {
     std::memcpy(&w, p, 8);
     return w;
   }
-  static void mix(std::uint64_t& lane, std::uint64_t w) { lane = (lane + w) * kOdd; }
+  static void mix(std::uint64_t& lane, std::uint64_t w) { lane = std::rotl((lane ^ w) * kOdd, 31); }
   std::uint64_t lane_[8] = {1, 2, 3, 4, 5, 6, 7, 8};
   unsigned next_ = 0;
 };
