@@ -792,10 +792,23 @@ Bitmap::Bitmap(const Bitmap& other) {
 }
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
-  if (this != &other) {
-    Bitmap copy(other);
-    *this = std::move(copy);
+  if (this == &other) return *this;
+  if (surface_ && other.surface_ && width_ == other.width_ && height_ == other.height_ &&
+      cairo_image_surface_get_stride(surface_) == cairo_image_surface_get_stride(other.surface_)) {
+    // A picture of the same size (a back buffer shown on every redraw) takes the pixels into
+    // its own surface instead of a new one, with a fresh drawing context as a copy has.
+    Canvas.copy_state_from(other.Canvas);
+    cairo_destroy(cr_);
+    cr_ = new_context(surface_);
+    cairo_surface_flush(other.surface_);
+    cairo_surface_flush(surface_);
+    std::memcpy(cairo_image_surface_get_data(surface_), cairo_image_surface_get_data(other.surface_),
+                static_cast<std::size_t>(cairo_image_surface_get_stride(surface_)) * height_);
+    cairo_surface_mark_dirty(surface_);
+    return *this;
   }
+  Bitmap copy(other);
+  *this = std::move(copy);
   return *this;
 }
 
@@ -836,6 +849,18 @@ bool Bitmap::create(int width, int height) {
   return ok;
 }
 
+cairo_t* Bitmap::new_context(cairo_surface_t* surface) {
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  return cr;
+}
+
 void Bitmap::make() const {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -844,14 +869,7 @@ void Bitmap::make() const {
     width_ = height_ = 0;
   }
   surface_ = surface;
-  cr_ = cairo_create(surface_);
-  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-  cairo_set_font_options(cr_, options);
-  cairo_font_options_destroy(options);
+  cr_ = new_context(surface_);
   // White, opaque: every byte 0xFF.
   if (std::uint8_t* data = cairo_image_surface_get_data(surface_))
     std::memset(data, 0xFF, static_cast<std::size_t>(cairo_image_surface_get_stride(surface_)) * height_);

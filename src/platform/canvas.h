@@ -184,6 +184,8 @@ class Bitmap {
   // The surface is made on first use: a picture that is sized but never drawn, read or
   // copied from costs no memory.
   void make() const;
+  // A drawing context on `surface` with the picture's settings (no antialiasing, full hinting).
+  static cairo_t* new_context(cairo_surface_t* surface);
   cairo_surface_t* made_surface() const;
   cairo_t* made_cr() const;
 
