@@ -50,13 +50,9 @@ double cross_123(const FaceEntry& f) {
 
 // Step 2: a thousandth of the depth spread of the nodes.
 double solid_shift() {
-  double hi = -10000000000.0, lo = 10000000000.0;
-  const double* depth = node_column(6);
-  for (std::int32_t i = 1; i <= node_count; ++i) {
-    hi = std::max(hi, depth[i]);
-    lo = std::min(lo, depth[i]);
-  }
-  return (hi - lo) / 1000;
+  constexpr double kFar = 10000000000.0;
+  const auto [lo, hi] = column_extent(node_column(6), node_count);
+  return ((hi > -kFar ? hi : -kFar) - (lo < kFar ? lo : kFar)) / 1000;
 }
 
 // Steps 7.2 to 7.4: depth key and orientation flag of every face.
