@@ -447,6 +447,18 @@ void compact(Keep keep) {
   face_count = n;
 }
 
+// Whether the reduction keeps entry k of a fresh build in some view: an attribute face always,
+// a solid face without a twin, or one between a marked and an unmarked element (not in the
+// red modes), when it looks at the viewer; an entry without a key never.
+bool kept_whatever_the_view(std::int32_t k, bool red) {
+  const FaceEntry& f = face_list[k];
+  if (f.color_key > 0) return true;
+  if (f.color_key == 0) return false;
+  const std::int32_t t = partner(k);
+  const bool separates = !red && face_flag.at(k, 1) == 1 && t && face_flag.at(t, 1) == 0;
+  return t == 0 || separates;
+}
+
 bool all_region_nodes_shown() {
   for (std::int32_t i = 1; i <= elem_count; ++i) {
     if (!sel_region.at(i, 2)) continue;
@@ -463,13 +475,8 @@ std::vector<TForm1::KeptFace> faces_kept_whatever_the_view() {
   const bool red = red_mode();
   std::vector<TForm1::KeptFace> kept;
   for (std::int32_t k = 1; k <= face_count_all; ++k) {
+    if (!kept_whatever_the_view(k, red)) continue;
     const FaceEntry& f = face_list[k];
-    if (f.color_key == 0) continue;
-    if (f.color_key < 0) {
-      const std::int32_t t = partner(k);
-      const bool separates = !red && face_flag.at(k, 1) == 1 && t && face_flag.at(t, 1) == 0;
-      if (!(t == 0 || separates)) continue;
-    }
     kept.push_back({f.color_key, {f.corner[0], f.corner[1], f.corner[2], f.corner[3]}, face_flag.at(k, 1)});
   }
   return kept;
@@ -494,13 +501,7 @@ void mele_redu_all() {
   for (std::int32_t k = 1; k <= face_count_all; ++k) {
     const FaceEntry& f = face_list[k];
     if (f.color_key > 0) continue;
-    if (f.color_key == 0) {
-      hide(k);
-      continue;
-    }
-    const std::int32_t t = partner(k);
-    const bool separates = !red && face_flag.at(k, 1) == 1 && t && face_flag.at(t, 1) == 0;
-    if (!((t == 0 || separates) && visible(f))) hide(k);
+    if (!kept_whatever_the_view(k, red) || !visible(f)) hide(k);
   }
   compact([](std::int32_t k) {
     const FaceEntry& f = face_list[k];
