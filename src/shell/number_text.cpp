@@ -247,12 +247,6 @@ char* exponent_field_chars(char* out, double value, int width, int min_exp_digit
   return end;
 }
 
-std::string exponent_field(double value, int width, int min_exp_digits) {
-  if (!std::isfinite(value)) return non_finite_text(value);
-  char text[kExponentRoom];
-  return std::string(text, exponent_field_chars(text, value, width, min_exp_digits));
-}
-
 // The fixed form of henkan_xxx_keta_e2 (e2 < 1) of a finite value.
 std::string fixed_real_field(double xxx, std::int32_t keta) {
   const std::size_t width = keta > 0 ? static_cast<std::size_t>(keta) : 0;
