@@ -155,7 +155,8 @@ int TForm2::Macro_jikkou() {
   TForm4::Teisi_Push(false);
   ui_busy = 1;
   int lines = 0;
-  if (scr_slot_path[1].size() <= 2) {
+  scr_run_refused = scr_slot_path[1].size() <= 2;
+  if (scr_run_refused) {
     Write_Message(0, J("エラー　1つ目に、スクリプトファイルを登録して下さい。"));
   } else {
     TForm1::pane_set();

@@ -45,6 +45,7 @@ double scr_version = 0.0;
 std::string scr_start_time_text;
 std::string scr_end_time_text;
 std::int64_t scr_start_tick = 0;
+bool scr_run_refused = false;
 std::array<std::int64_t, 6> scr_phase_time{};
 
 std::array<std::string, 31> scr_launch_path;
@@ -71,7 +72,7 @@ const StartValues kRunStateStart(
     scr_loop_counter, scr_loop_step, scr_loop_base, scr_loop_var_flag, scr_loop_name,
     scr_goto_label, scr_quit_count, scr_provisional, scr_file_count, scr_slot, scr_slot_path,
     path_script, path_script_folder, path_read_script, scr_text_changed, scr_version,
-    scr_start_time_text, scr_end_time_text, scr_start_tick, scr_phase_time, TForm2::skip_m,
+    scr_start_time_text, scr_end_time_text, scr_start_tick, scr_run_refused, scr_phase_time, TForm2::skip_m,
     TForm2::eq_n, TForm2::Vname, scr_launch_path, out_file_name);
 
 }  // namespace

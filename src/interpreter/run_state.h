@@ -61,6 +61,7 @@ extern double scr_version;
 extern std::string scr_start_time_text;
 extern std::string scr_end_time_text;
 extern std::int64_t scr_start_tick;
+extern bool scr_run_refused;  // the last run found no script in slot 1 and ran nothing
 extern std::array<std::int64_t, 6> scr_phase_time;
 
 // Start values of everything above, as the main window's creation sets them.

@@ -263,10 +263,13 @@ void TForm1::kekka_hyouji() {
   TForm17::h_set();
 }
 
-void TForm1::show_info_scrip() {
+namespace {
+
+// The run's total time and the "finished" texts of the status bars. A run that found no
+// script ran nothing and timed nothing: its error stays in view and no total is claimed.
+void show_script_run_finished() {
+  using namespace TForm1;
   const std::int64_t elapsed = platform::clock().now_ms() - scr_start_tick;
-  TForm13::Para_Panel.Show();
-  TForm13::Para_Edit_E.Show();
   const std::string time = TForm4::Time_Time_S100(static_cast<std::int32_t>(std::clamp<std::int64_t>(elapsed, 0, INT32_MAX)));
   if (!StatusBar1.Panels.empty())
     StatusBar1.Panels[0].Text = platform::cp932_to_utf8(ui_english ? " Processing Script has finished  Total Time=" + time
@@ -276,6 +279,15 @@ void TForm1::show_info_scrip() {
   if (StatusBar3.Panels.size() >= 2 && !error_shown)
     StatusBar3.Panels[1].Text = platform::cp932_to_utf8(ui_english ? std::string("  Processing Script has finished")
                                                                    : J(" スクリプト処理を完了しました"));
+  if (!TForm2::macro6.Checked) TForm13::Total_Time.Text = platform::cp932_to_utf8(time);
+}
+
+}  // namespace
+
+void TForm1::show_info_scrip() {
+  TForm13::Para_Panel.Show();
+  TForm13::Para_Edit_E.Show();
+  if (!scr_run_refused) show_script_run_finished();
   TForm13::sver_inf.Caption = ui_english ? "Script info." : " スクリプトバージョン";
   const auto n = [](std::int64_t v) { return std::to_string(v); };
   TForm13::Data_Scrip_Model.Text = platform::cp932_to_utf8(
@@ -286,7 +298,6 @@ void TForm1::show_info_scrip() {
   TForm13::Edit8.Text = platform::cp932_to_utf8(
       ui_english ? "  Number of output Files=" + n(out_file_count) + "     Number of output process=" + n(out_count)
                  : J(" ソルバー用データ　出力数=") + n(out_file_count) + J("    　 出力総処理数=") + n(out_count));
-  if (!TForm2::macro6.Checked) TForm13::Total_Time.Text = platform::cp932_to_utf8(time);
   // The parameter window offers the saves the main menu offers.
   if (Output_2.Enabled) TForm17::save.Show();
   if (Output_1.Enabled) TForm17::uwagaki.Show();

@@ -168,5 +168,24 @@ TEST_F(DesktopRun, ARefusedDecksSolverWordsAreKeptInTheRunHistory) {
   keep_when_failed(shot, "rv-desktop-refused.png");
 }
 
+// Start pressed on a fresh start, before any script is registered: the run is refused with its
+// error, and the status bar claims no finished build nor a total time (there was no run to time).
+TEST_F(DesktopRun, ARefusedStartClaimsNoFinishedBuildInTheStatusBar) {
+  const fs::path actions = home_ / "actions.txt";
+  std::ofstream(actions) << "snapshot " << (home_ / "before.png").string() << "\n"
+                         << "click Form2 Sakusei_Start\n"
+                         << "screenshot " << (home_ / "after.png").string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+  const Bitmap before = picture("before.png"), after = picture("after.png");
+  ASSERT_GT(after.Height(), 100);
+  // The main window's lower status bar (its last 22 rows): the first panel, where the finished
+  // text with its total time would stand, stays as it was; the upper bar shows the error.
+  const int bar_top = after.Height() - 22, panel_right = 350;
+  EXPECT_EQ(count_if_in(after, 2, bar_top, panel_right, after.Height(), dark),
+            count_if_in(before, 2, bar_top, panel_right, before.Height(), dark));
+  EXPECT_GT(count_if_in(after, 2, bar_top - 22, panel_right, bar_top, dark), 100) << "the refusal's error is shown";
+  keep_when_failed(home_ / "after.png", "refused-start.png");
+}
+
 }  // namespace
 }  // namespace rv::desktop_test
