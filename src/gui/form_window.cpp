@@ -3,6 +3,8 @@
 #include <FL/Fl.H>
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "gui/fltk_style.h"
 
@@ -34,6 +36,37 @@ Place place_of(const platform::Widget& w) {
   return p;
 }
 
+// The form's widgets from back to front, as the toolkit stacks them: a panel's children lie on
+// the panel, so they are in front of what was created before the panel and behind what was
+// created after it, however late they were themselves created (the value list on its panel
+// never covers the scale field created after that panel). A tool bar lies under the controls
+// placed on it: it comes first.
+std::vector<platform::Widget*> stacking_order(const platform::Form& form) {
+  const std::vector<platform::Widget*>& all = form.widgets();
+  const std::unordered_set<const platform::Widget*> on_form(all.begin(), all.end());
+  std::unordered_map<const platform::Widget*, std::vector<platform::Widget*>> children;
+  std::vector<platform::Widget*> roots;
+  for (platform::Widget* w : all) {
+    if (w->parent() && on_form.contains(w->parent()))
+      children[w->parent()].push_back(w);
+    else
+      roots.push_back(w);
+  }
+  std::stable_partition(roots.begin(), roots.end(),
+                        [](const platform::Widget* w) { return w->kind() == platform::WidgetKind::ToolBar; });
+  std::vector<platform::Widget*> order;
+  order.reserve(all.size());
+  std::vector<platform::Widget*> pending(roots.rbegin(), roots.rend());
+  while (!pending.empty()) {
+    platform::Widget* w = pending.back();
+    pending.pop_back();
+    order.push_back(w);
+    const auto inside = children.find(w);
+    if (inside != children.end()) pending.insert(pending.end(), inside->second.rbegin(), inside->second.rend());
+  }
+  return order;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(platform::Form& form, bool main_form)
@@ -42,13 +75,7 @@ FormWindow::FormWindow(platform::Form& form, bool main_form)
       form_(form),
       main_form_(main_form) {
   begin();
-  // A tool bar lies under the controls placed on it: its mirror comes first.
-  std::vector<platform::Widget*> order;
-  for (platform::Widget* w : form.widgets())
-    if (w->kind() == platform::WidgetKind::ToolBar) order.push_back(w);
-  for (platform::Widget* w : form.widgets())
-    if (w->kind() != platform::WidgetKind::ToolBar) order.push_back(w);
-  for (platform::Widget* w : order) {
+  for (platform::Widget* w : stacking_order(form)) {
     std::unique_ptr<Mirror> m = make_mirror(*w);
     if (!m) continue;
     if (w->kind() == platform::WidgetKind::MainMenu && !menu_) menu_ = m.get();

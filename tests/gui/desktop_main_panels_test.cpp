@@ -126,5 +126,24 @@ TEST_F(DesktopMainPanels, TheGlobalAndCylindricalPanelsSwitchTheAxisDisplay) {
   EXPECT_GT(box_of(cylindrical, kBlue).pixels, box_of(global, kBlue).pixels + 500);
 }
 
+// The first Japanese start: the scale field "寸法倍率=1.00" beside the attribute row is whole.
+// The attribute value list, on its panel that reaches into the field's right end on a window
+// 1000 wide, lies behind the field (the panel was made before it), however late the list
+// itself was made: the rows just inside the field's frame, above and below its text, stay
+// the field's white all along.
+TEST_F(DesktopMainPanels, TheScaleFieldStandsInFrontOfTheAttributeValueList) {
+  const fs::path actions = home_ / "actions.txt";
+  std::ofstream(actions) << "screenshot " << (home_ / "start.png").string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+  const Bitmap start = picture("start.png");
+  // The field's design place (740, 29, 100 x 21) under the menu bar; its frame is 2 wide.
+  const int left = 740 + 2, right = 740 + 100 - 2, top = kMenuBar + 29 + 2, bottom = kMenuBar + 29 + 21 - 2;
+  ASSERT_GT(start.Width(), right);
+  const auto not_white = [](TColor c) { return (c & 0xFFFFFF) != rv::platform::clWhite; };
+  for (const int row : {top, top + 1, bottom - 2, bottom - 1})
+    EXPECT_EQ(count_if_in(start, left, row, right, row + 1, not_white), 0) << "row " << row;
+  keep_when_failed(home_ / "start.png", "rv-scale-field.png");
+}
+
 }  // namespace main_panels
 }  // namespace rv::desktop_test
