@@ -12,7 +12,7 @@ namespace rv {
 void reset_decks() {
   reset_output_tables();
   out_text_file.begin_save();
-  res_kind = 0;
+  reset_solver_code();
   reset_batch_slots();
   reset_solver_command();
   reset_view_run_commands();

@@ -6,6 +6,8 @@
 namespace rv {
 
 extern double res_kind;
+// Puts the solver code back to its start value.
+void reset_solver_code();
 
 // The solver number: the absolute code rounded to an integer.
 int solver_number(double code);

@@ -7,6 +7,8 @@ namespace rv {
 
 // Line index of the statement the dispatchers are running, for routines that get no line.
 extern int scr_dispatch_line;
+// Puts the dispatchers' values back to their start values.
+void reset_dispatch();
 
 }  // namespace rv
 

@@ -17,12 +17,21 @@
 #include "shell/capacities.h"
 #include "interpreter/run_model.h"
 #include "shell/text_checks.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
 namespace rv {
 
 int scr_dispatch_line = 0;
+
+namespace {
+
+const StartValues kDispatchStart(scr_dispatch_line);
+
+}  // namespace
+
+void reset_dispatch() { kDispatchStart.restore(); }
 
 }  // namespace rv
 

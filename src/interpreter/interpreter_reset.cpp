@@ -13,17 +13,10 @@ namespace rv {
 void reset_interpreter_state() {
   reset_run_state();
   reset_output_list();
-  for (auto& cell : scr_field) cell.clear();
-  TForm2::use_p = false;
-  TForm2::len_buf.fill(0);
-  TForm2::clear_run_messages();
-  clear_memo_to_vlist(0, kXrefLines, 1, kScriptFiles);
-  TForm2::FF.close();
-  TForm2::L_OUT.clear();
-  cli_end_requested = false;
-  scr_log_error.clear();
-  scr_end_reached = false;
-  scr_dispatch_line = 0;
+  reset_statement_fields();
+  reset_run_messages();
+  reset_run_loop();
+  reset_dispatch();
 }
 
 }  // namespace rv

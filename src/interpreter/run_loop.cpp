@@ -34,6 +34,7 @@
 #include "shell/file_names.h"
 #include "interpreter/run_model.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/model_counts.h"
@@ -41,6 +42,14 @@
 namespace rv {
 
 bool scr_end_reached = false;
+
+namespace {
+
+const StartValues kRunLoopStart(scr_end_reached);
+
+}  // namespace
+
+void reset_run_loop() { kRunLoopStart.restore(); }
 
 namespace {
 

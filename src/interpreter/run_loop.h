@@ -10,6 +10,8 @@ namespace rv {
 // True when the last call of the run loop ended at the script's "end" line (not by an error,
 // a stop or a missing "end").
 extern bool scr_end_reached;
+// Puts the run loop's values back to their start values.
+void reset_run_loop();
 
 }  // namespace rv
 

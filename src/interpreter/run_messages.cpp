@@ -15,6 +15,7 @@
 #include "script_window/script_window.h"
 #include "interpreter/run_model.h"
 #include "shell/ui_flags.h"
+#include "shell/start_values.h"
 #include "shell/zeroed_vector.h"
 #include "view/main_window.h"
 
@@ -31,6 +32,12 @@ namespace TForm2 {
 std::string L_OUT;
 platform::TextLog FF;
 }  // namespace TForm2
+
+namespace {
+
+const StartValues kRunMessagesStart(cli_end_requested, scr_log_error, TForm2::L_OUT);
+
+}  // namespace
 
 namespace {
 
@@ -218,6 +225,13 @@ std::int32_t TForm2::List_to_Memo(int n) {
 ScriptPlace TForm2::List_to_File(int n) {
   if (n < 0 || n > list_max) return {};
   return xref().place_of(n);
+}
+
+void reset_run_messages() {
+  TForm2::clear_run_messages();
+  clear_memo_to_vlist(0, kXrefLines, 1, kScriptFiles);
+  TForm2::FF.close();
+  kRunMessagesStart.restore();
 }
 
 void TForm2::clear_run_messages() {

@@ -39,6 +39,9 @@ void clear_memo_to_vlist(int first_line, int last_line, int first_file, int last
 extern bool cli_end_requested;
 // Why a line could not be written to the log of a command-line run; empty while all were.
 extern std::string scr_log_error;
+// Program reset: the run messages, the message-line table and the command-line log back to
+// their start (the log closed).
+void reset_run_messages();
 
 }  // namespace rv
 

@@ -10,6 +10,7 @@
 #include "interpreter/words.h"
 #include "platform/encoding.h"
 #include "shell/ui_flags.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
@@ -23,6 +24,14 @@ bool use_p = false;
 std::array<std::int32_t, kFieldCells> len_buf{};
 
 }  // namespace TForm2
+
+namespace {
+
+const StartValues kStatementFieldsStart(scr_field, TForm2::use_p, TForm2::len_buf);
+
+}  // namespace
+
+void reset_statement_fields() { kStatementFieldsStart.restore(); }
 
 namespace {
 

@@ -13,6 +13,8 @@ namespace rv {
 constexpr int kFieldCells = 21;
 using StatementFields = std::array<std::string, kFieldCells>;
 extern StatementFields scr_field;
+// Puts the fields of the last statement and its reading flags back to their start values.
+void reset_statement_fields();
 
 // Cell c of the current statement in lower case.
 std::string field_lower(int c);

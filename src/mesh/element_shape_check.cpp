@@ -16,6 +16,7 @@
 #include "selection/selection_model.h"
 #include "shell/colour_set.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 #include "view/bar_tubes.h"
 #include "view/face_list.h"
 #include "view/main_window.h"
@@ -25,6 +26,14 @@
 namespace rv {
 
 int elem_check_failed = 0;
+
+namespace {
+
+const StartValues kShapeCheckStart(elem_check_failed);
+
+}  // namespace
+
+void reset_element_shape_check() { kShapeCheckStart.restore(); }
 
 namespace mesh {
 

@@ -13,6 +13,8 @@ namespace rv {
 // Set by a failing shape check of the check command in its error mode; cleared when a run
 // starts and read by the result display at its end.
 extern int elem_check_failed;
+// Puts the check's values back to their start values.
+void reset_element_shape_check();
 
 }  // namespace rv
 

@@ -15,7 +15,7 @@ void reset_mesh_state() {
   reset_element_copy_order();
   reset_cover_settings();
   mesh::forget_node_index();
-  elem_check_failed = 0;
+  reset_element_shape_check();
 }
 
 }  // namespace rv

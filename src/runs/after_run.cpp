@@ -15,6 +15,7 @@
 #include "runs/run_texts.h"
 #include "shell/file_names.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
@@ -26,6 +27,14 @@ std::uint32_t run_start_tick = 0;
 std::uint32_t run_end_tick = 0;
 std::int32_t scr_total_time = 0;
 std::string run_result_ext;
+
+namespace {
+
+const StartValues kAfterRunStart(run_start_tick, run_end_tick, scr_total_time, run_result_ext);
+
+}  // namespace
+
+void reset_after_run() { kAfterRunStart.restore(); }
 
 std::uint32_t run_tick() { return static_cast<std::uint32_t>(platform::clock().now_ms()); }
 

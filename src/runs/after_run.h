@@ -15,6 +15,9 @@ extern std::int32_t scr_total_time;  // milliseconds of the last solver run
 // slot's result file.
 extern std::string run_result_ext;
 
+// Puts the run times and the result extension back to their start values.
+void reset_after_run();
+
 // The millisecond tick of the clock (wraps at 2^32).
 std::uint32_t run_tick();
 

@@ -13,12 +13,10 @@ namespace rv {
 void reset_runs() {
   reset_batch_files();
   reset_run_sequence();
-  run_start_tick = run_end_tick = 0;
-  scr_total_time = 0;
-  run_result_ext.clear();
+  reset_after_run();
   openfoam::reset_openfoam_environment();
   reset_solver_checks();
-  for (auto& p : run_solver_other_path) p.clear();
+  reset_solver_settings();
 }
 
 }  // namespace rv

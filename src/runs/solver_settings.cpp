@@ -16,6 +16,7 @@
 #include "shell/information_window.h"
 #include "shell/settings_file.h"
 #include "shell/solver_detection.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
@@ -23,6 +24,14 @@
 namespace rv {
 
 std::array<std::string, 10> run_solver_other_path;
+
+namespace {
+
+const StartValues kSolverSettingsStart(run_solver_other_path);
+
+}  // namespace
+
+void reset_solver_settings() { kSolverSettingsStart.restore(); }
 
 }  // namespace rv
 

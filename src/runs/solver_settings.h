@@ -11,6 +11,8 @@ namespace rv {
 
 // Executable typed for solver family 1..9.
 extern std::array<std::string, 10> run_solver_other_path;
+// Puts the other solvers' paths back to their start values.
+void reset_solver_settings();
 
 }  // namespace rv
 
