@@ -18,10 +18,22 @@
 #include "platform/encoding.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
 std::int32_t hx_first_fin_elem = 0, hx_first_pipe_elem = 0;
+
+namespace {
+
+const StartValues kFinBlockStart(hx_first_fin_elem, hx_first_pipe_elem);
+
+}  // namespace
+
+void reset_fin_block_state() {
+  kFinBlockStart.restore();
+  reset_fin_wall();
+}
 
 namespace {
 

@@ -15,7 +15,10 @@ extern std::array<std::array<double, 6>, 51> hx_fin_wall;
 // Slots 1 .. 50; slot 50 of the y lists holds the number of points of the edge.
 extern std::array<double, 51> hx_wall_left_x, hx_wall_left_y, hx_wall_right_x, hx_wall_right_y;
 
+// Puts the fin block's values back to their start values, the fin wall's included.
 void reset_fin_block_state();
+// Puts the fin wall table and the edge lists back to their start values.
+void reset_fin_wall();
 // Run start: columns 1 to 4 of the fin wall table are cleared.
 void clear_fin_wall_table();
 

@@ -13,6 +13,7 @@
 #include "interpreter/script_arrays.h"
 #include "interpreter/words.h"
 #include "platform/encoding.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
@@ -20,6 +21,8 @@ std::array<std::array<double, 6>, 51> hx_fin_wall{};
 std::array<double, 51> hx_wall_left_x{}, hx_wall_left_y{}, hx_wall_right_x{}, hx_wall_right_y{};
 
 namespace {
+
+const StartValues kFinWallStart(hx_fin_wall, hx_wall_left_x, hx_wall_left_y, hx_wall_right_x, hx_wall_right_y);
 
 constexpr std::size_t kEdgeLimit = 48;  // rows 49 and 50 hold the wall lines
 
@@ -52,11 +55,7 @@ void clear_fin_wall_table() {
     for (int c = 1; c <= 4; ++c) row[static_cast<std::size_t>(c)] = 0;
 }
 
-void reset_fin_block_state() {
-  hx_first_fin_elem = hx_first_pipe_elem = 0;
-  hx_fin_wall = {};
-  hx_wall_left_x = hx_wall_left_y = hx_wall_right_x = hx_wall_right_y = {};
-}
+void reset_fin_wall() { kFinWallStart.restore(); }
 
 void TForm2::Define_fin_kabe() {
   if (hx_data_loaded != 1) return;
