@@ -20,6 +20,7 @@
 #include "script_window/script_window.h"
 #include "selection/element_kinds.h"
 #include "selection/selection_model.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
@@ -34,6 +35,9 @@ std::array<double, 3> hx_half_xmin{}, hx_half_xmax{}, hx_half_pipe{};
 std::array<std::array<std::string, 10>, 3> hx_info_table;
 
 namespace {
+
+const StartValues kModelHalvesStart(hx_ref_values, hx_model_joined, hx_kept_pipe_values, hx_kept_ddou_t,
+                                    hx_half_xmin, hx_half_xmax, hx_half_pipe, hx_info_table);
 
 using words::J;
 using hx::ValueRange;
@@ -84,14 +88,10 @@ hx::BodyCopy hx::copy_of_model() {
 }
 
 void reset_model_halves() {
-  hx_ref_values = {};
+  kModelHalvesStart.restore();
+  // The kept copies of the model give their memory back.
   hx_model_copy.clear();
-  hx_model_joined = false;
   hx_kept_body.clear();
-  hx_kept_pipe_values = {};
-  hx_kept_ddou_t = 0;
-  hx_half_xmin = hx_half_xmax = hx_half_pipe = {};
-  hx_info_table = {};
 }
 
 bool TForm4::elem_node_keep() {
