@@ -4,6 +4,7 @@
 #include "interpreter/run_messages.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
@@ -12,6 +13,12 @@ namespace rv::import {
 ReportTarget report_target;
 std::string last_report;
 std::function<std::string()> report_place;
+
+namespace {
+
+const StartValues kImportMessagesStart(report_target, last_report, report_place);
+
+}  // namespace
 
 ReportToRun::ReportToRun(int line) : saved_(report_target) { report_target = {true, line}; }
 ReportToRun::~ReportToRun() { report_target = saved_; }
@@ -44,10 +51,6 @@ std::string read_finished_japanese(const std::string& file) {
   return platform::sjis("ファイル　　") + file + platform::sjis("　を、読込みました。");
 }
 
-void reset_import_messages() {
-  report_target = {};
-  last_report.clear();
-  report_place = nullptr;
-}
+void reset_import_messages() { kImportMessagesStart.restore(); }
 
 }  // namespace rv::import

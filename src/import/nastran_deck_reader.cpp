@@ -17,6 +17,7 @@
 #include "mesh/node_table.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 #include "shell/text_split.h"
 #include "shell/ui_flags.h"
 #include "shell/vec3.h"
@@ -26,7 +27,13 @@ namespace rv {
 
 std::array<std::array<double, 3>, 5> you_poa_bou{};
 
-void reset_you_poa_bou() { you_poa_bou = {}; }
+namespace {
+
+const StartValues kMaterialLineStart(you_poa_bou);
+
+}  // namespace
+
+void reset_you_poa_bou() { kMaterialLineStart.restore(); }
 
 }  // namespace rv
 

@@ -10,6 +10,7 @@
 #include "params/param_window.h"
 #include "platform/encoding.h"
 #include "shell/information_window_ops.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 
 namespace rv {
@@ -18,7 +19,13 @@ namespace TForm2 {
 std::array<std::string, kParamItems + 1> Koumoku;
 }  // namespace TForm2
 
-void reset_item_tabs() { TForm2::Koumoku = {}; }
+namespace {
+
+const StartValues kItemTabsStart(TForm2::Koumoku);
+
+}  // namespace
+
+void reset_item_tabs() { kItemTabsStart.restore(); }
 
 namespace {
 using words::J;

@@ -18,6 +18,7 @@
 #include "results/nisa_static_result.h"
 #include "results/post_panel.h"
 #include "selection/selection_list_window.h"
+#include "shell/start_values.h"
 #include "shell/model_tables.h"
 
 namespace rv::results {
@@ -52,6 +53,8 @@ std::vector<std::uint8_t> present;
 std::vector<std::uint8_t> written;
 bool collecting = false;
 bool wrote_any = false;
+
+const StartValues kDisplayValuesStart(present, written, collecting, wrote_any);
 
 bool ends_with_frd(const std::string& path) {
   return path.size() >= 4 && platform::ascii_lower(path.substr(path.size() - 4)) == ".frd";
@@ -106,11 +109,7 @@ int display_kind() {
   return k;
 }
 
-void reset_display_values() {
-  present.clear();
-  written.clear();
-  collecting = wrote_any = false;
-}
+void reset_display_values() { kDisplayValuesStart.restore(); }
 
 }  // namespace rv::results
 

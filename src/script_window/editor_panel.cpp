@@ -11,6 +11,7 @@
 #include "script_window/script_files.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_style.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
@@ -21,6 +22,8 @@ namespace rv {
 std::string path_editor_file;
 
 namespace {
+
+const StartValues kEditorPanelStart(path_editor_file);
 
 constexpr int kNoLines = 10;  // the last line looked at when the panel holds no text
 constexpr int kReloadFrom = 10;
@@ -166,7 +169,7 @@ void trans_form1Click() {
   TForm1::BitBtn3.Enabled = true;
 }
 
-void reset_editor_panel() { path_editor_file.clear(); }
+void reset_editor_panel() { kEditorPanelStart.restore(); }
 
 }  // namespace rv::TForm2
 

@@ -11,6 +11,7 @@
 #include "script_window/run_navigation.h"
 #include "script_window/script_window.h"
 #include "script_window/script_window_frame.h"
+#include "shell/start_values.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
@@ -31,6 +32,8 @@ constexpr platform::TColor kSetPanelText = rgb(0, 0, 200);
 
 enum class Drag { None, ColumnWidth, EditorWidth, EditorHeight };
 Drag drag = Drag::None;
+
+const StartValues kScriptWindowStyleStart(drag);
 
 // An integer typed into a style field, or nothing.
 std::optional<int> typed_int(const std::string& text) {
@@ -129,6 +132,6 @@ void CLOSE_STYLEClick() {
 
 void Fsize_Click(int size) { TForm1::font_size_set_b(size); }
 
-void reset_script_window_style() { drag = Drag::None; }
+void reset_script_window_style() { kScriptWindowStyleStart.restore(); }
 
 }  // namespace rv::TForm2

@@ -10,6 +10,7 @@
 #include "script_window/run_navigation.h"
 #include "script_window/script_files.h"
 #include "script_window/script_window.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "platform/letter_case.h"
 
@@ -24,6 +25,8 @@ constexpr std::size_t kPrefixChars = 6;        // "0000| "
 constexpr TColor kHitBack = platform::rgb(255, 210, 210);
 
 std::int32_t i_search = 0;  // search presses in a row that left the line box unchanged
+
+const StartValues kSearchReplaceStart(i_search);
 
 bool begins(const std::string& s, const std::string& lit) { return s.compare(0, lit.size(), lit) == 0; }
 bool search_ends(const std::string& s, const std::string& lit) {
@@ -333,6 +336,6 @@ void sel_allClick() {
   memo_macro.SelLength = scr_editor_line_start.back()[0];
 }
 
-void reset_search_replace() { i_search = 0; }
+void reset_search_replace() { kSearchReplaceStart.restore(); }
 
 }  // namespace rv::TForm2

@@ -18,6 +18,7 @@
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
@@ -26,6 +27,8 @@ std::vector<NodeTag> node_tag(kNodeTags + 1);
 std::int32_t node_tag_count = 0;
 
 namespace {
+
+const StartValues kNodeTagsStart(node_tag_name, node_tag, node_tag_count);
 
 // Lookups over tags 1 .. node_tag_count: how many tags carry each name (compared without
 // case) and the tag of each node number. Rebuilt from the tables when their count changed
@@ -77,9 +80,7 @@ TagIndex& tag_index() {
 }  // namespace
 
 void reset_node_tags() {
-  for (auto& n : node_tag_name) n.clear();
-  for (auto& t : node_tag) t = {};
-  node_tag_count = 0;
+  kNodeTagsStart.restore();
   tag_index().count = -1;
 }
 

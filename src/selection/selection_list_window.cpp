@@ -2,6 +2,7 @@
 
 #include "selection/selection_list_copies.h"
 #include "selection/selection_list_handlers.h"
+#include "shell/start_values.h"
 
 namespace rv::TForm6 {
 
@@ -89,6 +90,12 @@ platform::Edit Edit_kijun{Form, "Edit_kijun", {.Visible = false}};
 
 std::array<std::string, 4> csv_head;
 
-void reset_selection_list() { csv_head = {}; }
+namespace {
+
+const StartValues kSelectionListStart(csv_head);
+
+}  // namespace
+
+void reset_selection_list() { kSelectionListStart.restore(); }
 
 }  // namespace rv::TForm6
