@@ -21,6 +21,14 @@ namespace rv {
 
 AttributeRank view_attr_rank;
 
+namespace {
+
+const StartValues kAttributeRankStart(view_attr_rank);
+
+}  // namespace
+
+void reset_attribute_rank() { kAttributeRankStart.restore(); }
+
 void AttributeRank::assign(std::vector<std::int64_t> values) {
   std::sort(values.begin(), values.end());
   values.erase(std::unique(values.begin(), values.end()), values.end());

@@ -17,12 +17,13 @@ class AttributeRank {
   // The values in use, in any order, repeats allowed.
   void assign(std::vector<std::int64_t> values);
   double operator[](std::int64_t value) const;
-  void clear() { values_.clear(); }
 
  private:
   std::vector<std::int64_t> values_;  // sorted, unique
 };
 extern AttributeRank view_attr_rank;
+// Puts the ranks of the attribute values back to their start (none).
+void reset_attribute_rank();
 
 }  // namespace rv
 

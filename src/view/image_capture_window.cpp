@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/image_io.h"
 #include "platform/picture_clipboard.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/view_layout.h"
@@ -19,6 +20,14 @@
 namespace rv {
 
 std::string path_picture_folder;
+
+namespace {
+
+const StartValues kImageCaptureStart(path_picture_folder);
+
+}  // namespace
+
+void reset_image_capture() { kImageCaptureStart.restore(); }
 
 }  // namespace rv
 

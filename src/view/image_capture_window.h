@@ -10,6 +10,8 @@ namespace rv {
 
 // Folder of the pictures last saved.
 extern std::string path_picture_folder;
+// Puts the picture folder back to its start value.
+void reset_image_capture();
 
 }  // namespace rv
 

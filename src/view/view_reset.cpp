@@ -17,11 +17,11 @@ void reset_view() {
   reset_model_counts();
   reset_colour_dialog();
   reset_range_box();
-  view_attr_rank.clear();
+  reset_attribute_rank();
   TForm4::reset_brightness();
   reset_axis_marker_sizes();
   reset_registered_views();
-  path_picture_folder.clear();
+  reset_image_capture();
   TForm1::Form1_resize_je();
 }
 
