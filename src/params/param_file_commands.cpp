@@ -30,6 +30,7 @@
 #include "shell/file_names.h"
 #include "shell/information_window.h"
 #include "shell/number_text.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
@@ -41,6 +42,14 @@ namespace TForm17 {
 std::array<int, 7> kai{};
 std::string kihon_name;
 }  // namespace TForm17
+
+namespace {
+
+const StartValues kParamFileCommandsStart(TForm17::kai, TForm17::kihon_name);
+
+}  // namespace
+
+void TForm17::reset_param_file_commands() { kParamFileCommandsStart.restore(); }
 
 namespace {
 

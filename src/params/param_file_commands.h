@@ -14,6 +14,8 @@ extern std::array<int, 7> kai;
 // Folder and base name of the decks of the running series ("" outside a series: the fields
 // Edit13 and Edit12 are taken).
 extern std::string kihon_name;
+// Puts the series step and base name back to their start values.
+void reset_param_file_commands();
 }  // namespace rv::TForm17
 
 namespace rv::params {

@@ -27,9 +27,8 @@ const StartValues kParamStudyStart(param_table_basic, param_table_flag, param_re
 
 void reset_param_study_state() {
   kParamStudyStart.restore();
-  ui_param_window_on_top = false;
-  TForm17::kai.fill(0);
-  TForm17::kihon_name.clear();
+  reset_param_window_state();
+  TForm17::reset_param_file_commands();
 }
 
 }  // namespace rv

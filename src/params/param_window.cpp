@@ -1,8 +1,18 @@
 #include "params/param_window.h"
 
+#include "shell/start_values.h"
+
 namespace rv {
 
 bool ui_param_window_on_top = false;
+
+namespace {
+
+const StartValues kParamWindowStart(ui_param_window_on_top);
+
+}  // namespace
+
+void reset_param_window_state() { kParamWindowStart.restore(); }
 
 }  // namespace rv
 

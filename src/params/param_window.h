@@ -10,6 +10,8 @@ namespace rv {
 
 // The parameter window stays in front of the other windows.
 extern bool ui_param_window_on_top;
+// Puts the parameter window's values back to their start values.
+void reset_param_window_state();
 
 }  // namespace rv
 
