@@ -14,6 +14,7 @@
 #include "selection/strip_region.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 #include "view/drawing.h"
 #include "view/face_list.h"
 #include "view/element_colouring.h"
@@ -24,6 +25,14 @@
 namespace rv::import {
 
 std::string last_read_filter;
+
+namespace {
+
+const StartValues kFaceSetDisplayStart(last_read_filter);
+
+}  // namespace
+
+void reset_face_set_display() { kFaceSetDisplayStart.restore(); }
 
 }  // namespace rv::import
 

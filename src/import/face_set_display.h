@@ -11,6 +11,8 @@ namespace rv::import {
 // The dialog filter of the last read from the read menu (the face-set display tells a Marc
 // deck by it).
 extern std::string last_read_filter;
+// Puts the filter of the last read back to its start value.
+void reset_face_set_display();
 
 }  // namespace rv::import
 

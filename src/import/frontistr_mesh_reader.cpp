@@ -20,6 +20,7 @@
 #include "shell/file_names.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/model_counts.h"
@@ -29,14 +30,16 @@
 namespace rv {
 
 std::int32_t section_count = 0;
-std::vector<std::array<std::int32_t, 2>> section_list;
-std::vector<float> work_value;
+std::vector<std::array<std::int32_t, 2>> section_list(1);
+std::vector<float> work_value(2001);
 
-void reset_frontistr_sections() {
-  section_count = 0;
-  section_list.assign(1, {0, 0});
-  work_value.assign(2001, 0.0f);
-}
+namespace {
+
+const StartValues kFrontistrSectionsStart(section_count, section_list, work_value);
+
+}  // namespace
+
+void reset_frontistr_sections() { kFrontistrSectionsStart.restore(); }
 
 namespace import {
 

@@ -65,7 +65,7 @@ const StartValues kImportEntryStart(path_input_folder, path_data_file, node_labe
 
 void reset_import_entry() {
   kImportEntryStart.restore();
-  import::last_read_filter.clear();
+  import::reset_face_set_display();
   import::reset_import_messages();
 }
 
