@@ -12,10 +12,19 @@
 #include "selection/selection_model.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 
 namespace rv {
 
 std::int32_t sel_near_moved_count = 0;
+
+namespace {
+
+const StartValues kNearestNodeStart(sel_near_moved_count);
+
+}  // namespace
+
+void reset_nearest_node() { kNearestNodeStart.restore(); }
 
 namespace {
 

@@ -110,8 +110,8 @@ std::string node_mode_label(std::int32_t mode) {
 void reset_selection_state() {
   reset_edge_list();
   kSelectionStart.restore();
-  sel_near_moved_count = 0;
-  TForm4::buf_atai.clear();
+  reset_nearest_node();
+  TForm4::reset_selection_strip();
   reset_strip_region();
   reset_strip_ranges();
   start_selection_run();

@@ -55,6 +55,8 @@ extern std::vector<std::string> sel_elem_list_lines;
 
 // Nodes moved by the last nearest-node search with a move option.
 extern std::int32_t sel_near_moved_count;
+// Puts the nearest-node search's values back to their start values.
+void reset_nearest_node();
 
 // The new selected flag of an item: mode < 0: selected and not matched; 1: selected and
 // matched; 2: selected or matched; otherwise matched.

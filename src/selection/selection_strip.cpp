@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "selection/strip_column_model.h"
+#include "shell/start_values.h"
 
 namespace rv::TForm4 {
 
@@ -141,5 +142,13 @@ StripColumn strip_column(int k) {
 }
 
 std::string buf_atai;
+
+namespace {
+
+const StartValues kSelectionStripStart(buf_atai);
+
+}  // namespace
+
+void reset_selection_strip() { kSelectionStripStart.restore(); }
 
 }  // namespace rv::TForm4

@@ -66,6 +66,8 @@ constexpr int kStripColumns = 6;
 
 // Range text of the last element range selection, shown in the element command's message.
 extern std::string buf_atai;
+// Puts the strip's values back to their start values.
+void reset_selection_strip();
 
 // Lays the value lists of column |k| over its lower and upper edits, filled from
 // elf_real_4. A negative k keeps the current picks; a positive k keeps them only when both

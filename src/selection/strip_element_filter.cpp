@@ -29,6 +29,7 @@
 #include "shell/colour_set.h"
 #include "shell/control_lock.h"
 #include "shell/model_tables.h"
+#include "shell/start_values.h"
 #include "shell/strip_element_counts.h"
 #include "shell/text_checks.h"
 #include "shell/ui_flags.h"
@@ -49,6 +50,14 @@
 namespace rv::TForm4 {
 
 bool check_2 = false;
+
+namespace {
+
+const StartValues kElementFilterStart(check_2);
+
+}  // namespace
+
+void reset_element_filter() { kElementFilterStart.restore(); }
 
 namespace {
 

@@ -8,6 +8,8 @@ namespace rv::TForm4 {
 
 // Set by an element filter that chose the quadratic quadrilateral shells.
 extern bool check_2;
+// Puts the element filter's values back to their start values.
+void reset_element_filter();
 
 // Node test on the shown flags: kx 0 node-number range; 1, 2, 3 coordinate range along x, y,
 // z (radius, angle, axial coordinate in a cylindrical input system); 4 shown := selected by

@@ -39,7 +39,7 @@ const StartValues kStripRangesStart(sel_attr_min, sel_attr_max, sel_check_angle,
 
 void reset_strip_ranges() {
   kStripRangesStart.restore();
-  TForm4::check_2 = false;
+  TForm4::reset_element_filter();
 }
 
 }  // namespace rv
