@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "heat_exchanger/hx_state.h"
+#include "shell/start_values.h"
 #include "shell/zeroed_vector.h"
 
 namespace rv {
@@ -32,6 +33,8 @@ double hx_flow_1 = 0, hx_flow_eff_1 = 0, hx_water_temp_1 = 0, hx_flow_2 = 0, hx_
 std::string hx_design_note;
 
 namespace {
+
+const StartValues kCompanionTablesStart(hx_design_note);
 
 // The two large tables are zero without being written: a page is touched only when a design
 // fills it.
@@ -92,7 +95,7 @@ void clear_companion_tables() {
 
 void reset_companion_tables() {
   clear_companion_tables();
-  hx_design_note.clear();
+  kCompanionTablesStart.restore();
 }
 
 }  // namespace rv

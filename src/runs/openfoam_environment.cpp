@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "shell/start_values.h"
 #include "shell/work_folder.h"
 
 namespace rv::openfoam {
@@ -21,6 +22,8 @@ constexpr char kProbe[] = "f=$1; o=$2; shift 2; . \"$f\" >/dev/null 2>&1 </dev/n
 constexpr char kStartPath[] = "/usr/bin:/bin";
 
 std::map<std::string, Environment> probed;
+
+const StartValues kOpenfoamEnvironmentStart(probed);
 
 std::vector<std::string> start_environment(const std::string& work) {
   const char* home = getenv("HOME");
@@ -103,6 +106,6 @@ std::vector<std::string> environment_lines(const Environment& env) {
   return lines;
 }
 
-void reset_openfoam_environment() { probed.clear(); }
+void reset_openfoam_environment() { kOpenfoamEnvironmentStart.restore(); }
 
 }  // namespace rv::openfoam
