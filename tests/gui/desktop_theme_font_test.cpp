@@ -66,6 +66,14 @@ const std::vector<std::string> kMoved = {"Form2", "Form3",  "Form4",  "Form5",  
 
 class DesktopThemeFont : public DesktopTest {
  protected:
+  // A deck of one hexahedron, 3 x 2 x 1, read through the read menu.
+  fs::path write_block() {
+    return write_lines(
+        "block.inp", {"*NODE", "1, 0, 0, 0", "2, 3, 0, 0", "3, 3, 2, 0", "4, 0, 2, 0", "5, 0, 0, 1",
+                      "6, 3, 0, 1", "7, 3, 2, 1", "8, 0, 2, 1", "*ELEMENT, TYPE=C3D8, ELSET=EALL",
+                      "1, 1, 2, 3, 4, 5, 6, 7, 8"});
+  }
+
   // The rectangle of a control ("-" for the window itself) in a picture taken with `layout`,
   // from its place inside its window as the desktop kept it.
   Place in_picture(const std::string& form, const std::string& name, const Layout& layout) const {
@@ -126,10 +134,7 @@ int label_ink(const Bitmap& picture, const Place& r) {
 
 TEST_F(DesktopThemeFont, AThemeAndAFontSizeReachAControlOfEveryWindow) {
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  const fs::path block =
-      write_lines("block.inp", {"*NODE", "1, 0, 0, 0", "2, 3, 0, 0", "3, 3, 2, 0", "4, 0, 2, 0",
-                                "5, 0, 0, 1", "6, 3, 0, 1", "7, 3, 2, 1", "8, 0, 2, 1",
-                                "*ELEMENT, TYPE=C3D8, ELSET=EALL", "1, 1, 2, 3, 4, 5, 6, 7, 8"});
+  const fs::path block = write_block();
   const auto shot = [&](const std::string& name) {
     return "snapshot " + (home_ / name).string() + "\n";
   };
@@ -236,10 +241,7 @@ TEST_F(DesktopThemeFont, AThemeAndAFontSizeReachAControlOfEveryWindow) {
 // the view keeps its node numbers and axes.
 TEST_F(DesktopThemeFont, AThemePickedOverTheNodePictureKeepsTheNodesAndTheAxes) {
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  const fs::path block =
-      write_lines("block.inp", {"*NODE", "1, 0, 0, 0", "2, 3, 0, 0", "3, 3, 2, 0", "4, 0, 2, 0",
-                                "5, 0, 0, 1", "6, 3, 0, 1", "7, 3, 2, 1", "8, 0, 2, 1",
-                                "*ELEMENT, TYPE=C3D8, ELSET=EALL", "1, 1, 2, 3, 4, 5, 6, 7, 8"});
+  const fs::path block = write_block();
   const Layout main_only = {{"Form1", {0, 0}}};
   std::ofstream(home_ / "actions.txt")
       << "click Form1 Capa_Start\nclick Form1 color_p\nmove Form1 0 0\nfile " << block.string()
