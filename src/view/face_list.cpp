@@ -409,13 +409,8 @@ bool red_mode() {
 // Screen cross product of corners 1, 2 and 4: positive when a solid face looks at the viewer.
 bool visible(const FaceEntry& f) {
   const double *sx = node_column(4), *sy = node_column(5);
-  const std::size_t rows = node_xyz.rows();
-  auto at = [&](const double* column, int c) {
-    const auto slot = static_cast<std::size_t>(f.corner[c]);
-    return slot < rows ? column[slot] : node_xyz.at(slot, 4);  // the table's own refusal
-  };
-  auto X = [&](int c) { return at(sx, c); };
-  auto Y = [&](int c) { return at(sy, c); };
+  auto X = [&](int c) { return node_entry(sx, f.corner[c], 4); };
+  auto Y = [&](int c) { return node_entry(sy, f.corner[c], 5); };
   return (X(1) - X(0)) * (Y(3) - Y(0)) - (Y(1) - Y(0)) * (X(3) - X(0)) > 0;
 }
 
