@@ -72,7 +72,11 @@ void remap_face_sets(const IndexOfLabel& index) {
   }
 }
 
-bool labels_rise();
+bool labels_rise() {
+  for (std::int32_t e = 2; e <= elem_count; ++e)
+    if (elem_rec[e].label <= elem_rec[e - 1].label) return false;
+  return true;
+}
 
 // Whether every recorded element stands at its old index again, its number found nowhere
 // else: the sets would be moved onto themselves.
@@ -96,12 +100,6 @@ void remap_sets() {
   selection::move_element_sets(1, recorded_count, [&](std::int32_t old) { return moved_index(index, old); });
   platform::ProcessMessages();
   remap_face_sets(index);
-}
-
-bool labels_rise() {
-  for (std::int32_t e = 2; e <= elem_count; ++e)
-    if (elem_rec[e].label <= elem_rec[e - 1].label) return false;
-  return true;
 }
 
 bool chosen(std::int32_t e, int criterion, int value) {
