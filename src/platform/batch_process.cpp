@@ -46,11 +46,12 @@ bool start_batch_process(const std::string& program_path, std::string* error) {
     return false;
   }
   const std::optional<std::string> utf8 = cp932_to_utf8_exact(program_path);
-  const std::optional<std::filesystem::path> host = host_path(program_path, error);
-  if (!utf8 || !host) {
-    if (!utf8) set_reason(error, "the batch path " + in_quotes(program_path) + " is not valid CP932");
+  if (!utf8) {
+    set_reason(error, "the batch path " + in_quotes(program_path) + " is not valid CP932");
     return false;
   }
+  const std::optional<std::filesystem::path> host = host_path(program_path, error);
+  if (!host) return false;
   const std::vector<std::string> argv{runner_program().string(), std::string(kRunBatchOption), *utf8};
   std::string why;
   std::optional<Process> runner = spawn_host_process(argv, host->parent_path().string(), nullptr, &why);
