@@ -98,19 +98,24 @@ int plain_number_fields(std::string_view buf, std::array<std::int64_t, 32>& valu
   return count;
 }
 
+// Appends element `label` on as many of its `n` nodes as a connectivity row holds; an element
+// of ten nodes has its property unset. Returns n.
+int append_element_line(std::int64_t label, const std::int64_t* nodes, int n) {
+  std::array<std::int32_t, 10> slots{};
+  for (int j = 0; j < n && j < elem_conn_width && j < 10; ++j)
+    slots[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(nodes[j] + node_label_offset);
+  const std::int32_t e = import::append_element(label, slots);
+  if (e != 0 && n == 10) elem_rec[e].property = -1;
+  return n;
+}
+
 }  // namespace
 
 int TForm3::set_elemx(std::string_view buf) {
   std::array<std::int64_t, 32> values;
   if (const int fields = plain_number_fields(buf, values); fields >= 3) {
-    // As below: the first field is the label, the others the nodes.
-    const int n = fields - 1;
-    std::array<std::int32_t, 10> slots{};
-    for (int j = 1; j <= n && j <= elem_conn_width && j <= 10; ++j)
-      slots[static_cast<std::size_t>(j - 1)] = static_cast<std::int32_t>(values[static_cast<std::size_t>(j)] + node_label_offset);
-    const std::int32_t e = import::append_element(values[0], slots);
-    if (e != 0 && n == 10) elem_rec[e].property = -1;
-    return n;
+    // The first field is the label, the others the nodes.
+    return append_element_line(values[0], values.data() + 1, fields - 1);
   }
   const int n = deck_records::comma_count(buf) - 1;
   if (n < 2) return n;
@@ -118,14 +123,12 @@ int TForm3::set_elemx(std::string_view buf) {
   std::string_view field;
   fields.next(field);
   const std::int64_t label = deck_text::parse_int(field);
-  std::array<std::int32_t, 10> slots{};
+  std::array<std::int64_t, 10> nodes{};
   for (int j = 1; j <= n && fields.next(field); ++j) {
-    const std::int64_t node = deck_text::parse_int(field);
-    if (j <= elem_conn_width && j <= 10) slots[static_cast<std::size_t>(j - 1)] = static_cast<std::int32_t>(node + node_label_offset);
+    const std::int64_t node = deck_text::parse_int(field);  // every field is read, a bad one throws
+    if (j <= 10) nodes[static_cast<std::size_t>(j - 1)] = node;
   }
-  const std::int32_t e = import::append_element(label, slots);
-  if (e != 0 && n == 10) elem_rec[e].property = -1;
-  return n;
+  return append_element_line(label, nodes.data(), n);
 }
 
 int TForm3::set_elem2x(std::string_view buf, int kx2) {
