@@ -157,22 +157,6 @@ std::int64_t deck_text::parse_int(std::string_view field) {
 
 namespace {
 
-// A field of digits, points and exponent letters with a sign only in front or right after the
-// exponent letter: a number as from_chars reads it, with no exponent written without its letter.
-bool plain_real(std::string_view field) {
-  if (field.empty()) return false;
-  char before = 'e';  // a sign may open the field
-  for (const char c : field) {
-    if (c == '+' || c == '-') {
-      if (before != 'e' && before != 'E') return false;
-    } else if (!is_ascii_digit(c) && c != '.' && c != 'e' && c != 'E') {
-      return false;
-    }
-    before = c;
-  }
-  return true;
-}
-
 // A short decimal, [sign] digits [. digits] [e|E [sign] digits], of at most fifteen digits and
 // a power of ten within 22 of them: the digits make a whole number held exactly, and one
 // multiplication or division by an exact power of ten rounds it correctly, as from_chars
@@ -214,12 +198,6 @@ bool short_decimal(std::string_view f, double& out) {
 
 double deck_text::parse_real(std::string_view field) {
   if (double value; short_decimal(field, value)) return value;
-  if (plain_real(field)) {
-    std::string_view number = field.front() == '+' ? field.substr(1) : field;
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (!number.empty() && ec == std::errc() && end == number.data() + number.size()) return value;
-  }
   field = trimmed(field);
   if (field.empty()) return 0.0;
   for (char c : field)
