@@ -164,9 +164,7 @@ void status_panel_2(const std::string& tag, const std::string& path) {
 void read_end_status(const std::string& path) {
   if (TForm1::StatusBar3.Panels.size() < 2) return;
   const std::string name = file_name(path);
-  const std::string text = !import::last_report.empty() ? import::last_report
-                           : ui_english                 ? import::read_finished_english(name)
-                                                        : import::read_finished_japanese(name);
+  const std::string text = !import::last_report.empty() ? import::last_report : import::read_finished(name);
   TForm1::StatusBar3.Panels[1].Text = utf8(text);
 }
 

@@ -51,6 +51,10 @@ std::string read_finished_japanese(const std::string& file) {
   return platform::sjis("ファイル　　") + file + platform::sjis("　を、読込みました。");
 }
 
+std::string read_finished(const std::string& file) {
+  return ui_english ? read_finished_english(file) : read_finished_japanese(file);
+}
+
 void reset_import_messages() { kImportMessagesStart.restore(); }
 
 }  // namespace rv::import

@@ -48,6 +48,8 @@ extern std::string last_report;
 // Japanese twin.
 std::string read_finished_english(const std::string& file);
 std::string read_finished_japanese(const std::string& file);
+// The one of the two in the language of the desktop.
+std::string read_finished(const std::string& file);
 
 void reset_import_messages();
 

@@ -221,8 +221,7 @@ void read_end_status(bool read) {
   if (StatusBar3.Panels.size() < 2) return;
   const std::string name = TForm2::Aname_A(path_data_file);
   if (read)
-    StatusBar3.Panels[1].Text = platform::cp932_to_utf8(ui_english ? import::read_finished_english(name)
-                                                                   : import::read_finished_japanese(name));
+    StatusBar3.Panels[1].Text = platform::cp932_to_utf8(import::read_finished(name));
   else
     StatusBar3.Panels[1].Text = ui_english ? res_last_error_english : res_last_error_japanese;
 }
