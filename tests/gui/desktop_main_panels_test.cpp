@@ -15,21 +15,6 @@ constexpr TColor kLightBlue = rv::platform::rgb(210, 210, 255);   // a raised bl
 constexpr TColor kElementSetFill = rv::platform::rgb(255, 200, 200);
 constexpr TColor kGlobalPressed = rv::platform::rgb(120, 0, 0);   // "全体系" pressed
 
-// The box of the pixels of one colour.
-struct Box {
-  int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1, pixels = 0;
-};
-Box box_of(const Bitmap& p, TColor colour) {
-  Box b;
-  for (int y = 0; y < p.Height(); ++y)
-    for (int x = 0; x < p.Width(); ++x) {
-      if ((p.Canvas.Pixels(x, y) & 0xFFFFFF) != colour) continue;
-      b.left = std::min(b.left, x), b.right = std::max(b.right, x);
-      b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
-      ++b.pixels;
-    }
-  return b;
-}
 // The box of a field of one colour: in every row, its longest run of at least `row_pixels`.
 Box field_of(const Bitmap& p, TColor colour, int row_pixels) {
   Box b;

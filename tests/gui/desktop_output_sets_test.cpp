@@ -15,24 +15,6 @@ constexpr TColor kLightBlue = rv::platform::rgb(210, 210, 255);  // a raised blu
 constexpr TColor kRed = rv::platform::rgb(255, 0, 0);            // a pressed red button, a set drawn red
 constexpr TColor kBlue = rv::platform::rgb(0, 0, 255);           // a pressed blue button
 
-// The box of the pixels of one colour in rows top..bottom.
-struct Box {
-  int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1, pixels = 0;
-  int width() const { return right - left + 1; }
-  int height() const { return bottom - top + 1; }
-};
-Box box_of(const Bitmap& p, TColor colour, int top = 0, int bottom = 1 << 30) {
-  Box b;
-  for (int y = std::max(top, 0); y < bottom && y < p.Height(); ++y)
-    for (int x = 0; x < p.Width(); ++x) {
-      if ((p.Canvas.Pixels(x, y) & 0xFFFFFF) != colour) continue;
-      b.left = std::min(b.left, x), b.right = std::max(b.right, x);
-      b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
-      ++b.pixels;
-    }
-  return b;
-}
-
 // The box of the painted plate (pixels neither white nor the window colour) in rows
 // top..bottom and columns left..right.
 Box painted(const Bitmap& p, int left, int right, int top, int bottom) {

@@ -211,6 +211,24 @@ int count_if_in(const Bitmap& p, int left, int top, int right, int bottom, Test 
   return n;
 }
 
+// The box around the pixels of one colour in rows top..bottom of a picture.
+struct Box {
+  int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1, pixels = 0;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+};
+inline Box box_of(const Bitmap& p, TColor colour, int top = 0, int bottom = 1 << 30) {
+  Box b;
+  for (int y = std::max(top, 0); y < bottom && y < p.Height(); ++y)
+    for (int x = 0; x < p.Width(); ++x) {
+      if ((p.Canvas.Pixels(x, y) & 0xFFFFFF) != colour) continue;
+      b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+      b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+      ++b.pixels;
+    }
+  return b;
+}
+
 // The pixels of the box that differ between two pictures.
 inline int differing(const Bitmap& a, const Bitmap& b, int left, int top, int right, int bottom) {
   int n = 0;
