@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_program.h"
 #include "platform/application.h"
 #include "results/post_panel.h"
 #include "results/result_state.h"
@@ -45,11 +46,7 @@ using namespace rv;
 
 void tables_for(std::int32_t items, std::int32_t faces) {
   reset_program();
-  cap_count = items + 10;
-  cap_result = items + 10;
-  cap_node_label = items + 11;
-  cap_face = -faces;
-  TForm1::Set_array();
+  bench::allocate_tables({.rows = items + 10, .node_label = items + 11, .result = items + 10, .face = -faces});
   node_count = 0;
   elem_count = 0;
 }
