@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "contour_panel.h"
 #include "grid_model.h"
 #include "platform/application.h"
 #include "results/contour_bands.h"
@@ -35,12 +36,7 @@ void make_model() {
   for (std::int32_t n = 1; n <= node_count; ++n)
     res_value[static_cast<std::size_t>(n)] =
         static_cast<float>(100 * std::sin(node_xyz.at(n, 1) / 70.0) * std::cos(node_xyz.at(n, 2) / 90.0));
-  sel_region_node_count = node_count;
-  TForm11::Form.Show();
-  TForm11::post_koumoku_combo.Text = "SX";
-  TForm11::Edit1.Text = "16";
-  TForm11::Edit2.Text = "-100";
-  TForm11::Edit3.Text = "12.5";
+  bench::open_contour_panel();
   view_mode = 11;
   view_focus_x = view_focus_y = kSide / 2.0;
   view_scale = 0.6;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench_program.h"
+#include "contour_panel.h"
 #include "platform/application.h"
 #include "results/post_panel.h"
 #include "results/result_state.h"
@@ -183,12 +184,7 @@ void turn_drag() {
 }
 
 void contour_on() {
-  sel_region_node_count = node_count;
-  TForm11::Form.Show();
-  TForm11::post_koumoku_combo.Text = "SX";
-  TForm11::Edit1.Text = "16";
-  TForm11::Edit2.Text = "-100";
-  TForm11::Edit3.Text = "12.5";
+  bench::open_contour_panel();
   TForm11::CheckBox1.Checked = true;
 }
 
