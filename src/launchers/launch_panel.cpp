@@ -13,6 +13,7 @@
 #include "shell/control_lock.h"
 #include "shell/file_names.h"
 #include "shell/information_window_ops.h"
+#include "shell/start_values.h"
 #include "shell/ui_flags.h"
 #include "view/colour_settings_window.h"
 #include "params/param_window.h"
@@ -26,14 +27,19 @@
 
 namespace rv {
 
-constexpr std::array<std::int32_t, 4> kStripSizeStart{90, 105, 90, 35};
-std::array<std::int32_t, 4> ui_strip_size = kStripSizeStart;
+std::array<std::int32_t, 4> ui_strip_size{90, 105, 90, 35};
+
+namespace {
+
+const StartValues kLaunchPanelStart(ui_strip_size);
+
+}  // namespace
 
 }  // namespace rv
 
 namespace rv::launchers {
 
-void reset_launch_panel_sizes() { ui_strip_size = kStripSizeStart; }
+void reset_launch_panel_sizes() { kLaunchPanelStart.restore(); }
 
 namespace {
 
