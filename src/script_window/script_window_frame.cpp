@@ -29,8 +29,7 @@ namespace rv::TForm2 {
 
 std::int32_t jhaba = 250;
 std::array<std::int32_t, 2> ihaba{350, 170};
-constexpr std::array<std::int32_t, 5> kMarkerSizesStart{0, 0, 0, 16, 70};
-std::array<std::int32_t, 5> ivb = kMarkerSizesStart;
+std::array<std::int32_t, 5> ivb{0, 0, 0, 16, 70};
 
 namespace {
 
@@ -279,9 +278,7 @@ void FormCreate() {
   kinkyuu_panel_4.Top = kinkyuu_panel_5.Top = 2;
   kinkyuu_panel_5.Left = 5;
   if (ui_english) apply_english_captions();
-  jhaba = 250;
-  ihaba = {350, 170};
-  ivb = kMarkerSizesStart;
+  kScriptWindowStart.restore();  // the layout values and the axis and marker sizes
   quit_1kt.Items = number_items(16);
   quit_1kt.ItemIndex = 0;
   quit_1kt.Text = "0";
