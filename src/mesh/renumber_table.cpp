@@ -6,7 +6,7 @@
 
 namespace rv {
 
-RowTable<std::int32_t> renumber_table;
+ColumnTable<std::int32_t> renumber_table;
 
 }  // namespace rv
 

@@ -1,6 +1,7 @@
 // The old-to-new table of the commands that delete, merge, compress or reorder nodes and
 // elements: one row of six numbers per old node or element index. The commands fill the
-// columns they name and the named-set upkeep (selection/named_sets.h) reads them.
+// columns they name and the named-set upkeep (selection/named_sets.h) reads them. Each column
+// is one run of memory, so a command that fills one column of a large model touches only it.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 
 namespace rv {
 
-extern RowTable<std::int32_t> renumber_table;
+extern ColumnTable<std::int32_t> renumber_table;
 
 }  // namespace rv
 
