@@ -87,58 +87,75 @@ SlotSpan slot_span(const FaceEntry& f) {
   return {lo, hi};
 }
 
-// The slot spans of the faces 1 .. n (entry 0 unused), each taken once: the grouping, the
-// ordering and the pairing below read them many times over.
-std::vector<SlotSpan> slot_spans(std::int32_t n) {
-  std::vector<SlotSpan> spans(static_cast<std::size_t>(std::max<std::int32_t>(n, 0)) + 1);
-  for (std::int32_t k = 1; k <= n; ++k) spans[static_cast<std::size_t>(k)] = slot_span(face_list[k]);
-  return spans;
+// A solid face in the search: its entry and its largest corner slot (its smallest is its
+// group's).
+struct SolidFace {
+  std::int32_t hi;
+  std::int32_t k;
+};
+
+// The search's work lists, kept with their memory from one search to the next: a search of a
+// model of the same size again touches no new memory, and a large model's lists lie in large
+// pages.
+struct TwinWork {
+  large_vector<std::int32_t> group_end;  // per smallest slot: the counting sort's positions
+  large_vector<SolidFace> faces;         // the solid faces by smallest slot
+};
+
+TwinWork& twin_work() {
+  static TwinWork work;
+  return work;
 }
+
+// The smallest corner slot of a face as its group: slots outside 0 .. slots - 1 go to the
+// nearest end.
+std::size_t group_of(std::int32_t lo, std::int32_t slots) { return static_cast<std::size_t>(std::clamp<std::int32_t>(lo, 0, slots - 1)); }
 
 // The solid faces 1 .. n grouped by their smallest corner slot (a counting sort over the
 // slots, linear in faces and nodes); within a group in face order.
-std::vector<std::int32_t> solid_faces_by_lowest_slot(std::int32_t n, const std::vector<SlotSpan>& spans) {
+std::span<SolidFace> solid_faces_by_lowest_slot(std::int32_t n, TwinWork& work) {
   const std::int32_t slots = std::max<std::int32_t>(node_count, 0) + 2;
-  std::vector<std::int32_t> start(static_cast<std::size_t>(slots) + 1, 0);
-  auto group = [&](std::int32_t k) {
-    return static_cast<std::size_t>(std::clamp<std::int32_t>(spans[static_cast<std::size_t>(k)].first, 0, slots - 1));
-  };
+  const std::size_t size = static_cast<std::size_t>(slots) + 1;
+  work.group_end.resize(size);
+  std::fill(work.group_end.begin(), work.group_end.end(), 0);
+  std::int32_t* const start = work.group_end.data();
   for (std::int32_t k = 1; k <= n; ++k)
-    if (face_list[k].color_key < 0) ++start[group(k) + 1];
-  for (std::size_t s = 1; s < start.size(); ++s) start[s] += start[s - 1];
-  std::vector<std::int32_t> faces(static_cast<std::size_t>(start.back()));
-  for (std::int32_t k = 1; k <= n; ++k)
-    if (face_list[k].color_key < 0) faces[static_cast<std::size_t>(start[group(k)]++)] = k;
-  return faces;
+    if (face_list[k].color_key < 0) ++start[group_of(slot_span(face_list[k]).first, slots) + 1];
+  for (std::size_t s = 1; s < size; ++s) start[s] += start[s - 1];
+  work.faces.resize(static_cast<std::size_t>(start[size - 1]));
+  for (std::int32_t k = 1; k <= n; ++k) {
+    if (face_list[k].color_key >= 0) continue;
+    const SlotSpan span = slot_span(face_list[k]);
+    work.faces[static_cast<std::size_t>(start[group_of(span.first, slots)]++)] = {span.second, k};
+  }
+  return {work.faces.data(), work.faces.size()};
 }
 
 // Within one group of equal smallest slot, the faces in the order of the depth sort that the
 // pairing walks: by largest slot, then by ascending depth key, equal keys in reverse face order
 // (the shared merge sort takes the later entry first on a tie).
-void order_group(std::span<std::int32_t> group, const std::vector<SlotSpan>& spans) {
-  std::sort(group.begin(), group.end(), [&spans](std::int32_t a, std::int32_t b) {
-    const auto ha = spans[static_cast<std::size_t>(a)].second, hb = spans[static_cast<std::size_t>(b)].second;
-    if (ha != hb) return ha < hb;
-    if (face_depth[a] != face_depth[b]) return face_depth[a] < face_depth[b];
-    return a > b;
+void order_group(std::span<SolidFace> group) {
+  std::sort(group.begin(), group.end(), [](const SolidFace& a, const SolidFace& b) {
+    if (a.hi != b.hi) return a.hi < b.hi;
+    if (face_depth[a.k] != face_depth[b.k]) return face_depth[a.k] < face_depth[b.k];
+    return a.k > b.k;
   });
 }
 
 // Pairs the faces of one ordered group: each face not yet paired takes the nearest earlier
-// face of equal slot span and near-equal depth key (within the tolerance the keys of the same
-// corners summed in another order can differ by) that is not paired either and whose
+// face of equal largest slot and near-equal depth key (within the tolerance the keys of the
+// same corners summed in another order can differ by) that is not paired either and whose
 // signature matches.
-void pair_group(std::span<const std::int32_t> group, double tolerance, const std::vector<SlotSpan>& spans) {
+void pair_group(std::span<const SolidFace> group, double tolerance) {
   const std::array<const double*, 3> xyz{node_xyz.column(1), node_xyz.column(2), node_xyz.column(3)};
   for (std::size_t p = 1; p < group.size(); ++p) {
-    const std::int32_t a = group[p];
+    const std::int32_t a = group[p].k;
     if (face_list[a].twin != 0) continue;
-    const SlotSpan span_a = spans[static_cast<std::size_t>(a)];
     const double reach = std::max(tolerance, 1e-9 * std::abs(face_depth[a]));
     std::optional<FaceSignature> sa;
     for (std::size_t q = p; q-- > 0;) {
-      const std::int32_t b = group[q];
-      if (spans[static_cast<std::size_t>(b)] != span_a || face_depth[a] - face_depth[b] > reach) break;
+      const std::int32_t b = group[q].k;
+      if (group[q].hi != group[p].hi || face_depth[a] - face_depth[b] > reach) break;
       if (face_list[b].twin != 0) continue;
       if (!sa) sa.emplace(face_list[a], xyz);
       const double near = std::max(tolerance, 1e-9 * (std::abs(sa->v[0]) + std::abs(sa->v[1]) + std::abs(sa->v[2]) + 1));
@@ -154,18 +171,19 @@ void pair_group(std::span<const std::int32_t> group, double tolerance, const std
 // Two solid faces among 1 .. n are twins when they have the same smallest and largest corner
 // slot, the same sums of corner coordinates and the same depth key, all within the tolerance.
 // The faces are grouped by smallest slot instead of sorted by depth as a whole: each group is
-// small, so the search is linear in the faces.
+// small, so the search is linear in the faces. A group is a run of equal smallest slot (slots
+// out of range share the end groups of the counting sort, in runs of their own).
 void pair_twins(std::int32_t n, double tolerance) {
-  const std::vector<SlotSpan> spans = slot_spans(n);
-  std::vector<std::int32_t> faces = solid_faces_by_lowest_slot(n, spans);
+  const std::span<SolidFace> faces = solid_faces_by_lowest_slot(n, twin_work());
+  auto lowest = [&faces](std::size_t i) { return slot_span(face_list[faces[i].k]).first; };
   std::size_t first = 0;
   while (first < faces.size()) {
-    const std::int32_t lo = spans[static_cast<std::size_t>(faces[first])].first;
+    const std::int32_t lo = lowest(first);
     std::size_t end = first + 1;
-    while (end < faces.size() && spans[static_cast<std::size_t>(faces[end])].first == lo) ++end;
-    const std::span<std::int32_t> group(faces.data() + first, end - first);
-    order_group(group, spans);
-    pair_group(group, tolerance, spans);
+    while (end < faces.size() && lowest(end) == lo) ++end;
+    const std::span<SolidFace> group = faces.subspan(first, end - first);
+    order_group(group);
+    pair_group(group, tolerance);
     first = end;
   }
 }

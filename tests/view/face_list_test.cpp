@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -143,6 +146,129 @@ TEST_F(FaceListTest, TwinSearchPairsEveryInnerFaceOnceAndNoOuterFace) {
   // Inner faces of the block: 3 directions x 2 inner planes x 9 faces, each entered twice; the
   // copies: six pairs among their faces and the block's bottom face.
   EXPECT_EQ(paired, 2 * 3 * 2 * 9 + 2 * 6);
+}
+
+// The twins the search writes, against a plain search over the same list: every solid entry
+// in one order by smallest corner slot, largest corner slot, ascending depth key and then
+// descending position, each taking the nearest earlier free entry of equal slots and a depth
+// key within reach whose corners' coordinate sums match.
+std::vector<std::int32_t> plain_twins(std::int32_t n) {
+  struct Face {
+    std::int32_t lo, hi, k;
+  };
+  auto corners = [](std::int32_t k) { return face_list[k].corner[3] == face_list[k].corner[2] ? 3 : 4; };
+  std::vector<Face> faces;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    if (face_list[k].color_key >= 0) continue;
+    const auto* c = face_list[k].corner;
+    faces.push_back({*std::min_element(c, c + corners(k)), *std::max_element(c, c + corners(k)), k});
+  }
+  std::sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
+    if (a.lo != b.lo) return a.lo < b.lo;
+    if (a.hi != b.hi) return a.hi < b.hi;
+    if (face_depth[a.k] != face_depth[b.k]) return face_depth[a.k] < face_depth[b.k];
+    return a.k > b.k;
+  });
+  auto sums = [&](std::int32_t k) {
+    std::array<double, 3> v{};
+    for (int c = 0; c < corners(k); ++c)
+      for (int x = 0; x < 3; ++x) v[static_cast<std::size_t>(x)] += node_xyz.at(face_list[k].corner[c], x + 1);
+    return v;
+  };
+  std::vector<std::int32_t> twin(static_cast<std::size_t>(n) + 1, 0);
+  for (std::size_t p = 0; p < faces.size(); ++p) {
+    const std::int32_t a = faces[p].k;
+    if (twin[static_cast<std::size_t>(a)] != 0) continue;
+    for (std::size_t q = p; q-- > 0;) {
+      const std::int32_t b = faces[q].k;
+      if (faces[q].lo != faces[p].lo || faces[q].hi != faces[p].hi || face_depth[a] - face_depth[b] > 1e-6) break;
+      const auto sa = sums(a), sb = sums(b);
+      if (twin[static_cast<std::size_t>(b)] == 0 && std::abs(sa[0] - sb[0]) + std::abs(sa[1] - sb[1]) + std::abs(sa[2] - sb[2]) < 1e-6) {
+        twin[static_cast<std::size_t>(a)] = b;
+        twin[static_cast<std::size_t>(b)] = a;
+        break;
+      }
+    }
+  }
+  return twin;
+}
+
+// A block of 4 x 3 x 2 cells, each a hexahedron, two wedges, six pyramids about its centre,
+// five tetrahedra, or a hexahedron laid three times (once with its corners in another order),
+// with shells over two faces of the block; the elements are entered in a scrambled order. The
+// search pairs the entries exactly as the plain search does: which of three coincident faces
+// stays alone, triangles against triangles, nothing with a shell.
+TEST_F(FaceListTest, TwinSearchPairsAsThePlainSearchOnMixedSolidsShellsAndCopies) {
+  const int nx = 4, ny = 3, nz = 2;
+  auto label = [&](int i, int j, int k) { return (k * (ny + 1) + j) * (nx + 1) + i + 1; };
+  for (int k = 0; k <= nz; ++k)
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) node(label(i, j, k), i, j, k);
+  struct Entry {
+    int kind;
+    std::vector<std::int32_t> labels;
+    std::int32_t property;
+  };
+  std::vector<Entry> entries;
+  std::int32_t centre = 1000;
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        const std::int32_t p[8] = {label(i, j, k), label(i + 1, j, k), label(i + 1, j + 1, k), label(i, j + 1, k),
+                                   label(i, j, k + 1), label(i + 1, j, k + 1), label(i + 1, j + 1, k + 1), label(i, j + 1, k + 1)};
+        const std::vector<std::int32_t> hexa(p, p + 8);
+        switch ((i + 2 * j + 3 * k) % 5) {
+          case 0: entries.push_back({8, hexa, 1}); break;
+          case 1:
+            entries.push_back({6, {p[0], p[1], p[2], p[2], p[4], p[5], p[6], p[6]}, 2});
+            entries.push_back({6, {p[0], p[2], p[3], p[3], p[4], p[6], p[7], p[7]}, 2});
+            break;
+          case 2: {
+            const std::int32_t c = ++centre;
+            node(c, i + 0.5, j + 0.5, k + 0.5);
+            const int sides[6][4] = {{0, 1, 2, 3}, {5, 4, 7, 6}, {0, 4, 5, 1}, {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}};
+            for (const auto& f : sides) entries.push_back({5, {p[f[0]], p[f[1]], p[f[2]], p[f[3]], c}, 3});
+            break;
+          }
+          case 3: {
+            const int tetras[5][4] = {{0, 1, 3, 4}, {1, 2, 3, 6}, {1, 4, 5, 6}, {3, 4, 6, 7}, {1, 3, 4, 6}};
+            for (const auto& t : tetras) entries.push_back({4, {p[t[0]], p[t[1]], p[t[2]], p[t[3]]}, -1});
+            break;
+          }
+          default:
+            entries.push_back({8, hexa, 1});
+            entries.push_back({8, hexa, 4});
+            entries.push_back({8, {p[1], p[2], p[3], p[0], p[5], p[6], p[7], p[4]}, 1});
+            break;
+        }
+      }
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      entries.push_back({4, {label(i, j, 0), label(i + 1, j, 0), label(i + 1, j + 1, 0), label(i, j + 1, 0)}, 1});
+      entries.push_back({4, {label(i, j, nz), label(i + 1, j, nz), label(i + 1, j + 1, nz), label(i, j + 1, nz)}, 1});
+    }
+  const std::size_t count = entries.size();
+  ASSERT_EQ(std::gcd(count, std::size_t{37}), 1u);
+  for (std::size_t e = 0; e < count; ++e) {
+    const Entry& x = entries[e * 37 % count];
+    const std::int32_t i = element(x.kind, {}, x.property);
+    for (std::size_t s = 0; s < x.labels.size(); ++s) elem_conn.at(i, s + 1) = x.labels[s];
+  }
+  index_labels();
+  for (const auto& angles : {std::array<double, 3>{10, 20, 30}, std::array<double, 3>{0, 0, 0}}) {
+    TForm1::Kaiten(angles[0], angles[1], angles[2]);
+    TForm3::men_ura_omo_taiou();
+    const std::vector<std::int32_t> expected = plain_twins(face_count);
+    std::vector<std::int32_t> found(1, 0);
+    int paired = 0, alone = 0;
+    for (std::int32_t k = 1; k <= face_count; ++k) {
+      found.push_back(face_list[k].twin);
+      if (face_list[k].color_key < 0) ++(face_list[k].twin != 0 ? paired : alone);
+    }
+    EXPECT_EQ(found, expected) << angles[0];
+    EXPECT_GT(paired, 200) << angles[0];
+    EXPECT_GT(alone, 50) << angles[0];
+  }
 }
 
 struct KindCase {
