@@ -272,7 +272,9 @@ bool Read_Result_CalculiX() {
   const auto n = static_cast<std::int32_t>(r.elements.size());
   if (frd && !check_room(r, n)) return false;
 
-  // The file is accepted: the model is replaced from here on.
+  // The file is accepted: the model is replaced from here on. Its size is known, so a large
+  // model's tables take their large pages before the deck and the result fill them.
+  if (frd) expect_model_items(std::max<std::int64_t>(r.node_count, n));
   results::prepare_result_model();
   clear_model();
   const std::int32_t deck_elements = import_deck(deck);

@@ -101,6 +101,13 @@ void expect_model_items(std::int64_t items) {
   sel_region.use_large_pages();
   elem_rec.use_large_pages();
   use_large_pages(node_index_of_label);
+  use_large_pages(face_list);
+  face_flag.use_large_pages();
+  for (auto* v : {&face_depth, &sort_key_buffer}) use_large_pages(*v);
+  for (auto* v : {&face_order, &node_color_key}) use_large_pages(*v);
+  res_node_vec.use_large_pages();
+  res_node_stress.use_large_pages();
+  res_elem_stress.use_large_pages();
 }
 
 }  // namespace rv

@@ -79,10 +79,10 @@ extern std::uint64_t face_twins_revision;
 // Empties every model table and puts the counts back to their start values.
 void reset_model_tables();
 
-// A builder is about to hold `items` nodes or elements. From kLargeModelItems on, the node and
-// element tables take large pages, once per allocation of the tables: a large model fills
-// them with one fault per large page instead of one per page, while a small one keeps its
-// small pages.
+// A builder is about to hold `items` nodes or elements. From kLargeModelItems on, the node,
+// element, face-list and result tables take large pages, once per allocation of the tables:
+// a large model fills them (its faces in the view's list, its values in a result read) with
+// one fault per large page instead of one per page, while a small one keeps its small pages.
 constexpr std::int64_t kLargeModelItems = 100'000;
 void expect_model_items(std::int64_t items);
 
