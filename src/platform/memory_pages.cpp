@@ -84,6 +84,9 @@ void forget_pages_ahead(void* start, std::size_t bytes) {
   std::erase_if(q.ranges, [&](const PagesAhead::Range& r) { return r.next < from + bytes && r.to > from; });
 }
 
+// The bytes a block of `bytes` from allocate_zeroed_pages maps: whole large pages.
+std::size_t mapped_bytes(std::size_t bytes) { return (bytes + kLarge - 1) & ~(kLarge - 1); }
+
 }  // namespace
 
 void map_pages_ahead(void* start, std::size_t bytes) {
@@ -148,36 +151,38 @@ void use_large_pages(void* start, std::size_t bytes) {
 
 void* allocate_zeroed_pages(std::size_t bytes) {
   if (bytes == 0) return nullptr;
-  // A block of a large page or more starts on a large-page boundary, so that every large page
-  // asked for lies inside it: the system is asked for a large page more, and the parts before
-  // the boundary and after the block are given back.
-  const std::size_t extra = bytes >= kLarge ? kLarge : 0;
-  void* const mapped = ::mmap(nullptr, bytes + extra, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  // The block is whole large pages starting on a large-page boundary, so that every large page
+  // asked for lies inside it, the one holding its last entry too: the system is asked for a
+  // large page more, and the parts before the boundary and after the block are given back.
+  const std::size_t size = mapped_bytes(bytes);
+  void* const mapped = ::mmap(nullptr, size + kLarge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) return nullptr;
   const auto base = reinterpret_cast<std::uintptr_t>(mapped);
-  const std::uintptr_t aligned = extra ? (base + kLarge - 1) & ~(kLarge - 1) : base;
-  const std::uintptr_t end = (aligned + bytes + kPage - 1) & ~(kPage - 1);
+  const std::uintptr_t aligned = (base + kLarge - 1) & ~(kLarge - 1);
+  const std::uintptr_t end = aligned + size;
   if (aligned > base) ::munmap(mapped, aligned - base);
-  if (base + bytes + extra > end) ::munmap(reinterpret_cast<void*>(end), base + bytes + extra - end);
+  if (base + size + kLarge > end) ::munmap(reinterpret_cast<void*>(end), base + size + kLarge - end);
   void* const p = reinterpret_cast<void*>(aligned);
   // Large pages only past the part a small model uses: rows near the start stay in small pages.
-  const auto start = reinterpret_cast<std::uintptr_t>(p);
-  const std::uintptr_t from = (start + kSmallPagesPart + kLarge - 1) & ~(kLarge - 1);
-  const std::uintptr_t to = start + bytes;
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  const std::uintptr_t from = (aligned + kSmallPagesPart + kLarge - 1) & ~(kLarge - 1);
+  if (end > from) ::madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
+  // The room past the last entry, never written itself, goes with a large page over the end
+  // (from the page holding the last entry, which large pages over the entries stop short of).
+  const std::uintptr_t past = (aligned + bytes) & ~(kPage - 1);
+  if (end > past && past < from) ::madvise(reinterpret_cast<void*>(past), std::min(end, from) - past, MADV_HUGEPAGE);
   return p;
 }
 
 void free_zeroed_pages(void* block, std::size_t bytes) {
   if (!block) return;
   forget_pages_ahead(block, bytes);
-  ::munmap(block, bytes);
+  ::munmap(block, mapped_bytes(bytes));
 }
 
 void zero_pages_again(void* block, std::size_t bytes) {
   if (!block) return;
   forget_pages_ahead(block, bytes);
-  if (::madvise(block, bytes, MADV_DONTNEED) != 0) std::memset(block, 0, bytes);
+  if (::madvise(block, mapped_bytes(bytes), MADV_DONTNEED) != 0) std::memset(block, 0, bytes);
 }
 
 }  // namespace rv::platform

@@ -30,10 +30,11 @@ TEST(MemoryPagesTest, ContentsStayAsTheyAre) {
   }
 }
 
-// Zeroing a vector again, small or large, shrunk and grown again or in large pages: every
-// entry reads zero, the size stays, and every entry can be written again.
+// Zeroing a vector again, small or large (less than a large page, or ending inside one), shrunk
+// and grown again or in large pages: every entry reads zero, the size stays, and every entry
+// can be written again.
 TEST(MemoryPagesTest, ZeroingAgainLeavesOnlyZeros) {
-  for (const std::size_t bytes : {std::size_t{100}, std::size_t{3} << 20, (std::size_t{9} << 20) + 7}) {
+  for (const std::size_t bytes : {std::size_t{100}, (std::size_t{3} << 19) + 5, std::size_t{3} << 20, (std::size_t{9} << 20) + 7}) {
     SCOPED_TRACE(bytes);
     zeroed_vector<std::uint8_t> block(bytes);
     for (std::size_t k = 0; k < bytes; k += 4093) block[k] = 7;
@@ -55,7 +56,7 @@ TEST(MemoryPagesTest, ZeroingAgainLeavesOnlyZeros) {
 // small pages, changes no entry either: written entries keep their values, the rest reads zero,
 // and every entry can still be written.
 TEST(MemoryPagesTest, LargeAndSmallPagesKeepTheContents) {
-  for (const std::size_t bytes : {std::size_t{100}, std::size_t{3} << 20, (std::size_t{9} << 20) + 7}) {
+  for (const std::size_t bytes : {std::size_t{100}, (std::size_t{3} << 19) + 5, std::size_t{3} << 20, (std::size_t{9} << 20) + 7}) {
     SCOPED_TRACE(bytes);
     zeroed_vector<std::uint8_t> block(bytes + 16);
     const std::size_t marks[] = {3, std::min<std::size_t>(4096 * 5 + 1, bytes / 3), bytes / 2, bytes + 15};
