@@ -12,7 +12,9 @@ void prepare_pages_for_writing(void* start, std::size_t bytes);
 // Blocks of zero bytes straight from the system, for large tables: a page costs memory only
 // once written. Past the first few megabytes the system is asked for large pages, so a table
 // that fills takes one fault per large page instead of one per page, while a small model in a
-// large table stays as small as it was. nullptr when the system has no memory.
+// large table stays as small as it was. The block starts and ends on a large-page boundary
+// (the room past its last entry is never written), so that its last entries can lie in a large
+// page as well. nullptr when the system has no memory.
 void* allocate_zeroed_pages(std::size_t bytes);
 void free_zeroed_pages(void* block, std::size_t bytes);
 // Every byte of a block from allocate_zeroed_pages back to zero: the pages written give their
