@@ -89,7 +89,7 @@ void clear_for_run() {
   // writing zeros again would only touch every page of the capacity.
   if (!(model_tables_fresh && node_count < 0)) {
     const std::int32_t labels = last_slot(L, node_index_of_label.size());
-    if (labels >= 1) std::fill(node_index_of_label.data() + 1, node_index_of_label.data() + labels + 1, 0);
+    if (labels >= 1) node_index_of_label.zero_range(1, static_cast<std::size_t>(labels) + 1);
     clear_node_slots(slots);
     clear_element_slots(slots);
   }

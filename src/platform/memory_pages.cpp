@@ -1,7 +1,9 @@
 #include "platform/memory_pages.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -87,7 +89,63 @@ void forget_pages_ahead(void* start, std::size_t bytes) {
 // The bytes a block of `bytes` from allocate_zeroed_pages maps: whole large pages.
 std::size_t mapped_bytes(std::size_t bytes) { return (bytes + kLarge - 1) & ~(kLarge - 1); }
 
+// The system's page table of this process: one 64-bit entry a page, bit 63 set for a page in
+// memory, bit 62 for a page put aside to disk. -1 where the system has none.
+int page_table_file() {
+  static const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  return fd;
+}
+
+constexpr std::uint64_t kPageInUse = (std::uint64_t{1} << 63) | (std::uint64_t{1} << 62);
+
+// Whether pages [first, first + count) (page numbers) are in use, appended to `used`; false
+// where the system does not tell.
+bool pages_in_use(std::uintptr_t first, std::size_t count, std::vector<bool>& used) {
+  const int fd = page_table_file();
+  if (fd < 0) return false;
+  constexpr std::size_t kBatch = 4096;
+  std::uint64_t entries[kBatch];
+  for (std::size_t done = 0; done < count;) {
+    const std::size_t n = std::min(kBatch, count - done);
+    const auto offset = static_cast<off_t>((first + done) * sizeof(std::uint64_t));
+    if (::pread(fd, entries, n * sizeof(std::uint64_t), offset) != static_cast<ssize_t>(n * sizeof(std::uint64_t))) return false;
+    for (std::size_t k = 0; k < n; ++k) used.push_back((entries[k] & kPageInUse) != 0);
+    done += n;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::vector<std::pair<std::size_t, std::size_t>> written_parts(const void* start, std::size_t bytes) {
+  // Below this a look at the page table costs more than writing the range.
+  constexpr std::size_t kWorthAsking = std::size_t{64} << 10;
+  if (bytes == 0) return {};
+  if (bytes < kWorthAsking) return {{0, bytes}};
+  const auto from = reinterpret_cast<std::uintptr_t>(start);
+  const std::uintptr_t first_page = from / kPage, end_page = (from + bytes + kPage - 1) / kPage;
+  std::vector<bool> used;
+  used.reserve(end_page - first_page);
+  if (!pages_in_use(first_page, end_page - first_page, used)) return {{0, bytes}};
+  std::vector<std::pair<std::size_t, std::size_t>> parts;
+  for (std::size_t k = 0; k < used.size();) {
+    if (!used[k]) {
+      ++k;
+      continue;
+    }
+    std::size_t j = k;
+    while (j < used.size() && used[j]) ++j;
+    const std::uintptr_t a = std::max(from, (first_page + k) * kPage), b = std::min(from + bytes, (first_page + j) * kPage);
+    parts.emplace_back(a - from, b - from);
+    k = j;
+  }
+  return parts;
+}
+
+void zero_written_parts(void* start, std::size_t bytes) {
+  auto* const p = static_cast<unsigned char*>(start);
+  for (const auto& [a, b] : written_parts(start, bytes)) std::memset(p + a, 0, b - a);
+}
 
 void map_pages_ahead(void* start, std::size_t bytes) {
 #ifdef MADV_POPULATE_WRITE

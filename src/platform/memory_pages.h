@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace rv::platform {
 
@@ -20,6 +22,15 @@ void free_zeroed_pages(void* block, std::size_t bytes);
 // Every byte of a block from allocate_zeroed_pages back to zero: the pages written give their
 // memory back and read zero again, so the cost is the pages written, not the block's size.
 void zero_pages_again(void* block, std::size_t bytes);
+// The parts of [start, start + bytes), a range of a block from allocate_zeroed_pages, that may
+// hold other bytes than zero: a page never written since the block was made (neither in memory
+// nor put aside to disk) reads zero. Byte ranges from `start`, in order, each whole pages
+// clipped to the range; the whole range where the system does not tell.
+std::vector<std::pair<std::size_t, std::size_t>> written_parts(const void* start, std::size_t bytes);
+// [start, start + bytes) of a block from allocate_zeroed_pages back to zero at the cost of the
+// pages written before: a clear of a large table that a model used in part, or not at all, does
+// not touch the pages it never used.
+void zero_written_parts(void* start, std::size_t bytes);
 // The size from which a zeroed table takes its block from allocate_zeroed_pages.
 constexpr std::size_t kZeroedPagesFrom = std::size_t{1} << 20;
 // The first part of a zeroed block that stays in small pages, where a small model's entries lie.

@@ -81,7 +81,7 @@ std::int32_t import_deck(const std::string& deck) {
 void clear_model() {
   node_count = 0;
   elem_count = 0;
-  std::fill(node_index_of_label.begin(), node_index_of_label.end(), 0);
+  node_index_of_label.zero_range(0, node_index_of_label.size());
 }
 
 void put_nodes(const FrdRead& r) {

@@ -137,6 +137,21 @@ class ZeroedVector {
     Blocks::zero_again(data_, capacity_, used_);
     used_ = size_;
   }
+  // Entries of [first, end) that may hold other values than zero, as runs [a, b) in order: in
+  // a block straight from the system the entries on pages never written are left out.
+  std::vector<std::pair<size_type, size_type>> written_entries(size_type first, size_type end) const {
+    end = std::min(end, size_);
+    if (first >= end) return {};
+    if (capacity_ * sizeof(T) < platform::kZeroedPagesFrom) return {{first, end}};
+    std::vector<std::pair<size_type, size_type>> runs;
+    for (const auto& [a, b] : platform::written_parts(data_ + first, (end - first) * sizeof(T)))
+      runs.emplace_back(first + a / sizeof(T), first + (b + sizeof(T) - 1) / sizeof(T));
+    return runs;
+  }
+  // Entries [first, end) back to zero, at the cost of the entries written on their pages.
+  void zero_range(size_type first, size_type end) {
+    for (const auto& [a, b] : written_entries(first, end)) std::memset(static_cast<void*>(data_ + a), 0, (b - a) * sizeof(T));
+  }
   void pop_back() { --size_; }
   void clear() { size_ = 0; }
   void swap(ZeroedVector& other) noexcept {
@@ -187,6 +202,12 @@ template <class V>
 void zero_entries(V& v) {
   static_assert(std::is_trivially_copyable_v<typename V::value_type>, "entries must be plain data");
   if (!v.empty()) std::memset(static_cast<void*>(v.data()), 0, v.size() * sizeof(typename V::value_type));
+}
+
+// A zeroed vector's entries are written only on the pages written before.
+template <class T, class Blocks>
+void zero_entries(ZeroedVector<T, Blocks>& v) {
+  v.zero_range(0, v.size());
 }
 
 // For a large model: large pages over a large vector's whole block (platform::use_large_pages).
@@ -315,13 +336,18 @@ class BlockTable {
     if (first >= end || col_first >= col_end) return;
     // Due rows among them take their start values first, so that the zeros stay.
     if (!due_.empty() && due_.first() < end && first < due_.end()) settle(std::min(end, due_.end()) - 1);
-    T* const d = data_.data();
+    // Pages never written since the block was made read zero already: only the rows on pages
+    // written are written again.
     if (Layout == TableLayout::ByColumn) {
-      for (std::size_t c = col_first; c < col_end; ++c) std::fill(d + c * rows_ + first, d + c * rows_ + end, T{});
+      for (std::size_t c = col_first; c < col_end; ++c) data_.zero_range(c * rows_ + first, c * rows_ + end);
     } else if (col_first == 0 && col_end == width_) {
-      std::fill(d + first * width_, d + end * width_, T{});
+      data_.zero_range(first * width_, end * width_);
     } else {
-      for (std::size_t r = first; r < end; ++r) std::fill(d + r * width_ + col_first, d + r * width_ + col_end, T{});
+      T* const d = data_.data();
+      std::size_t next = first;  // rows below this are done
+      for (const auto& [a, b] : data_.written_entries(first * width_, end * width_))
+        for (std::size_t r = std::max(next, a / width_); r < (b + width_ - 1) / width_; ++r, next = r)
+          std::fill(d + r * width_ + col_first, d + r * width_ + col_end, T{});
     }
   }
 

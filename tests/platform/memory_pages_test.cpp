@@ -100,5 +100,61 @@ TEST(MemoryPagesTest, TablesKeepTheirEntriesInLargePages) {
   EXPECT_EQ(list.back(), 4);
 }
 
+// A block fresh from the system has no written part; a written entry makes its page one, and
+// the parts are whole pages clipped to the range asked about.
+TEST(MemoryPagesTest, WrittenPartsAreThePagesWritten) {
+  constexpr std::size_t kBytes = std::size_t{8} << 20;
+  zeroed_vector<std::uint8_t> block(kBytes);
+  EXPECT_TRUE(written_parts(block.data() + 100, kBytes - 200).empty());
+  block[5 * 4096 + 17] = 1;
+  block[kBytes - 1] = 2;
+  const auto parts = written_parts(block.data() + 100, kBytes - 100);
+  std::size_t covered = 0;
+  for (const auto& [a, b] : parts) {
+    ASSERT_LT(a, b);
+    ASSERT_LE(b, kBytes - 100);
+    covered += b - a;
+  }
+  auto holds = [&](std::size_t at) {
+    return std::any_of(parts.begin(), parts.end(), [&](const auto& p) { return at - 100 >= p.first && at - 100 < p.second; });
+  };
+  EXPECT_TRUE(holds(5 * 4096 + 17));
+  EXPECT_TRUE(holds(kBytes - 1));
+  EXPECT_LE(covered, std::size_t{3} << 20);  // the pages written (one may be a large page), not the block
+  EXPECT_EQ(written_parts(block.data(), 10).size(), 1u);  // too short to ask: the whole range
+}
+
+// Clearing rows of large tables, of which a model wrote some pages only: the rows and columns
+// named read zero, every other entry keeps its value, whichever page it lies on (a row table
+// cleared in part of its columns, a whole-row clear, a column table, a zeroed vector).
+TEST(MemoryPagesTest, ClearingRowsWritesOnlyWhatWasWritten) {
+  constexpr std::size_t kRows = 400'000;
+  RowTable<std::int32_t> rows;
+  rows.allocate(kRows, 11);
+  ColumnTable<std::uint8_t> columns;
+  columns.allocate(kRows, 21);
+  zeroed_vector<std::int32_t> labels(kRows);
+  const std::size_t marks[] = {1, 2, 4095, 70'000, 199'999, 200'000, 200'001, 399'999};
+  for (const std::size_t r : marks) {
+    for (std::size_t c = 0; c < 11; ++c) rows.at(r, c) = static_cast<std::int32_t>(r % 1000 + c + 1);
+    for (std::size_t c = 0; c < 21; ++c) columns.at(r, c) = static_cast<std::uint8_t>(c + 1);
+    labels[r] = 7;
+  }
+  rows.zero_rows(1, 200'001, 1, 11);
+  columns.zero_rows(1, 200'001, 0, 21);
+  labels.zero_range(1, 200'001);
+  for (const std::size_t r : marks) {
+    SCOPED_TRACE(r);
+    const bool cleared = r >= 1 && r < 200'001;
+    EXPECT_EQ(rows.at(r, 0), static_cast<std::int32_t>(r % 1000 + 1));  // column 0 kept
+    for (std::size_t c = 1; c < 11; ++c) EXPECT_EQ(rows.at(r, c), cleared ? 0 : static_cast<std::int32_t>(r % 1000 + c + 1));
+    for (std::size_t c = 0; c < 21; ++c) EXPECT_EQ(columns.at(r, c), cleared ? 0 : c + 1);
+    EXPECT_EQ(labels[r], cleared ? 0 : 7);
+  }
+  rows.zero_rows(0, kRows, 0, 11);
+  for (const std::size_t r : marks)
+    for (std::size_t c = 0; c < 11; ++c) EXPECT_EQ(rows.at(r, c), 0);
+}
+
 }  // namespace
 }  // namespace rv::platform

@@ -139,5 +139,46 @@ TEST_F(CalculixPeerTest, MenuEntryReadsTheChosenFile) {
   EXPECT_EQ(path_data_file, frd);
 }
 
+// A result read into large tables after a larger model: the rows it fills are those of a read
+// into fresh tables, and no row of the earlier model is left past them, on whichever page of
+// the tables it lay (the reset writes only the pages a model wrote).
+TEST_F(CalculixPeerTest, ReadAfterALargerModelLeavesNothingOfIt) {
+  cap_count = cap_result = 300'000;
+  cap_face = -4 * cap_count;
+  TForm1::Set_array();
+  ASSERT_FALSE(ui_stop);
+  const std::string frd = copy_solved("changesurfbeh");
+  ASSERT_TRUE(results::read_result_file(frd)) << res_last_error_english;
+  const std::int32_t nodes = node_count, elements = elem_count;
+  std::vector<double> values;
+  std::vector<std::int32_t> rows;
+  for (std::int32_t i = 1; i <= nodes; ++i)
+    for (int c = 1; c <= 4; ++c) values.push_back(res_node_vec.at(i, c));
+  for (std::int32_t e = 1; e <= elements; ++e)
+    for (int c = 1; c <= 10; ++c) rows.push_back(elem_conn.at(e, c));
+
+  // The earlier model: rows written here and there up to row 150,000.
+  const std::int32_t spread[] = {1, 2, nodes + 1, 1025, 70'001, 120'000, 149'999, 150'000};
+  for (const std::int32_t r : spread) {
+    for (int c = 1; c <= 10; ++c) elem_conn.at(r, c) = 7;
+    for (int c = 1; c <= 4; ++c) res_node_vec.at(r, c) = 7.5;
+  }
+  node_count = elem_count = 150'000;
+  ASSERT_TRUE(results::read_result_file(frd)) << res_last_error_english;
+  ASSERT_EQ(node_count, nodes);
+  ASSERT_EQ(elem_count, elements);
+  std::size_t k = 0;
+  for (std::int32_t i = 1; i <= nodes; ++i)
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(res_node_vec.at(i, c), values[k++]) << i << " " << c;
+  k = 0;
+  for (std::int32_t e = 1; e <= elements; ++e)
+    for (int c = 1; c <= 10; ++c) EXPECT_EQ(elem_conn.at(e, c), rows[k++]) << e << " " << c;
+  for (const std::int32_t r : spread) {
+    if (r <= elements) continue;
+    for (int c = 1; c <= 10; ++c) EXPECT_EQ(elem_conn.at(r, c), 0) << r;
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(res_node_vec.at(r, c), 0.0) << r;
+  }
+}
+
 }  // namespace
 }  // namespace rv
