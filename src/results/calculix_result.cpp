@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/memory_pages.h"
 #include "results/frd_file.h"
 #include "results/post_panel.h"
 #include "results/result_reading.h"
@@ -190,11 +191,43 @@ bool check_room(const FrdRead& r, std::int32_t n) {
   return false;
 }
 
+// The model rows that a result of `count` nodes (or elements) fills, from its deck and then
+// from the result itself: their pages are mapped beside the rest of the read
+// (platform::map_pages_ahead), in large pages for a large model, so that the writes do not
+// stop at each page they touch first. Nothing is written. The tables that the reset before a
+// model clears are left to map_cleared_rows: mapped before it, the clear would write them all.
+void map_model_rows(bool nodes, std::int32_t count) {
+  expect_model_items(count);
+  const auto end = static_cast<std::size_t>(count) + 1;
+  if (nodes) {
+    for (std::size_t c = 1; c <= 3 && c < node_xyz.width(); ++c)
+      if (node_xyz.rows() > 1)
+        platform::map_pages_ahead(&node_xyz.at(1, c), (std::min(end, node_xyz.rows()) - 1) * sizeof(double));
+    if (node_label.size() > 1)
+      platform::map_pages_ahead(&node_label[1], (std::min(end, node_label.size()) - 1) * sizeof(std::int32_t));
+    node_flag.map_rows_ahead(1, end);
+    res_node_stress.map_rows_ahead(1, end);
+  } else {
+    elem_rec.map_entries_ahead(1, end);
+  }
+}
+
+// The same for the tables the reset has just cleared (see map_model_rows).
+void map_cleared_rows(std::int32_t nodes, std::int32_t elements) {
+  res_node_vec.map_rows_ahead(1, static_cast<std::size_t>(nodes) + 1);
+  elem_conn.map_rows_ahead(1, static_cast<std::size_t>(elements) + 1);
+  elem_flag.map_rows_ahead(1, static_cast<std::size_t>(elements) + 1);
+}
+
 // The staging of reads: kept with its memory between reads, as the result tables are, so
 // that reading a result of the same size again (another step, the next run) touches no new
 // memory.
 FrdRead& staged() {
-  static FrdRead read;
+  static FrdRead read = [] {
+    FrdRead r;
+    r.on_block_size = map_model_rows;
+    return r;
+  }();
   return read;
 }
 
@@ -277,6 +310,7 @@ bool Read_Result_CalculiX() {
   if (frd) expect_model_items(std::max<std::int64_t>(r.node_count, n));
   results::prepare_result_model();
   clear_model();
+  if (frd) map_cleared_rows(r.node_count, n);
   const std::int32_t deck_elements = import_deck(deck);
   TForm3::change_elem_set(0, -1);
   if (frd) {

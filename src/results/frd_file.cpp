@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/encoding.h"
 #include "platform/line_stream.h"
+#include "platform/memory_pages.h"
 #include "results/fixed_fields.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
@@ -17,8 +18,11 @@ void FrdValues::size_for(std::int32_t rows) { mask.assign(static_cast<std::size_
 // Not filled: the mask says which entries hold values.
 void FrdValues::make_room(int per_row, FrdValueTable& kind) {
   if (kind.rows >= mask.size()) return;
-  kind.v = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(per_row) * mask.size());
+  const std::size_t entries = static_cast<std::size_t>(per_row) * mask.size();
+  kind.v = std::make_unique_for_overwrite<double[]>(entries);
   kind.rows = mask.size();
+  // The rows of a block come one after the other: its pages are mapped in one step.
+  platform::prepare_pages_for_writing(kind.v.get(), entries * sizeof(double));
 }
 
 void FrdRead::restart() {
@@ -188,14 +192,22 @@ class FrdParser {
   bool label_at(std::string_view l, std::int32_t& v) { return number_at(l, 7, v); }
 
   // ---- node and element blocks ----
-  // Room for the records a block header announces (columns 7-36), as far as the tables go;
-  // a header without a count reserves nothing.
+  // Room for the records a block header announces (columns 7-36), as far as the tables go,
+  // and the count told to the caller; a header without a count reserves nothing.
   template <typename... Tables>
-  static void reserve_for(std::string_view header, std::int64_t most, Tables&... tables) {
+  void reserve_for(bool node_block, std::string_view header, std::int64_t most, Tables&... tables) {
     std::int32_t count = 0;
     if (!parse_int(cols(header, 7, 36), count) || count < 1) return;
-    const auto n = static_cast<std::size_t>(std::min<std::int64_t>(count, most) + 1);
-    (tables.reserve(n), ...);
+    const std::int64_t records = std::min<std::int64_t>(count, most);
+    (room_for(tables, static_cast<std::size_t>(records) + 1), ...);
+    if (records >= 1 && read_ && read_->on_block_size) read_->on_block_size(node_block, static_cast<std::int32_t>(records));
+  }
+  // Room for n entries; the pages of a large table, filled from end to end next, mapped in one
+  // step rather than one fault at a time.
+  template <typename Table>
+  static void room_for(Table& table, std::size_t n) {
+    table.reserve(n);
+    platform::prepare_pages_for_writing(table.data(), table.capacity() * sizeof(typename Table::value_type));
   }
 
   static bool node_header(std::string_view l) {
@@ -220,7 +232,7 @@ class FrdParser {
     r.node_label.assign(1, 0);
     r.node_xyz.assign(1, {0, 0, 0});
     const std::int64_t last_slot = std::int64_t{cap_count} - 2;
-    reserve_for(line_, last_slot, r.node_label, r.node_xyz);
+    reserve_for(true, line_, last_slot, r.node_label, r.node_xyz);
     if (!next()) return truncated("node block", "節点ブロック");
     while (line_.size() == 49) {
       std::int32_t label = 0;
@@ -294,8 +306,8 @@ class FrdParser {
     if (!next()) return truncated("element block", "要素ブロック");
     const std::int64_t last_slot = std::int64_t{cap_count} - 1;
     r.element_nodes.clear();
-    reserve_for(line_, last_slot, r.elements);
-    r.element_nodes.reserve(8 * r.elements.capacity());
+    reserve_for(false, line_, last_slot, r.elements);
+    room_for(r.element_nodes, 8 * r.elements.capacity());
     if (!next()) return truncated("element block", "要素ブロック");
     while (line_.size() >= 4) {
       FrdElement e;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,10 @@ struct FrdRead {
   std::int64_t nan_lines = 0;  // data lines whose values were "NaN" (not taken)
   FrdValues values;
   std::vector<std::int32_t> slot_of_label;  // node number -> slot of this file's nodes
+  // Told the record count that the header of the node block (nodes true) or of the element
+  // block announces, before its records are read, so that a caller can make room for a model
+  // of that size beside the read. Kept by restart().
+  std::function<void(bool nodes, std::int32_t count)> on_block_size;
   // Empties the read for the next one; the tables keep their memory, so reading a file of
   // the same size again touches no new memory.
   void restart();
