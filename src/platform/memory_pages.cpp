@@ -177,6 +177,15 @@ void map_pages_ahead(void* start, std::size_t bytes) {
 #endif
 }
 
+void map_large_pages_ahead(void* start, std::size_t bytes) {
+  if (bytes < kZeroedPagesFrom) return;
+  const auto [p, n] = whole_pages(start, bytes);
+  if (n == 0) return;
+  // The advice may be missing on an older system; the pages are then small.
+  ::madvise(p, n, MADV_HUGEPAGE);
+  map_pages_ahead(p, n);
+}
+
 void prepare_pages_for_writing(void* start, std::size_t bytes) {
   // A block smaller than this is touched quickly enough page by page.
   constexpr std::size_t kWorthIt = std::size_t{1} << 21;

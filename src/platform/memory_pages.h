@@ -51,5 +51,8 @@ void use_large_pages(void* start, std::size_t bytes);
 // short stretch past its last row. Nothing happens where the program may run on one
 // processor only, or for a block of less than kZeroedPagesFrom bytes.
 void map_pages_ahead(void* start, std::size_t bytes);
+// The same for a block of any origin (the heap's included) that a loop is about to fill from
+// its start, in large pages where the system has them.
+void map_large_pages_ahead(void* start, std::size_t bytes);
 
 }  // namespace rv::platform

@@ -21,8 +21,8 @@ void FrdValues::make_room(int per_row, FrdValueTable& kind) {
   const std::size_t entries = static_cast<std::size_t>(per_row) * mask.size();
   kind.v = std::make_unique_for_overwrite<double[]>(entries);
   kind.rows = mask.size();
-  // The rows of a block come one after the other: its pages are mapped in one step.
-  platform::prepare_pages_for_writing(kind.v.get(), entries * sizeof(double));
+  // The rows of a block come one after the other: its pages are mapped ahead of them.
+  platform::map_large_pages_ahead(kind.v.get(), entries * sizeof(double));
 }
 
 void FrdRead::restart() {
@@ -202,12 +202,12 @@ class FrdParser {
     (room_for(tables, static_cast<std::size_t>(records) + 1), ...);
     if (records >= 1 && read_ && read_->on_block_size) read_->on_block_size(node_block, static_cast<std::int32_t>(records));
   }
-  // Room for n entries; the pages of a large table, filled from end to end next, mapped in one
-  // step rather than one fault at a time.
+  // Room for n entries; the pages of a large table, filled from end to end next, mapped ahead
+  // of the writes rather than one fault at a time.
   template <typename Table>
   static void room_for(Table& table, std::size_t n) {
     table.reserve(n);
-    platform::prepare_pages_for_writing(table.data(), table.capacity() * sizeof(typename Table::value_type));
+    platform::map_large_pages_ahead(table.data(), table.capacity() * sizeof(typename Table::value_type));
   }
 
   static bool node_header(std::string_view l) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "shell/zeroed_vector.h"
 
@@ -27,6 +28,21 @@ TEST(MemoryPagesTest, ContentsStayAsTheyAre) {
     EXPECT_EQ(block[bytes / 2], 9);
     for (std::size_t k = 3; k < 3 + bytes; k += 4096) block[k] = 1;  // still writable
     EXPECT_EQ(block[3], 1);
+  }
+}
+
+// A heap block mapped ahead in large pages, as a staging table is before a read fills it:
+// what it held stays, and the whole block can be written.
+TEST(MemoryPagesTest, HeapBlockMappedAheadKeepsItsContents) {
+  for (const std::size_t bytes : {std::size_t{100}, std::size_t{3} << 20, (std::size_t{9} << 20) + 7}) {
+    SCOPED_TRACE(bytes);
+    std::vector<std::uint8_t> block(bytes, 3);
+    block[bytes / 2] = 9;
+    map_large_pages_ahead(block.data() + 1, bytes - 1);
+    for (std::size_t k = 0; k < bytes; k += 4093) EXPECT_EQ(block[k], k == bytes / 2 ? 9 : 3) << k;
+    EXPECT_EQ(block[bytes / 2], 9);
+    std::fill(block.begin(), block.end(), 5);
+    EXPECT_EQ(std::count(block.begin(), block.end(), 5), static_cast<std::ptrdiff_t>(bytes));
   }
 }
 
