@@ -90,9 +90,18 @@ void forget_pages_ahead(void* start, std::size_t bytes) {
 std::size_t mapped_bytes(std::size_t bytes) { return (bytes + kLarge - 1) & ~(kLarge - 1); }
 
 // The system's page table of this process: one 64-bit entry a page, bit 63 set for a page in
-// memory, bit 62 for a page put aside to disk. -1 where the system has none.
+// memory, bit 62 for a page put aside to disk. -1 where the system has none. Opened again in a
+// child process, whose pages are its own.
 int page_table_file() {
-  static const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  static std::mutex lock;
+  static int fd = -1;
+  static pid_t opened_by = 0;
+  std::lock_guard<std::mutex> hold(lock);
+  if (opened_by != ::getpid()) {
+    if (fd >= 0) ::close(fd);
+    fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    opened_by = ::getpid();
+  }
   return fd;
 }
 
