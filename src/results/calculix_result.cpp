@@ -212,8 +212,13 @@ void map_model_rows(bool nodes, std::int32_t count) {
   }
 }
 
-// The same for the tables the reset has just cleared (see map_model_rows).
-void map_cleared_rows(std::int32_t nodes, std::int32_t elements) {
+// The same for the tables the reset has just cleared (see map_model_rows), the label index up
+// to the file's largest node number included.
+void map_cleared_rows(std::int32_t nodes, std::int32_t elements, std::int32_t largest_label) {
+  if (largest_label >= 1 && node_index_of_label.size() > 1)
+    platform::map_pages_ahead(&node_index_of_label[1],
+                              (std::min<std::size_t>(static_cast<std::size_t>(largest_label) + 1, node_index_of_label.size()) - 1) *
+                                  sizeof(std::int32_t));
   res_node_vec.map_rows_ahead(1, static_cast<std::size_t>(nodes) + 1);
   elem_conn.map_rows_ahead(1, static_cast<std::size_t>(elements) + 1);
   elem_flag.map_rows_ahead(1, static_cast<std::size_t>(elements) + 1);
@@ -310,7 +315,7 @@ bool Read_Result_CalculiX() {
   if (frd) expect_model_items(std::max<std::int64_t>(r.node_count, n));
   results::prepare_result_model();
   clear_model();
-  if (frd) map_cleared_rows(r.node_count, n);
+  if (frd) map_cleared_rows(r.node_count, n, r.largest_label);
   const std::int32_t deck_elements = import_deck(deck);
   TForm3::change_elem_set(0, -1);
   if (frd) {
