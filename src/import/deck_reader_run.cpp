@@ -189,9 +189,11 @@ void ReaderRun::note_element(std::int32_t e) {
     origin_files_.push_back(file->path());
   }
   const auto k = static_cast<std::size_t>(e - elems_before_ - 1);
-  // The vector's own growth keeps this linear; entries between are made only when elements
-  // are noted out of order.
-  if (origins_.size() <= k) origins_.resize(k + 1);
+  // Room doubles, so that noting every element stays linear; new entries read zero.
+  if (origins_.size() <= k) {
+    if (k >= origins_.capacity()) origins_.reserve(std::max(k + 1, 2 * origins_.capacity()));
+    origins_.resize(k + 1);
+  }
   origins_[k] = {static_cast<std::uint32_t>(origin_files_.size() - 1), file->line_number()};
 }
 

@@ -20,6 +20,7 @@
 #include "import/deck_lines.h"
 #include "import/deck_text.h"
 #include "platform/widgets.h"
+#include "shell/zeroed_vector.h"
 
 namespace rv::import {
 
@@ -112,12 +113,13 @@ class ReaderRun {
   std::int32_t nodes_before_ = 0, elems_before_ = 0;
   bool refuse_duplicates_ = false;
   std::int64_t duplicates_ = 0;
-  // Where each element of the read came from: an index into origin_files_ and a line.
+  // Where each element of the read came from: an index into origin_files_ and a line (zero:
+  // not noted). In large pages: a large deck's list costs a fault per large page.
   struct Origin {
-    std::uint32_t file = 0;
-    std::int64_t line = 0;
+    std::uint32_t file;
+    std::int64_t line;
   };
-  std::vector<Origin> origins_;
+  large_vector<Origin> origins_;
   std::vector<std::string> origin_files_;
   const DeckLineFile* origin_file_ = nullptr;
 };
