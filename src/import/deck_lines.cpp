@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -17,7 +18,17 @@ namespace rv::import {
 
 namespace {
 
+// The buffer holds a whole file up to kBlock bytes, read at once; a larger file is read
+// kBlock bytes at a time. A small file gets a buffer of its size (at least kSmallest), not a
+// whole block.
 constexpr std::size_t kBlock = 1 << 20;
+constexpr std::size_t kSmallest = 4096;
+
+// The buffer for a file of `size` bytes: one more byte than the file, so that the read that
+// finds its end needs no larger buffer.
+std::size_t buffer_for(std::uint64_t size) {
+  return size >= kBlock ? kBlock : std::max<std::size_t>(static_cast<std::size_t>(size) + 1, kSmallest);
+}
 
 // The position of the first CR or LF in data[from, to), or `to`.
 std::size_t line_end(const char* data, std::size_t from, std::size_t to) {
@@ -44,10 +55,12 @@ bool DeckLineFile::open(const std::string& program_path, std::string* error) {
     return false;
   }
   struct stat st {};
-  if (::fstat(fd_, &st) == 0) size_ = static_cast<std::uint64_t>(st.st_size);
+  size_ = ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
   begin_ = end_ = 0;
-  // The buffer of an earlier open is kept; a new one is not zeroed (read() fills what is used).
-  if (capacity_ < kBlock) grow(kBlock);
+  // The buffer of an earlier open is kept when it is large enough; a new one is not zeroed
+  // (read() fills what is used). A file that grows after this is still read whole: a line
+  // longer than the buffer doubles it.
+  if (capacity_ < buffer_for(size_)) grow(buffer_for(size_));
   eof_ = false;
   line_ = 0;
   consumed_ = 0;

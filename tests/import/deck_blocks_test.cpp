@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "import/deck_lines.h"
 #include "import/deck_records.h"
 #include "import/deck_text.h"
 #include "import/element_headers.h"
 #include "import/import_test_support.h"
+#include "platform/paths.h"
 
 namespace rv {
 namespace {
@@ -131,6 +133,22 @@ TEST_F(DeckBlocks, LinesOfAnyLengthAcrossBuffersAndReopens) {
   };
   EXPECT_EQ(lines_of(first), (std::vector<std::string>{"*node", filler, long_line + "z", "last"}));
   EXPECT_EQ(lines_of(second), (std::vector<std::string>{"1,2", "", "3"}));
+
+  // A small file gets a buffer of its own size; a larger file opened after it by the same
+  // reader, and a file that grew after it was opened, still come back whole.
+  import::DeckLineFile fresh;
+  ASSERT_TRUE(fresh.open(second, &error)) << error;
+  ASSERT_TRUE(fresh.open(first, &error)) << error;
+  std::vector<std::string> lines;
+  for (std::string_view line; fresh.next(line);) lines.emplace_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"*node", filler, long_line + "z", "last"}));
+  const std::string growing = deck("growing.txt", {"1,2"});
+  ASSERT_TRUE(fresh.open(growing, &error)) << error;
+  const std::string grown_line(20000, 'c');
+  std::ofstream(*platform::host_path(growing), std::ios::binary | std::ios::app) << grown_line << "\r\nend\r\n";
+  lines.clear();
+  for (std::string_view line; fresh.next(line);) lines.emplace_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"1,2", grown_line, "end"}));
 }
 
 TEST_F(DeckBlocks, NodeAndElementLines) {
