@@ -74,7 +74,12 @@ Widget::~Widget() {
   if (kind_ != WidgetKind::Form) form_->remove(this);
 }
 
-void Widget::reset() { static_cast<WidgetState&>(*this) = design_; }
+void Widget::reset() {
+  // Most widgets of a program reset again and again are still at their design: reading them
+  // is cheaper than writing every string, list and grid cell anew.
+  WidgetState& state = *this;
+  if (!(state == design_)) state = design_;
+}
 
 void Widget::SetBounds(int left, int top, int width, int height) {
   const bool resized = Width != width || Height != height;
