@@ -49,39 +49,41 @@ std::uint64_t face_twins_revision = 0;
 
 void allocate_sort_arrays(std::size_t n) {
   for (auto* v : {&face_depth, &sort_key_buffer}) {
-    free_storage(*v);
+    empty_keeping_small_block(*v);
     v->resize(n);
   }
   for (auto* v : {&face_order, &node_color_key}) {
-    free_storage(*v);
+    empty_keeping_small_block(*v);
     v->resize(n);
   }
 }
 
 void reset_model_tables() {
   kModelCountsStart.restore();
-  free_storage(face_depth);
-  free_storage(face_order);
-  free_storage(sort_key_buffer);
-  free_storage(node_color_key);
-  free_storage(res_value);
-  free_storage(node_label);
-  free_storage(node_work_index);
-  node_xyz.clear();
-  for (RowTable<double>* t : {&res_node_vec, &res_elem_stress, &res_node_stress}) t->clear();
-  elem_conn.clear();
-  for (RowTable<std::uint8_t>* t : {&face_flag, &elem_flag, &node_flag, &sel_region}) t->clear();
-  out_member.clear();
-  set_member.clear();
-  free_storage(face_set_entry);
-  free_storage(face_set_name);
-  free_storage(set_name);
-  free_storage(set_kind);
-  free_storage(face_set_size);
-  free_storage(set_in_post);
+  // Blocks below platform::kZeroedPagesFrom stay for the next sizing of the tables, which then
+  // costs only the entries written; larger blocks go back to the system.
+  empty_keeping_small_block(face_depth);
+  empty_keeping_small_block(face_order);
+  empty_keeping_small_block(sort_key_buffer);
+  empty_keeping_small_block(node_color_key);
+  empty_keeping_small_block(res_value);
+  empty_keeping_small_block(node_label);
+  empty_keeping_small_block(node_work_index);
+  node_xyz.empty_keeping_small_block();
+  for (RowTable<double>* t : {&res_node_vec, &res_elem_stress, &res_node_stress}) t->empty_keeping_small_block();
+  elem_conn.empty_keeping_small_block();
+  for (RowTable<std::uint8_t>* t : {&face_flag, &elem_flag, &node_flag, &sel_region}) t->empty_keeping_small_block();
+  out_member.empty_keeping_small_block();
+  set_member.empty_keeping_small_block();
+  empty_keeping_small_block(face_set_entry);
+  empty_keeping_small_block(face_set_name);
+  empty_keeping_small_block(set_name);
+  empty_keeping_small_block(set_kind);
+  empty_keeping_small_block(face_set_size);
+  empty_keeping_small_block(set_in_post);
   free_storage(elem_rec);
-  free_storage(node_index_of_label);
-  free_storage(face_list);
+  empty_keeping_small_block(node_index_of_label);
+  empty_keeping_small_block(face_list);
   ++face_twins_revision;
 }
 

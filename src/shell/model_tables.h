@@ -76,7 +76,8 @@ extern zeroed_vector<FaceEntry> face_list;           // F + 1: entries 1 .. F
 // check's own list, a new or emptied table): a list kept from before one is not reused.
 extern std::uint64_t face_twins_revision;
 
-// Empties every model table and puts the counts back to their start values.
+// Empties every model table and puts the counts back to their start values. A table's block
+// below platform::kZeroedPagesFrom stays for its next sizing; larger blocks are freed.
 void reset_model_tables();
 
 // A builder is about to hold `items` nodes or elements. From kLargeModelItems on, the node,

@@ -195,6 +195,15 @@ void free_storage(V& v) {
   V().swap(v);
 }
 
+// Empties a vector for its next sizing. A block below platform::kZeroedPagesFrom is kept, so
+// that sizing the vector again costs only setting back the entries written, not a new block;
+// a larger block goes back to the system, as with free_storage.
+template <class V>
+void empty_keeping_small_block(V& v) {
+  if (v.capacity() * sizeof(typename V::value_type) < platform::kZeroedPagesFrom) v.clear();
+  else free_storage(v);
+}
+
 // Every entry of a vector of plain entries whose start value is all zero bytes set to that start
 // in one pass over its block (a loop entry by entry costs many times more where the program is
 // built with checks on every store).
@@ -266,15 +275,13 @@ class BlockTable {
  public:
   using Cell = std::pair<std::size_t, T>;  // a column and its start value
 
-  // Sizes the table to `rows` rows of `width` zero entries; the old contents go.
+  // Sizes the table to `rows` rows of `width` zero entries; the old contents go (a small
+  // block stays for them, empty_keeping_small_block).
   void allocate(std::size_t rows, std::size_t width) {
-    free_storage(data_);
+    empty_keeping_small_block();
     data_.resize(rows * width);
     rows_ = rows;
     width_ = width;
-    due_.clear();
-    large_pages_ = false;
-    small_column_starts_ = false;
   }
   // Column tables: each column starts in small pages, as the block does, so that a small
   // model's rows in every column stay small (the block's pages past its start are large).
@@ -302,10 +309,13 @@ class BlockTable {
   bool uses_large_pages() const { return large_pages_; }
   void clear() {
     free_storage(data_);
-    rows_ = width_ = 0;
-    due_.clear();
-    large_pages_ = false;
-    small_column_starts_ = false;
+    forget_shape();
+  }
+  // No rows, as after clear(), but a block below platform::kZeroedPagesFrom is kept for the
+  // next allocate(), which then sets back only the entries written.
+  void empty_keeping_small_block() {
+    rv::empty_keeping_small_block(data_);
+    forget_shape();
   }
   std::size_t rows() const { return rows_; }
   std::size_t width() const { return width_; }
@@ -388,6 +398,13 @@ class BlockTable {
   }
   void write_start(std::size_t row) const {
     for (const Cell& c : due_cells_) data_[row * width_ + c.first] = c.second;
+  }
+
+  void forget_shape() {
+    rows_ = width_ = 0;
+    due_.clear();
+    large_pages_ = false;
+    small_column_starts_ = false;
   }
 
   // The entries; due rows are written when first used, by const readers as well.
