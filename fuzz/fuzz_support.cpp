@@ -71,11 +71,38 @@ const fs::path& home() {
   return home.folder();
 }
 
-// The private home emptied (its C: drive with it).
-void empty_home() {
-  std::error_code ignored;
-  for (const fs::directory_entry& entry : fs::directory_iterator(home(), ignored)) fs::remove_all(entry.path(), ignored);
+// The host folder of C:\fuzz, where the inputs are written, found once per process.
+const fs::path& input_folder() {
+  static const fs::path folder = [] {
+    home();
+    platform::make_dir("C:\\fuzz");
+    return fs::path(*platform::host_path("C:\\fuzz"));
+  }();
+  return folder;
 }
+
+// True when `inner` is `folder` or lies in it.
+bool holds(const fs::path& folder, const fs::path& inner) {
+  const std::string& f = folder.native();
+  const std::string& i = inner.native();
+  return i.starts_with(f) && (i.size() == f.size() || i[f.size()] == '/');
+}
+
+// Removes everything in `folder` but the folders on the way to `keep` (whose contents go).
+void remove_all_but(const fs::path& folder, const fs::path& keep) {
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    if (entry.is_directory(ignored) && !entry.is_symlink(ignored) && holds(entry.path(), keep))
+      remove_all_but(entry.path(), keep);
+    else
+      fs::remove_all(entry.path(), ignored);
+  }
+}
+
+// The private home emptied (its C: drive with it) but for the empty input folder, which every
+// input's reading finds made before it: each input starts from the same files, with fewer
+// calls to the system than removing the folder and making it again.
+void empty_home() { remove_all_but(home(), input_folder()); }
 
 // The platform headless with nothing queued, started without arguments (the desktop start;
 // a script run names its deck and script on the command line it sets).
@@ -128,12 +155,20 @@ void small_model_tables() {
 void full_reset_next() { whole_reset_due = true; }
 
 std::string input_file(std::string_view bytes, const std::string& name) {
-  platform::make_dir("C:\\fuzz");
-  const std::string path = "C:\\fuzz\\" + name;
   // Written straight, without the atomic replacement and the flush to disk of the program's
   // own writes: the folder is the process's own and gone when it ends.
-  std::ofstream(*platform::host_path(path), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return path;
+  std::string host_name = name;
+  std::replace(host_name.begin(), host_name.end(), '\\', '/');
+  const fs::path host = input_folder() / host_name;
+  std::ofstream out(host, std::ios::binary);
+  if (!out) {
+    // The input before removed the folder (a script may): made again as empty_home leaves it.
+    std::error_code ignored;
+    fs::create_directories(host.parent_path(), ignored);
+    out.open(host, std::ios::binary);
+  }
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return "C:\\fuzz\\" + name;
 }
 
 std::string input_file(const std::uint8_t* data, std::size_t size, const std::string& name) {
