@@ -50,11 +50,37 @@ struct ModelItems {
     // The element-label index of the set readers is built again for the tables in use.
     deck_sets::elem_index_built_for = -1;
   }
+
+  // No items left; each table's block below platform::kZeroedPagesFrom kept for a next
+  // stage, larger blocks freed.
+  void empty_keeping_small_blocks() {
+    nodes = elems = sets = face_sets = 0;
+    for (auto* v : {&node_label, &node_index_of_label, &set_kind, &face_set_size}) empty_keeping_small_block(*v);
+    node_xyz.empty_keeping_small_block();
+    elem_conn.empty_keeping_small_block();
+    elem_rec.empty_keeping_small_block();
+    empty_keeping_small_block(set_name);
+    empty_keeping_small_block(face_set_name);
+    set_member.empty_keeping_small_block();
+    empty_keeping_small_block(face_set_entry);
+    ne_items.clear();
+    men_items.clear();
+  }
 };
 
 namespace {
 
 int open_stages = 0;
+
+// The tables of the last stage that went (a dropped read's, or the model a read replaced),
+// emptied: the next stage sizes them again at the cost of the entries written rather than
+// with new blocks.
+ModelItems spare_tables;
+
+void keep_as_spare(ModelItems& tables) {
+  std::swap(spare_tables, tables);
+  spare_tables.empty_keeping_small_blocks();
+}
 
 // Empty tables of the sizes of `like`, as a model reset leaves them: no items, element
 // records 1, every set kind -1.
@@ -123,6 +149,7 @@ ModelStage::ModelStage(Mode mode) : mode_(mode), aside_(std::make_unique<ModelIt
   // The model's tables go aside; the reader gets tables of the same sizes.
   aside_->swap_with_model();
   ModelItems stage;
+  std::swap(stage, spare_tables);
   make_empty(stage, *aside_);
   if (mode == Mode::Add) copy_items(stage, *aside_);
   stage.swap_with_model();
@@ -136,6 +163,7 @@ void ModelStage::drop() {
   open_ = false;
   --open_stages;
   aside_->swap_with_model();
+  keep_as_spare(*aside_);
   aside_.reset();
 }
 
@@ -149,6 +177,7 @@ void ModelStage::accept(const std::function<void()>& reset) {
     reset();
     aside_->swap_with_model();
   }
+  keep_as_spare(*aside_);
   aside_.reset();
 }
 

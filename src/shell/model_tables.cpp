@@ -81,7 +81,7 @@ void reset_model_tables() {
   empty_keeping_small_block(set_kind);
   empty_keeping_small_block(face_set_size);
   empty_keeping_small_block(set_in_post);
-  free_storage(elem_rec);
+  elem_rec.empty_keeping_small_block();
   empty_keeping_small_block(node_index_of_label);
   empty_keeping_small_block(face_list);
   ++face_twins_revision;

@@ -428,6 +428,12 @@ class StartedVector {
     if (due_.end() > n) due_.set(due_.first(), n);
     if (due_.empty()) due_.clear();
   }
+  // No entries; a block below platform::kZeroedPagesFrom is kept for the next resize
+  // (rv::empty_keeping_small_block).
+  void empty_keeping_small_block() {
+    rv::empty_keeping_small_block(data_);
+    due_.clear();
+  }
   void swap(StartedVector& other) noexcept {
     data_.swap(other.data_);
     std::swap(due_, other.due_);

@@ -77,6 +77,36 @@ TEST_F(DeckMenuReads, ADatFileThatIsNoMarcDeckLeavesTheModel) {
   EXPECT_EQ(platform::dialog_log().back().text, "Marc 入力ファイル形式でありません");
 }
 
+// The tables a read leaves (the model it replaced, a refused file's) serve the next read
+// emptied: nothing of them shows in the model that read makes.
+TEST_F(DeckMenuReads, ANextReadShowsNothingOfTheTablesEarlierReadsLeft) {
+  const auto read_nas = [](const std::string& name, const std::vector<std::string>& lines) {
+    platform::queue_file_answer(deck(name, lines));
+    TForm1::Read_nas.Click();
+  };
+  read_nas("sets.nas", {"GRID,1,,0.,0.,0.", "GRID,2,,1.,0.,0.", "GRID,3,,1.,1.,0.", "GRID,4,,0.,1.,0.",
+                        "GRID,10,,5.,5.,5.", "CQUAD4,7,2,1,2,3,4", "CQUAD4,8,2,1,2,3,10", "SPC1,1,123,1,THRU,4"});
+  ASSERT_EQ(node_count, 5);
+  ASSERT_EQ(set_count, 1);
+  read_nas("twice.nas", {"GRID,20,,0.,0.,0.", "GRID,21,,1.,0.,0.", "GRID,21,,5.,5.,5."});  // refused
+  ASSERT_EQ(node_count, 5);
+  read_nas("small.nas", {"GRID,1,,0.,0.,1.", "GRID,2,,1.,0.,1.", "GRID,3,,1.,1.,1.", "CTRIA3,1,1,1,2,3"});
+  ASSERT_EQ(node_count, 3);
+  ASSERT_EQ(elem_count, 1);
+  EXPECT_EQ(set_count, 0);
+  expect_point(at(1), 0, 0, 1);
+  EXPECT_EQ(conn(1, 4), (std::vector<std::int32_t>{1, 2, 3, 3}));
+  for (const int label : {4, 10, 20, 21}) EXPECT_EQ(node_index_of_label[label], 0) << label;
+  for (std::size_t slot = 4; slot <= 6; ++slot) {
+    EXPECT_EQ(node_label[slot], 0) << slot;
+    for (std::size_t c = 0; c < 3; ++c) EXPECT_EQ(node_xyz.at(slot, c), 0.0) << slot;
+    EXPECT_EQ(elem_conn.at(slot - 2, 1), 0) << slot;
+    EXPECT_EQ(elem_rec[slot - 2].label, 1) << slot;
+  }
+  for (std::size_t s = 0; s < set_name.size(); ++s) EXPECT_EQ(set_name[s], "") << s;
+  for (std::size_t r = 1; r <= 6; ++r) EXPECT_EQ(set_member.at(r, 1), 0) << r;
+}
+
 // A result file chosen in a read dialog goes to the result reader, which rebuilds its model;
 // a result the program has no reader for is refused by it, and nothing says it was read.
 TEST_F(DeckMenuReads, AResultFileChosenInTheReadDialogGoesToTheResultReader) {
