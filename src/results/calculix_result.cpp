@@ -310,8 +310,10 @@ bool Read_Result_CalculiX() {
   const auto n = static_cast<std::int32_t>(r.elements.size());
   if (frd && !check_room(r, n)) return false;
 
-  // The file is accepted: the model is replaced from here on. Its size is known, so a large
-  // model's tables take their large pages before the deck and the result fill them.
+  // The file is accepted: the model is replaced from here on. The parse has given a large
+  // model's tables their large pages where its block headers told their counts
+  // (map_model_rows); a file whose headers tell none gets them here, before the deck and the
+  // result fill the tables (a second call changes nothing).
   if (frd) expect_model_items(std::max<std::int64_t>(r.node_count, n));
   results::prepare_result_model();
   clear_model();
