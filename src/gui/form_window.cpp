@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "gui/fltk_style.h"
+#include "gui/x_display.h"
 
 namespace rv::gui {
 
@@ -122,9 +123,23 @@ void FormWindow::sync_window() {
   if (wanted() && !shown()) {
     position(form_.Left, form_.Top);
     show();
+    take_place_given();
   } else if (!wanted() && shown()) {
     hide();
   }
+}
+
+// The toolkit keeps a new window's frame on the screen by creating it elsewhere than asked
+// (a window at 0,0 opens one pixel right and a title bar's height down) and tells the window
+// only when the server reports it. The window and its form take that place at once, so that
+// what the program says of the window matches the screen from the moment it opens.
+void FormWindow::take_place_given() {
+  const std::optional<std::pair<int, int>> origin = x_window_origin(*this);
+  if (!origin || (origin->first == x() && origin->second == y())) return;
+  x(origin->first);
+  y(origin->second);
+  form_.Left = origin->first;
+  form_.Top = origin->second;
 }
 
 void FormWindow::sync_widgets() {

@@ -39,6 +39,7 @@ class FormWindow : public Fl_Double_Window {
  private:
   int client_top() const { return menu_ ? kMenuHeight : 0; }
   void sync_window();
+  void take_place_given();
   void sync_widgets();
 
   platform::Form& form_;

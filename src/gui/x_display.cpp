@@ -5,6 +5,8 @@
 #include <FL/x.H>
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace rv::gui {
 
@@ -27,6 +29,15 @@ bool x_window_viewable(Fl_Window& window) {
   XWindowAttributes attributes;
   return fl_display && window.shown() && XGetWindowAttributes(fl_display, fl_xid(&window), &attributes) &&
          attributes.map_state == IsViewable;
+}
+
+std::optional<std::pair<int, int>> x_window_origin(Fl_Window& window) {
+  if (!fl_display || !window.shown()) return std::nullopt;
+  int x = 0, y = 0;
+  Window child;
+  if (!XTranslateCoordinates(fl_display, fl_xid(&window), RootWindow(fl_display, fl_screen), 0, 0, &x, &y, &child))
+    return std::nullopt;
+  return std::pair{x, y};
 }
 
 }  // namespace rv::gui

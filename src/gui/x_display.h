@@ -2,6 +2,9 @@
 // Bool ...) that clash with the program's names.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 class Fl_Window;
 
 namespace rv::gui {
@@ -14,5 +17,8 @@ void x_open();
 void x_sync();
 // Whether the window is on the screen: shown, and mapped by the X server.
 bool x_window_viewable(Fl_Window& window);
+// Where the X server has put the window's top left corner on the screen; nullopt when the
+// window is not shown.
+std::optional<std::pair<int, int>> x_window_origin(Fl_Window& window);
 
 }  // namespace rv::gui
