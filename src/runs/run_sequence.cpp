@@ -337,11 +337,11 @@ SlotRun keisan(int k, bool rev) {
   run_active = ui_busy = 1;
   const std::string marker = path_work + "ktdir.out";
   SlotRun outcome = SlotRun::Failed;
+  // The window shows the run under way (the pump puts what changed on the screen) before
+  // the run's end is first looked for, however fast the solver is.
   for (;;) {
-    for (int step = 0; step < 10 && !ui_stop && run->poll(); ++step) {
-      platform::clock().sleep_ms(100);
-      platform::ProcessMessages();
-    }
+    platform::clock().sleep_ms(100);
+    platform::ProcessMessages();
     if (ui_stop) {
       run->stop();
       outcome = SlotRun::Stopped;

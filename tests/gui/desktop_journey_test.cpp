@@ -213,13 +213,18 @@ TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
   ASSERT_TRUE(wait_until([&] { return fs::exists(home_ / "plate.inp"); })) << "the deck is not written";
   main_window("saved.png");
 
-  // Start: the real ccx solves the deck.
+  // Start: the real ccx solves the deck. The run's batch writes its completion marker when
+  // every line has run; the program has shown the run under way by then (it shows what it
+  // changed while it waits for the solver), so the running panel's leaving is the run's end
+  // and not a place written before the click.
   click("Form1", "B_Start");
-  ASSERT_TRUE(wait_until([&] { return fs::exists(home_ / "plate.frd"); }, 120s))
-      << "ccx wrote no result; the program: " << poll_ending().describe();
-  ASSERT_TRUE(wait_until([&] { return !shown("Form1", "B_teisi"); }, 120s)) << "the run does not end";
-  main_window("solved.png");
   const fs::path work = home_ / "data" / "rodaruvur" / "c" / "VEVUDUVID";
+  ASSERT_TRUE(wait_until([&] { return fs::exists(work / "ktdir.out"); }, 120s))
+      << "the run wrote no ktdir.out; the program: " << poll_ending().describe();
+  ASSERT_TRUE(fs::exists(home_ / "plate.frd")) << "ccx wrote no result";
+  ASSERT_TRUE(wait_until([&] { return !shown("Form1", "B_teisi") && shown("Form1", "B_Start"); }, 120s))
+      << "the run does not end";
+  main_window("solved.png");
   const char* const run_files[] = {"kivun_bat.bat", "ktdir.out"};
   for (const char* run_file : run_files) ASSERT_TRUE(fs::exists(work / run_file)) << "the run wrote no " << run_file;
 
