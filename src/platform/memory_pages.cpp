@@ -37,18 +37,35 @@ std::pair<void*, std::size_t> whole_pages(void* start, std::size_t bytes) {
 }
 
 // The ranges the helper thread of map_pages_ahead still has to map. The helper maps one large
-// page of one range at a time while holding `lock`, taking the range least far along, so that
-// tables a loop fills side by side are mapped side by side.
+// page of one range at a time, taking the range least far along, so that tables a loop fills
+// side by side are mapped side by side; the ranges of map_pages_ahead_later only when no other
+// range is left, in the order asked for. It lets go of `lock` while it maps a step, which
+// stays named in `step` until done, so that the program can ask for more ranges meanwhile.
 struct PagesAhead {
   struct Range {
     std::uintptr_t from, next, to;
+    bool later;
     double done() const { return static_cast<double>(next - from) / static_cast<double>(to - from); }
   };
   std::mutex lock;
-  std::condition_variable wake;
+  std::condition_variable wake;       // a range was asked for
+  std::condition_variable step_done;  // the step being mapped has ended
   std::vector<Range> ranges;
+  std::pair<std::uintptr_t, std::uintptr_t> step{0, 0};
   bool helper_started = false;
 };
+
+// The range the helper maps next: of the ranges due now the one least far along, else the
+// first range asked for later.
+std::vector<PagesAhead::Range>::iterator next_range(std::vector<PagesAhead::Range>& ranges) {
+  auto best = ranges.end();
+  for (auto it = ranges.begin(); it != ranges.end(); ++it) {
+    if (best == ranges.end()) best = it;
+    else if (it->later != best->later) best = it->later ? best : it;
+    else if (!it->later && it->done() < best->done()) best = it;
+  }
+  return best;
+}
 
 // Never destroyed: the helper may still wait on it while the program ends.
 PagesAhead& pages_ahead() {
@@ -60,14 +77,18 @@ void map_ahead_loop(PagesAhead* q) {
   std::unique_lock<std::mutex> hold(q->lock);
   for (;;) {
     q->wake.wait(hold, [q] { return !q->ranges.empty(); });
-    auto it = std::min_element(q->ranges.begin(), q->ranges.end(),
-                               [](const PagesAhead::Range& a, const PagesAhead::Range& b) { return a.done() < b.done(); });
-    const std::uintptr_t step_end = std::min(it->to, (it->next + kLarge) & ~(kLarge - 1));
-#ifdef MADV_POPULATE_WRITE
-    ::madvise(reinterpret_cast<void*>(it->next), step_end - it->next, MADV_POPULATE_WRITE);
-#endif
+    const auto it = next_range(q->ranges);
+    const std::uintptr_t step_from = it->next, step_end = std::min(it->to, (it->next + kLarge) & ~(kLarge - 1));
     it->next = step_end;
     if (it->next >= it->to) q->ranges.erase(it);
+    q->step = {step_from, step_end};
+    hold.unlock();
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(reinterpret_cast<void*>(step_from), step_end - step_from, MADV_POPULATE_WRITE);
+#endif
+    hold.lock();
+    q->step = {0, 0};
+    q->step_done.notify_all();
   }
 }
 
@@ -77,13 +98,14 @@ bool several_processors() {
   return ::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) >= 2;
 }
 
-// Forgets the ranges inside [start, start + bytes), a block about to be given back; the step
-// the helper may be mapping has ended when the lock is taken.
+// Forgets the ranges inside [start, start + bytes), a block about to be given back, once the
+// step the helper may be mapping there has ended.
 void forget_pages_ahead(void* start, std::size_t bytes) {
   PagesAhead& q = pages_ahead();
   const auto from = reinterpret_cast<std::uintptr_t>(start);
-  std::lock_guard<std::mutex> hold(q.lock);
+  std::unique_lock<std::mutex> hold(q.lock);
   std::erase_if(q.ranges, [&](const PagesAhead::Range& r) { return r.next < from + bytes && r.to > from; });
+  q.step_done.wait(hold, [&] { return q.step.first >= from + bytes || q.step.second <= from; });
 }
 
 // The bytes a block of `bytes` from allocate_zeroed_pages maps: whole large pages.
@@ -156,19 +178,22 @@ void zero_written_parts(void* start, std::size_t bytes) {
   for (const auto& [a, b] : written_parts(start, bytes)) std::memset(p + a, 0, b - a);
 }
 
-void map_pages_ahead(void* start, std::size_t bytes) {
+namespace {
+
+void queue_pages_ahead(void* start, std::size_t bytes, bool later) {
 #ifdef MADV_POPULATE_WRITE
-  // A large page or two is mapped quickly enough by the writes themselves.
-  constexpr std::size_t kWorthIt = kZeroedPagesFrom;
+  // A large page or two about to be written is mapped quickly enough by the writes
+  // themselves; a later step's pages are worth it from a few on.
+  const std::size_t worth_it = later ? std::size_t{64} << 10 : kZeroedPagesFrom;
   static const bool worth_a_thread = several_processors();
-  if (bytes < kWorthIt || !worth_a_thread) return;
+  if (bytes < worth_it || !worth_a_thread) return;
   const auto [p, n] = whole_pages(start, bytes);
   if (n == 0) return;
   const auto from = reinterpret_cast<std::uintptr_t>(p);
   PagesAhead& q = pages_ahead();
   {
     std::lock_guard<std::mutex> hold(q.lock);
-    q.ranges.push_back({from, from, from + n});
+    q.ranges.push_back({from, from, from + n, later});
     if (!q.helper_started) {
       try {
         std::thread(map_ahead_loop, &q).detach();
@@ -183,8 +208,15 @@ void map_pages_ahead(void* start, std::size_t bytes) {
 #else
   (void)start;
   (void)bytes;
+  (void)later;
 #endif
 }
+
+}  // namespace
+
+void map_pages_ahead(void* start, std::size_t bytes) { queue_pages_ahead(start, bytes, false); }
+
+void map_pages_ahead_later(void* start, std::size_t bytes) { queue_pages_ahead(start, bytes, true); }
 
 void map_large_pages_ahead(void* start, std::size_t bytes) {
   if (bytes < kZeroedPagesFrom) return;

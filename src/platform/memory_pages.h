@@ -51,6 +51,10 @@ void use_large_pages(void* start, std::size_t bytes);
 // short stretch past its last row. Nothing happens where the program may run on one
 // processor only, or for a block of less than kZeroedPagesFrom bytes.
 void map_pages_ahead(void* start, std::size_t bytes);
+// The same for pages that a later step writes: the helper maps them once the ranges of
+// map_pages_ahead are done (those of the steps about to run), one range after the other in the
+// order asked for, so that they are ready when that step comes; from 64 KiB on.
+void map_pages_ahead_later(void* start, std::size_t bytes);
 // The same for a block of any origin (the heap's included) that a loop is about to fill from
 // its start, in large pages where the system has them.
 void map_large_pages_ahead(void* start, std::size_t bytes);

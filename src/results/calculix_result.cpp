@@ -29,6 +29,7 @@
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/model_counts.h"
+#include "view/view_tables_ahead.h"
 
 namespace rv::results {
 
@@ -224,6 +225,28 @@ void map_cleared_rows(std::int32_t nodes, std::int32_t elements, std::int32_t la
   elem_flag.map_rows_ahead(1, static_cast<std::size_t>(elements) + 1);
 }
 
+// Faces the view's list takes for element record f, as the face builder makes them: a
+// hexahedron six, a wedge five, a tetrahedron four, a shell (an expanded one too) one.
+std::int32_t view_faces(const FrdElement& f) {
+  const bool type3 = f.type[0] == ' ' && f.type[1] == '3';
+  const bool type10 = f.type[0] == '1' && f.type[1] == '0';
+  switch (f.count) {
+    case 8: return type10 ? 1 : 6;
+    case 6: return 5;
+    case 4: return type3 ? 4 : 1;
+    case 10: return 4;
+    default: return 1;
+  }
+}
+
+// The view's tables that the set-up after the read fills (view_tables_ahead.h), mapped by a
+// helper while the deck and the result fill the model.
+void map_view_rows(const FrdRead& r) {
+  std::int64_t faces = 0;
+  for (const FrdElement& f : r.elements) faces += view_faces(f);
+  TForm1::map_view_tables_ahead(r.node_count, static_cast<std::int32_t>(std::min<std::int64_t>(faces, INT32_MAX)));
+}
+
 // The staging of reads: kept with its memory between reads, as the result tables are, so
 // that reading a result of the same size again (another step, the next run) touches no new
 // memory.
@@ -317,7 +340,10 @@ bool Read_Result_CalculiX() {
   if (frd) expect_model_items(std::max<std::int64_t>(r.node_count, n));
   results::prepare_result_model();
   clear_model();
-  if (frd) map_cleared_rows(r.node_count, n, r.largest_label);
+  if (frd) {
+    map_cleared_rows(r.node_count, n, r.largest_label);
+    map_view_rows(r);
+  }
   const std::int32_t deck_elements = import_deck(deck);
   TForm3::change_elem_set(0, -1);
   if (frd) {

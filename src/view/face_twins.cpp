@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "decks/solver_code.h"
+#include "platform/memory_pages.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "view/area_volume_panel.h"
@@ -189,6 +190,16 @@ void pair_twins(std::int32_t n, double tolerance) {
 }
 
 }  // namespace
+
+void prepare_twin_search(std::int32_t faces, std::int32_t nodes) {
+  if (faces < 1 || nodes < 0) return;
+  TwinWork& work = twin_work();
+  const std::size_t groups = static_cast<std::size_t>(nodes) + 3;
+  work.group_end.reserve(groups);
+  work.faces.reserve(static_cast<std::size_t>(faces));
+  platform::map_pages_ahead_later(work.group_end.data(), groups * sizeof(std::int32_t));
+  platform::map_pages_ahead_later(work.faces.data(), static_cast<std::size_t>(faces) * sizeof(SolidFace));
+}
 
 void men_ura_omo_taiou() {
   TForm1::men_make_mac(0);

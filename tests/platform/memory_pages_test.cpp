@@ -116,6 +116,37 @@ TEST(MemoryPagesTest, TablesKeepTheirEntriesInLargePages) {
   EXPECT_EQ(list.back(), 4);
 }
 
+// Blocks whose pages a helper maps, asked for now and for later, given back or zeroed again
+// while it may still be mapping them (the helper stops at once and never maps a freed block),
+// and blocks made again in their place: each holds only what was written to it.
+TEST(MemoryPagesTest, BlocksGivenBackWhileMappedAheadKeepNothing) {
+  constexpr std::size_t kBytes = (std::size_t{12} << 20) + 5;
+  std::vector<zeroed_vector<std::uint8_t>> kept;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    zeroed_vector<std::uint8_t> block(kBytes);
+    block[1] = static_cast<std::uint8_t>(round + 1);
+    block[kBytes - 1] = 5;
+    map_pages_ahead_later(block.data(), kBytes);
+    map_pages_ahead(block.data() + (kBytes / 2), kBytes / 2);
+    if (round % 3 == 0) {
+      block.zero_all();
+      EXPECT_EQ(block[1], 0);
+      EXPECT_EQ(block[kBytes - 1], 0);
+    } else if (round % 3 == 1) {
+      kept.push_back(std::move(block));  // freed at the end, its helper steps long done
+    }
+    zeroed_vector<std::uint8_t> next(kBytes);
+    for (std::size_t k = 0; k < kBytes; k += 4093) ASSERT_EQ(next[k], 0) << k;
+    EXPECT_EQ(next[kBytes - 1], 0);
+  }
+  for (std::size_t r = 0; r < kept.size(); ++r) {
+    EXPECT_EQ(kept[r][1], 3 * r + 2);
+    EXPECT_EQ(kept[r][kBytes - 1], 5);
+    EXPECT_EQ(std::count(kept[r].begin(), kept[r].end(), 0), static_cast<std::ptrdiff_t>(kBytes - 2));
+  }
+}
+
 // A block fresh from the system has no written part; a written entry makes its page one, and
 // the parts are whole pages clipped to the range asked about.
 TEST(MemoryPagesTest, WrittenPartsAreThePagesWritten) {
