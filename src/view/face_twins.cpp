@@ -112,9 +112,16 @@ TwinWork& twin_work() {
 // nearest end.
 std::size_t group_of(std::int32_t lo, std::int32_t slots) { return static_cast<std::size_t>(std::clamp<std::int32_t>(lo, 0, slots - 1)); }
 
+// The solid faces grouped by smallest corner slot: group g is faces[ends[g - 1] .. ends[g])
+// (from 0 for g = 0); the first and the last group also hold the slots out of range.
+struct FaceGroups {
+  std::span<SolidFace> faces;
+  std::span<const std::int32_t> ends;
+};
+
 // The solid faces 1 .. n grouped by their smallest corner slot (a counting sort over the
 // slots, linear in faces and nodes); within a group in face order.
-std::span<SolidFace> solid_faces_by_lowest_slot(std::int32_t n, TwinWork& work) {
+FaceGroups solid_faces_by_lowest_slot(std::int32_t n, TwinWork& work) {
   const std::int32_t slots = std::max<std::int32_t>(node_count, 0) + 2;
   const std::size_t size = static_cast<std::size_t>(slots) + 1;
   work.group_end.resize(size);
@@ -129,7 +136,8 @@ std::span<SolidFace> solid_faces_by_lowest_slot(std::int32_t n, TwinWork& work) 
     const SlotSpan span = slot_span(face_list[k]);
     work.faces[static_cast<std::size_t>(start[group_of(span.first, slots)]++)] = {span.second, k};
   }
-  return {work.faces.data(), work.faces.size()};
+  // Each group's position has moved on to its end.
+  return {{work.faces.data(), work.faces.size()}, {start, static_cast<std::size_t>(slots)}};
 }
 
 // Within one group of equal smallest slot, the faces in the order of the depth sort that the
@@ -175,17 +183,28 @@ void pair_group(std::span<const SolidFace> group, double tolerance) {
 // small, so the search is linear in the faces. A group is a run of equal smallest slot (slots
 // out of range share the end groups of the counting sort, in runs of their own).
 void pair_twins(std::int32_t n, double tolerance) {
-  const std::span<SolidFace> faces = solid_faces_by_lowest_slot(n, twin_work());
-  auto lowest = [&faces](std::size_t i) { return slot_span(face_list[faces[i].k]).first; };
-  std::size_t first = 0;
-  while (first < faces.size()) {
-    const std::int32_t lo = lowest(first);
-    std::size_t end = first + 1;
-    while (end < faces.size() && lowest(end) == lo) ++end;
-    const std::span<SolidFace> group = faces.subspan(first, end - first);
+  const FaceGroups groups = solid_faces_by_lowest_slot(n, twin_work());
+  auto pair_in_order = [tolerance](std::span<SolidFace> group) {
     order_group(group);
     pair_group(group, tolerance);
-    first = end;
+  };
+  // An end group, which may hold several smallest slots: its runs of one slot each.
+  auto pair_runs = [&pair_in_order](std::span<SolidFace> group) {
+    auto lowest = [&group](std::size_t i) { return slot_span(face_list[group[i].k]).first; };
+    for (std::size_t first = 0, end = 0; first < group.size(); first = end) {
+      const std::int32_t lo = lowest(first);
+      for (end = first + 1; end < group.size() && lowest(end) == lo;) ++end;
+      pair_in_order(group.subspan(first, end - first));
+    }
+  };
+  const std::size_t last = groups.ends.size() - 1;
+  for (std::size_t g = 0; g <= last; ++g) {
+    const auto begin = static_cast<std::size_t>(g == 0 ? 0 : groups.ends[g - 1]);
+    const auto end = static_cast<std::size_t>(groups.ends[g]);
+    if (begin == end) continue;
+    const std::span<SolidFace> group = groups.faces.subspan(begin, end - begin);
+    if (g == 0 || g == last) pair_runs(group);
+    else pair_in_order(group);
   }
 }
 

@@ -271,6 +271,36 @@ TEST_F(FaceListTest, TwinSearchPairsAsThePlainSearchOnMixedSolidsShellsAndCopies
   }
 }
 
+// A block of 3 x 3 x 2 hexahedra whose top layer of nodes is deleted after the elements were
+// made: the faces touching it have corners without a slot and all share the first group of
+// the search. They pair as the plain search pairs them, as do the faces below.
+TEST_F(FaceListTest, FacesWithDeletedCornersPairAsThePlainSearch) {
+  const int n = 3, a = n + 1, layers = 2;
+  auto label = [&](int i, int j, int k) { return k * a * a + j * a + i + 1; };
+  for (int k = 0; k <= layers; ++k)
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) node(label(i, j, k), i, j, k);
+  for (int k = 0; k < layers; ++k)
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i)
+        element(8, {label(i, j, k), label(i + 1, j, k), label(i + 1, j + 1, k), label(i, j + 1, k),
+                    label(i, j, k + 1), label(i + 1, j, k + 1), label(i + 1, j + 1, k + 1), label(i, j + 1, k + 1)});
+  index_labels();
+  node_count = layers * a * a;  // the top layer is deleted
+  index_labels();
+  TForm1::Kaiten(10, 20, 30);
+  TForm3::men_ura_omo_taiou();
+  std::vector<std::int32_t> found(1, 0);
+  int without_slot = 0;
+  for (std::int32_t k = 1; k <= face_count; ++k) {
+    found.push_back(face_list[k].twin);
+    without_slot += *std::min_element(face_list[k].corner, face_list[k].corner + 4) == 0;
+  }
+  EXPECT_EQ(found, plain_twins(face_count));
+  EXPECT_GT(without_slot, n * n);
+  EXPECT_GT(std::count_if(found.begin(), found.end(), [](std::int32_t t) { return t != 0; }), 2 * n * n);
+}
+
 struct KindCase {
   const char* what;
   int kind;
