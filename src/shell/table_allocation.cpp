@@ -10,6 +10,7 @@
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 #include "shell/ui_flags.h"
+#include "view/face_twins.h"
 #include "view/main_window.h"
 
 namespace rv::TForm1 {
@@ -46,6 +47,7 @@ bool allocate_all(const TableSizes& s) {
   allocate_sort_arrays(f);  // face depth, colour key, sort buffer and draw order
   face_list.resize(f + 1);
   ++face_twins_revision;
+  TForm3::reserve_twin_search(static_cast<std::int32_t>(s.F), static_cast<std::int32_t>(s.N));
   progress("Element ", "要素配列確保", 2 * s.N + s.F, 2 * s.N + 2 * s.F);
   if (ui_stop) return false;
   face_flag.allocate(f, 2);

@@ -210,14 +210,20 @@ void pair_twins(std::int32_t n, double tolerance) {
 
 }  // namespace
 
+void reserve_twin_search(std::int32_t faces, std::int32_t nodes) {
+  TwinWork& work = twin_work();
+  work.group_end.reserve(static_cast<std::size_t>(std::max(nodes, 0)) + 3);
+  work.faces.reserve(static_cast<std::size_t>(std::max(faces, 0)));
+}
+
 void prepare_twin_search(std::int32_t faces, std::int32_t nodes) {
   if (faces < 1 || nodes < 0) return;
+  // Within the room reserved only: a new block now would wait for the helper's steps.
   TwinWork& work = twin_work();
-  const std::size_t groups = static_cast<std::size_t>(nodes) + 3;
-  work.group_end.reserve(groups);
-  work.faces.reserve(static_cast<std::size_t>(faces));
-  platform::map_pages_ahead_later(work.group_end.data(), groups * sizeof(std::int32_t));
-  platform::map_pages_ahead_later(work.faces.data(), static_cast<std::size_t>(faces) * sizeof(SolidFace));
+  const std::size_t groups = std::min(static_cast<std::size_t>(nodes) + 3, work.group_end.capacity());
+  const std::size_t entries = std::min(static_cast<std::size_t>(faces), work.faces.capacity());
+  if (groups > 0) platform::map_pages_ahead_later(work.group_end.data(), groups * sizeof(std::int32_t));
+  if (entries > 0) platform::map_pages_ahead_later(work.faces.data(), entries * sizeof(SolidFace));
 }
 
 void men_ura_omo_taiou() {

@@ -18,7 +18,10 @@ namespace rv::TForm3 {
 // Rebuilds the face list with every face and writes each solid face's partner into its
 // twin field (0 for none).
 void men_ura_omo_taiou();
-// Makes the twin search's work lists ready for a list of up to `faces` entries over `nodes`
-// nodes, their pages mapped by a helper before the search (view_tables_ahead.h).
+// Room in the twin search's work lists for a list of `faces` entries over `nodes` nodes, taken
+// when the tables are sized: the room costs no memory until a search writes it.
+void reserve_twin_search(std::int32_t faces, std::int32_t nodes);
+// The pages of the work lists that a search over up to `faces` entries and `nodes` nodes
+// writes, within the room reserved, mapped by a helper before the search (view_tables_ahead.h).
 void prepare_twin_search(std::int32_t faces, std::int32_t nodes);
 }  // namespace rv::TForm3
