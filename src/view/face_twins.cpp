@@ -31,7 +31,9 @@ std::int32_t count_en_2() {
     if (sel_region.at(i, 2)) ++count;
   if (count > 0 && sel_region_elem_count >= 0 && count != sel_region_elem_count && !twins_unwatched) {
     TForm4::define_elem_0();
-    TForm1::Kaiten_no_Scale(view_rot_x + 1, view_rot_y + 1, view_rot_z + 1);
+    // The search reads only the depths of a view turned a degree further; the view is then
+    // projected as it is.
+    TForm1::Kaiten_no_Scale_depth(view_rot_x + 1, view_rot_y + 1, view_rot_z + 1);
     TForm3::men_ura_omo_taiou();
     TForm1::Kaiten_no_Scale(view_rot_x, view_rot_y, view_rot_z);
   }

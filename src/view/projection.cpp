@@ -123,15 +123,14 @@ std::array<double, 3> node_screen(std::int32_t i) {
           (node_xyz.at(i, 3) + d[2]) * view_scale};
 }
 
-// Step 4 for rows 1 .. rows in one pass over the columns: unturned screen x, y and depth, then,
-// with a turn, turned about view_turn_centre.
-void project_node_rows(std::int32_t rows, const Turn* t) {
+// Step 4 for rows 1 .. rows in one pass over the columns: the unturned screen x, y and depth
+// of row i go to put(i, sx, sy, sz).
+template <class Put>
+void screen_rows(std::int32_t rows, Put put) {
   if (rows < 1) return;
   const double *x = node_column(1), *y = node_column(2), *z = node_column(3);
-  double *X = node_column(4), *Y = node_column(5), *D = node_column(6);
   const bool deformed = view_deform_factor != std::array<double, 3>{};
   const double fx = view_focus_x, fy = view_focus_y, s = view_scale, ox = view_offset_x, oy = view_offset_y;
-  const auto centre = view_turn_centre;
   for (std::int32_t i = 1; i <= rows; ++i) {
     double u = x[i], v = y[i], w = z[i];
     if (deformed) {
@@ -140,13 +139,33 @@ void project_node_rows(std::int32_t rows, const Turn* t) {
     } else {
       u += 0.0, v += 0.0, w += 0.0;  // as the displacement 0 is added
     }
-    const double sx = -(u - fx) * s + ox, sy = -(v - fy) * s + oy, sz = w * s;
+    put(i, -(u - fx) * s + ox, -(v - fy) * s + oy, w * s);
+  }
+}
+
+// Step 4 for rows 1 .. rows: screen x, y and depth, with a turn turned about view_turn_centre.
+void project_node_rows(std::int32_t rows, const Turn* t) {
+  if (rows < 1) return;
+  double *X = node_column(4), *Y = node_column(5), *D = node_column(6);
+  const auto centre = view_turn_centre;
+  screen_rows(rows, [&](std::int32_t i, double sx, double sy, double sz) {
     if (t) {
       t->apply(sx - centre[0], sy - centre[1], sz - centre[2], centre, X[i], Y[i], D[i]);
     } else {
       X[i] = sx, Y[i] = sy, D[i] = sz;
     }
-  }
+  });
+}
+
+// The depth alone of step 4 with turn t for rows 1 .. rows, as project_node_rows gives it.
+void project_node_depths(std::int32_t rows, const Turn& t) {
+  if (rows < 1) return;
+  double* D = node_column(6);
+  const auto centre = view_turn_centre;
+  screen_rows(rows, [&](std::int32_t i, double sx, double sy, double sz) {
+    double x, y;
+    t.apply(sx - centre[0], sy - centre[1], sz - centre[2], centre, x, y, D[i]);
+  });
 }
 
 void project_nodes_unturned() { project_node_rows(projected_rows(), nullptr); }
@@ -234,6 +253,11 @@ void Kaiten_no_Scale(double xj, double yj, double zj) {
   project_node_rows(projected_rows(), &t);
   project_axis(t);
   end_projection(xj, yj, zj);
+}
+
+void Kaiten_no_Scale_depth(double xj, double yj, double zj) {
+  begin_projection();
+  project_node_depths(projected_rows(), Turn(xj, yj, zj));
 }
 
 void Kaiten_no_Scale_Fr(double xj, double yj, double zj) {

@@ -9,6 +9,10 @@ namespace rv::TForm1 {
 void Kaiten(double xj, double yj, double zj);
 // The same about the current turn centre.
 void Kaiten_no_Scale(double xj, double yj, double zj);
+// Only the depth column of the node rows as Kaiten_no_Scale writes it (the screen x and y,
+// the frames and the view window's angle boxes stay), for a search that reads only depths
+// before the view is projected again.
+void Kaiten_no_Scale_depth(double xj, double yj, double zj);
 // Only the selection frame and the axis frame, about the current turn centre.
 void Kaiten_no_Scale_Fr(double xj, double yj, double zj);
 // Sizing projection: the turned model in model units, for the view fitting.

@@ -95,6 +95,27 @@ TEST_F(ProjectionTest, DisplacementsCountOnlyWithTheDeformedShapeShown) {
   EXPECT_NEAR(view_of(1)[0], 390 - 10 * res_deform_scale, 1e-9);
 }
 
+// The depth-only projection (before the twin search) gives each node the very depth the full
+// one gives, turned and deformed or not, and leaves the screen x and y as they were.
+TEST_F(ProjectionTest, DepthOnlyProjectionGivesTheFullProjectionsDepths) {
+  node(1, 1, 2, 3), node(2, -4.25, 0.5, 7), node(3, 1e3, -2e-3, -0.1);
+  for (std::int32_t i = 1; i <= 3; ++i) res_node_vec.at(i, i) = 0.3 * i;
+  view_turn_centre = {400, 300, 5};
+  for (const bool deformed : {false, true}) {
+    TForm11::Form.Visible = deformed;
+    res_deform_button_down = deformed;
+    for (const auto& a : {std::array<double, 3>{0, 0, 0}, std::array<double, 3>{31, -12, 97}}) {
+      SCOPED_TRACE(std::to_string(deformed) + " " + std::to_string(a[0]));
+      TForm1::Kaiten_no_Scale(a[0], a[1], a[2]);
+      std::array<std::array<double, 3>, 4> full{};
+      for (std::int32_t i = 1; i <= 3; ++i) full[i] = view_of(i);
+      for (std::int32_t i = 1; i <= 3; ++i) node_xyz.at(i, 6) = -1;
+      TForm1::Kaiten_no_Scale_depth(a[0], a[1], a[2]);
+      for (std::int32_t i = 1; i <= 3; ++i) EXPECT_EQ(view_of(i), full[i]) << i;
+    }
+  }
+}
+
 TEST_F(ProjectionTest, SinglePointUsesTheViewAnglesNotTheArguments) {
   view_turn_centre = {400, 300, 0};
   view_rot_z = 90;
