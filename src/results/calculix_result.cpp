@@ -240,7 +240,9 @@ std::int32_t view_faces(const FrdElement& f) {
 }
 
 // The view's tables that the set-up after the read fills (view_tables_ahead.h), mapped by a
-// helper while the deck and the result fill the model.
+// helper while the result fills the model and the post panel is set up. Asked for once the
+// deck beside the result is read: the helper's mapping beside the deck's read slowed the read
+// more than it saved.
 void map_view_rows(const FrdRead& r) {
   std::int64_t faces = 0;
   for (const FrdElement& f : r.elements) faces += view_faces(f);
@@ -340,11 +342,9 @@ bool Read_Result_CalculiX() {
   if (frd) expect_model_items(std::max<std::int64_t>(r.node_count, n));
   results::prepare_result_model();
   clear_model();
-  if (frd) {
-    map_cleared_rows(r.node_count, n, r.largest_label);
-    map_view_rows(r);
-  }
+  if (frd) map_cleared_rows(r.node_count, n, r.largest_label);
   const std::int32_t deck_elements = import_deck(deck);
+  if (frd) map_view_rows(r);
   TForm3::change_elem_set(0, -1);
   if (frd) {
     put_nodes(r);
