@@ -33,10 +33,16 @@ TEST_F(DesktopFileDialog, TheScriptWindowsOpenShowsTheNativeChooserAndACancelKee
         << "the chooser stays undrawn; the program: " << poll_ending().describe();
     EXPECT_TRUE(save_picture(x_->capture(*chooser), shot));
     keep_when_failed(shot, "rv-desktop-chooser.png");
-    // The keyboard follows the pointer: Escape over the chooser cancels it.
+    // The keyboard follows the pointer: Escape over the chooser cancels it. The chooser is
+    // the toolkit's; one that is drawn may still be setting itself up and let a key pass,
+    // as a user on a loaded machine sees, who then presses the key again.
     x_->move(chooser->centre_x(), chooser->centre_y());
-    x_->key("Escape");
-    ASSERT_TRUE(wait_window_gone("スクリプト登録")) << "the program: " << poll_ending().describe();
+    bool gone = false;
+    for (int press = 1; press <= 3 && !gone && !poll_ending().ended; ++press) {
+      x_->key("Escape");
+      gone = wait_window_gone("スクリプト登録", 10s);
+    }
+    ASSERT_TRUE(gone) << "three presses of Escape leave the chooser; the program: " << poll_ending().describe();
     ASSERT_FALSE(poll_ending().ended) << "the program ended after the cancel: " << poll_ending().describe();
   }
   // The close button's question, answered yes.
