@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,11 +30,31 @@
 #include "shell/window_wiring.h"
 #include "view/main_window.h"
 
+// The fuzz build counts the edges each input runs in the 8-bit counters of the section the
+// linker bounds with these two symbols.
+#if defined(__has_feature)
+#if __has_feature(coverage_sanitizer)
+#define RV_FUZZ_COUNTS_EDGES 1
+extern "C" std::uint8_t __start___sancov_cntrs[];
+extern "C" std::uint8_t __stop___sancov_cntrs[];
+#endif
+#endif
+
 namespace rv::fuzz {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The edges run so far in this input forgotten: what the program's reset before the input ran
+// is the same for every input (the replay's independence check holds it to that) and would
+// only add thousands of edges to weigh after each input, some of them steered by the input
+// before. The fuzzer then weighs only what the input itself runs.
+void forget_edges_run() {
+#ifdef RV_FUZZ_COUNTS_EDGES
+  std::memset(__start___sancov_cntrs, 0, static_cast<std::size_t>(__stop___sancov_cntrs - __start___sancov_cntrs));
+#endif
+}
 
 // The folder of the private homes: memory (/dev/shm) where there is one, so that the many
 // small files of each input never wait for a disk.
@@ -130,6 +151,7 @@ void fresh_program() {
   reset_program();
   wire_windows();  // as the program's start wires them
   headless_platform();
+  forget_edges_run();
 }
 
 void fresh_read() {
@@ -141,6 +163,7 @@ void fresh_read() {
   headless_platform();
   small_model_tables();
   small_main_window();
+  forget_edges_run();
 }
 
 void small_model_tables() {
