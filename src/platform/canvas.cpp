@@ -12,6 +12,8 @@
 #include <numbers>
 #include <utility>
 
+#include "platform/pixel_blocks.h"
+
 namespace rv::platform {
 
 namespace {
@@ -862,7 +864,7 @@ cairo_t* Bitmap::new_context(cairo_surface_t* surface) {
 }
 
 void Bitmap::make() const {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+  cairo_surface_t* surface = make_image_surface(width_, height_);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
