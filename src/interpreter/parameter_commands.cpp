@@ -18,6 +18,7 @@
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 #include "view/view_layout.h"
+#include "shell/refill.h"
 
 namespace rv {
 
@@ -37,14 +38,14 @@ void reset_parameter_commands() {
   param_sub_file_path.clear();
   param_values_set = false;
   param_table_rows = 0;
-  param_table_name.assign(kParamTableRows + 1, {});
+  refill(param_table_name, kParamTableRows + 1, {});
   param_table_value.assign(kParamTableRows + 1, {});
   param_table_items.assign(kParamTableRows + 1, 0.0);
   TForm1::para_combo.Items.clear();
   param_draw_setting.assign(kParamTableRows + 1, {});
-  param_draw_text.assign(kParamTableRows + 1, {});
+  refill(param_draw_text, kParamTableRows + 1, {});
   param_subst_count = 0;
-  param_subst_name.assign(kParamWarnings + 1, {});
+  refill(param_subst_name, kParamWarnings + 1, {});
   param_subst_value.assign(kParamWarnings + 1, 0.0);
 }
 

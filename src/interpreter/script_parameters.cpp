@@ -3,6 +3,7 @@
 #include "interpreter/expression_name_index.h"
 #include "interpreter/script_variables.h"
 #include "shell/capacities.h"
+#include "shell/refill.h"
 
 namespace rv {
 
@@ -42,7 +43,7 @@ void reset_script_parameters() {
   const auto n = static_cast<std::size_t>(std::max<std::int32_t>(cap_param, 1)) + kParamResetCopies + 1;
   param_count = 0;
   param_reset_count = 0;
-  param_name.assign(n, std::string());
+  refill(param_name, n, std::string());
   param_value.assign(n, 0.0);
   param_def_at.assign(n, ScriptPlace{});
   param_changed.assign(n, 0);
@@ -52,7 +53,7 @@ void reset_script_parameters() {
   param_file_name.assign(1, std::string());
   param_file_value.assign(1, 0.0);
   param_table_rows = 0;
-  param_table_name.assign(kParamTableRows + 1, std::array<std::string, 11>{});
+  refill(param_table_name, kParamTableRows + 1, {});
   param_index.invalidate();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/encoding.h"
 #include "shell/capacities.h"
 #include "platform/letter_case.h"
+#include "shell/refill.h"
 
 namespace rv {
 
@@ -96,7 +97,7 @@ double assignment_value(int i, const std::string& text) {
 
 void reset_script_variables() {
   var_count = 0;
-  var_name.assign(static_cast<std::size_t>(std::max<std::int32_t>(cap_var, 1)) + 1, std::string());
+  refill(var_name, static_cast<std::size_t>(std::max<std::int32_t>(cap_var, 1)) + 1, std::string());
   var_value.assign(var_name.size(), 0.0);
   var_def_at.assign(var_name.size(), ScriptPlace{});
   var_index.invalidate();
