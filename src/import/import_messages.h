@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace rv::import {
 
@@ -43,6 +44,27 @@ void limit_message(const std::string& english, const std::string& japanese);
 
 // The last text reported, cleared at the start of every read.
 extern std::string last_report;
+
+// Holds the reports of a read made ahead of the moment it is taken (a read that may still be
+// dropped): while it lives, report and limit_message keep last_report as usual but show
+// nothing; release() shows what was held, in its order, as it would have been shown then.
+// Unreleased, the held reports are dropped and last_report is put back as it was.
+class HeldReports {
+ public:
+  HeldReports();
+  ~HeldReports();
+  HeldReports(const HeldReports&) = delete;
+  HeldReports& operator=(const HeldReports&) = delete;
+  // Stops holding: reports made from now on are shown at once; the held ones stay held.
+  void stop();
+  // Shows the held reports (holding stops).
+  void release();
+
+ private:
+  std::vector<std::function<void()>> held_;
+  std::string last_report_before_;
+  bool holding_ = true, released_ = false;
+};
 
 // The report of a read that ended (CP932): "Reading　Data file (F)　has finished" and its
 // Japanese twin.

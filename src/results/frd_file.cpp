@@ -1,11 +1,15 @@
 #include "results/frd_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/application.h"
 #include "platform/encoding.h"
 #include "platform/line_stream.h"
 #include "platform/memory_pages.h"
+#include "platform/paths.h"
 #include "results/fixed_fields.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
@@ -42,6 +46,21 @@ void FrdRead::restart() {
 
 namespace {
 
+// The header line of the node block (its count in columns 7-36).
+bool node_header(std::string_view l) {
+  if (l.size() < 37) return false;
+  return l[36] == ' ' && l[35] >= '0' && l[35] <= '9' && l[33] != '.';
+}
+
+// The node block's header is looked for from this line on, over this many lines.
+constexpr std::int64_t kNodeHeaderFrom = 7;
+constexpr int kNodeHeaderLines = 26;
+
+void show_step_status(const std::string& text) {
+  TForm1::StatusBar3.Panels.resize(std::max<std::size_t>(TForm1::StatusBar3.Panels.size(), 1));
+  TForm1::StatusBar3.Panels[0].Text = text;
+}
+
 constexpr std::int64_t kProgressMax = 200000;
 constexpr std::int64_t kProgressEvery = 190000;
 constexpr std::int64_t kMessagesEvery = 4096;
@@ -50,7 +69,8 @@ enum class BlockKind { None, Temperature, Stress, Displacement };
 
 class FrdParser {
  public:
-  FrdParser(const std::string& path, FrdError& error) : path_(path), error_(error) {}
+  FrdParser(const std::string& path, FrdError& error, FrdFeedback* quiet = nullptr)
+      : path_(path), error_(error), quiet_(quiet) {}
 
   bool open() {
     std::string why;
@@ -61,10 +81,10 @@ class FrdParser {
 
   bool full(FrdRead& r) {
     read_ = &r;
-    TForm1::ProgressBar1.Position = 1;
-    TForm1::ProgressBar1.Max = static_cast<int>(kProgressMax);
+    set_progress(1);
+    if (!quiet_) TForm1::ProgressBar1.Max = static_cast<int>(kProgressMax);
     while (next()) {
-      if (in_.line_number() == 7) {
+      if (in_.line_number() == kNodeHeaderFrom) {
         if (!model_blocks(r)) return false;
         if (stopped_) break;
         if (have_line_) {  // the line reached by an unsuccessful header search
@@ -103,9 +123,21 @@ class FrdParser {
     have_line_ = in_.next(line_);
     if (!have_line_) return false;
     const std::int64_t n = in_.line_number();
-    if (n % kMessagesEvery == 0) platform::ProcessMessages();
-    if (n % kProgressEvery == 1) TForm1::ProgressBar1.Position = static_cast<int>(n % kProgressMax);
+    if (n % kMessagesEvery == 0 && !quiet_) platform::ProcessMessages();
+    if (n % kProgressEvery == 1) set_progress(static_cast<int>(n % kProgressMax));
     return true;
+  }
+  void set_progress(int position) {
+    if (!quiet_) {
+      TForm1::ProgressBar1.Position = position;
+      return;
+    }
+    quiet_->progress_started = true;
+    quiet_->progress = position;
+  }
+  void set_step_status(const std::string& text) {
+    if (quiet_) quiet_->step_status = text;
+    else show_step_status(text);
   }
   static bool starts_block(std::string_view l) { return cols(l, 6, 7) == "CL"; }
 
@@ -200,7 +232,7 @@ class FrdParser {
     if (!parse_int(cols(header, 7, 36), count) || count < 1) return;
     const std::int64_t records = std::min<std::int64_t>(count, most);
     (room_for(tables, static_cast<std::size_t>(records) + 1), ...);
-    if (records >= 1 && read_ && read_->on_block_size) read_->on_block_size(node_block, static_cast<std::int32_t>(records));
+    if (records >= 1 && read_ && read_->on_block_size && !quiet_) read_->on_block_size(node_block, static_cast<std::int32_t>(records));
   }
   // Room for n entries; the pages of a large table, filled from end to end next, mapped ahead
   // of the writes rather than one fault at a time.
@@ -210,14 +242,10 @@ class FrdParser {
     platform::map_large_pages_ahead(table.data(), table.capacity() * sizeof(typename Table::value_type));
   }
 
-  static bool node_header(std::string_view l) {
-    if (l.size() < 37) return false;
-    return l[36] == ' ' && l[35] >= '0' && l[35] <= '9' && l[33] != '.';
-  }
 
   bool model_blocks(FrdRead& r) {
     bool found = node_header(line_);
-    for (int k = 1; !found && k < 26; ++k) {
+    for (int k = 1; !found && k < kNodeHeaderLines; ++k) {
       if (!next()) return true;
       found = node_header(line_);
     }
@@ -376,8 +404,7 @@ class FrdParser {
         read_->steps.push_back({in_.line_number(), in_.line_offset()});
         read_->step_count = step_counter_;
       }
-      TForm1::StatusBar3.Panels.resize(std::max<std::size_t>(TForm1::StatusBar3.Panels.size(), 1));
-      TForm1::StatusBar3.Panels[0].Text = " Step=" + std::to_string(step_counter_) + " Nodes=" + std::to_string(node_count_);
+      set_step_status(" Step=" + std::to_string(step_counter_) + " Nodes=" + std::to_string(node_count_));
     }
     previous_step_value_ = value;
     if (!next()) return truncated("result block", "結果ブロック");
@@ -468,6 +495,7 @@ class FrdParser {
  private:
   std::string path_;
   FrdError& error_;
+  FrdFeedback* quiet_ = nullptr;
   platform::LineStream in_;
   std::string_view line_;
   bool have_line_ = false;
@@ -488,9 +516,10 @@ class FrdParser {
 
 }  // namespace
 
-bool read_frd_file(const std::string& path, FrdRead& read, FrdError& error) {
+bool read_frd_file(const std::string& path, FrdRead& read, FrdError& error, FrdFeedback* quiet) {
   read.restart();
-  FrdParser parser(path, error);
+  if (quiet) *quiet = {};
+  FrdParser parser(path, error, quiet);
   if (!parser.open()) return false;
   parser.start_values(read.values);
   return parser.full(read);
@@ -502,6 +531,36 @@ bool read_frd_step(const std::string& path, const FrdStepRequest& request, FrdVa
   if (!parser.open()) return false;
   parser.start_values(values);
   return parser.step(request, values);
+}
+
+std::int32_t announced_node_count(const std::string& path) {
+  const auto host = platform::host_path(path);
+  if (!host) return 0;
+  const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char head[8192];
+  const ssize_t got = ::pread(fd, head, sizeof head, 0);
+  ::close(fd);
+  if (got <= 0) return 0;
+  std::string_view text(head, static_cast<std::size_t>(got));
+  for (std::int64_t line = 1; line < kNodeHeaderFrom + kNodeHeaderLines; ++line) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return 0;
+    std::string_view l = text.substr(0, end);
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    text.remove_prefix(end + 1);
+    std::int32_t count = 0;
+    if (line >= kNodeHeaderFrom && node_header(l)) return parse_int(cols(l, 7, 36), count) && count > 0 ? count : 0;
+  }
+  return 0;
+}
+
+void show_frd_feedback(const FrdFeedback& feedback) {
+  if (feedback.progress_started) {
+    TForm1::ProgressBar1.Position = feedback.progress;
+    TForm1::ProgressBar1.Max = static_cast<int>(kProgressMax);
+  }
+  if (!feedback.step_status.empty()) show_step_status(feedback.step_status);
 }
 
 }  // namespace rv::results

@@ -98,10 +98,30 @@ struct FrdError {
   std::string english, japanese;
 };
 
+// What the read shows in the windows as it goes (the progress bar, the step reached in the
+// process bar), kept instead by a read that runs on a thread of its own: the last of each,
+// for the caller to show once the read is done.
+struct FrdFeedback {
+  bool progress_started = false;
+  int progress = 0;         // the progress bar's last position
+  std::string step_status;  // the process bar's last step text; empty when no step was met
+};
+
 // The full read: nodes, elements and every step; the values of the last step stay in
 // read.values (rows are the file's node slots). False with *error on a refusal. `read` is
 // restarted first; a caller that keeps it between reads saves the memory work.
-bool read_frd_file(const std::string& path, FrdRead& read, FrdError& error);
+// With `quiet`, the read touches no window, runs no window messages and tells no block size
+// (read.on_block_size is not called): it may run on a thread of its own while the program
+// goes on, and *quiet keeps what it would have shown.
+bool read_frd_file(const std::string& path, FrdRead& read, FrdError& error, FrdFeedback* quiet = nullptr);
+
+// The node count that the node block's header announces when it lies in the first lines of
+// the file (where the solver writes it), 0 otherwise: read from the file's first few
+// kilobytes only, so that a caller can make room for the model before the file is parsed.
+std::int32_t announced_node_count(const std::string& path);
+
+// Shows what a quiet read kept, as the read itself would have shown it.
+void show_frd_feedback(const FrdFeedback& feedback);
 
 // Reads only step `step` (>= 1) from its stored start, with data rows found through
 // `row_of_label` (indexed by node number, size row_count_labels) and at most `node_count`
