@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
+#include <thread>
 
 #include "decks/command_line_run.h"
 #include "decks/solver_code.h"
@@ -10,6 +12,7 @@
 #include "import/deck_sets.h"
 #include "import/import_entry.h"
 #include "import/import_messages.h"
+#include "import/model_stage.h"
 #include "interpreter/run_messages.h"
 #include "interpreter/run_state.h"
 #include "mesh/element_order.h"
@@ -319,6 +322,98 @@ bool Read_Result_CalculiX_frd(int iter_target) {
   return true;
 }
 
+namespace {
+
+// What the process bars and the progress bar show: a read made ahead of its turn gives them
+// back as they were, and shows its own texts once its turn has come.
+struct ReadBars {
+  platform::WidgetState status1, status3, progress;
+
+  static ReadBars now() { return {TForm1::StatusBar1, TForm1::StatusBar3, TForm1::ProgressBar1}; }
+  void put_back() const {
+    static_cast<platform::WidgetState&>(TForm1::StatusBar1) = status1;
+    static_cast<platform::WidgetState&>(TForm1::StatusBar3) = status3;
+    static_cast<platform::WidgetState&>(TForm1::ProgressBar1) = progress;
+  }
+  // The panel texts and the progress that a read changed from `before` shown again, over what
+  // the windows show now.
+  void show_changes_since(const ReadBars& before) const {
+    show_panel_changes(TForm1::StatusBar1, before.status1, status1);
+    show_panel_changes(TForm1::StatusBar3, before.status3, status3);
+    TForm1::ProgressBar1.Visible = progress.Visible;
+    TForm1::ProgressBar1.Position = progress.Position;
+    TForm1::ProgressBar1.Max = progress.Max;
+  }
+  static void show_panel_changes(platform::StatusBar& bar, const platform::WidgetState& before,
+                                 const platform::WidgetState& after) {
+    const std::size_t n = std::min({bar.Panels.size(), before.Panels.size(), after.Panels.size()});
+    for (std::size_t k = 0; k < n; ++k)
+      if (after.Panels[k].Text != before.Panels[k].Text) bar.Panels[k].Text = after.Panels[k].Text;
+  }
+};
+
+// The .frd parsed on a thread of its own into the staging of reads while `beside` runs here;
+// false with *error when the file was refused. The parse touches no window (what it would
+// have shown is shown once both are done). Without a thread to be had, one after the other.
+template <class Beside>
+bool parse_frd_beside(FrdRead& r, results::FrdError& error, Beside&& beside) {
+  results::FrdFeedback feedback;
+  bool parsed = false;
+  const auto parse = [&] { parsed = results::read_frd_file(path_data_file, r, error, &feedback); };
+  try {
+    std::thread thread(parse);
+    beside();
+    thread.join();
+  } catch (const std::system_error&) {
+    parse();
+    beside();
+  }
+  results::show_frd_feedback(feedback);
+  return parsed;
+}
+
+// The model of a result without its .frd: the deck alone.
+bool read_deck_only(const std::string& deck) {
+  results::prepare_result_model();
+  clear_model();
+  import_deck(deck);
+  TForm3::change_elem_set(0, -1);
+  TForm3::change_elem_set(0, 1);
+  if (elem_count >= 1) TForm5::rv_group_to_real_msh();
+  TForm3::neset_visible();
+  return true;
+}
+
+// The model and result of an accepted .frd with the deck read beside it (its element count,
+// -1 when the deck was not read to its end): nodes and elements from the .frd, named sets
+// from the deck.
+void fill_from_frd(const FrdRead& r, std::int32_t deck_elements) {
+  const auto n = static_cast<std::int32_t>(r.elements.size());
+  TForm3::change_elem_set(0, -1);
+  put_nodes(r);
+  const bool counts_match = deck_elements < 0 || deck_elements == n;
+  if (counts_match) {
+    for (std::int32_t e = 1; e <= n; ++e) put_element(e, r, r.elements[static_cast<std::size_t>(e - 1)], n);
+    elem_count = n;
+    put_values(r.values, r.node_count);
+    if (r.split_shell) finish_split_shells(n);
+  }
+  TForm11::Iter.Clear();
+  record_steps(r);
+  selection::define_kinds();
+  TForm1::Define_EPmax();
+  // The element temperatures of a thermal-stress chain, when its exchange file lies beside
+  // the result (nothing happens without one).
+  if (!scr_error_stop) TForm2::Read_elem_temperature(path_data_file);
+  TForm11::data_set_Iter_CalculiX(0);
+  report_gaps(r, deck_elements);
+  TForm3::change_elem_set(0, 1);
+  if (elem_count >= 1) TForm5::rv_group_to_real_msh();
+  TForm3::neset_visible();
+}
+
+}  // namespace
+
 bool Read_Result_CalculiX() {
   res_last_error_english.clear();
   res_last_error_japanese.clear();
@@ -329,45 +424,63 @@ bool Read_Result_CalculiX() {
                                  "入力ファイル　" + shown + "　が必要ですが存在しません");
     return false;
   }
-  const bool frd = lower_tail(path_data_file, 4) == ".frd";
-  if (frd && !Read_Result_CalculiX_frd(-1)) return false;
-  FrdRead& r = staged();
-  const auto n = static_cast<std::int32_t>(r.elements.size());
-  if (frd && !check_room(r, n)) return false;
+  if (lower_tail(path_data_file, 4) != ".frd") return read_deck_only(deck);
 
-  // The file is accepted: the model is replaced from here on. The parse has given a large
-  // model's tables their large pages where its block headers told their counts
-  // (map_model_rows); a file whose headers tell none gets them here, before the deck and the
-  // result fill the tables (a second call changes nothing).
-  if (frd) expect_model_items(std::max<std::int64_t>(r.node_count, n));
-  results::prepare_result_model();
-  clear_model();
-  if (frd) map_cleared_rows(r.node_count, n, r.largest_label);
-  const std::int32_t deck_elements = import_deck(deck);
-  if (frd) map_view_rows(r);
-  TForm3::change_elem_set(0, -1);
-  if (frd) {
-    put_nodes(r);
-    const bool counts_match = deck_elements < 0 || deck_elements == n;
-    if (counts_match) {
-      for (std::int32_t e = 1; e <= n; ++e) put_element(e, r, r.elements[static_cast<std::size_t>(e - 1)], n);
-      elem_count = n;
-      put_values(r.values, r.node_count);
-      if (r.split_shell) finish_split_shells(n);
-    }
-    TForm11::Iter.Clear();
-    record_steps(r);
-    selection::define_kinds();
-    TForm1::Define_EPmax();
-    // The element temperatures of a thermal-stress chain, when its exchange file lies beside
-    // the result (nothing happens without one).
-    if (!scr_error_stop) TForm2::Read_elem_temperature(path_data_file);
-    TForm11::data_set_Iter_CalculiX(0);
-    report_gaps(r, deck_elements);
+  read_all_step_cal();
+  TForm1::ProgressBar1.Show();
+  // The deck is read beside the .frd, into a stage of its own, its reports held and its
+  // texts in the bars given back: the model, the windows and the messages take either only
+  // once both files are accepted, in the order of a read of one after the other.
+  const ReadBars before = ReadBars::now();
+  const std::int32_t stop_before = ui_stop;
+  import::ModelStage stage(import::ModelStage::Mode::Replace);
+  // Room for a large model in the stage's tables before the deck fills them (they become the
+  // model's), as far as the .frd's head tells its size.
+  if (const std::int32_t nodes = results::announced_node_count(path_data_file); nodes > 0) map_model_rows(true, nodes);
+  import::HeldReports deck_reports;
+  import::DeckReadResult deck_read;
+  ReadBars after_deck;
+  std::int32_t stop_after_deck = 0;
+  FrdRead& r = staged();
+  results::FrdError error;
+  const bool parsed = parse_frd_beside(r, error, [&] {
+    deck_read = import::read_abaqus_deck(deck, false);
+    deck_reports.stop();
+    after_deck = ReadBars::now();
+    stop_after_deck = ui_stop;
+    before.put_back();
+    ui_stop = stop_before;
+  });
+  TForm1::ProgressBar1.Hide();
+  if (!parsed) {
+    report(error);
+    return false;
   }
-  TForm3::change_elem_set(0, 1);
-  if (elem_count >= 1) TForm5::rv_group_to_real_msh();
-  TForm3::neset_visible();
+  if (r.node_count == 0 && !r.element_block_read) {
+    results::report_result_error("The file holds no node block of a CalculiX result",
+                                 "CalculiX 結果の節点ブロックがありません");
+    return false;
+  }
+  const auto n = static_cast<std::int32_t>(r.elements.size());
+  if (!check_room(r, n)) return false;
+
+  // Both files are accepted: the model is replaced from here on, the deck's tables in large
+  // pages for a large model (the stage's tables become the model's).
+  expect_model_items(std::max<std::int64_t>(r.node_count, n));
+  stage.accept([] { results::prepare_result_model(); });
+  deck_reports.release();
+  after_deck.show_changes_since(before);
+  ui_stop = stop_after_deck;
+  map_cleared_rows(r.node_count, n, r.largest_label);
+  std::int32_t deck_elements = elem_count;
+  if (!deck_read.completed) {
+    // The deck's message has been shown: the model comes from the result file alone.
+    node_count = 0;
+    elem_count = 0;
+    deck_elements = -1;
+  }
+  map_view_rows(r);
+  fill_from_frd(r, deck_elements);
   return true;
 }
 

@@ -113,6 +113,59 @@ TEST_F(RefusedFilesTest, NodeGivenTwice) {
   expect_refused(replace_line(node + 1, m.substr(0, 3) + n.substr(3, 10) + m.substr(13)), "is given twice", 0);
 }
 
+// The deck beside the result is read while the result file is parsed. A refused result shows
+// none of what the deck's read would have said and keeps the model; a deck that warns or is
+// refused beside an accepted result says so once, naming its file and line, after which the
+// model comes from the result (alone, when the deck was refused).
+TEST_F(RefusedFilesTest, TheDeckBesideTheResult) {
+  const std::string deck = file_text(work_ / "changesurfbeh.inp");
+  const std::size_t node3 = deck.find("\n       3,") + 1;  // line 8
+  const std::size_t node3_end = deck.find('\n', node3) + 1;
+  const std::string warns = deck.substr(0, node3) + "       2,  1.00000e+00,  0.00000e+00, -1.49012e-08\n" + deck.substr(node3);
+  const std::string refused = deck.substr(0, node3) + "       3,  1.0000x+00,  0.00000e+00,  1.00000e+00\n" + deck.substr(node3_end);
+  const int data = line_of(" -1", text_.find(" -4  DISP"));
+  const std::string d = line_text(data);
+  const std::string bad_result = replace_line(data, d.substr(0, 13) + "        abc" + d.substr(25));
+  // The messages shown that name `file`.
+  const auto messages_naming = [](const std::string& file) {
+    std::vector<std::string> shown;
+    for (const auto& r : platform::dialog_log())
+      if (r.kind == platform::DialogRecord::Kind::Message && r.text.find(file) != std::string::npos) shown.push_back(r.text);
+    return shown;
+  };
+  for (const std::string* deck_text : {&deck, &warns, &refused}) {
+    SCOPED_TRACE(deck_text == &deck ? "good deck" : deck_text == &warns ? "deck with node 2 twice" : "deck refused on line 8");
+    platform::clear_dialog_log();
+    write_file(work_ / "bad.frd", bad_result);
+    write_file(work_ / "bad.inp", *deck_text);
+    EXPECT_FALSE(results::read_result_file(prog(work_ / "bad.frd")));
+    const auto refusal = messages_naming("bad.frd");
+    ASSERT_EQ(refusal.size(), 1u);
+    EXPECT_NE(refusal[0].find("line " + std::to_string(data)), std::string::npos) << refusal[0];
+    EXPECT_TRUE(messages_naming("bad.inp").empty()) << messages_naming("bad.inp").front();
+    EXPECT_EQ(node_count, nodes_);
+    EXPECT_EQ(elem_count, elements_);
+    EXPECT_EQ(node_xyz.at(nodes_, 0), x_);
+    EXPECT_EQ(res_node_vec.at(nodes_, 1), ux_);
+
+    platform::clear_dialog_log();
+    write_file(work_ / "bad.frd", text_);
+    ASSERT_TRUE(results::read_result_file(prog(work_ / "bad.frd"))) << res_last_error_english;
+    const auto shown = messages_naming("bad.inp");
+    if (deck_text == &deck) {
+      EXPECT_TRUE(shown.empty()) << shown.front();
+    } else {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_NE(shown[0].find("line 8"), std::string::npos) << shown[0];
+    }
+    EXPECT_TRUE(messages_naming("bad.frd").empty());
+    EXPECT_EQ(node_count, nodes_);
+    EXPECT_EQ(elem_count, elements_);
+    EXPECT_EQ(node_xyz.at(nodes_, 0), x_);
+    EXPECT_EQ(res_node_vec.at(nodes_, 1), ux_);
+  }
+}
+
 TEST_F(RefusedFilesTest, MissingDeckMissingFileAndKindWithoutReader) {
   struct Case {
     std::string file;
