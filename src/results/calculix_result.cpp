@@ -252,6 +252,19 @@ void map_view_rows(const FrdRead& r) {
   TForm1::map_view_tables_ahead(r.node_count, static_cast<std::int32_t>(std::min<std::int64_t>(faces, INT32_MAX)));
 }
 
+// The same for the rows the deck beside a result of about `count` nodes writes into the
+// stage's tables (its elements taken as many as its nodes): mapped while the deck is read.
+// Only tables of the stage: the model's own tables that the reset clears are mapped after it
+// (map_cleared_rows).
+void map_deck_rows(std::int32_t count) {
+  map_model_rows(true, count);
+  map_model_rows(false, count);
+  const auto end = static_cast<std::size_t>(count) + 1;
+  if (node_index_of_label.size() > 1)
+    platform::map_pages_ahead(&node_index_of_label[1], (std::min(end, node_index_of_label.size()) - 1) * sizeof(std::int32_t));
+  elem_conn.map_rows_ahead(1, end);
+}
+
 // The staging of reads: kept with its memory between reads, as the result tables are, so
 // that reading a result of the same size again (another step, the next run) touches no new
 // memory.
@@ -436,7 +449,7 @@ bool Read_Result_CalculiX() {
   import::ModelStage stage(import::ModelStage::Mode::Replace);
   // Room for a large model in the stage's tables before the deck fills them (they become the
   // model's), as far as the .frd's head tells its size.
-  if (const std::int32_t nodes = results::announced_node_count(path_data_file); nodes > 0) map_model_rows(true, nodes);
+  if (const std::int32_t nodes = results::announced_node_count(path_data_file); nodes > 0) map_deck_rows(nodes);
   import::HeldReports deck_reports;
   import::DeckReadResult deck_read;
   ReadBars after_deck;
