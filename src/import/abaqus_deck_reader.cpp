@@ -54,8 +54,10 @@ DeckReadResult last_result;
 
 class AbaqusDeckReader {
  public:
-  AbaqusDeckReader(std::string path, bool node_only)
-      : run_(J("ABAQUS入力ファイル 　")), deck_(std::move(path)), node_only_(node_only) {}
+  AbaqusDeckReader(std::string path, bool node_only, std::int32_t expected_elements)
+      : run_(J("ABAQUS入力ファイル 　")), deck_(std::move(path)), node_only_(node_only) {
+    run_.expect_elements(expected_elements);
+  }
   DeckReadResult run();
 
  private:
@@ -386,8 +388,8 @@ void AbaqusDeckReader::skip_block() {
 
 }  // namespace
 
-DeckReadResult read_abaqus_deck(const std::string& path, bool node_only) {
-  AbaqusDeckReader reader(path, node_only);
+DeckReadResult read_abaqus_deck(const std::string& path, bool node_only, std::int32_t expected_elements) {
+  AbaqusDeckReader reader(path, node_only, expected_elements);
   last_result = reader.run();
   return last_result;
 }

@@ -10,6 +10,7 @@
 #include "mesh/node_table.h"
 #include "platform/application.h"
 #include "platform/encoding.h"
+#include "platform/memory_pages.h"
 #include "selection/named_sets.h"
 #include "shell/capacities.h"
 #include "shell/file_names.h"
@@ -179,6 +180,12 @@ void ReaderRun::fail_at(const std::string& file, std::int64_t line, const std::s
   report(english, japanese);
   report_place = saved;
   result_.message = last_report;
+}
+
+void ReaderRun::expect_elements(std::int32_t count) {
+  if (count <= 0) return;
+  origins_.reserve(static_cast<std::size_t>(count));
+  platform::map_large_pages_ahead(origins_.data(), origins_.capacity() * sizeof(Origin));
 }
 
 void ReaderRun::note_element(std::int32_t e) {

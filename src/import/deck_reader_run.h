@@ -88,6 +88,8 @@ class ReaderRun {
   std::int32_t nodes_before() const { return nodes_before_; }
   // The file and line element slot e was read from (put_element notes it).
   void note_element(std::int32_t e);
+  // Room for noting about `count` elements made at once (only speed changes).
+  void expect_elements(std::int32_t count);
   // A later definition of node `label` replaced an earlier one of this read.
   void note_duplicate_node(std::int64_t label);
 

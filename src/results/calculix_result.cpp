@@ -253,16 +253,25 @@ void map_view_rows(const FrdRead& r) {
 }
 
 // The same for the rows the deck beside a result of about `count` nodes writes into the
-// stage's tables (its elements taken as many as its nodes): mapped while the deck is read.
-// Only tables of the stage: the model's own tables that the reset clears are mapped after it
-// (map_cleared_rows).
+// stage's tables (its elements taken as many as its nodes), mapped while the deck is read;
+// the model's own node rows (flags, values) only once it has been read, so that the helper
+// maps the deck's rows first. Only tables of the stage: the model's own tables that the reset
+// clears are mapped after it (map_cleared_rows).
 void map_deck_rows(std::int32_t count) {
-  map_model_rows(true, count);
-  map_model_rows(false, count);
+  expect_model_items(count);
   const auto end = static_cast<std::size_t>(count) + 1;
+  if (node_label.size() > 1) platform::map_pages_ahead(&node_label[1], (std::min(end, node_label.size()) - 1) * sizeof(std::int32_t));
+  for (std::size_t c = 1; c <= 3 && c < node_xyz.width(); ++c)
+    if (node_xyz.rows() > 1) platform::map_pages_ahead(&node_xyz.at(1, c), (std::min(end, node_xyz.rows()) - 1) * sizeof(double));
   if (node_index_of_label.size() > 1)
     platform::map_pages_ahead(&node_index_of_label[1], (std::min(end, node_index_of_label.size()) - 1) * sizeof(std::int32_t));
   elem_conn.map_rows_ahead(1, end);
+  elem_rec.map_entries_ahead(1, end);
+}
+void map_node_rows_after_deck(std::int32_t count) {
+  const auto end = static_cast<std::size_t>(count) + 1;
+  node_flag.map_rows_ahead(1, end);
+  res_node_stress.map_rows_ahead(1, end);
 }
 
 // The staging of reads: kept with its memory between reads, as the result tables are, so
@@ -449,7 +458,8 @@ bool Read_Result_CalculiX() {
   import::ModelStage stage(import::ModelStage::Mode::Replace);
   // Room for a large model in the stage's tables before the deck fills them (they become the
   // model's), as far as the .frd's head tells its size.
-  if (const std::int32_t nodes = results::announced_node_count(path_data_file); nodes > 0) map_deck_rows(nodes);
+  const std::int32_t announced = results::announced_node_count(path_data_file);
+  if (announced > 0) map_deck_rows(announced);
   import::HeldReports deck_reports;
   import::DeckReadResult deck_read;
   ReadBars after_deck;
@@ -457,7 +467,8 @@ bool Read_Result_CalculiX() {
   FrdRead& r = staged();
   results::FrdError error;
   const bool parsed = parse_frd_beside(r, error, [&] {
-    deck_read = import::read_abaqus_deck(deck, false);
+    deck_read = import::read_abaqus_deck(deck, false, announced);
+    if (announced > 0) map_node_rows_after_deck(announced);
     deck_reports.stop();
     after_deck = ReadBars::now();
     stop_after_deck = ui_stop;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "decks/solver_code.h"
+#include "results/frd_file.h"
 #include "results/post_panel.h"
 #include "results/result_steps.h"
 #include "results_test_support.h"
@@ -69,6 +70,55 @@ INSTANTIATE_TEST_SUITE_P(Decks, CalculixDecks,
                          ::testing::Values(DeckCase{"changesurfbeh", 2, false, 2}, DeckCase{"shell1", 4, true, 1},
                                            DeckCase{"uprofile", 5, true, 14}, DeckCase{"b31", 10, false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The parse that runs beside the deck's read touches no window and reads what the parse that
+// shows its progress reads; what it would have shown is kept, and shown as that parse shows it.
+TEST_P(CalculixDecks, AQuietParseReadsWhatAShownParseReads) {
+  const DeckCase& c = GetParam();
+  const std::string frd = copy_solved(c.name);
+  results::FrdRead shown, quiet;
+  results::FrdError error;
+  ASSERT_TRUE(results::read_frd_file(frd, shown, error)) << error.english;
+  const platform::WidgetState status = TForm1::StatusBar3, progress = TForm1::ProgressBar1;
+  TForm1::StatusBar3.Panels.assign(1, {});
+  TForm1::ProgressBar1.Position = -7;
+  const platform::WidgetState status_before = TForm1::StatusBar3, progress_before = TForm1::ProgressBar1;
+  results::FrdFeedback feedback;
+  ASSERT_TRUE(results::read_frd_file(frd, quiet, error, &feedback)) << error.english;
+  EXPECT_TRUE(static_cast<const platform::WidgetState&>(TForm1::StatusBar3) == status_before);
+  EXPECT_TRUE(static_cast<const platform::WidgetState&>(TForm1::ProgressBar1) == progress_before);
+  results::show_frd_feedback(feedback);
+  EXPECT_EQ(TForm1::StatusBar3.Panels.at(0).Text, status.Panels.at(0).Text);
+  EXPECT_EQ(TForm1::ProgressBar1.Position, progress.Position);
+  EXPECT_EQ(TForm1::ProgressBar1.Max, progress.Max);
+
+  EXPECT_EQ(quiet.node_count, shown.node_count);
+  EXPECT_EQ(quiet.node_label, shown.node_label);
+  EXPECT_EQ(quiet.node_xyz, shown.node_xyz);
+  EXPECT_EQ(quiet.element_nodes, shown.element_nodes);
+  ASSERT_EQ(quiet.elements.size(), shown.elements.size());
+  for (std::size_t e = 0; e < shown.elements.size(); ++e) {
+    EXPECT_EQ(quiet.elements[e].label, shown.elements[e].label);
+    EXPECT_EQ(quiet.elements[e].type, shown.elements[e].type);
+    EXPECT_EQ(quiet.elements[e].count, shown.elements[e].count);
+    EXPECT_EQ(quiet.elements[e].first_node, shown.elements[e].first_node);
+  }
+  ASSERT_EQ(quiet.steps.size(), shown.steps.size());
+  for (std::size_t k = 0; k < shown.steps.size(); ++k) {
+    EXPECT_EQ(quiet.steps[k].line, shown.steps[k].line);
+    EXPECT_EQ(quiet.steps[k].offset, shown.steps[k].offset);
+  }
+  EXPECT_EQ(quiet.step_count, c.steps);
+  EXPECT_EQ(quiet.split_shell, shown.split_shell);
+  EXPECT_EQ(quiet.values.mask, shown.values.mask);
+  for (std::size_t row = 1; row < shown.values.mask.size(); ++row) {
+    const std::uint16_t m = shown.values.mask[row];
+    for (std::size_t k = 0; k < 3; ++k)
+      if (m & (1u << k)) EXPECT_EQ(quiet.values.disp[3 * row + k], shown.values.disp[3 * row + k]);
+    for (std::size_t k = 0; k < 6; ++k)
+      if (m & (1u << (4 + k))) EXPECT_EQ(quiet.values.stress[6 * row + k], shown.values.stress[6 * row + k]);
+  }
+}
 
 // Expanded shells: row e holds the mid-surface corners (record nodes 13-16), rows e + n and
 // e + 2n the two surfaces (nodes 1-4 and 5-8).
