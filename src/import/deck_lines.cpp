@@ -70,7 +70,7 @@ bool DeckLineFile::open(const std::string& program_path, std::string* error) {
 }
 
 void DeckLineFile::grow(std::size_t size) {
-  auto bigger = std::make_unique_for_overwrite<char[]>(size);
+  platform::ByteBlock bigger(size);
   if (end_ > begin_) std::memcpy(bigger.get() + begin_, buffer_.get() + begin_, end_ - begin_);
   buffer_ = std::move(bigger);
   capacity_ = size;

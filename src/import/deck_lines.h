@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/memory_pages.h"
 
 namespace rv::import {
 
@@ -32,7 +33,7 @@ class DeckLineFile {
   // Makes room for `size` bytes, keeping the unread ones; the room is not written beforehand.
   void grow(std::size_t size);
   int fd_ = -1;
-  std::unique_ptr<char[]> buffer_;
+  platform::ByteBlock buffer_;
   std::size_t capacity_ = 0;
   std::size_t begin_ = 0, end_ = 0;
   bool eof_ = false;

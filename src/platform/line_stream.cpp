@@ -38,7 +38,8 @@ bool LineStream::open(std::string_view program_path, std::string* error) {
   // A file smaller than the buffer takes a buffer of its own size (and a byte to see its end):
   // reading a small file does not clear a whole megabyte first. A file that grows after this
   // is still read to its end, a long line carried over as in a large file.
-  buf_.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(std::min<std::uint64_t>(size_ + 1, kBufferBytes)) : kBufferBytes);
+  const std::size_t bytes = S_ISREG(st.st_mode) ? static_cast<std::size_t>(std::min<std::uint64_t>(size_ + 1, kBufferBytes)) : kBufferBytes;
+  if (buf_.size() != bytes) buf_ = ByteBlock(bytes);
   begin_ = end_ = 0;
   buf_offset_ = line_start_ = 0;
   line_no_ = 0;
@@ -49,8 +50,7 @@ bool LineStream::open(std::string_view program_path, std::string* error) {
 void LineStream::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  buf_.clear();
-  buf_.shrink_to_fit();
+  buf_ = ByteBlock();
   carry_.clear();
 }
 
@@ -58,14 +58,14 @@ void LineStream::close() {
 bool LineStream::refill() {
   if (eof_ || failed_) return false;
   if (begin_ > 0) {
-    std::memmove(buf_.data(), buf_.data() + begin_, end_ - begin_);
+    std::memmove(buf_.get(), buf_.get() + begin_, end_ - begin_);
     buf_offset_ += begin_;
     end_ -= begin_;
     begin_ = 0;
   }
   if (end_ == buf_.size()) return false;  // full: the caller carries the line over
   for (;;) {
-    const ssize_t n = ::read(fd_, buf_.data() + end_, buf_.size() - end_);
+    const ssize_t n = ::read(fd_, buf_.get() + end_, buf_.size() - end_);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       failed_ = true;
@@ -86,15 +86,15 @@ bool LineStream::next(std::string_view& line) {
   const std::uint64_t start = buf_offset_ + begin_;
   std::size_t scan = begin_;
   for (;;) {
-    const void* nl = std::memchr(buf_.data() + scan, '\n', end_ - scan);
+    const void* nl = std::memchr(buf_.get() + scan, '\n', end_ - scan);
     if (nl) {
-      const std::size_t at = static_cast<const char*>(nl) - buf_.data();
+      const std::size_t at = static_cast<const char*>(nl) - buf_.get();
       std::size_t stop = at;
-      if (stop > begin_ && buf_[stop - 1] == '\r') --stop;
+      if (stop > begin_ && buf_.get()[stop - 1] == '\r') --stop;
       if (carry_.empty()) {
-        line = std::string_view(buf_.data() + begin_, stop - begin_);
+        line = std::string_view(buf_.get() + begin_, stop - begin_);
       } else {
-        carry_.append(buf_.data() + begin_, stop - begin_);
+        carry_.append(buf_.get() + begin_, stop - begin_);
         if (!carry_.empty() && carry_.back() == '\r') carry_.pop_back();
         line = carry_;
       }
@@ -107,7 +107,7 @@ bool LineStream::next(std::string_view& line) {
     if (!refill()) {
       if (end_ == buf_.size() && !eof_ && !failed_) {
         // A line longer than the buffer: keep what is there and read on.
-        carry_.append(buf_.data() + begin_, end_ - begin_);
+        carry_.append(buf_.get() + begin_, end_ - begin_);
         buf_offset_ += end_;
         begin_ = end_ = 0;
         scan = 0;
@@ -115,7 +115,7 @@ bool LineStream::next(std::string_view& line) {
       }
       if (end_ == begin_ && carry_.empty()) return false;
       // The last line has no line end.
-      carry_.append(buf_.data() + begin_, end_ - begin_);
+      carry_.append(buf_.get() + begin_, end_ - begin_);
       if (!carry_.empty() && carry_.back() == '\r') carry_.pop_back();
       buf_offset_ += end_;
       begin_ = end_ = 0;

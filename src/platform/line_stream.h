@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/memory_pages.h"
 
 namespace rv::platform {
 
@@ -41,7 +42,7 @@ class LineStream {
   bool refill();
 
   int fd_ = -1;
-  std::vector<char> buf_;
+  ByteBlock buf_;
   std::size_t begin_ = 0, end_ = 0;  // unread bytes of the buffer
   std::uint64_t buf_offset_ = 0;     // file offset of buf_[0]
   std::uint64_t line_start_ = 0;

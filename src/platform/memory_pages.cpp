@@ -10,6 +10,7 @@
 #include <cstring>
 #include <cstdint>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -291,6 +292,39 @@ void zero_pages_again(void* block, std::size_t bytes) {
   if (!block) return;
   forget_pages_ahead(block, bytes);
   if (::madvise(block, mapped_bytes(bytes), MADV_DONTNEED) != 0) std::memset(block, 0, bytes);
+}
+
+ByteBlock::ByteBlock(std::size_t size) : size_(size) {
+  if (size == 0) return;
+  if (size >= kZeroedPagesFrom) {
+    data_ = static_cast<char*>(allocate_zeroed_pages(size));
+    if (!data_) throw std::bad_alloc();
+    use_large_pages(data_, size);
+  } else {
+    data_ = new char[size];
+  }
+}
+
+ByteBlock::~ByteBlock() { release(); }
+
+ByteBlock::ByteBlock(ByteBlock&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+ByteBlock& ByteBlock::operator=(ByteBlock&& other) noexcept {
+  if (this != &other) {
+    release();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+void ByteBlock::release() noexcept {
+  if (!data_) return;
+  if (size_ >= kZeroedPagesFrom) free_zeroed_pages(data_, size_);
+  else delete[] data_;
+  data_ = nullptr;
+  size_ = 0;
 }
 
 }  // namespace rv::platform

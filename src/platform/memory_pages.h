@@ -44,6 +44,28 @@ void keep_small_pages(void* start, std::size_t bytes);
 // pages; pages never written stay unused. Only speed changes: the contents stay as they are.
 void use_large_pages(void* start, std::size_t bytes);
 
+// A reader's buffer of `size` bytes, its contents left unset (the reader writes what it uses):
+// from kZeroedPagesFrom bytes on straight from the system in large pages from its start, so
+// that its first filling costs a fault or two instead of one per small page; a smaller one from
+// the heap.
+class ByteBlock {
+ public:
+  ByteBlock() = default;
+  explicit ByteBlock(std::size_t size);
+  ~ByteBlock();
+  ByteBlock(ByteBlock&& other) noexcept;
+  ByteBlock& operator=(ByteBlock&& other) noexcept;
+  ByteBlock(const ByteBlock&) = delete;
+  ByteBlock& operator=(const ByteBlock&) = delete;
+  char* get() const { return data_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  void release() noexcept;
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // For a loop about to write [start, start + bytes) of a block from allocate_zeroed_pages from
 // its start to its end: a helper thread maps those pages ahead of the loop, so that the
 // system's zeroing of fresh pages runs beside the writes instead of inside them. Only speed
