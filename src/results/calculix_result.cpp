@@ -252,11 +252,11 @@ void map_view_rows(const FrdRead& r) {
   TForm1::map_view_tables_ahead(r.node_count, static_cast<std::int32_t>(std::min<std::int64_t>(faces, INT32_MAX)));
 }
 
-// The same for the rows the deck beside a result of about `count` nodes writes into the
-// stage's tables (its elements taken as many as its nodes), mapped while the deck is read;
-// the model's own node rows (flags, values) only once it has been read, so that the helper
-// maps the deck's rows first. Only tables of the stage: the model's own tables that the reset
-// clears are mapped after it (map_cleared_rows).
+// The rows that the deck beside a result of about `count` nodes writes into the stage's tables
+// (its elements taken as many as its nodes), mapped as map_model_rows maps them while the deck
+// is read; the model's own node rows (flags, values) only once it has been read, so that the
+// helper maps the deck's rows first. Only tables of the stage: the model's own tables that the
+// reset clears are mapped after it (map_cleared_rows).
 void map_deck_rows(std::int32_t count) {
   expect_model_items(count);
   const auto end = static_cast<std::size_t>(count) + 1;
