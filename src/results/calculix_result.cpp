@@ -277,6 +277,20 @@ void map_node_rows_after_deck(std::int32_t count) {
 // The staging of reads: kept with its memory between reads, as the result tables are, so
 // that reading a result of the same size again (another step, the next run) touches no new
 // memory.
+// Whether a parsed .frd can be taken: parsed, and with a node block; else its error is told.
+bool frd_accepted(bool parsed, const results::FrdError& error, const FrdRead& r) {
+  if (!parsed) {
+    report(error);
+    return false;
+  }
+  if (r.node_count == 0 && !r.element_block_read) {
+    results::report_result_error("The file holds no node block of a CalculiX result",
+                                 "CalculiX 結果の節点ブロックがありません");
+    return false;
+  }
+  return true;
+}
+
 FrdRead& staged() {
   static FrdRead read = [] {
     FrdRead r;
@@ -332,16 +346,7 @@ bool Read_Result_CalculiX_frd(int iter_target) {
   TForm1::ProgressBar1.Show();
   const bool ok = results::read_frd_file(path_data_file, r, error);
   TForm1::ProgressBar1.Hide();
-  if (!ok) {
-    report(error);
-    return false;
-  }
-  if (r.node_count == 0 && !r.element_block_read) {
-    results::report_result_error("The file holds no node block of a CalculiX result",
-                                 "CalculiX 結果の節点ブロックがありません");
-    return false;
-  }
-  return true;
+  return frd_accepted(ok, error, r);
 }
 
 namespace {
@@ -476,15 +481,7 @@ bool Read_Result_CalculiX() {
     ui_stop = stop_before;
   });
   TForm1::ProgressBar1.Hide();
-  if (!parsed) {
-    report(error);
-    return false;
-  }
-  if (r.node_count == 0 && !r.element_block_read) {
-    results::report_result_error("The file holds no node block of a CalculiX result",
-                                 "CalculiX 結果の節点ブロックがありません");
-    return false;
-  }
+  if (!frd_accepted(parsed, error, r)) return false;
   const auto n = static_cast<std::int32_t>(r.elements.size());
   if (!check_room(r, n)) return false;
 
