@@ -33,14 +33,22 @@ TEST_F(DesktopFileDialog, TheScriptWindowsOpenShowsTheNativeChooserAndACancelKee
         << "the chooser stays undrawn; the program: " << poll_ending().describe();
     EXPECT_TRUE(save_picture(x_->capture(*chooser), shot));
     keep_when_failed(shot, "rv-desktop-chooser.png");
-    // The keyboard follows the pointer: Escape over the chooser cancels it. The chooser is
-    // the toolkit's; one that is drawn may still be setting itself up and let a key pass,
-    // as a user on a loaded machine sees, who then presses the key again.
+    // Escape in the chooser cancels it. The chooser comes up with the keyboard, as a window
+    // manager gives it a dialog (the screen has none, and the pointer over the chooser may
+    // stand over a window the program put above it). The chooser is the toolkit's; one that
+    // is drawn may still be setting itself up and let a key pass, as a user on a loaded
+    // machine sees, who then presses the key again.
     x_->move(chooser->centre_x(), chooser->centre_y());
+    ASSERT_TRUE(x_->focus_window(*chooser)) << "the chooser left the screen before Escape";
     bool gone = false;
     for (int press = 1; press <= 3 && !gone && !poll_ending().ended; ++press) {
       x_->key("Escape");
       gone = wait_window_gone("スクリプト登録", 10s);
+    }
+    if (!gone) {
+      const fs::path screen = home_ / "screen.png";
+      EXPECT_TRUE(save_picture(x_->capture({0, 0, 2048, 1024}), screen));
+      keep_when_failed(screen, "rv-desktop-chooser-screen.png");
     }
     ASSERT_TRUE(gone) << "three presses of Escape leave the chooser; the program: " << poll_ending().describe();
     ASSERT_FALSE(poll_ending().ended) << "the program ended after the cancel: " << poll_ending().describe();

@@ -193,6 +193,14 @@ bool XSession::move_window(const ScreenRect& place, int left, int top) {
   return true;
 }
 
+bool XSession::focus_window(const ScreenRect& place) {
+  const Window target = window_at(impl_->display, place);
+  if (!target) return false;
+  XSetInputFocus(impl_->display, target, RevertToPointerRoot, CurrentTime);
+  impl_->settle();
+  return true;
+}
+
 std::vector<ScreenRect> XSession::windows_titled(const std::string& title) const {
   std::vector<ScreenRect> found;
   Display* d = impl_->display;
