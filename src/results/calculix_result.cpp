@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -200,15 +201,25 @@ bool check_room(const FrdRead& r, std::int32_t n) {
 // (platform::map_pages_ahead), in large pages for a large model, so that the writes do not
 // stop at each page they touch first. Nothing is written. The tables that the reset before a
 // model clears are left to map_cleared_rows: mapped before it, the clear would write them all.
+// Entries 1 up to `end` (or the table's end) of a table counted from 1, mapped ahead.
+template <class Table>
+void map_entries_from_one(Table& table, std::size_t end) {
+  if (table.size() > 1) platform::map_pages_ahead(&table[1], (std::min(end, table.size()) - 1) * sizeof(table[1]));
+}
+
+// The coordinates and labels of node rows 1 up to `end`, mapped ahead.
+void map_node_place_rows(std::size_t end) {
+  for (std::size_t c = 1; c <= 3 && c < node_xyz.width(); ++c)
+    if (node_xyz.rows() > 1)
+      platform::map_pages_ahead(&node_xyz.at(1, c), (std::min(end, node_xyz.rows()) - 1) * sizeof(double));
+  map_entries_from_one(node_label, end);
+}
+
 void map_model_rows(bool nodes, std::int32_t count) {
   expect_model_items(count);
   const auto end = static_cast<std::size_t>(count) + 1;
   if (nodes) {
-    for (std::size_t c = 1; c <= 3 && c < node_xyz.width(); ++c)
-      if (node_xyz.rows() > 1)
-        platform::map_pages_ahead(&node_xyz.at(1, c), (std::min(end, node_xyz.rows()) - 1) * sizeof(double));
-    if (node_label.size() > 1)
-      platform::map_pages_ahead(&node_label[1], (std::min(end, node_label.size()) - 1) * sizeof(std::int32_t));
+    map_node_place_rows(end);
     node_flag.map_rows_ahead(1, end);
     res_node_stress.map_rows_ahead(1, end);
   } else {
@@ -219,10 +230,7 @@ void map_model_rows(bool nodes, std::int32_t count) {
 // The same for the tables the reset has just cleared (see map_model_rows), the label index up
 // to the file's largest node number included.
 void map_cleared_rows(std::int32_t nodes, std::int32_t elements, std::int32_t largest_label) {
-  if (largest_label >= 1 && node_index_of_label.size() > 1)
-    platform::map_pages_ahead(&node_index_of_label[1],
-                              (std::min<std::size_t>(static_cast<std::size_t>(largest_label) + 1, node_index_of_label.size()) - 1) *
-                                  sizeof(std::int32_t));
+  if (largest_label >= 1) map_entries_from_one(node_index_of_label, static_cast<std::size_t>(largest_label) + 1);
   res_node_vec.map_rows_ahead(1, static_cast<std::size_t>(nodes) + 1);
   elem_conn.map_rows_ahead(1, static_cast<std::size_t>(elements) + 1);
   elem_flag.map_rows_ahead(1, static_cast<std::size_t>(elements) + 1);
@@ -260,11 +268,8 @@ void map_view_rows(const FrdRead& r) {
 void map_deck_rows(std::int32_t count) {
   expect_model_items(count);
   const auto end = static_cast<std::size_t>(count) + 1;
-  if (node_label.size() > 1) platform::map_pages_ahead(&node_label[1], (std::min(end, node_label.size()) - 1) * sizeof(std::int32_t));
-  for (std::size_t c = 1; c <= 3 && c < node_xyz.width(); ++c)
-    if (node_xyz.rows() > 1) platform::map_pages_ahead(&node_xyz.at(1, c), (std::min(end, node_xyz.rows()) - 1) * sizeof(double));
-  if (node_index_of_label.size() > 1)
-    platform::map_pages_ahead(&node_index_of_label[1], (std::min(end, node_index_of_label.size()) - 1) * sizeof(std::int32_t));
+  map_node_place_rows(end);
+  map_entries_from_one(node_index_of_label, end);
   elem_conn.map_rows_ahead(1, end);
   elem_rec.map_entries_ahead(1, end);
 }
@@ -274,9 +279,6 @@ void map_node_rows_after_deck(std::int32_t count) {
   res_node_stress.map_rows_ahead(1, end);
 }
 
-// The staging of reads: kept with its memory between reads, as the result tables are, so
-// that reading a result of the same size again (another step, the next run) touches no new
-// memory.
 // Whether a parsed .frd can be taken: parsed, and with a node block; else its error is told.
 bool frd_accepted(bool parsed, const results::FrdError& error, const FrdRead& r) {
   if (!parsed) {
@@ -291,6 +293,9 @@ bool frd_accepted(bool parsed, const results::FrdError& error, const FrdRead& r)
   return true;
 }
 
+// The staging of reads: kept with its memory between reads, as the result tables are, so
+// that reading a result of the same size again (another step, the next run) touches no new
+// memory.
 FrdRead& staged() {
   static FrdRead read = [] {
     FrdRead r;
@@ -387,12 +392,14 @@ bool parse_frd_beside(FrdRead& r, results::FrdError& error, Beside&& beside) {
   results::FrdFeedback feedback;
   bool parsed = false;
   const auto parse = [&] { parsed = results::read_frd_file(path_data_file, r, error, &feedback); };
-  try {
-    std::thread thread(parse);
-    beside();
-    thread.join();
-  } catch (const std::system_error&) {
-    parse();
+  {
+    // Joined when the block ends, also when `beside` throws.
+    std::optional<std::jthread> thread;
+    try {
+      thread.emplace(parse);
+    } catch (const std::system_error&) {
+      parse();
+    }
     beside();
   }
   results::show_frd_feedback(feedback);
