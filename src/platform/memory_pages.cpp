@@ -74,6 +74,32 @@ PagesAhead& pages_ahead() {
   return *queue;
 }
 
+// Maps the page at `at` as a write does, without changing a byte, even one the program writes
+// at the same moment: an atomic or of zero. A fault from a write holds only the lock of the
+// range's own mapping, where the system's mapping in one step holds the lock of the whole
+// address space, so that the program's own mapping and unmapping meanwhile wait for it.
+void touch_for_writing(std::uintptr_t at) {
+  auto* const byte = reinterpret_cast<unsigned char*>(at);
+#if defined(__x86_64__) || defined(__i386__)
+  // Written out, since a compiler may turn an atomic or of zero into a plain read.
+  asm volatile("lock orb $0, %0" : "+m"(*byte) : : "memory");
+#else
+  __atomic_fetch_or(byte, 0, __ATOMIC_RELAXED);
+#endif
+}
+
+// Maps the pages of [from, to), a part of one large page. The first write maps the whole large
+// page where the range has them; the rest is mapped by the system in short steps, each of
+// which returns at once over a large page, so that none holds the address space long.
+void map_step(std::uintptr_t from, std::uintptr_t to) {
+  touch_for_writing(from);
+#ifdef MADV_POPULATE_WRITE
+  constexpr std::uintptr_t kShortStep = std::uintptr_t{256} << 10;
+  for (std::uintptr_t at = from + kPage; at < to; at += kShortStep)
+    ::madvise(reinterpret_cast<void*>(at), std::min(to, at + kShortStep) - at, MADV_POPULATE_WRITE);
+#endif
+}
+
 void map_ahead_loop(PagesAhead* q) {
   std::unique_lock<std::mutex> hold(q->lock);
   for (;;) {
@@ -84,9 +110,7 @@ void map_ahead_loop(PagesAhead* q) {
     if (it->next >= it->to) q->ranges.erase(it);
     q->step = {step_from, step_end};
     hold.unlock();
-#ifdef MADV_POPULATE_WRITE
-    ::madvise(reinterpret_cast<void*>(step_from), step_end - step_from, MADV_POPULATE_WRITE);
-#endif
+    map_step(step_from, step_end);
     hold.lock();
     q->step = {0, 0};
     q->step_done.notify_all();
