@@ -147,6 +147,25 @@ TEST(MemoryPagesTest, BlocksGivenBackWhileMappedAheadKeepNothing) {
   }
 }
 
+// A block written from its end while a helper maps it ahead from its start: where the two meet
+// and pass, the helper maps pages the program has written already, and each keeps what was
+// written, the first byte of a large page (where the helper's mapping starts) included.
+TEST(MemoryPagesTest, PagesMappedAheadKeepWhatTheProgramWroteMeanwhile) {
+  constexpr std::size_t kBytes = std::size_t{64} << 20;
+  constexpr std::size_t kPage = 4096;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    zeroed_vector<std::uint8_t> block(kBytes);
+    const auto mark = [](std::size_t k) { return static_cast<std::uint8_t>(k / kPage % 251 + 1); };
+    map_pages_ahead(block.data(), kBytes);
+    for (std::size_t k = kBytes; k >= kPage; k -= kPage) block[k - kPage] = mark(k - kPage);
+    block.zero_all();  // waits for the helper's step in this block, as giving it back does
+    map_pages_ahead(block.data(), kBytes);
+    for (std::size_t k = kBytes; k >= kPage; k -= kPage) block[k - kPage] = mark(k - kPage);
+    for (std::size_t k = 0; k < kBytes; k += kPage) ASSERT_EQ(block[k], mark(k)) << k;
+  }
+}
+
 // A block fresh from the system has no written part; a written entry makes its page one, and
 // the parts are whole pages clipped to the range asked about.
 TEST(MemoryPagesTest, WrittenPartsAreThePagesWritten) {
