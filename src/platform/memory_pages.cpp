@@ -74,6 +74,19 @@ PagesAhead& pages_ahead() {
   return *queue;
 }
 
+// The small pages of [from, to) mapped by the system in short steps, none holding the address
+// space long.
+void map_small_pages_now(std::uintptr_t from, std::uintptr_t to) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr std::uintptr_t kShortStep = std::uintptr_t{256} << 10;
+  for (std::uintptr_t at = from; at < to; at += kShortStep)
+    ::madvise(reinterpret_cast<void*>(at), std::min(to, at + kShortStep) - at, MADV_POPULATE_WRITE);
+#else
+  (void)from;
+  (void)to;
+#endif
+}
+
 // Maps the page at `at` as a write does, without changing a byte, even one the program writes
 // at the same moment: an atomic or of zero. A fault from a write holds only the lock of the
 // range's own mapping, where the system's mapping in one step holds the lock of the whole
@@ -93,11 +106,7 @@ void touch_for_writing(std::uintptr_t at) {
 // which returns at once over a large page, so that none holds the address space long.
 void map_step(std::uintptr_t from, std::uintptr_t to) {
   touch_for_writing(from);
-#ifdef MADV_POPULATE_WRITE
-  constexpr std::uintptr_t kShortStep = std::uintptr_t{256} << 10;
-  for (std::uintptr_t at = from + kPage; at < to; at += kShortStep)
-    ::madvise(reinterpret_cast<void*>(at), std::min(to, at + kShortStep) - at, MADV_POPULATE_WRITE);
-#endif
+  map_small_pages_now(from + kPage, to);
 }
 
 void map_ahead_loop(PagesAhead* q) {
@@ -244,12 +253,25 @@ void map_pages_ahead(void* start, std::size_t bytes) { queue_pages_ahead(start, 
 void map_pages_ahead_later(void* start, std::size_t bytes) { queue_pages_ahead(start, bytes, true); }
 
 void map_large_pages_ahead(void* start, std::size_t bytes) {
-  if (bytes < kZeroedPagesFrom) return;
+  // Below this the writes' own faults cost less than asking the system.
+  constexpr std::size_t kWorthMapping = std::size_t{64} << 10;
+  if (bytes < kWorthMapping) return;
   const auto [p, n] = whole_pages(start, bytes);
   if (n == 0) return;
-  // The advice may be missing on an older system; the pages are then small.
-  ::madvise(p, n, MADV_HUGEPAGE);
-  map_pages_ahead(p, n);
+  const auto from = reinterpret_cast<std::uintptr_t>(p), to = from + n;
+  const std::uintptr_t large_from = (from + kLarge - 1) & ~(kLarge - 1), large_to = to & ~(kLarge - 1);
+  if (large_from >= large_to) {
+    map_small_pages_now(from, to);
+    return;
+  }
+  // The small pages before the first large page and after the last are mapped here and now (a
+  // fault a page costs far more than the system's mapping of them); the large pages by the
+  // helper, beside the writes. The advice may be missing on an older system; the pages are
+  // then small.
+  map_small_pages_now(from, large_from);
+  map_small_pages_now(large_to, to);
+  ::madvise(reinterpret_cast<void*>(large_from), large_to - large_from, MADV_HUGEPAGE);
+  map_pages_ahead(reinterpret_cast<void*>(large_from), large_to - large_from);
 }
 
 void prepare_pages_for_writing(void* start, std::size_t bytes) {
