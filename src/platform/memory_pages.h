@@ -78,7 +78,9 @@ void map_pages_ahead(void* start, std::size_t bytes);
 // order asked for, so that they are ready when that step comes; from 64 KiB on.
 void map_pages_ahead_later(void* start, std::size_t bytes);
 // The same for a block of any origin (the heap's included) that a loop is about to fill from
-// its start, in large pages where the system has them.
+// its start, from 64 KiB on: its whole large pages by the helper, in large pages where the
+// system has them; the small pages before and after those (a small block's all) here and now,
+// by the system in short steps, which costs far less than a fault a page.
 void map_large_pages_ahead(void* start, std::size_t bytes);
 
 }  // namespace rv::platform
