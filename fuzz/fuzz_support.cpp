@@ -139,6 +139,16 @@ void headless_platform() {
 
 bool whole_reset_due = true;
 
+// The digest (FNV-1a) of the last fuzz input written, which chooses the way a reader takes it.
+std::uint64_t input_digest = 0;
+bool every_way = false;
+
+std::uint64_t digest_of(std::string_view bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return h;
+}
+
 // The main window made 320 x 240 as a user makes it (its OnResize lays it out): the view
 // picture, drawn after every read and run, takes its size, and a picture of the start size
 // would make drawing most of an input's time.
@@ -195,7 +205,9 @@ std::string input_file(std::string_view bytes, const std::string& name) {
 }
 
 std::string input_file(const std::uint8_t* data, std::size_t size, const std::string& name) {
-  return input_file(std::string_view(reinterpret_cast<const char*>(data), size), name);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  input_digest = digest_of(bytes);
+  return input_file(bytes, name);
 }
 
 void read_by_menu(platform::Widget& item, const std::string& path) {
@@ -210,6 +222,15 @@ void read_by_script(const std::string& name, const std::string& ext, const std::
       input_file("input_file," + name + "," + ext + (option.empty() ? "" : "," + option) + "\r\nend\r\n", "read.kva");
   run_script(script, "C:\\fuzz\\out.inp");
 }
+
+void read_by_menu_or_script(platform::Widget& item, const std::string& path, const std::string& name,
+                            const std::string& ext, const std::string& option) {
+  const std::uint64_t way = every_way ? 2 : input_digest % 3;
+  if (way != 1) read_by_menu(item, path);
+  if (way != 0) read_by_script(name, ext, option);
+}
+
+void every_way_next() { every_way = true; }
 
 bool names_other_drive(const std::uint8_t* data, std::size_t size) {
   for (std::size_t k = 0; k + 1 < size; ++k) {

@@ -9,7 +9,8 @@
 // of them again in the opposite order, each after only the reset the target does between two
 // inputs: what each input leaves (fuzz::program_digest) must be the same both times, so that
 // no input depends on the one before it. Exits 1 when one differs. Without it, the counts of
-// the model each input left are shown.
+// the model each input left are shown. A reader that a fuzz run sends one way per input
+// (the menu, a script, or both) takes every kept input both ways here.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fuzz_replay: no fuzz target \"%s\" in fuzz/targets\n", argv[a]);
     return 2;
   }
+  rv::fuzz::every_way_next();
   std::vector<fs::path> files;
   for (++a; a < argc; ++a)
     for (const fs::path& file : inputs_of(argv[a])) files.push_back(file);

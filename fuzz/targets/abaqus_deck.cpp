@@ -7,6 +7,5 @@
 #include "view/main_window.h"
 
 RV_FUZZ_READER("deck.inp", [](const std::string& path) {
-  rv::fuzz::read_by_menu(rv::TForm1::Read_ABAQ, path);
-  rv::fuzz::read_by_script("deck", ".inp");
+  rv::fuzz::read_by_menu_or_script(rv::TForm1::Read_ABAQ, path, "deck", ".inp");
 })

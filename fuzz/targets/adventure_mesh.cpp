@@ -5,6 +5,5 @@
 #include "view/main_window.h"
 
 RV_FUZZ_READER("mesh.msh", [](const std::string& path) {
-  rv::fuzz::read_by_menu(rv::TForm1::Read_Msh, path);
-  rv::fuzz::read_by_script("mesh", ".msh", "adv");
+  rv::fuzz::read_by_menu_or_script(rv::TForm1::Read_Msh, path, "mesh", ".msh", "adv");
 })

@@ -5,6 +5,5 @@
 #include "view/main_window.h"
 
 RV_FUZZ_READER("model", [](const std::string& path) {
-  rv::fuzz::read_by_menu(rv::TForm1::read_atlas, path);
-  rv::fuzz::read_by_script("model", "*", "atlas");
+  rv::fuzz::read_by_menu_or_script(rv::TForm1::read_atlas, path, "model", "*", "atlas");
 })

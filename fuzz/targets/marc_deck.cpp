@@ -7,6 +7,5 @@
 #include "view/main_window.h"
 
 RV_FUZZ_READER("deck.dat", [](const std::string& path) {
-  rv::fuzz::read_by_menu(rv::TForm1::Read_Marc, path);
-  rv::fuzz::read_by_script("deck", ".dat");
+  rv::fuzz::read_by_menu_or_script(rv::TForm1::Read_Marc, path, "deck", ".dat");
 })

@@ -6,6 +6,5 @@
 #include "view/main_window.h"
 
 RV_FUZZ_READER("deck.nis", [](const std::string& path) {
-  rv::fuzz::read_by_menu(rv::TForm1::Read_Nisa, path);
-  rv::fuzz::read_by_script("deck", ".nis");
+  rv::fuzz::read_by_menu_or_script(rv::TForm1::Read_Nisa, path, "deck", ".nis");
 })
