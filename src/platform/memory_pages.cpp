@@ -9,6 +9,8 @@
 #include <condition_variable>
 #include <cstring>
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <mutex>
 #include <new>
 #include <system_error>
@@ -42,10 +44,14 @@ std::pair<void*, std::size_t> whole_pages(void* start, std::size_t bytes) {
 // side by side are mapped side by side; the ranges of map_pages_ahead_later only when no other
 // range is left, in the order asked for. It lets go of `lock` while it maps a step, which
 // stays named in `step` until done, so that the program can ask for more ranges meanwhile.
+// A range inside a zeroed block (`zeroed_blocks`, start to end, each given back only after the
+// helper's step in it) may be mapped by writes; any other may be given back unseen at any
+// moment, and only the system maps it, which passes over pages that are gone.
 struct PagesAhead {
   struct Range {
     std::uintptr_t from, next, to;
     bool later;
+    bool in_zeroed_block;
     double done() const { return static_cast<double>(next - from) / static_cast<double>(to - from); }
   };
   std::mutex lock;
@@ -53,7 +59,13 @@ struct PagesAhead {
   std::condition_variable step_done;  // the step being mapped has ended
   std::vector<Range> ranges;
   std::pair<std::uintptr_t, std::uintptr_t> step{0, 0};
+  std::map<std::uintptr_t, std::uintptr_t> zeroed_blocks;
   bool helper_started = false;
+
+  bool inside_zeroed_block(std::uintptr_t from, std::uintptr_t to) const {
+    const auto after = zeroed_blocks.upper_bound(from);
+    return after != zeroed_blocks.begin() && std::prev(after)->second >= to;
+  }
 };
 
 // The range the helper maps next: of the ranges due now the one least far along, else the
@@ -116,10 +128,14 @@ void map_ahead_loop(PagesAhead* q) {
     const auto it = next_range(q->ranges);
     const std::uintptr_t step_from = it->next, step_end = std::min(it->to, (it->next + kLarge) & ~(kLarge - 1));
     it->next = step_end;
+    const bool in_zeroed_block = it->in_zeroed_block;
     if (it->next >= it->to) q->ranges.erase(it);
     q->step = {step_from, step_end};
     hold.unlock();
-    map_step(step_from, step_end);
+    if (in_zeroed_block)
+      map_step(step_from, step_end);
+    else
+      map_small_pages_now(step_from, step_end);
     hold.lock();
     q->step = {0, 0};
     q->step_done.notify_all();
@@ -227,7 +243,7 @@ void queue_pages_ahead(void* start, std::size_t bytes, bool later) {
   PagesAhead& q = pages_ahead();
   {
     std::lock_guard<std::mutex> hold(q.lock);
-    q.ranges.push_back({from, from, from + n, later});
+    q.ranges.push_back({from, from, from + n, later, q.inside_zeroed_block(from, from + n)});
     if (!q.helper_started) {
       try {
         std::thread(map_ahead_loop, &q).detach();
@@ -318,6 +334,11 @@ void* allocate_zeroed_pages(std::size_t bytes) {
   if (aligned > base) ::munmap(mapped, aligned - base);
   if (base + size + kLarge > end) ::munmap(reinterpret_cast<void*>(end), base + size + kLarge - end);
   void* const p = reinterpret_cast<void*>(aligned);
+  {
+    PagesAhead& q = pages_ahead();
+    std::lock_guard<std::mutex> hold(q.lock);
+    q.zeroed_blocks.emplace(aligned, end);
+  }
   // Large pages only past the part a small model uses: rows near the start stay in small pages.
   const std::uintptr_t from = (aligned + kSmallPagesPart + kLarge - 1) & ~(kLarge - 1);
   if (end > from) ::madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
@@ -330,6 +351,12 @@ void* allocate_zeroed_pages(std::size_t bytes) {
 
 void free_zeroed_pages(void* block, std::size_t bytes) {
   if (!block) return;
+  {
+    // Ranges asked for from now on are mapped by the system alone.
+    PagesAhead& q = pages_ahead();
+    std::lock_guard<std::mutex> hold(q.lock);
+    q.zeroed_blocks.erase(reinterpret_cast<std::uintptr_t>(block));
+  }
   forget_pages_ahead(block, bytes);
   ::munmap(block, mapped_bytes(bytes));
 }

@@ -4,10 +4,13 @@
 #include "platform/memory_pages.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "shell/zeroed_vector.h"
@@ -164,6 +167,27 @@ TEST(MemoryPagesTest, PagesMappedAheadKeepWhatTheProgramWroteMeanwhile) {
     for (std::size_t k = kBytes; k >= kPage; k -= kPage) block[k - kPage] = mark(k - kPage);
     for (std::size_t k = 0; k < kBytes; k += kPage) ASSERT_EQ(block[k], mark(k)) << k;
   }
+}
+
+// A block of the heap's (any block that is not a zeroed one) may be given back to the system
+// the moment after its pages were asked for, before the helper reaches them: nothing may write
+// there then, not even a byte that changes nothing, for the pages may be gone. Blocks of one
+// large page and more, made and given back as the heap makes large ones, behind a large range
+// that keeps the helper busy.
+TEST(MemoryPagesTest, AHeapBlockGivenBackBeforeTheHelperMapsItCostsNothing) {
+  constexpr std::size_t kBusy = std::size_t{64} << 20;
+  constexpr std::size_t kBytes = std::size_t{6} << 20;
+  zeroed_vector<std::uint8_t> busy(kBusy);
+  for (int round = 0; round < 40; ++round) {
+    map_pages_ahead(busy.data(), kBusy);
+    void* const block = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(block, MAP_FAILED);
+    map_large_pages_ahead(block, kBytes);
+    ::munmap(block, kBytes);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));  // the helper goes on meanwhile
+    busy.zero_all();  // waits for the helper's step in the busy block
+  }
+  SUCCEED();  // the process is still here
 }
 
 // A block fresh from the system has no written part; a written entry makes its page one, and
