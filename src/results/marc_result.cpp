@@ -390,14 +390,16 @@ void put_model(const results::MarcRead& r) {
 }
 
 // Values of a read into the result tables: displacements where the read gave them, element
-// values in columns 1 .. values_per_point of every node row.
+// values in columns 1 .. values_per_point of every node row they were read for (a node block
+// after the values adds rows that have none).
 void put_marc_values(const results::MarcRead& r) {
   for (std::int32_t i = 1; i <= r.node_count && static_cast<std::size_t>(i) < r.disp_set.size(); ++i)
     if (r.disp_set[static_cast<std::size_t>(i)])
       for (std::size_t k = 0; k < 3; ++k) res_node_vec.at(i, k + 1) = r.disp[3 * static_cast<std::size_t>(i) + k];
-  if (!r.any_stress) return;
+  if (!r.any_stress || r.values_per_point < 1) return;
   const auto c = static_cast<std::size_t>(r.values_per_point);
-  for (std::int32_t i = 1; i <= r.node_count; ++i)
+  const std::size_t rows = r.stress.size() / c;
+  for (std::int32_t i = 1; i <= r.node_count && static_cast<std::size_t>(i) < rows; ++i)
     for (std::size_t k = 0; k < c; ++k) res_elem_stress.at(i, k + 1) = r.stress[static_cast<std::size_t>(i) * c + k];
 }
 
