@@ -139,9 +139,11 @@ void headless_platform() {
 
 bool whole_reset_due = true;
 
-// The digest (FNV-1a) of the last fuzz input written, which chooses the way a reader takes it.
+// The digest (FNV-1a) of the last fuzz input written, which chooses the way a reader takes it,
+// unless the replay sets the way (`way_set`, or -1); whether the input took a way at all.
 std::uint64_t input_digest = 0;
-bool every_way = false;
+int way_set = -1;
+bool way_taken = false;
 
 std::uint64_t digest_of(std::string_view bytes) {
   std::uint64_t h = 14695981039346656037ull;
@@ -225,12 +227,18 @@ void read_by_script(const std::string& name, const std::string& ext, const std::
 
 void read_by_menu_or_script(platform::Widget& item, const std::string& path, const std::string& name,
                             const std::string& ext, const std::string& option) {
-  const std::uint64_t way = every_way ? 2 : input_digest % 3;
+  way_taken = true;
+  const std::uint64_t way = way_set >= 0 ? static_cast<std::uint64_t>(way_set) : input_digest % 3;
   if (way != 1) read_by_menu(item, path);
   if (way != 0) read_by_script(name, ext, option);
 }
 
-void every_way_next() { every_way = true; }
+void take_way_next(int way) {
+  way_set = way;
+  way_taken = false;
+}
+
+bool input_took_a_way() { return way_taken; }
 
 bool names_other_drive(const std::uint8_t* data, std::size_t size) {
   for (std::size_t k = 0; k + 1 < size; ++k) {

@@ -5,7 +5,7 @@
 // File > Read menu item (the file dialog answered with the input), which replaces the model
 // and shows it, and, for the kinds a script reads, through the input_file statement of a
 // script run to its end. Such an input goes one of three ways, chosen by its bytes: the menu,
-// the script, or the menu and then the script, which adds to the model the menu read:
+// the script, or the menu and then the script, whose run starts by clearing that model:
 //
 //   RV_FUZZ_READER("deck.nas", [](const std::string& path) {
 //     rv::fuzz::read_by_menu_or_script(rv::TForm1::Read_nas, path, "deck", ".nas");
@@ -56,15 +56,17 @@ void read_by_menu(platform::Widget& item, const std::string& path);
 // field, when not empty) run to its end in the command-line mode.
 void read_by_script(const std::string& name, const std::string& ext, const std::string& option = {});
 
-// Reads the input file `path` (C:\fuzz\<name><ext>) by the menu item, by the script, or by
-// the menu item and then the script: one way per input, chosen by a digest of the input's
-// bytes, so that an input always goes the same way and mutations reach all three. Each way
-// alone costs an input about half of both; the third keeps a script adding to a model.
-// After every_way_next() (the replay of kept inputs) each input goes the third way, which
-// runs both readers.
+// Reads the input file `path` (C:\fuzz\<name><ext>) by the menu item (way 0), by the script
+// (way 1), or by the menu item and then the script (way 2), whose run starts by clearing the
+// model the menu read: one way per input, chosen by a digest of the input's bytes, so that an
+// input always goes the same way and mutations reach all three. Each of the first two costs
+// an input about half of both.
 void read_by_menu_or_script(platform::Widget& item, const std::string& path, const std::string& name,
                             const std::string& ext, const std::string& option = {});
-void every_way_next();
+// The replay of kept inputs: the next inputs go the way `way` (-1: the way their bytes choose),
+// and whether the last input went a way of read_by_menu_or_script at all.
+void take_way_next(int way);
+bool input_took_a_way();
 
 // True when the input names a drive other than C: ("z:" is the host root): such inputs are
 // skipped, so a fuzz run never touches files outside its own folder.

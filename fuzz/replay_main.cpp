@@ -9,8 +9,8 @@
 // of them again in the opposite order, each after only the reset the target does between two
 // inputs: what each input leaves (fuzz::program_digest) must be the same both times, so that
 // no input depends on the one before it. Exits 1 when one differs. Without it, the counts of
-// the model each input left are shown. A reader that a fuzz run sends one way per input
-// (the menu, a script, or both) takes every kept input both ways here.
+// the model each input left are shown. A deck reader that a fuzz run sends one way per input
+// (the menu, a script, or both) takes every kept input every way here, both last.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -45,7 +45,13 @@ void run(rv::fuzz::FuzzEntry entry, const fs::path& file) {
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::printf("replaying %s\n", file.c_str());
   std::fflush(stdout);
-  entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  // A deck reader's input goes every way in turn, each from the target's reset, the way that
+  // runs both readers last.
+  for (int way = 0; way < 3; ++way) {
+    rv::fuzz::take_way_next(way);
+    entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    if (!rv::fuzz::input_took_a_way()) break;
+  }
 }
 
 // The first line where two digests part, as "alone: ... / after others: ...".
@@ -96,7 +102,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fuzz_replay: no fuzz target \"%s\" in fuzz/targets\n", argv[a]);
     return 2;
   }
-  rv::fuzz::every_way_next();
   std::vector<fs::path> files;
   for (++a; a < argc; ++a)
     for (const fs::path& file : inputs_of(argv[a])) files.push_back(file);
