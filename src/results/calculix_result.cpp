@@ -196,11 +196,6 @@ bool check_room(const FrdRead& r, std::int32_t n) {
   return false;
 }
 
-// The model rows that a result of `count` nodes (or elements) fills, from its deck and then
-// from the result itself: their pages are mapped beside the rest of the read
-// (platform::map_pages_ahead), in large pages for a large model, so that the writes do not
-// stop at each page they touch first. Nothing is written. The tables that the reset before a
-// model clears are left to map_cleared_rows: mapped before it, the clear would write them all.
 // Entries 1 up to `end` (or the table's end) of a table counted from 1, mapped ahead.
 template <class Table>
 void map_entries_from_one(Table& table, std::size_t end) {
@@ -215,6 +210,11 @@ void map_node_place_rows(std::size_t end) {
   map_entries_from_one(node_label, end);
 }
 
+// The model rows that a result of `count` nodes (or elements) fills, from its deck and then
+// from the result itself: their pages are mapped beside the rest of the read
+// (platform::map_pages_ahead), in large pages for a large model, so that the writes do not
+// stop at each page they touch first. Nothing is written. The tables that the reset before a
+// model clears are left to map_cleared_rows: mapped before it, the clear would write them all.
 void map_model_rows(bool nodes, std::int32_t count) {
   expect_model_items(count);
   const auto end = static_cast<std::size_t>(count) + 1;
