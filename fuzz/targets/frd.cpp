@@ -3,7 +3,6 @@
 // an input deck that cannot be read, so that the model comes from the result file alone).
 // fuzz-seeds: fuzz/seeds/frd
 #include "fuzz_support.h"
-#include "platform/files.h"
 #include "results/frd_file.h"
 #include "results/result_reading.h"
 #include "shell/model_tables.h"
@@ -26,6 +25,6 @@ RV_FUZZ_READER("result.frd", [](const std::string& path) {
       rv::results::read_frd_step(path, q, values, error);
     }
   }
-  rv::platform::write_text_file("C:\\fuzz\\result.inp", {"*NODE", "1,x,0,0"});
+  rv::fuzz::input_file("*NODE\r\n1,x,0,0\r\n", "result.inp");
   rv::results::read_result_file(path);
 })

@@ -384,9 +384,14 @@ struct ReadBars {
   }
 };
 
+// A .frd smaller than this is parsed before the deck on the reading thread: starting a thread
+// costs more than such a parse, and a small result is read often (a run's results one by one).
+constexpr std::uint64_t kFrdBytesForAThread = 1u << 20;
+
 // The .frd parsed on a thread of its own into the staging of reads while `beside` runs here;
 // false with *error when the file was refused. The parse touches no window (what it would
-// have shown is shown once both are done). Without a thread to be had, one after the other.
+// have shown is shown once both are done). A small file, or one without a thread to be had,
+// is parsed before `beside` runs.
 template <class Beside>
 bool parse_frd_beside(FrdRead& r, results::FrdError& error, Beside&& beside) {
   results::FrdFeedback feedback;
@@ -395,10 +400,14 @@ bool parse_frd_beside(FrdRead& r, results::FrdError& error, Beside&& beside) {
   {
     // Joined when the block ends, also when `beside` throws.
     std::optional<std::jthread> thread;
-    try {
-      thread.emplace(parse);
-    } catch (const std::system_error&) {
+    if (platform::file_size(path_data_file).value_or(0) < kFrdBytesForAThread) {
       parse();
+    } else {
+      try {
+        thread.emplace(parse);
+      } catch (const std::system_error&) {
+        parse();
+      }
     }
     beside();
   }
