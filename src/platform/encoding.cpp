@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace rv::platform {
@@ -136,8 +138,27 @@ std::string utf8_to_cp932(std::string_view utf8) {
   });
 }
 
+namespace {
+
+// The length of the run of ASCII bytes that starts `bytes`, looked at eight at a time: most
+// of a deck is ASCII.
+std::size_t ascii_run(std::string_view bytes) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  std::size_t i = 0;
+  for (std::uint64_t word = 0; i + sizeof word <= bytes.size(); i += sizeof word) {
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  return i;
+}
+
+}  // namespace
+
 bool is_valid_utf8(std::string_view bytes) {
   while (!bytes.empty()) {
+    bytes.remove_prefix(ascii_run(bytes));
+    if (bytes.empty()) break;
     const Utf8Sequence seq = first_utf8_sequence(bytes);
     if (!seq.valid) return false;
     bytes.remove_prefix(seq.length);
@@ -145,12 +166,7 @@ bool is_valid_utf8(std::string_view bytes) {
   return true;
 }
 
-bool has_non_ascii(std::string_view bytes) {
-  for (char c : bytes) {
-    if (static_cast<unsigned char>(c) > 0x7F) return true;
-  }
-  return false;
-}
+bool has_non_ascii(std::string_view bytes) { return ascii_run(bytes) < bytes.size(); }
 
 std::string ascii_lower(std::string_view text) {
   std::string out(text);

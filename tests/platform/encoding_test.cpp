@@ -95,7 +95,16 @@ TEST(Encoding, IsValidUtf8) {
       {"\x80", false},              // stray continuation
       {"\x95\x5C\x8E\xA6", false},  // CP932 text
   };
-  for (const auto& [bytes, valid] : cases) EXPECT_EQ(is_valid_utf8(bytes), valid) << bytes;
+  for (const auto& [bytes, valid] : cases) {
+    EXPECT_EQ(is_valid_utf8(bytes), valid) << bytes;
+    // After and before ASCII runs of every length around the eight bytes looked at together.
+    for (std::size_t run = 1; run <= 17; ++run) {
+      const std::string ascii(run, 'a');
+      EXPECT_EQ(is_valid_utf8(ascii + bytes), valid) << run << " " << bytes;
+      EXPECT_EQ(is_valid_utf8(bytes + ascii + bytes), valid) << run << " " << bytes;
+      EXPECT_EQ(has_non_ascii(ascii + bytes + ascii), !bytes.empty() && bytes != "abc") << run << " " << bytes;
+    }
+  }
 }
 
 TEST(Encoding, HasNonAscii) {
