@@ -167,7 +167,7 @@ double TForm2::Input_type(const std::string& path) {
   r.ext = lower(path.size() >= 4 ? path.substr(path.size() - 4) : path);
   if (r.ext == ".meg" || r.ext == ".mai") return 25;
   TForm1::bch_wait.Font.Color = platform::clBlack;
-  const platform::TextReadResult file = platform::read_text_lines(path);
+  const platform::TextReadResult file = platform::read_text_lines(path, kLinesRead);
   if (file.ok) {
     for (int n = 0; n < kLinesRead; ++n) {
       const std::string raw = static_cast<std::size_t>(n) < file.lines.size() ? file.lines[static_cast<std::size_t>(n)] : std::string();
@@ -179,7 +179,7 @@ double TForm2::Input_type(const std::string& path) {
 }
 
 double TForm2::Input_type_cmtstartup(const std::string& path) {
-  const platform::TextReadResult file = platform::read_text_lines(path);
+  const platform::TextReadResult file = platform::read_text_lines(path, kStartupLines);
   if (!file.ok) return 1.0;
   const std::size_t lines = std::min<std::size_t>(file.lines.size(), kStartupLines);
   for (std::size_t n = 0; n < lines; ++n) {

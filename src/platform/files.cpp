@@ -282,6 +282,19 @@ std::vector<std::string> split_lines(std::string_view text) {
   return lines;
 }
 
+// The length of the first `count` lines of `text` with their line ends, as split_lines parts
+// them; the whole text when it holds fewer.
+std::size_t length_of_lines(std::string_view text, std::size_t count) {
+  if (count == 0) return 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    if (--count == 0) return i + 1;
+  }
+  return text.size();
+}
+
 struct stat_result {
   bool ok = false;
   struct stat st {};
@@ -298,15 +311,18 @@ stat_result stat_program_path(std::string_view path) {
 
 // ---- text files ----
 
-TextReadResult read_text_lines(std::string_view path) {
+TextReadResult read_text_lines(std::string_view path, std::size_t max_lines) {
   TextReadResult result;
   std::optional<std::string> bytes = read_bytes_file(path, &result.error);
   if (!bytes) return result;
   std::string_view text = *bytes;
   const bool bom = text.substr(0, kUtf8Bom.size()) == kUtf8Bom;
   if (bom) text.remove_prefix(kUtf8Bom.size());
+  const bool utf8 = (bom || has_non_ascii(text)) && is_valid_utf8(text);
+  // A line end is one byte in UTF-8 as in CP932: the lines kept convert alone.
+  text = text.substr(0, length_of_lines(text, max_lines));
   std::string converted;
-  if (is_valid_utf8(text) && (bom || has_non_ascii(text))) {
+  if (utf8) {
     converted = utf8_to_cp932(text);
     text = converted;
     result.was_utf8 = true;

@@ -23,7 +23,9 @@ struct TextReadResult {
 // Reads a text file as lines. A file that is valid UTF-8 and holds non-ASCII bytes (or
 // starts with a UTF-8 byte order mark) is converted from UTF-8; anything else is CP932 as it
 // stands. Lines end at CR LF, LF or a lone CR; a line end at the very end adds no empty line.
-TextReadResult read_text_lines(std::string_view path);
+// With `max_lines`, only the first lines are kept (the whole file still decides whether it is
+// UTF-8): the head of a large deck without a text made for each of its lines.
+TextReadResult read_text_lines(std::string_view path, std::size_t max_lines = SIZE_MAX);
 
 // Writes the lines in CP932, each followed by CR LF. The file is replaced atomically: the old
 // one stays whole until the new one is complete on disk.

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,8 @@ TEST_F(Files, ReadingSplitsLinesAndDetectsUtf8) {
       {"\xEF\xBB\xBF節点", {sjis("節点")}, true},
       {"\x90\xDF\x93\x5F\r\n", {"\x90\xDF\x93\x5F"}, false},  // CP932 stays as it is
       {"x😀\n", {"x?"}, true},
+      {"a\r\nb\r\n表示\r\n", {"a", "b", sjis("表示")}, true},  // a later line makes it UTF-8
+      {"a\nb\n\x90\xDF\n表示\n", {"a", "b", "\x90\xDF", "表示"}, false},  // a CP932 line: no line converted
   };
   for (const Case& c : cases) {
     put_host_bytes(work_ / "in.txt", c.bytes);
@@ -76,6 +79,15 @@ TEST_F(Files, ReadingSplitsLinesAndDetectsUtf8) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.lines, c.lines) << c.bytes;
     EXPECT_EQ(r.was_utf8, c.utf8) << c.bytes;
+    // The head of the file: its first lines as the whole read parts them, its encoding the
+    // whole file's.
+    for (std::size_t n = 0; n <= 4; ++n) {
+      const TextReadResult head = read_text_lines("C:\\work\\in.txt", n);
+      ASSERT_TRUE(head.ok) << head.error;
+      EXPECT_EQ(head.lines, Lines(c.lines.begin(), c.lines.begin() + std::min(n, c.lines.size())))
+          << c.bytes << " head " << n;
+      EXPECT_EQ(head.was_utf8, c.utf8) << c.bytes << " head " << n;
+    }
   }
 }
 
