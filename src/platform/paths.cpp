@@ -206,11 +206,13 @@ fs::path c_drive_folder() {
 
 namespace {
 
-// The listings kept by the living FolderListingScope objects: per folder, its entries by
-// their lower-case form (the first spelling in name order), or nullopt when it cannot be
-// listed.
+// A folder's entries by their lower-case form, each the first spelling in name order.
+using Spellings = std::unordered_map<std::string, std::string>;
+
+// The listings kept by the living FolderListingScope objects: per folder, its spellings, or
+// nullopt when it cannot be listed.
 int g_listing_scopes = 0;
-std::unordered_map<std::string, std::optional<std::unordered_map<std::string, std::string>>> g_listings;
+std::unordered_map<std::string, std::optional<Spellings>> g_listings;
 
 // Calls take(name) for each entry of `folder` but "." and ".."; false when the folder cannot
 // be opened or read to its end. Plain readdir: a listing makes no path objects.
@@ -235,8 +237,8 @@ bool each_entry(const std::string& folder, Take take) {
 }
 
 // The entries of `folder` by their lower-case form, the first spelling in name order.
-std::optional<std::unordered_map<std::string, std::string>> list_spellings(const std::string& folder) {
-  std::unordered_map<std::string, std::string> spellings;
+std::optional<Spellings> list_spellings(const std::string& folder) {
+  Spellings spellings;
   const bool ok = each_entry(folder, [&spellings](std::string_view name) {
     std::string candidate(name);
     auto [at, fresh] = spellings.try_emplace(utf8_lower(candidate), candidate);
@@ -246,10 +248,6 @@ std::optional<std::unordered_map<std::string, std::string>> list_spellings(const
   return spellings;
 }
 
-// Windows names ignore the case of A-Z: a name that does not exist as written takes the
-// existing entry of its folder that differs from it only in that case (the first in name
-// order, so the choice is repeatable). The folder is scanned only on such a miss. *exists
-// tells whether the folder holds the name in some spelling.
 // `folder` joined with `name` as std::filesystem::path's "/" joins them.
 std::string joined(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
@@ -266,28 +264,27 @@ bool entry_exists(const std::string& folder, const std::string& name) {
   return ::stat(joined(folder, name).c_str(), &st) == 0;
 }
 
-std::string existing_spelling(const std::string& folder, const std::string& utf8_name, bool* exists) {
+// The listing of `folder` that a FolderListingScope keeps, if it has one.
+const Spellings* kept_listing(const std::string& folder) {
+  if (g_listing_scopes == 0) return nullptr;
+  const auto at = g_listings.find(folder);
+  return at != g_listings.end() && at->second ? &*at->second : nullptr;
+}
+
+// The entry of `folder` that differs from `utf8_name` only in the case of A-Z, the first in
+// name order, for a name that does not exist as written; the name itself, with *exists
+// false, when there is none. Inside a FolderListingScope the folder is listed once.
+std::string other_spelling(const std::string& folder, const std::string& utf8_name, bool* exists) {
   *exists = true;
-  if (utf8_name == "." || utf8_name == "..") return utf8_name;
   if (g_listing_scopes > 0) {
-    // A folder is listed on its first miss (a large folder that holds the names asked for
-    // is never read whole).
     auto at = g_listings.find(folder);
-    if (at == g_listings.end()) {
-      if (entry_exists(folder, utf8_name)) return utf8_name;
-      at = g_listings.emplace(folder, list_spellings(folder)).first;
-    }
+    if (at == g_listings.end()) at = g_listings.emplace(folder, list_spellings(folder)).first;
     if (const auto& listing = at->second) {
-      // An entry spelt as asked is its own first spelling only if no smaller one differs in
-      // case; the name as written wins all the same.
       const auto hit = listing->find(utf8_lower(utf8_name));
       *exists = hit != listing->end();
-      if (!*exists) return utf8_name;
-      if (hit->second == utf8_name || entry_exists(folder, utf8_name)) return utf8_name;
-      return hit->second;
+      return *exists ? hit->second : utf8_name;
     }
   }
-  if (entry_exists(folder, utf8_name)) return utf8_name;
   const std::string wanted = utf8_lower(utf8_name);
   std::string found;
   // Lower-casing keeps the length: only names of the wanted length are compared.
@@ -299,6 +296,27 @@ std::string existing_spelling(const std::string& folder, const std::string& utf8
   });
   *exists = !found.empty();
   return found.empty() ? utf8_name : found;
+}
+
+// Windows names ignore the case of A-Z: a name that does not exist as written takes the
+// existing entry of its folder that differs from it only in that case (the first in name
+// order, so the choice is repeatable). The folder is scanned only on such a miss. *exists
+// tells whether the folder holds the name in some spelling.
+std::string existing_spelling(const std::string& folder, const std::string& utf8_name, bool* exists) {
+  *exists = true;
+  if (utf8_name == "." || utf8_name == "..") return utf8_name;
+  // A kept listing answers without a stat() for a name it lacks or holds as written. A folder
+  // is listed on its first miss only (a large folder that holds the names asked for is never
+  // read whole).
+  if (const Spellings* listing = kept_listing(folder)) {
+    const auto hit = listing->find(utf8_lower(utf8_name));
+    *exists = hit != listing->end();
+    if (!*exists || hit->second == utf8_name) return utf8_name;
+  }
+  // An entry spelt as asked is its own first spelling only if no smaller one differs in case;
+  // the name as written wins all the same.
+  if (entry_exists(folder, utf8_name)) return utf8_name;
+  return other_spelling(folder, utf8_name, exists);
 }
 
 }  // namespace
