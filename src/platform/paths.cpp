@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <unordered_map>
 
 #include "platform/encoding.h"
@@ -137,8 +138,9 @@ fs::path c_drive_location() {
   return kept->location;
 }
 
-std::optional<fs::path> drive_root(char drive) {
-  if (drive == 'C') return c_drive_folder();
+// The host folder of a drive, without making C:'s (host_path() makes it when it needs to).
+std::optional<fs::path> drive_location(char drive) {
+  if (drive == 'C') return c_drive_location();
   if (drive == 'Z') return fs::path("/");
   if (drive >= 'A' && drive <= 'Z') return g_mapped_drives[drive - 'A'];
   return std::nullopt;
@@ -264,6 +266,11 @@ bool entry_exists(const std::string& folder, const std::string& name) {
   return ::stat(joined(folder, name).c_str(), &st) == 0;
 }
 
+bool is_folder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // The listing of `folder` that a FolderListingScope keeps, if it has one.
 const Spellings* kept_listing(const std::string& folder) {
   if (g_listing_scopes == 0) return nullptr;
@@ -319,30 +326,64 @@ std::string existing_spelling(const std::string& folder, const std::string& utf8
   return other_spelling(folder, utf8_name, exists);
 }
 
+// `folder` with `names` below it, each as written.
+std::string joined_names(std::string folder, std::span<const std::string> names) {
+  for (const std::string& name : names) folder = joined(folder, name);
+  return folder;
+}
+
+// Each name in the spelling its folder holds, from `folder` down. Below a name its folder
+// does not hold nothing exists: the names keep their spelling without a look at the disk
+// (probes of absent installations pass many such paths).
+std::string walk_names(std::string folder, std::span<const std::string> names) {
+  bool folder_exists = true;
+  for (const std::string& name : names)
+    folder = joined(folder, folder_exists ? existing_spelling(folder, name, &folder_exists) : name);
+  return folder;
+}
+
+// The host path of `names` below `root` (the host folder of `drive`), each name in the
+// spelling the disk holds. Since a name that exists as written keeps that spelling, a path
+// that exists as written is its own answer, which one stat() tells (it follows links name by
+// name as the walk does). Failing that, a parent folder that exists as written leaves the
+// last name to look for in another case; only below a parent missing as written do the names
+// go one by one from the root. C:'s folder is made when missing, but a path found below it
+// shows that it is there.
+std::string spelt_host_path(char drive, const std::string& root, const std::vector<std::string>& names) {
+  if (!names.empty()) {
+    const std::string as_written = joined_names(root, names);
+    struct stat st {};
+    if (::stat(as_written.c_str(), &st) == 0) return as_written;
+    const std::string parent = joined_names(root, std::span(names).first(names.size() - 1));
+    bool exists = false;
+    if (is_folder(parent)) return joined(parent, other_spelling(parent, names.back(), &exists));
+  }
+  if (drive == 'C') c_drive_folder();
+  return walk_names(root, names);
+}
+
 }  // namespace
 
 std::optional<fs::path> host_path(std::string_view program_path, std::string* error) {
   std::optional<ProgramPath> parsed = parse(program_path, error);
   if (!parsed) return std::nullopt;
-  std::optional<fs::path> host = drive_root(parsed->drive);
-  if (!host) {
+  std::optional<fs::path> root = drive_location(parsed->drive);
+  if (!root) {
     set_error(error, "the drive " + std::string{parsed->drive, ':'} + " of the path " + in_quotes(program_path) +
                          " is not mapped");
     return std::nullopt;
   }
-  // Below a name its folder does not hold nothing exists: the names keep their spelling
-  // without a look at the disk (probes of absent installations pass many such paths).
-  bool folder_exists = true;
-  std::string path = host->native();
+  std::vector<std::string> names;
+  names.reserve(parsed->names.size());
   for (const std::string& name : parsed->names) {
     std::optional<std::string> utf8 = cp932_to_utf8_exact(name);
     if (!utf8) {
       set_error(error, "the path " + in_quotes(program_path) + " holds a name that is not valid CP932");
       return std::nullopt;
     }
-    path = joined(path, folder_exists ? existing_spelling(path, *utf8, &folder_exists) : *utf8);
+    names.push_back(std::move(*utf8));
   }
-  return fs::path(std::move(path));
+  return fs::path(spelt_host_path(parsed->drive, root->native(), names));
 }
 
 std::optional<std::string> program_path(const fs::path& host, std::string* error) {
