@@ -342,29 +342,48 @@ std::string walk_names(std::string folder, std::span<const std::string> names) {
   return folder;
 }
 
-// The host path of `names` below `root` (the host folder of `drive`), each name in the
-// spelling the disk holds. Since a name that exists as written keeps that spelling, a path
-// that exists as written is its own answer, which one stat() tells (it follows links name by
-// name as the walk does). Failing that, a parent folder that exists as written leaves the
-// last name to look for in another case; only below a parent missing as written do the names
-// go one by one from the root. C:'s folder is made when missing, but a path found below it
-// shows that it is there.
-std::string spelt_host_path(char drive, const std::string& root, const std::vector<std::string>& names) {
+// The host path of `names` below `root` (the host folder of `drive`) when it does not exist
+// as written. A parent folder that exists as written leaves the last name to look for in
+// another case; only below a parent missing as written do the names go one by one from the
+// root.
+std::string respelt_host_path(char drive, const std::string& root, const std::vector<std::string>& names) {
   if (!names.empty()) {
-    const std::string as_written = joined_names(root, names);
-    struct stat st {};
-    if (::stat(as_written.c_str(), &st) == 0) return as_written;
     const std::string parent = joined_names(root, std::span(names).first(names.size() - 1));
     bool exists = false;
     if (is_folder(parent)) return joined(parent, other_spelling(parent, names.back(), &exists));
   }
+  // C:'s folder is made when missing; a path that exists below it shows that it is there.
   if (drive == 'C') c_drive_folder();
   return walk_names(root, names);
 }
 
-}  // namespace
+// A host path found for a program path, with what stat() said of it when the look-up asked.
+struct FoundPath {
+  std::string host;
+  std::optional<bool> exists;  // stat() of `host`, with `st` filled in when it exists
+  struct stat st {};
+};
 
-std::optional<fs::path> host_path(std::string_view program_path, std::string* error) {
+// The host path of `names` below `root`, each name in the spelling the disk holds. Since a
+// name that exists as written keeps that spelling, a path that exists as written is its own
+// answer, which one stat() tells (it follows links name by name as the walk does).
+FoundPath spelt_host_path(char drive, const std::string& root, const std::vector<std::string>& names) {
+  FoundPath found{joined_names(root, names)};
+  if (names.empty()) {
+    if (drive == 'C') c_drive_folder();
+    return found;
+  }
+  found.exists = ::stat(found.host.c_str(), &found.st) == 0;
+  if (*found.exists) return found;
+  const std::string as_written = std::move(found.host);
+  found.host = respelt_host_path(drive, root, names);
+  // Missing as written a moment ago: what stat() said holds only for that spelling.
+  if (found.host != as_written) found.exists.reset();
+  return found;
+}
+
+// The host path of a program path (see host_path()).
+std::optional<FoundPath> find_host_path(std::string_view program_path, std::string* error) {
   std::optional<ProgramPath> parsed = parse(program_path, error);
   if (!parsed) return std::nullopt;
   std::optional<fs::path> root = drive_location(parsed->drive);
@@ -383,7 +402,23 @@ std::optional<fs::path> host_path(std::string_view program_path, std::string* er
     }
     names.push_back(std::move(*utf8));
   }
-  return fs::path(spelt_host_path(parsed->drive, root->native(), names));
+  return spelt_host_path(parsed->drive, root->native(), names);
+}
+
+}  // namespace
+
+std::optional<fs::path> host_path(std::string_view program_path, std::string* error) {
+  std::optional<FoundPath> found = find_host_path(program_path, error);
+  if (!found) return std::nullopt;
+  return fs::path(std::move(found->host));
+}
+
+bool stat_host_path(std::string_view program_path, struct stat* st) {
+  std::optional<FoundPath> found = find_host_path(program_path, nullptr);
+  if (!found) return false;
+  if (!found->exists) return ::stat(found->host.c_str(), st) == 0;
+  *st = found->st;
+  return *found->exists;
 }
 
 std::optional<std::string> program_path(const fs::path& host, std::string* error) {
