@@ -342,16 +342,14 @@ std::string walk_names(std::string folder, std::span<const std::string> names) {
   return folder;
 }
 
-// The host path of `names` below `root` (the host folder of `drive`) when it does not exist
-// as written. A parent folder that exists as written leaves the last name to look for in
-// another case; only below a parent missing as written do the names go one by one from the
-// root.
+// The host path of `names` (one at least) below `root`, the host folder of `drive`, when it
+// does not exist as written. A parent folder that exists as written leaves the last name to
+// look for in another case; only below a parent missing as written do the names go one by
+// one from the root.
 std::string respelt_host_path(char drive, const std::string& root, const std::vector<std::string>& names) {
-  if (!names.empty()) {
-    const std::string parent = joined_names(root, std::span(names).first(names.size() - 1));
-    bool exists = false;
-    if (is_folder(parent)) return joined(parent, other_spelling(parent, names.back(), &exists));
-  }
+  const std::string parent = joined_names(root, std::span(names).first(names.size() - 1));
+  bool exists = false;
+  if (is_folder(parent)) return joined(parent, other_spelling(parent, names.back(), &exists));
   // C:'s folder is made when missing; a path that exists below it shows that it is there.
   if (drive == 'C') c_drive_folder();
   return walk_names(root, names);
@@ -360,7 +358,7 @@ std::string respelt_host_path(char drive, const std::string& root, const std::ve
 // A host path found for a program path, with what stat() said of it when the look-up asked.
 struct FoundPath {
   std::string host;
-  std::optional<bool> exists;  // stat() of `host`, with `st` filled in when it exists
+  std::optional<bool> exists;  // stat() of `host`; `st` is filled in when it exists
   struct stat st {};
 };
 
@@ -368,11 +366,14 @@ struct FoundPath {
 // name that exists as written keeps that spelling, a path that exists as written is its own
 // answer, which one stat() tells (it follows links name by name as the walk does).
 FoundPath spelt_host_path(char drive, const std::string& root, const std::vector<std::string>& names) {
-  FoundPath found{joined_names(root, names)};
-  if (names.empty()) {
+  // Inside a FolderListingScope the kept listings answer most names without a stat(), there
+  // or not, and the probes that run in one ask mostly for what is not there: the names go one
+  // by one there.
+  if (names.empty() || g_listing_scopes > 0) {
     if (drive == 'C') c_drive_folder();
-    return found;
+    return FoundPath{walk_names(root, names)};
   }
+  FoundPath found{joined_names(root, names)};
   found.exists = ::stat(found.host.c_str(), &found.st) == 0;
   if (*found.exists) return found;
   const std::string as_written = std::move(found.host);
