@@ -302,8 +302,7 @@ struct stat_result {
 
 stat_result stat_program_path(std::string_view path) {
   stat_result r;
-  std::optional<fs::path> host = host_path(path);
-  r.ok = host && ::stat(host->c_str(), &r.st) == 0;
+  r.ok = stat_host_path(path, &r.st);
   return r;
 }
 

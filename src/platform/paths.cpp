@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <unordered_map>
 
 #include "platform/encoding.h"
@@ -137,8 +138,9 @@ fs::path c_drive_location() {
   return kept->location;
 }
 
-std::optional<fs::path> drive_root(char drive) {
-  if (drive == 'C') return c_drive_folder();
+// The host folder of a drive, without making C:'s (host_path() makes it when it needs to).
+std::optional<fs::path> drive_location(char drive) {
+  if (drive == 'C') return c_drive_location();
   if (drive == 'Z') return fs::path("/");
   if (drive >= 'A' && drive <= 'Z') return g_mapped_drives[drive - 'A'];
   return std::nullopt;
@@ -206,11 +208,13 @@ fs::path c_drive_folder() {
 
 namespace {
 
-// The listings kept by the living FolderListingScope objects: per folder, its entries by
-// their lower-case form (the first spelling in name order), or nullopt when it cannot be
-// listed.
+// A folder's entries by their lower-case form, each the first spelling in name order.
+using Spellings = std::unordered_map<std::string, std::string>;
+
+// The listings kept by the living FolderListingScope objects: per folder, its spellings, or
+// nullopt when it cannot be listed.
 int g_listing_scopes = 0;
-std::unordered_map<std::string, std::optional<std::unordered_map<std::string, std::string>>> g_listings;
+std::unordered_map<std::string, std::optional<Spellings>> g_listings;
 
 // Calls take(name) for each entry of `folder` but "." and ".."; false when the folder cannot
 // be opened or read to its end. Plain readdir: a listing makes no path objects.
@@ -235,8 +239,8 @@ bool each_entry(const std::string& folder, Take take) {
 }
 
 // The entries of `folder` by their lower-case form, the first spelling in name order.
-std::optional<std::unordered_map<std::string, std::string>> list_spellings(const std::string& folder) {
-  std::unordered_map<std::string, std::string> spellings;
+std::optional<Spellings> list_spellings(const std::string& folder) {
+  Spellings spellings;
   const bool ok = each_entry(folder, [&spellings](std::string_view name) {
     std::string candidate(name);
     auto [at, fresh] = spellings.try_emplace(utf8_lower(candidate), candidate);
@@ -246,10 +250,6 @@ std::optional<std::unordered_map<std::string, std::string>> list_spellings(const
   return spellings;
 }
 
-// Windows names ignore the case of A-Z: a name that does not exist as written takes the
-// existing entry of its folder that differs from it only in that case (the first in name
-// order, so the choice is repeatable). The folder is scanned only on such a miss. *exists
-// tells whether the folder holds the name in some spelling.
 // `folder` joined with `name` as std::filesystem::path's "/" joins them.
 std::string joined(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
@@ -266,28 +266,32 @@ bool entry_exists(const std::string& folder, const std::string& name) {
   return ::stat(joined(folder, name).c_str(), &st) == 0;
 }
 
-std::string existing_spelling(const std::string& folder, const std::string& utf8_name, bool* exists) {
+bool is_folder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The listing of `folder` that a FolderListingScope keeps, if it has one.
+const Spellings* kept_listing(const std::string& folder) {
+  if (g_listing_scopes == 0) return nullptr;
+  const auto at = g_listings.find(folder);
+  return at != g_listings.end() && at->second ? &*at->second : nullptr;
+}
+
+// The entry of `folder` that differs from `utf8_name` only in the case of A-Z, the first in
+// name order, for a name that does not exist as written; the name itself, with *exists
+// false, when there is none. Inside a FolderListingScope the folder is listed once.
+std::string other_spelling(const std::string& folder, const std::string& utf8_name, bool* exists) {
   *exists = true;
-  if (utf8_name == "." || utf8_name == "..") return utf8_name;
   if (g_listing_scopes > 0) {
-    // A folder is listed on its first miss (a large folder that holds the names asked for
-    // is never read whole).
     auto at = g_listings.find(folder);
-    if (at == g_listings.end()) {
-      if (entry_exists(folder, utf8_name)) return utf8_name;
-      at = g_listings.emplace(folder, list_spellings(folder)).first;
-    }
+    if (at == g_listings.end()) at = g_listings.emplace(folder, list_spellings(folder)).first;
     if (const auto& listing = at->second) {
-      // An entry spelt as asked is its own first spelling only if no smaller one differs in
-      // case; the name as written wins all the same.
       const auto hit = listing->find(utf8_lower(utf8_name));
       *exists = hit != listing->end();
-      if (!*exists) return utf8_name;
-      if (hit->second == utf8_name || entry_exists(folder, utf8_name)) return utf8_name;
-      return hit->second;
+      return *exists ? hit->second : utf8_name;
     }
   }
-  if (entry_exists(folder, utf8_name)) return utf8_name;
   const std::string wanted = utf8_lower(utf8_name);
   std::string found;
   // Lower-casing keeps the length: only names of the wanted length are compared.
@@ -301,30 +305,121 @@ std::string existing_spelling(const std::string& folder, const std::string& utf8
   return found.empty() ? utf8_name : found;
 }
 
-}  // namespace
+// Windows names ignore the case of A-Z: a name that does not exist as written takes the
+// existing entry of its folder that differs from it only in that case (the first in name
+// order, so the choice is repeatable). The folder is scanned only on such a miss. *exists
+// tells whether the folder holds the name in some spelling.
+std::string existing_spelling(const std::string& folder, const std::string& utf8_name, bool* exists) {
+  *exists = true;
+  if (utf8_name == "." || utf8_name == "..") return utf8_name;
+  // A kept listing answers without a stat() for a name it lacks or holds as written. A folder
+  // is listed on its first miss only (a large folder that holds the names asked for is never
+  // read whole).
+  if (const Spellings* listing = kept_listing(folder)) {
+    const auto hit = listing->find(utf8_lower(utf8_name));
+    *exists = hit != listing->end();
+    if (!*exists || hit->second == utf8_name) return utf8_name;
+  }
+  // An entry spelt as asked is its own first spelling only if no smaller one differs in case;
+  // the name as written wins all the same.
+  if (entry_exists(folder, utf8_name)) return utf8_name;
+  return other_spelling(folder, utf8_name, exists);
+}
 
-std::optional<fs::path> host_path(std::string_view program_path, std::string* error) {
+// `folder` with `names` below it, each as written.
+std::string joined_names(std::string folder, std::span<const std::string> names) {
+  for (const std::string& name : names) folder = joined(folder, name);
+  return folder;
+}
+
+// Each name in the spelling its folder holds, from `folder` down. Below a name its folder
+// does not hold nothing exists: the names keep their spelling without a look at the disk
+// (probes of absent installations pass many such paths).
+std::string walk_names(std::string folder, std::span<const std::string> names) {
+  bool folder_exists = true;
+  for (const std::string& name : names)
+    folder = joined(folder, folder_exists ? existing_spelling(folder, name, &folder_exists) : name);
+  return folder;
+}
+
+// The host path of `names` (one at least) below `root`, the host folder of `drive`, when it
+// does not exist as written. A parent folder that exists as written leaves the last name to
+// look for in another case; only below a parent missing as written do the names go one by
+// one from the root.
+std::string respelt_host_path(char drive, const std::string& root, const std::vector<std::string>& names) {
+  const std::string parent = joined_names(root, std::span(names).first(names.size() - 1));
+  bool exists = false;
+  if (is_folder(parent)) return joined(parent, other_spelling(parent, names.back(), &exists));
+  // C:'s folder is made when missing; a path that exists below it shows that it is there.
+  if (drive == 'C') c_drive_folder();
+  return walk_names(root, names);
+}
+
+// A host path found for a program path, with what stat() said of it when the look-up asked.
+struct FoundPath {
+  std::string host;
+  std::optional<bool> exists;  // stat() of `host`; `st` is filled in when it exists
+  struct stat st {};
+};
+
+// The host path of `names` below `root`, each name in the spelling the disk holds. Since a
+// name that exists as written keeps that spelling, a path that exists as written is its own
+// answer, which one stat() tells (it follows links name by name as the walk does).
+FoundPath spelt_host_path(char drive, const std::string& root, const std::vector<std::string>& names) {
+  // Inside a FolderListingScope the kept listings answer most names without a stat(), there
+  // or not, and the probes that run in one ask mostly for what is not there: the names go one
+  // by one there.
+  if (names.empty() || g_listing_scopes > 0) {
+    if (drive == 'C') c_drive_folder();
+    return FoundPath{walk_names(root, names)};
+  }
+  FoundPath found{joined_names(root, names)};
+  found.exists = ::stat(found.host.c_str(), &found.st) == 0;
+  if (*found.exists) return found;
+  const std::string as_written = std::move(found.host);
+  found.host = respelt_host_path(drive, root, names);
+  // Missing as written a moment ago: what stat() said holds only for that spelling.
+  if (found.host != as_written) found.exists.reset();
+  return found;
+}
+
+// The host path of a program path (see host_path()).
+std::optional<FoundPath> find_host_path(std::string_view program_path, std::string* error) {
   std::optional<ProgramPath> parsed = parse(program_path, error);
   if (!parsed) return std::nullopt;
-  std::optional<fs::path> host = drive_root(parsed->drive);
-  if (!host) {
+  std::optional<fs::path> root = drive_location(parsed->drive);
+  if (!root) {
     set_error(error, "the drive " + std::string{parsed->drive, ':'} + " of the path " + in_quotes(program_path) +
                          " is not mapped");
     return std::nullopt;
   }
-  // Below a name its folder does not hold nothing exists: the names keep their spelling
-  // without a look at the disk (probes of absent installations pass many such paths).
-  bool folder_exists = true;
-  std::string path = host->native();
+  std::vector<std::string> names;
+  names.reserve(parsed->names.size());
   for (const std::string& name : parsed->names) {
     std::optional<std::string> utf8 = cp932_to_utf8_exact(name);
     if (!utf8) {
       set_error(error, "the path " + in_quotes(program_path) + " holds a name that is not valid CP932");
       return std::nullopt;
     }
-    path = joined(path, folder_exists ? existing_spelling(path, *utf8, &folder_exists) : *utf8);
+    names.push_back(std::move(*utf8));
   }
-  return fs::path(std::move(path));
+  return spelt_host_path(parsed->drive, root->native(), names);
+}
+
+}  // namespace
+
+std::optional<fs::path> host_path(std::string_view program_path, std::string* error) {
+  std::optional<FoundPath> found = find_host_path(program_path, error);
+  if (!found) return std::nullopt;
+  return fs::path(std::move(found->host));
+}
+
+bool stat_host_path(std::string_view program_path, struct stat* st) {
+  std::optional<FoundPath> found = find_host_path(program_path, nullptr);
+  if (!found) return false;
+  if (!found->exists) return ::stat(found->host.c_str(), st) == 0;
+  *st = found->st;
+  return *found->exists;
 }
 
 std::optional<std::string> program_path(const fs::path& host, std::string* error) {

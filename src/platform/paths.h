@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+struct stat;  // <sys/stat.h>
+
 namespace rv::platform {
 
 // The host folder of drive C:, created (with its missing parents, mode 0700) if needed.
@@ -31,6 +33,10 @@ std::filesystem::path c_drive_folder();
 // CP932.
 std::optional<std::filesystem::path> host_path(std::string_view program_path,
                                                std::string* error = nullptr);
+
+// stat() of the host path that host_path() maps `program_path` to: false when the path cannot
+// be mapped or does not exist. A path that exists as written costs a single stat().
+bool stat_host_path(std::string_view program_path, struct stat* st);
 
 // Host path -> program path: under the C: folder "C:\...", under a mapped drive that drive
 // (the deepest mapping wins), anything else "Z:\...". A relative host path is made absolute

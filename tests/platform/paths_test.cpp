@@ -13,6 +13,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 
 namespace rv::platform {
 namespace {
@@ -192,6 +193,83 @@ TEST_F(Paths, KeptFolderListingsMapNamesAsTheDiskDoes) {
   { std::ofstream(c_ / "VEVUDUVID" / "Later.txt") << "x"; }
   const FolderListingScope scope;
   EXPECT_EQ(host_path("C:\\VEVUDUVID\\LATER.txt"), c_ / "VEVUDUVID" / "Later.txt");
+}
+
+// Paths whose look-up may stop short of the walk name by name: names only in another case,
+// two spellings of one name, missing folders, links and files on the way. file_exists() and
+// dir_exists() answer for the path found.
+struct LookupCase {
+  std::string program;
+  std::string host;  // below the C: folder
+  bool file;         // file_exists()
+  bool folder;       // dir_exists()
+};
+
+const LookupCase kLookupCases[] = {
+    {"C:\\VEVUDUVID\\RodarUvur\\Start.KVA", "VEVUDUVID/RodarUvur/Start.KVA", true, false},
+    {"C:\\VEVUDUVID\\RodarUvur\\start.kva", "VEVUDUVID/RodarUvur/Start.KVA", true, false},
+    {"C:\\VEVUDUVID\\rodaruvur\\Start.KVA", "VEVUDUVID/RodarUvur/Start.KVA", true, false},
+    {"C:\\vevuduvid\\RodarUvur", "VEVUDUVID/RodarUvur", false, true},
+    {"C:\\VEVUDUVID\\RodarUvur\\New.txt", "VEVUDUVID/RodarUvur/New.txt", false, false},
+    {"C:\\VEVUDUVID\\Gone\\rodaruvur\\Start.KVA", "VEVUDUVID/Gone/rodaruvur/Start.KVA", false, false},
+    {"C:\\VEVUDUVID\\.\\Gone\\..\\RodarUvur\\START.kva", "VEVUDUVID/RodarUvur/Start.KVA", true, false},
+    {"C:\\Gone\\..\\vevuduvid\\.", "VEVUDUVID", false, true},
+    // Two spellings of a folder: the one written wins, else the first in name order, even
+    // where only the other one holds the name below.
+    {"C:\\ab\\y", "ab/y", true, false},
+    {"C:\\ab\\Y", "ab/y", true, false},
+    {"C:\\ab\\x", "ab/x", false, false},
+    {"C:\\AB\\x", "AB/x", true, false},
+    {"C:\\Ab\\x", "AB/x", true, false},
+    {"C:\\Ab\\y", "AB/y", false, false},
+    // A link to a folder is a folder on the way; a dangling one loses to a spelling that
+    // exists.
+    {"C:\\link\\RodarUvur\\Start.KVA", "link/RodarUvur/Start.KVA", true, false},
+    {"C:\\LINK\\rodaruvur\\start.kva", "link/RodarUvur/Start.KVA", true, false},
+    {"C:\\ef\\x", "EF/x", true, false},
+    // Below a file nothing exists.
+    {"C:\\VEVUDUVID\\RodarUvur\\Start.KVA\\x", "VEVUDUVID/RodarUvur/Start.KVA/x", false, false},
+    {"C:\\VEVUDUVID\\RodarUvur\\start.kva\\x", "VEVUDUVID/RodarUvur/Start.KVA/x", false, false},
+};
+
+// The same answers outside a FolderListingScope and inside one, whatever was looked up before
+// in it.
+TEST_F(Paths, LookUpsFindEachNameAsTheDiskHoldsIt) {
+  fs::create_directories(c_ / "VEVUDUVID" / "RodarUvur");
+  { std::ofstream(c_ / "VEVUDUVID" / "RodarUvur" / "Start.KVA") << "x"; }
+  fs::create_directories(c_ / "ab");
+  fs::create_directories(c_ / "AB");
+  { std::ofstream(c_ / "ab" / "y") << "x"; }
+  { std::ofstream(c_ / "AB" / "x") << "x"; }
+  fs::create_directory_symlink(c_ / "VEVUDUVID", c_ / "link");
+  fs::create_symlink(c_ / "nowhere", c_ / "ef");
+  fs::create_directories(c_ / "EF");
+  { std::ofstream(c_ / "EF" / "x") << "x"; }
+  const auto check = [this](const LookupCase& k, const char* where) {
+    EXPECT_EQ(host_path(k.program), c_ / k.host) << k.program << " " << where;
+    EXPECT_EQ(file_exists(k.program), k.file) << k.program << " " << where;
+    EXPECT_EQ(dir_exists(k.program), k.folder) << k.program << " " << where;
+  };
+  for (const LookupCase& k : kLookupCases) check(k, "without kept listings");
+  {
+    const FolderListingScope scope;
+    for (const LookupCase& k : kLookupCases) check(k, "with kept listings");
+  }
+  const FolderListingScope scope;
+  for (auto k = std::rbegin(kLookupCases); k != std::rend(kLookupCases); ++k) check(*k, "backwards, kept listings");
+}
+
+// C:'s folder may go while the program runs: any look-up on C: makes it again.
+TEST_F(Paths, CDriveFolderIsMadeAgainAfterItWent) {
+  for (const char* program : {"C:\\", "C:\\x", "C:\\VEVUDUVID\\RodarUvur\\x.kva"}) {
+    fs::remove_all(tmp_ / "data");
+    EXPECT_TRUE(host_path(program)) << program;
+    EXPECT_TRUE(fs::is_directory(c_)) << program;
+    EXPECT_EQ(path_mode(c_), 0700u) << program;
+    fs::remove_all(tmp_ / "data");
+    EXPECT_EQ(dir_exists(program), std::string(program) == "C:\\") << program;
+    EXPECT_TRUE(fs::is_directory(c_)) << program;
+  }
 }
 
 TEST_F(Paths, MappedDrives) {
