@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "view/face_list.h"
+#include "view/face_twins.h"
 #include "view/projection.h"
 #include "view/view_test_support.h"
 
@@ -178,6 +179,49 @@ TEST_F(OuterFacesTest, GmshSkinEqualsTheOuterFaces) {
   // The independent count from the face lists agrees with gmsh's skin as well.
   EXPECT_EQ(boundary_faces(deck), deck.skin_faces);
   expect_outer_faces(deck, deck.skin_faces, "two_blocks");
+}
+
+// A block of n x n x n hexahedra: node (i, j, k) is numbered 1 + i + (n + 1) (j + (n + 1) k).
+Deck hexahedron_block(int n) {
+  Deck deck;
+  const auto label = [n](int i, int j, int k) { return 1 + i + (n + 1) * (j + (n + 1) * k); };
+  for (int k = 0; k <= n; ++k)
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) deck.nodes.push_back({label(i, j, k), {double(i), double(j), double(k)}});
+  for (int k = 0; k < n; ++k)
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i)
+        deck.elements.push_back({"C3D8",
+                                 {label(i, j, k), label(i + 1, j, k), label(i + 1, j + 1, k), label(i, j + 1, k),
+                                  label(i, j, k + 1), label(i + 1, j, k + 1), label(i + 1, j + 1, k + 1),
+                                  label(i, j + 1, k + 1)}});
+  return deck;
+}
+
+// A model large enough that the search runs on several threads: the pairs it finds are those
+// of one thread, every inner face with the face of its neighbour.
+TEST_F(OuterFacesTest, ALargeBlockHasOnlyItsSkinOutside) {
+  const int n = 36;  // 46,656 hexahedra, 50,653 nodes, 279,936 faces
+  allocate(60000, 300000);
+  const Deck deck = hexahedron_block(n);
+  expect_outer_faces(deck, 6u * n * n, "block");
+  // The search over the whole face list, each pair checked.
+  TForm3::men_ura_omo_taiou();
+  ASSERT_EQ(face_count, 6 * n * n * n);
+  std::int32_t paired = 0;
+  for (std::int32_t k = 1; k <= face_count; ++k) {
+    const std::int32_t twin = face_list[k].twin;
+    if (twin == 0) continue;
+    ASSERT_EQ(face_list[twin].twin, k) << "face " << k;
+    std::array<std::int32_t, 4> a, b;
+    std::copy_n(face_list[k].corner, 4, a.begin());
+    std::copy_n(face_list[twin].corner, 4, b.begin());
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    ASSERT_EQ(a, b) << "face " << k << " and its twin " << twin;
+    ++paired;
+  }
+  EXPECT_EQ(paired, 6 * n * n * n - 6 * n * n);
 }
 
 }  // namespace
