@@ -230,5 +230,75 @@ TEST_F(CalculixPeerTest, ReadAfterALargerModelLeavesNothingOfIt) {
   }
 }
 
+// A bar of 20 x 20 x z hexahedra held at its foot and pulled sideways at its top, its nodes
+// `spacing` apart.
+std::string bar_deck(int z, int spacing = 1) {
+  const int a = 21, plane = a * a;
+  std::string deck = "*HEADING\nbar\n*NODE, NSET=NALL\n";
+  for (int k = 0; k <= z; ++k)
+    for (int j = 0; j < a; ++j)
+      for (int i = 0; i < a; ++i)
+        deck += std::to_string(1 + i + a * j + plane * k) + ", " + std::to_string(spacing * i) + ", " +
+                std::to_string(spacing * j) + ", " + std::to_string(spacing * k) + "\n";
+  deck += "*ELEMENT, TYPE=C3D8, ELSET=EALL\n";
+  int e = 0;
+  for (int k = 0; k < z; ++k)
+    for (int j = 0; j < 20; ++j)
+      for (int i = 0; i < 20; ++i) {
+        const int n = 1 + i + a * j + plane * k;
+        deck += std::to_string(++e) + ", " + std::to_string(n) + ", " + std::to_string(n + 1) + ", " +
+                std::to_string(n + 1 + a) + ", " + std::to_string(n + a) + ", " + std::to_string(n + plane) + ", " +
+                std::to_string(n + 1 + plane) + ", " + std::to_string(n + 1 + a + plane) + ", " +
+                std::to_string(n + a + plane) + "\n";
+      }
+  deck += "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n";
+  deck += "*NSET, NSET=NFIX, GENERATE\n1, " + std::to_string(plane) + ", 1\n";
+  deck += "*NSET, NSET=NTOP, GENERATE\n" + std::to_string(plane * z + 1) + ", " + std::to_string(plane * (z + 1)) + ", 1\n";
+  deck += "*BOUNDARY\nNFIX, 1, 3\n*STEP\n*STATIC, SOLVER=ITERATIVE CHOLESKY\n*CLOAD\nNTOP, 1, 1.\n*NODE FILE\nU\n*EL FILE\nS\n*END STEP\n";
+  return deck;
+}
+
+// A result large enough that its rows are filled on several threads: every node's place,
+// every element's nodes and every value are those the result file holds. The deck beside it,
+// read first, puts its nodes elsewhere, so that no row is left as the deck made it.
+TEST_F(CalculixPeerTest, ALargeResultIsFilledAsTheFileHoldsIt) {
+  const int z = 50;  // 22,491 nodes, 20,000 hexahedra
+  cap_count = cap_result = 25'000;
+  cap_face = -6 * cap_count;
+  TForm1::Set_array();
+  ASSERT_FALSE(ui_stop);
+  write_file(work_ / "bar.inp", bar_deck(z));
+  ::setenv("OMP_NUM_THREADS", "1", 1);
+  ASSERT_EQ(run_in(work_, {"/usr/bin/ccx", "-i", "bar"}, work_ / "ccx.log"), 0) << file_text(work_ / "ccx.log");
+  const std::string text = file_text(work_ / "bar.frd");
+  write_file(work_ / "bar.inp", bar_deck(z, 3));
+  ASSERT_TRUE(results::read_result_file(prog(work_ / "bar.frd"))) << res_last_error_english;
+  ASSERT_EQ(node_count, 21 * 21 * (z + 1));
+  ASSERT_EQ(elem_count, 400 * z);
+  for (std::int32_t label = 1; label <= node_count; ++label) {
+    const std::int32_t s = node_index_of_label[label];
+    ASSERT_GE(s, 1) << label;
+    const int i = (label - 1) % 21, j = (label - 1) / 21 % 21, k = (label - 1) / 441;
+    ASSERT_EQ(node_xyz.at(s, 1), i) << label;
+    ASSERT_EQ(node_xyz.at(s, 2), j) << label;
+    ASSERT_EQ(node_xyz.at(s, 3), k) << label;
+  }
+  for (std::int32_t e = 1; e <= elem_count; ++e) {
+    ASSERT_EQ(elem_rec[e].label, e);
+    const int i = (e - 1) % 20, j = (e - 1) / 20 % 20, k = (e - 1) / 400;
+    const std::int32_t n = 1 + i + 21 * j + 441 * k;
+    const std::int32_t expected[] = {n, n + 1, n + 22, n + 21, n + 441, n + 442, n + 463, n + 462};
+    for (int c = 0; c < 8; ++c) ASSERT_EQ(node_label[elem_conn.at(e, c + 1)], expected[c]) << e << " " << c;
+  }
+  for (const auto& [block, columns] : {std::pair{"DISP", 3}, std::pair{"STRESS", 6}}) {
+    const auto values = frd_block(text, block, -1);
+    ASSERT_EQ(values.size(), static_cast<std::size_t>(node_count)) << block;
+    for (const auto& [label, row] : values)
+      for (int c = 1; c <= columns; ++c)
+        ASSERT_EQ(columns == 3 ? disp(label, c) : stress(label, c), row[static_cast<std::size_t>(c - 1)])
+            << block << " node " << label << " column " << c;
+  }
+}
+
 }  // namespace
 }  // namespace rv
