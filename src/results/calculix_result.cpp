@@ -94,13 +94,6 @@ void clear_model() {
 // Rows a thread of a table fill is worth: fewer are done sooner on one.
 constexpr std::size_t kRowsForAThread = 10000;
 
-// Rows 1 .. last of a table with their start values written, which a table otherwise writes
-// on a row's first use: threads that fill rows side by side then only write their own rows.
-template <class Table>
-void settle_rows(const Table& table, std::int64_t last) {
-  if (last >= 1 && static_cast<std::size_t>(last) < table.rows()) (void)table.at(static_cast<std::size_t>(last), 0);
-}
-
 // Rows 1 .. count filled by fill(row), ranges of rows side by side.
 template <class Fill>
 void fill_rows(std::int32_t count, Fill fill) {
@@ -112,7 +105,7 @@ void fill_rows(std::int32_t count, Fill fill) {
 }
 
 void put_nodes(const FrdRead& r) {
-  settle_rows(node_xyz, r.node_count);
+  node_xyz.start_rows_now(static_cast<std::size_t>(std::max(r.node_count, 0)));
   fill_rows(r.node_count, [&r](std::int32_t s) {
     node_label[s] = r.node_label[s];
     for (int c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = r.node_xyz[s][c];
@@ -169,8 +162,8 @@ void finish_split_shells(std::int32_t n) {
 void put_values(const FrdValues& v, std::int32_t rows) {
   const std::size_t layers = res_node_stress.width() / 10;
   rows = std::min<std::int32_t>(rows, static_cast<std::int32_t>(v.mask.size()) - 1);
-  settle_rows(res_node_vec, rows);
-  settle_rows(res_node_stress, rows);
+  res_node_vec.start_rows_now(static_cast<std::size_t>(std::max(rows, 0)));
+  res_node_stress.start_rows_now(static_cast<std::size_t>(std::max(rows, 0)));
   fill_rows(rows, [&v, layers](std::int32_t i) {
     const std::uint16_t m = v.mask[static_cast<std::size_t>(i)];
     if (m == 0) return;
@@ -462,9 +455,8 @@ void fill_from_frd(const FrdRead& r, std::int32_t deck_elements) {
   const bool counts_match = deck_elements < 0 || deck_elements == n;
   if (counts_match) {
     // Element e writes its own rows only (e, and e + n and e + 2n for a split shell).
-    settle_rows(elem_conn, std::min<std::int64_t>((r.split_shell ? 3 : 1) * static_cast<std::int64_t>(n),
-                                                  static_cast<std::int64_t>(elem_conn.rows()) - 1));
-    if (n >= 1 && static_cast<std::size_t>(n) < elem_rec.size()) (void)elem_rec[static_cast<std::size_t>(n)];
+    elem_conn.start_rows_now(static_cast<std::size_t>(r.split_shell ? 3 : 1) * static_cast<std::size_t>(n));
+    elem_rec.start_entries_now(static_cast<std::size_t>(n));
     fill_rows(n, [&r, n](std::int32_t e) { put_element(e, r, r.elements[static_cast<std::size_t>(e - 1)], n); });
     elem_count = n;
     put_values(r.values, r.node_count);
