@@ -22,7 +22,6 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/memory_pages.h"
-#include "platform/parallel_ranges.h"
 #include "results/frd_file.h"
 #include "results/post_panel.h"
 #include "results/result_reading.h"
@@ -91,25 +90,11 @@ void clear_model() {
   node_index_of_label.zero_range(0, node_index_of_label.size());
 }
 
-// Rows a thread of a table fill is worth: fewer are done sooner on one.
-constexpr std::size_t kRowsForAThread = 10000;
-
-// Rows 1 .. count filled by fill(row), ranges of rows side by side.
-template <class Fill>
-void fill_rows(std::int32_t count, Fill fill) {
-  platform::for_each_range(static_cast<std::size_t>(std::max(count, 0)), kRowsForAThread,
-                           [&fill](std::size_t begin, std::size_t end) {
-                             for (auto row = static_cast<std::int32_t>(begin) + 1; row <= static_cast<std::int32_t>(end); ++row)
-                               fill(row);
-                           });
-}
-
 void put_nodes(const FrdRead& r) {
-  node_xyz.start_rows_now(static_cast<std::size_t>(std::max(r.node_count, 0)));
-  fill_rows(r.node_count, [&r](std::int32_t s) {
+  for (std::int32_t s = 1; s <= r.node_count; ++s) {
     node_label[s] = r.node_label[s];
     for (int c = 0; c < 3; ++c) node_xyz.at(s, c + 1) = r.node_xyz[s][c];
-  });
+  }
   node_count = r.node_count;
   for (std::int32_t s = 1; s <= node_count; ++s) node_index_of_label[node_label[s]] = s;
 }
@@ -161,19 +146,16 @@ void finish_split_shells(std::int32_t n) {
 // Writes the rows a read filled into the result tables (rows it did not fill keep theirs).
 void put_values(const FrdValues& v, std::int32_t rows) {
   const std::size_t layers = res_node_stress.width() / 10;
-  rows = std::min<std::int32_t>(rows, static_cast<std::int32_t>(v.mask.size()) - 1);
-  res_node_vec.start_rows_now(static_cast<std::size_t>(std::max(rows, 0)));
-  res_node_stress.start_rows_now(static_cast<std::size_t>(std::max(rows, 0)));
-  fill_rows(rows, [&v, layers](std::int32_t i) {
+  for (std::int32_t i = 1; i <= rows && static_cast<std::size_t>(i) < v.mask.size(); ++i) {
     const std::uint16_t m = v.mask[static_cast<std::size_t>(i)];
-    if (m == 0) return;
+    if (m == 0) continue;
     const auto r = static_cast<std::size_t>(i);
     for (std::size_t k = 0; k < 3; ++k)
       if (m & (1u << k)) res_node_vec.at(r, k + 1) = v.disp[3 * r + k];
     if (m & (1u << 3)) res_node_vec.at(r, 4) = v.temp[r];
     for (std::size_t k = 0; k < 6; ++k)
       if (m & (1u << (4 + k))) res_node_stress.at(r, (k + 1) * layers + 1) = v.stress[6 * r + k];
-  });
+  }
 }
 
 // The step table, the step list of the post panel and the result kind of a first read.
@@ -454,10 +436,7 @@ void fill_from_frd(const FrdRead& r, std::int32_t deck_elements) {
   put_nodes(r);
   const bool counts_match = deck_elements < 0 || deck_elements == n;
   if (counts_match) {
-    // Element e writes its own rows only (e, and e + n and e + 2n for a split shell).
-    elem_conn.start_rows_now(static_cast<std::size_t>(r.split_shell ? 3 : 1) * static_cast<std::size_t>(n));
-    elem_rec.start_entries_now(static_cast<std::size_t>(n));
-    fill_rows(n, [&r, n](std::int32_t e) { put_element(e, r, r.elements[static_cast<std::size_t>(e - 1)], n); });
+    for (std::int32_t e = 1; e <= n; ++e) put_element(e, r, r.elements[static_cast<std::size_t>(e - 1)], n);
     elem_count = n;
     put_values(r.values, r.node_count);
     if (r.split_shell) finish_split_shells(n);

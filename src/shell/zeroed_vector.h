@@ -361,13 +361,6 @@ class BlockTable {
     }
   }
 
-  // Rows up to `last` (clipped to the table) take their pending start values now, which they
-  // otherwise take on their first use: threads that then use rows side by side change nothing
-  // but the entries they write.
-  void start_rows_now(std::size_t last) const {
-    if (rows_ > 0) settle(std::min(last, rows_ - 1));
-  }
-
   // Rows [first, end) take the values of `cells` (the other columns keep theirs), each row on
   // its first use: reading any entry of a row shows the values as if written now. A reset
   // with other cells than the one still due first writes the due rows. Row tables only.
@@ -449,11 +442,6 @@ class StartedVector {
   T& operator[](std::size_t i) {
     settle(i);
     return data_[i];
-  }
-  // Entries up to `last` (clipped to the size) take their pending start value now, as with
-  // BlockTable::start_rows_now.
-  void start_entries_now(std::size_t last) const {
-    if (!data_.empty()) settle(std::min(last, data_.size() - 1));
   }
   // For a large model: large pages over the whole block.
   void use_large_pages() { rv::use_large_pages(data_); }

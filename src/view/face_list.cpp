@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <optional>
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -11,7 +9,6 @@
 #include <vector>
 
 #include "platform/dialogs.h"
-#include "platform/parallel_ranges.h"
 #include "results/contour_range.h"
 #include "shell/capacities.h"
 #include "selection/selection_model.h"
@@ -179,16 +176,15 @@ int faces_needed(Shape s, const Rules& r) {
   return faces.empty() ? 1 : static_cast<int>(faces.size());
 }
 
-// A Px2t build in outline shading leaves tetrahedra and pyramids out.
-bool left_out(Shape s, const Rules& r) {
-  return r.builder == Builder::Px2t && view_shade_mode == -3 && (s == Shape::Tetra || s == Shape::Pyramid);
-}
-
-// Writes the first face of element i as entry k (`own`: the slots of the element's row); its
-// mark.
-std::uint8_t write_first_face(std::int32_t i, Shape s, std::int32_t k, RowCorners& own, const Rules& r) {
+// Appends the faces of region element i. False when the element added nothing.
+bool add_element(std::int32_t i, const Rules& r, bool& tube_refused) {
+  const Shape s = shape_of(i);
+  const bool solid = !solid_faces(s).empty();
+  if (r.builder == Builder::Px2t && view_shade_mode == -3 && (s == Shape::Tetra || s == Shape::Pyramid))
+    return false;
   const std::int32_t key = attribute(i, r);
   const int kind = elem_conn.at(i, 0);
+  const std::int32_t k = ++face_count;
   FaceEntry& f = face_list[k];
   f = FaceEntry{f.twin, static_cast<std::int32_t>(key), {0, 0, 0, 0}};
   std::int32_t row = i;
@@ -199,19 +195,19 @@ std::uint8_t write_first_face(std::int32_t i, Shape s, std::int32_t k, RowCorner
   Slots first{1, 2, 3, 4};
   if (r.builder == Builder::Px2t && view_shade_mode == -3 && (s == Shape::Wedge || s == Shape::Hexa))
     first = {8, 7, 6, 5};
+  RowCorners own(i, r);
   RowCorners shifted(row, r);
   set_corners(f, row == i ? own : shifted, first, std::clamp(kind, 0, 4));
   if (s == Shape::Tetra || kind == 3) f.corner[3] = f.corner[2];
   const std::uint8_t mark = face_mark(i, f, r);
   face_flag.at(k, 1) = mark;
-  return mark;
-}
-
-// The colour key of a solid's first face (entry k) and its other faces from entry k + 1 on;
-// the number of those other faces.
-int write_solid_faces(std::int32_t i, Shape s, std::int32_t k, std::uint8_t mark, RowCorners& own,
-                      const Rules& r) {
-  const std::int32_t key = attribute(i, r);
+  if (s == Shape::Bar && !build_bar_tube(k, elem_conn.at(i, 1), elem_conn.at(i, 2))) {
+    tube_refused = true;
+    --face_count;
+    return false;
+  }
+  if (mark && r.builder != Builder::Px3) ++sel_elem_count;
+  if (!solid) return true;
   auto solid_key = [&](int c) -> std::int32_t {
     switch (r.builder) {
       case Builder::Mac: return -key;
@@ -219,36 +215,16 @@ int write_solid_faces(std::int32_t i, Shape s, std::int32_t k, std::uint8_t mark
       default: return -std::abs(solver_face(s, c));
     }
   };
-  face_list[k].color_key = solid_key(1);
-  if (r.builder == Builder::Px2t) return 0;
+  f.color_key = solid_key(1);
+  if (r.builder == Builder::Px2t) return true;
   const auto faces = solid_faces(s);
   for (int c = 2; c <= static_cast<int>(faces.size()); ++c) {
-    const std::int32_t kc = k + c - 1;
+    const std::int32_t kc = ++face_count;
     FaceEntry& g = face_list[kc];
     g = FaceEntry{g.twin, solid_key(c), {0, 0, 0, 0}};
     set_corners(g, own, faces[static_cast<std::size_t>(c - 1)], 4);
     face_flag.at(kc, 1) = r.builder == Builder::Px3 ? face_mark(i, g, r) : mark;
   }
-  return static_cast<int>(faces.size()) - 1;
-}
-
-// Whether element i's faces count among the selected: its first face is marked.
-bool counts_as_selected(std::uint8_t mark, const Rules& r) { return mark && r.builder != Builder::Px3; }
-
-// Appends the faces of region element i. False when the element added nothing.
-bool add_element(std::int32_t i, const Rules& r, bool& tube_refused) {
-  const Shape s = shape_of(i);
-  if (left_out(s, r)) return false;
-  const std::int32_t k = ++face_count;
-  RowCorners own(i, r);
-  const std::uint8_t mark = write_first_face(i, s, k, own, r);
-  if (s == Shape::Bar && !build_bar_tube(k, elem_conn.at(i, 1), elem_conn.at(i, 2))) {
-    tube_refused = true;
-    --face_count;
-    return false;
-  }
-  if (counts_as_selected(mark, r)) ++sel_elem_count;
-  if (!solid_faces(s).empty()) face_count += write_solid_faces(i, s, k, mark, own, r);
   return true;
 }
 
@@ -282,76 +258,8 @@ void begin_build(const Rules& r) {
   Define_Barr_Moto();
 }
 
-// Elements a thread of a build is worth: fewer are built sooner on one.
-constexpr std::size_t kElementsForAThread = 10000;
-
-// Where each region element's faces go when the list can be built side by side: entry
-// start[i] + 1 on (start[i] < 0: element i adds none).
-struct FacePlan {
-  std::vector<std::int32_t> start;
-  std::int32_t total = 0;
-  bool long_element = false;  // a region element of more than two nodes (Px2f's panel colour)
-};
-
-// The plan of a build, when every region element has room and none is a bar (whose tube takes
-// node rows as it goes); otherwise the elements go one by one, as the capacity message and the
-// tubes need.
-std::optional<FacePlan> plan_faces(const Rules& r) {
-  const std::int32_t stop_at = face_capacity() - 400;
-  const std::int32_t room = element_room();
-  FacePlan plan;
-  plan.total = face_count;
-  plan.start.assign(static_cast<std::size_t>(elem_count) + 1, -1);
-  for (std::int32_t i = 1; i <= elem_count; ++i) {
-    if (!sel_region.at(i, 2)) continue;
-    const Shape s = shape_of(i);
-    if (s == Shape::Bar || plan.total >= stop_at || plan.total + faces_needed(s, r) > room) return std::nullopt;
-    if (r.builder == Builder::Px2f && elem_conn.at(i, 0) > 2) plan.long_element = true;
-    if (left_out(s, r)) continue;
-    plan.start[static_cast<std::size_t>(i)] = plan.total;
-    plan.total += faces_needed(s, r);
-  }
-  return plan;
-}
-
-// The element loop of a large model, ranges of elements side by side; false (nothing
-// written) when the list cannot be planned. The progress bar, which nothing shows during a
-// build, is not moved.
-bool add_elements_side_by_side(const Rules& r) {
-  if (platform::range_parts(static_cast<std::size_t>(std::max(elem_count, 0)), kElementsForAThread) < 2) return false;
-  const std::optional<FacePlan> plan = plan_faces(r);
-  if (!plan) return false;
-  // Every row the builders read or write takes its start value first.
-  face_flag.start_rows_now(static_cast<std::size_t>(plan->total));
-  elem_conn.start_rows_now(elem_conn.rows());
-  elem_rec.start_entries_now(elem_rec.size());
-  elem_flag.start_rows_now(elem_flag.rows());
-  sel_region.start_rows_now(sel_region.rows());
-  node_flag.start_rows_now(node_flag.rows());
-  std::atomic<std::int32_t> selected = 0;
-  platform::for_each_range(static_cast<std::size_t>(elem_count), kElementsForAThread, [&](std::size_t begin, std::size_t end) {
-    std::int32_t here = 0;
-    for (auto i = static_cast<std::int32_t>(begin) + 1; i <= static_cast<std::int32_t>(end); ++i) {
-      const std::int32_t before = plan->start[static_cast<std::size_t>(i)];
-      if (before < 0) continue;
-      const Shape s = shape_of(i);
-      RowCorners own(i, r);
-      const std::uint8_t mark = write_first_face(i, s, before + 1, own, r);
-      if (counts_as_selected(mark, r)) ++here;
-      if (!solid_faces(s).empty()) write_solid_faces(i, s, before + 1, mark, own, r);
-    }
-    selected += here;
-  });
-  face_count = plan->total;
-  sel_elem_count += selected;
-  if (plan->long_element) Panel30.Font.Color = platform::clBlack;
-  face_count_all = face_count;
-  return true;
-}
-
 // The element loop. False when the list was cut at its capacity or a bar refused its tube.
 bool add_elements(const Rules& r) {
-  if (add_elements_side_by_side(r)) return true;
   const std::int32_t stop_at = face_capacity() - 400;
   const std::int32_t room = element_room();
   bool tube_refused = false, complete = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -12,7 +11,6 @@
 
 #include "decks/solver_code.h"
 #include "platform/memory_pages.h"
-#include "platform/parallel_ranges.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "view/area_volume_panel.h"
@@ -186,10 +184,6 @@ void pair_group(std::span<const SolidFace> group, double tolerance) {
 // The faces are grouped by smallest slot instead of sorted by depth as a whole: each group is
 // small, so the search is linear in the faces. A group is a run of equal smallest slot (slots
 // out of range share the end groups of the counting sort, in runs of their own).
-// Node slots (groups of faces) and faces a thread is worth for: fewer are done sooner on one.
-constexpr std::size_t kGroupsForAThread = 20000;
-constexpr std::size_t kFacesForAThread = 100000;
-
 void pair_twins(std::int32_t n, double tolerance) {
   const FaceGroups groups = solid_faces_by_lowest_slot(n, twin_work());
   auto pair_in_order = [tolerance](std::span<SolidFace> group) {
@@ -206,17 +200,14 @@ void pair_twins(std::int32_t n, double tolerance) {
     }
   };
   const std::size_t last = groups.ends.size() - 1;
-  // Groups share no face: runs of groups are paired side by side.
-  platform::for_each_range(last + 1, kGroupsForAThread, [&](std::size_t first_group, std::size_t end_group) {
-    for (std::size_t g = first_group; g < end_group; ++g) {
-      const auto begin = static_cast<std::size_t>(g == 0 ? 0 : groups.ends[g - 1]);
-      const auto end = static_cast<std::size_t>(groups.ends[g]);
-      if (begin == end) continue;
-      const std::span<SolidFace> group = groups.faces.subspan(begin, end - begin);
-      if (g == 0 || g == last) pair_runs(group);
-      else pair_in_order(group);
-    }
-  });
+  for (std::size_t g = 0; g <= last; ++g) {
+    const auto begin = static_cast<std::size_t>(g == 0 ? 0 : groups.ends[g - 1]);
+    const auto end = static_cast<std::size_t>(groups.ends[g]);
+    if (begin == end) continue;
+    const std::span<SolidFace> group = groups.faces.subspan(begin, end - begin);
+    if (g == 0 || g == last) pair_runs(group);
+    else pair_in_order(group);
+  }
 }
 
 }  // namespace
@@ -243,27 +234,20 @@ void men_ura_omo_taiou() {
   bool any_solid = false;
   const std::int32_t n = std::min<std::int32_t>(face_count, static_cast<std::int32_t>(face_depth.size()) - 1);
   const double* depth = node_column(6);
-  // Each face's key is its own: ranges of faces are keyed side by side.
-  std::atomic<bool> solid_seen = false;
-  platform::for_each_range(static_cast<std::size_t>(std::max(n, 0)), kFacesForAThread, [&](std::size_t begin, std::size_t end) {
-    bool solid_here = false;
-    for (auto k = static_cast<std::int32_t>(begin) + 1; k <= static_cast<std::int32_t>(end); ++k) {
-      FaceEntry& f = face_list[k];
-      f.twin = 0;
-      double sum = 0;
-      const int corners = triangle(f) ? 3 : 4;
-      for (int c = 0; c < corners; ++c) sum += node_entry(depth, f.corner[c], 6);
-      double key = corners == 3 ? -sum * 4 / 3 : -sum;
-      if (f.color_key < 0) {
-        key -= d;
-        solid_here = true;
-      }
-      face_depth[k] = key;
-      face_order[k] = k;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    FaceEntry& f = face_list[k];
+    f.twin = 0;
+    double sum = 0;
+    const int corners = triangle(f) ? 3 : 4;
+    for (int c = 0; c < corners; ++c) sum += node_entry(depth, f.corner[c], 6);
+    double key = corners == 3 ? -sum * 4 / 3 : -sum;
+    if (f.color_key < 0) {
+      key -= d;
+      any_solid = true;
     }
-    if (solid_here) solid_seen = true;
-  });
-  any_solid = solid_seen;
+    face_depth[k] = key;
+    face_order[k] = k;
+  }
   TForm1::face_p.Visible = any_solid;
   TForm1::mesh_h.Visible = any_solid && res_kind == 25;
   TForm1::taiseki_modes_set();

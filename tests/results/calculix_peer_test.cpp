@@ -258,9 +258,9 @@ std::string bar_deck(int z, int spacing = 1) {
   return deck;
 }
 
-// A result large enough that its rows are filled on several threads: every node's place,
-// every element's nodes and every value are those the result file holds. The deck beside it,
-// read first, puts its nodes elsewhere, so that no row is left as the deck made it.
+// A result of tens of thousands of nodes: every node's place, every element's nodes and every
+// value are those the result file holds. The deck beside it, read first, puts its nodes
+// elsewhere, so that no row is left as the deck made it.
 TEST_F(CalculixPeerTest, ALargeResultIsFilledAsTheFileHoldsIt) {
   const int z = 50;  // 22,491 nodes, 20,000 hexahedra
   cap_count = cap_result = 25'000;

@@ -198,8 +198,8 @@ Deck hexahedron_block(int n) {
   return deck;
 }
 
-// A model large enough that the search runs on several threads: the pairs it finds are those
-// of one thread, every inner face with the face of its neighbour.
+// A block of tens of thousands of hexahedra: every inner face is paired with the face of its
+// neighbour, and nothing else is paired.
 TEST_F(OuterFacesTest, ALargeBlockHasOnlyItsSkinOutside) {
   const int n = 36;  // 46,656 hexahedra, 50,653 nodes, 279,936 faces
   allocate(60000, 300000);
