@@ -10,16 +10,28 @@
 
 namespace rv::gui {
 
+namespace {
+
+// The connection that answered, kept for the toolkit: a server whose only client left resets
+// itself (a bare X server started for the program alone), and a second connection made while it
+// does would find no display.
+Display* g_answered = nullptr;
+
+}  // namespace
+
 bool x_display_answers() {
+  if (g_answered) return true;
   const char* name = std::getenv("DISPLAY");
   if (!name || !*name) return false;
-  Display* d = XOpenDisplay(name);
-  if (!d) return false;
-  XCloseDisplay(d);
-  return true;
+  g_answered = XOpenDisplay(name);
+  return g_answered != nullptr;
 }
 
-void x_open() { fl_open_display(); }
+void x_open() {
+  if (fl_display) return;
+  if (g_answered) fl_open_display(g_answered);
+  else fl_open_display();
+}
 
 void x_sync() {
   if (fl_display) XSync(fl_display, False);

@@ -9,9 +9,10 @@ class Fl_Window;
 
 namespace rv::gui {
 
-// True when $DISPLAY is set and the X server answers.
+// True when $DISPLAY is set and the X server answers; the connection that answered stays open
+// for x_open().
 bool x_display_answers();
-// Opens FLTK's connection to the display.
+// Opens FLTK's connection to the display: the one x_display_answers() made, when it made one.
 void x_open();
 // Waits until the X server has carried out every request sent so far.
 void x_sync();

@@ -42,6 +42,20 @@ TEST_F(DesktopSmoke, MainWindowIsDrawn) {
   EXPECT_GT(text_pixels, 100);
 }
 
+// On an X server started for the program alone, which starts afresh whenever its last client
+// leaves, every start opens its windows: the display is opened once, not probed and opened
+// again while the server resets.
+TEST_F(DesktopSmoke, EveryStartOpensOnAServerThatResetsWhenLeft) {
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  display_.reset();
+  display_.emplace(*find_on_path("Xvfb"), true);
+  ASSERT_FALSE(display_->name().empty()) << "Xvfb did not start";
+  std::ofstream(home_ / "actions.txt") << "click Form1 Capa_Start\nscreenshot " << (home_ / "shot.png").string() << "\n";
+  for (int start = 1; start <= 20; ++start)
+    ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt"), 0)
+        << "start " << start << ": " << read_text(home_ / "errors.txt");
+}
+
 // After the scale choice the data-input menu is there again: its exit entry ends the program.
 TEST_F(DesktopSmoke, TheDataInputMenuComesBackAfterTheScaleChoice) {
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");

@@ -101,12 +101,15 @@ inline int wait_for(pid_t pid, std::chrono::seconds limit) {
 // A virtual X server on a free display number, ended with the test.
 class VirtualDisplay {
  public:
-  explicit VirtualDisplay(const fs::path& xvfb) {
+  // `resets`: the server starts afresh whenever its last client leaves, as an X server started
+  // for one program alone does.
+  explicit VirtualDisplay(const fs::path& xvfb, bool resets = false) {
     int fds[2];
     if (pipe(fds) != 0) return;
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    const std::vector<std::string> args{xvfb.string(), "-displayfd", std::to_string(fds[1]),
-                                        "-screen", "0", "2048x1024x24", "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> args{xvfb.string(), "-displayfd", std::to_string(fds[1]),
+                                  "-screen", "0", "2048x1024x24", "-nolisten", "tcp"};
+    if (!resets) args.push_back("-noreset");
     pid_ = spawn(args, environment_with({}));
     close(fds[1]);
     std::string number;
