@@ -196,8 +196,9 @@ TEST_F(DesktopThemeFont, AThemeAndAFontSizeReachAControlOfEveryWindow) {
     const int area = r.width * r.height;
     EXPECT_GT(count_colour(*c.shown, r, c.colour), std::max(area / 20, 100))
         << c.form << " " << c.control;
-    if (c.layout == &kThemeA)
+    if (c.layout == &kThemeA) {
       EXPECT_LT(count_colour(before, r, c.colour), area / 20) << c.form << " " << c.control;
+    }
   }
   // The parameter window stands alone right of the main window and below the help window;
   // its value fields (Edit14 and the two beside it) take the theme's palette.
