@@ -113,10 +113,16 @@ TEST_P(CalculixDecks, AQuietParseReadsWhatAShownParseReads) {
   EXPECT_EQ(quiet.values.mask, shown.values.mask);
   for (std::size_t row = 1; row < shown.values.mask.size(); ++row) {
     const std::uint16_t m = shown.values.mask[row];
-    for (std::size_t k = 0; k < 3; ++k)
-      if (m & (1u << k)) EXPECT_EQ(quiet.values.disp[3 * row + k], shown.values.disp[3 * row + k]);
-    for (std::size_t k = 0; k < 6; ++k)
-      if (m & (1u << (4 + k))) EXPECT_EQ(quiet.values.stress[6 * row + k], shown.values.stress[6 * row + k]);
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (m & (1u << k)) {
+        EXPECT_EQ(quiet.values.disp[3 * row + k], shown.values.disp[3 * row + k]);
+      }
+    }
+    for (std::size_t k = 0; k < 6; ++k) {
+      if (m & (1u << (4 + k))) {
+        EXPECT_EQ(quiet.values.stress[6 * row + k], shown.values.stress[6 * row + k]);
+      }
+    }
   }
 }
 

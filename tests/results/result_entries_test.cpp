@@ -196,7 +196,9 @@ TEST_F(ResultEntriesTest, OnlyADeckSavedWithParametersHasItsParameterPictureShow
     ASSERT_GT(elem_count, 0);
     EXPECT_EQ(TForm14::Form.Visible, rows > 0);
     // Shown below the main window, not over its menus at the screen's corner.
-    if (rows > 0) EXPECT_EQ(TForm14::Form.Top, TForm1::Form.Top + TForm1::Form.Height);
+    if (rows > 0) {
+      EXPECT_EQ(TForm14::Form.Top, TForm1::Form.Top + TForm1::Form.Height);
+    }
     for (const platform::DialogRecord& d : platform::dialog_log())
       EXPECT_NE(d.kind, platform::DialogRecord::Kind::Message) << d.text;
   }

@@ -62,7 +62,9 @@ TEST_F(AxisMarkerDialog, SetShowsTheAxesEvenWithoutAModel) {
     ASSERT_TRUE(Panel5.Click());
     EXPECT_TRUE(c.checked->Checked) << c.systems;
     EXPECT_EQ(TForm4::v_zahyou.BevelOuter, platform::Bevel::Lowered);
-    if (c.systems > 0) EXPECT_GT(axis_pixels(TForm1::WindowBMP), 20) << "the cylindrical axes drawn";
+    if (c.systems > 0) {
+      EXPECT_GT(axis_pixels(TForm1::WindowBMP), 20) << "the cylindrical axes drawn";
+    }
     EXPECT_EQ(TForm1::WindowBMP.Canvas.Pixels(2, 2) & 0xFFFFFF, platform::clWhite) << "on white";
   }
 }
