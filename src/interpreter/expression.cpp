@@ -94,14 +94,12 @@ double run_program(int i, const Program& program) {
   }
   const std::size_t n = program.steps.size();
   // Step k reads only the slots of the steps before it; each slot is cleared all the same.
-  double small[16];
+  double small[16] = {};
   std::unique_ptr<double[]> large;
   double* slots = small;
   if (n > 16) {
     large = std::make_unique<double[]>(n);
     slots = large.get();
-  } else {
-    std::fill_n(small, n, 0.0);
   }
   for (std::size_t k = 0; k < n; ++k) {
     const expr::Step& step = program.steps[k];
