@@ -267,32 +267,35 @@ int open_for_reading(std::string_view path, std::string* error) {
   return fd;
 }
 
-// Splits at CR LF, LF or a lone CR. CP932 never uses these bytes inside a character.
+// Where the line that starts at `start` ends (its end not counted) and where the next one
+// starts: lines end at CR LF, LF or a lone CR. CP932 never uses these bytes inside a character.
+struct LineAt {
+  std::size_t end, next;
+};
+LineAt line_at(std::string_view text, std::size_t start) {
+  std::size_t end = start;
+  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  if (end == text.size()) return {end, end};
+  const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+  return {end, end + (crlf ? 2 : 1)};
+}
+
 std::vector<std::string> split_lines(std::string_view text) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
+  for (std::size_t start = 0; start < text.size();) {
+    const LineAt line = line_at(text, start);
+    lines.emplace_back(text.substr(start, line.end - start));
+    start = line.next;
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
   return lines;
 }
 
 // The length of the first `count` lines of `text` with their line ends, as split_lines parts
 // them; the whole text when it holds fewer.
 std::size_t length_of_lines(std::string_view text, std::size_t count) {
-  if (count == 0) return 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    if (--count == 0) return i + 1;
-  }
-  return text.size();
+  std::size_t start = 0;
+  for (; count > 0 && start < text.size(); --count) start = line_at(text, start).next;
+  return start;
 }
 
 struct stat_result {
