@@ -94,6 +94,11 @@ LateRemovals& late_removals() {
   return removals;
 }
 
+}  // namespace
+
+// Of this file alone, but named: a staged file's writer (StagedFile::Writer) holds one.
+namespace file_writes {
+
 // Writes a file as a temporary beside its target and renames it over the target only when
 // it is complete and synced; anything abandoned is removed.
 class AtomicWriter {
@@ -240,6 +245,12 @@ class AtomicWriter {
   off_t written_ = 0;  // bytes written to the temporary
   off_t synced_ = 0;   // bytes whose write-back has started
 };
+
+}  // namespace file_writes
+
+using file_writes::AtomicWriter;
+
+namespace {
 
 bool write_atomically(std::string_view path, std::string_view bytes, std::string* error,
                       bool owner_only = false) {
