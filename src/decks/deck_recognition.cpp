@@ -1,6 +1,8 @@
 #include "decks/deck_recognition.h"
 
 #include <cstdlib>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "decks/command_line_run.h"
@@ -37,23 +39,27 @@ std::string piece(const std::string& s, std::size_t from, std::size_t n) {
 
 double node_code() { return TForm1::Rsol_ABAQ.Checked ? 30 : 40; }
 
-// Rule 2: a word inside a line of a ".msh" or ".inp" deck; 0 when none.
-double word_inside(const std::string& raw, bool msh) {
-  const std::string low = lower(raw);
-  for (std::size_t p = 0; p + 5 < low.size(); ++p) {
-    const std::string w = low.substr(p, 5);
-    if (msh) {
-      if (w == "pardi") return 57.3;
-      if (w == "spool") return 57.2;
-      if (w == "chole") return 57.1;
-      if (w == "nastr") return 58;
-    } else {
-      if (w == "spool") return 40.2;
-      if (w == "chole") return 40.1;
-      if (w == "*node") return node_code();
+// Rule 2: a word inside a line of a ".msh" or ".inp" deck (`low`, the line in lower case):
+// the code of the word that starts leftmost, a word that ends the line not taken; 0 when none.
+double word_inside(std::string_view low, bool msh) {
+  struct Word {
+    std::string_view text;
+    double code;  // -1: the node code of the solver chosen
+  };
+  static constexpr Word kMshWords[] = {{"pardi", 57.3}, {"spool", 57.2}, {"chole", 57.1}, {"nastr", 58}};
+  static constexpr Word kInpWords[] = {{"spool", 40.2}, {"chole", 40.1}, {"*node", -1}};
+  if (low.empty()) return 0;
+  const std::string_view searched = low.substr(0, low.size() - 1);
+  std::size_t first = std::string_view::npos;
+  double code = 0;
+  for (const Word& w : msh ? std::span<const Word>(kMshWords) : std::span<const Word>(kInpWords)) {
+    const std::size_t at = searched.find(w.text);
+    if (at < first) {
+      first = at;
+      code = w.code;
     }
   }
-  return 0;
+  return code < 0 ? node_code() : code;
 }
 
 double front_code() {
@@ -80,7 +86,7 @@ bool recognise_line(Recognition& r, const std::string& raw) {
     return true;
   }
   if (r.ext == ".msh" || r.ext == ".inp") {
-    if (const double code = word_inside(raw, r.ext == ".msh")) {
+    if (const double code = word_inside(low_raw, r.ext == ".msh")) {
       r.result = code;
       return true;
     }

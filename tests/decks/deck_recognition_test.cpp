@@ -33,6 +33,12 @@ TEST_F(DeckRecognitionTest, KeywordsAndExtensions) {
       {"a.dat", {"SOL 101", "GPSTRESS", "BEGIN BULK"}, false, 11},
       {"a.msh", {"!NODE, SPOOLES"}, false, 57.2},
       {"a.msh", {"!HEADER", "!NODE", "x pardiso"}, false, 55},
+      // A word inside a line: the leftmost decides; one that ends its line does not count.
+      {"a.msh", {"x cholesky, spooles", "!NODE"}, false, 57.1},
+      {"a.msh", {"x nastran", "!NODE"}, false, 58},
+      {"a.msh", {"x nastr", "!NODE"}, false, 55},
+      {"a.inp", {"** SPOOLES or CHOLESKY"}, false, 40.2},
+      {"a.inp", {"** CHOLESKY or SPOOLES"}, false, 40.1},
       {"a.inp", {"*NODE"}, false, 40},
       {"a.inp", {"*NODE"}, true, 30},
       {"a.inp", {"** CalculiX deck", "*NODE"}, true, 40},
