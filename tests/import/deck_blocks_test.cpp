@@ -205,6 +205,12 @@ TEST_F(DeckBlocks, SetHeadersAndSetLines) {
   EXPECT_EQ(TForm3::define_nesett_fromb("*element,type=s4,elset=plate"), 2);
   EXPECT_EQ(deck_sets::last_header_name(), "plate");
   EXPECT_EQ(TForm3::define_nesett_fromb("!egroup,egrp=top"), 2);
+  EXPECT_EQ(deck_sets::last_header_name(), "top");
+  // Of several keys the one that starts last names the set, wherever it stands in the list.
+  EXPECT_EQ(TForm3::define_nesett_fromb("*element,elset=a,nset=b,x"), 1);
+  EXPECT_EQ(deck_sets::last_header_name(), "b");
+  EXPECT_EQ(TForm3::define_nesett_fromb("*nset,nset=a,elset=b"), 2);
+  EXPECT_EQ(deck_sets::last_header_name(), "b");
   EXPECT_EQ(TForm3::define_nesett_fromb("*heading"), 0);
   // Names are compared whole: a listed "all" does not hide a new "nall".
   TForm1::Combo_NE.Items = {"all"};
