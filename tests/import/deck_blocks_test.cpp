@@ -100,6 +100,8 @@ TEST(ElementHeaders, NodeCountsAndSolids) {
       {"*element,type=s3,elset=a", 3, false},
       // A set name never changes the count of the type.
       {"*element,type=c3d8,elset=s3parts", 8, true},
+      // Of two known pieces of the type the one that starts last counts.
+      {"*element,type=c3d8s6", 6, true},   {"*element,type=s6c3d20", 20, true},
       {"!element,type=342", 10, true},     {"!element,type=362,egrp=a", 20, true},
       {"*element,type=springa", 0, false},
   };
