@@ -4,15 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 #include <string_view>
-#include <thread>
 
 #include "interpreter/command_line.h"
 #include "interpreter/run_entry.h"
@@ -142,82 +139,6 @@ void headless_platform() {
 
 bool whole_reset_due = true;
 
-#ifdef RV_FUZZ_COUNTS_EDGES
-// The windows' widgets put back to their design state on a thread of their own, between one
-// input and the next, while the fuzzer weighs the input before and makes the next: comparing
-// every widget of every window with its design was a fifth of a reader's input. Only the fuzzer
-// runs meanwhile, and it touches no widget; the reset runs no code that counts edges (it is kept
-// out of the coverage), so the input before is weighed by its own edges alone.
-class WindowsReset {
- public:
-  WindowsReset() : worker_([this] { work(); }) {}
-  ~WindowsReset() {
-    {
-      const std::lock_guard lock(mutex_);
-      stop_ = true;
-    }
-    changed_.notify_all();
-    worker_.join();
-  }
-  WindowsReset(const WindowsReset&) = delete;
-  WindowsReset& operator=(const WindowsReset&) = delete;
-
-  void start() {
-    {
-      const std::lock_guard lock(mutex_);
-      due_ = started_ = true;
-    }
-    changed_.notify_all();
-  }
-
-  // Waits for the reset start() began; false when none was begun.
-  bool finish() {
-    std::unique_lock lock(mutex_);
-    if (!started_) return false;
-    changed_.wait(lock, [this] { return !due_; });
-    started_ = false;
-    return true;
-  }
-
- private:
-  __attribute__((no_sanitize("coverage"))) void work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      while (!due_ && !stop_) changed_.wait(lock);
-      if (stop_) return;
-      lock.unlock();
-      reset_windows();
-      lock.lock();
-      due_ = false;
-      changed_.notify_all();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool due_ = false;
-  bool started_ = false;
-  bool stop_ = false;
-  std::thread worker_;
-};
-
-WindowsReset& windows_reset() {
-  static WindowsReset reset;
-  return reset;
-}
-#endif
-
-// Every window and program-wide variable back to its start value; the windows may have gone
-// back already, after the input before.
-void reset_for_input() {
-#ifdef RV_FUZZ_COUNTS_EDGES
-  if (!windows_reset().finish()) reset_windows();
-#else
-  reset_windows();
-#endif
-  reset_program_but_windows();
-}
-
 // The digest (FNV-1a) of the last fuzz input written, which chooses the way a reader takes it,
 // unless the replay sets the way (`way_set`, or -1); whether the input took a way at all.
 std::uint64_t input_digest = 0;
@@ -239,7 +160,7 @@ void small_main_window() { TForm1::Form.SetBounds(TForm1::Form.Left, TForm1::For
 
 void fresh_program() {
   empty_home();
-  reset_for_input();
+  reset_program();
   wire_windows();  // as the program's start wires them
   headless_platform();
   forget_edges_run();
@@ -247,7 +168,7 @@ void fresh_program() {
 
 void fresh_read() {
   empty_home();
-  reset_for_input();
+  reset_program();
   // The reset keeps the event slots: the windows are wired once per process, as at a start.
   if (whole_reset_due) wire_windows();
   whole_reset_due = false;
@@ -267,12 +188,6 @@ void small_model_tables() {
 }
 
 void full_reset_next() { whole_reset_due = true; }
-
-void input_done() {
-#ifdef RV_FUZZ_COUNTS_EDGES
-  windows_reset().start();
-#endif
-}
 
 std::string input_file(std::string_view bytes, const std::string& name) {
   // Written straight, without the atomic replacement and the flush to disk of the program's

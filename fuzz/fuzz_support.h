@@ -43,10 +43,6 @@ void small_model_tables();
 void fresh_read();
 // The next fresh_read() resets the whole program (the replay's check of independence).
 void full_reset_next();
-// The input is over: the fuzz build puts the windows back for the next input meanwhile, while
-// the fuzzer weighs this one. Nothing may touch a widget until the next fresh_read() or
-// fresh_program().
-void input_done();
 
 // Writes the input bytes to C:\fuzz\<name> and returns that program path.
 std::string input_file(std::string_view bytes, const std::string& name);
@@ -97,7 +93,6 @@ std::string program_digest();
     rv::fuzz::fresh_read();                                                              \
     const std::string fuzz_input_path = rv::fuzz::input_file(data, size, NAME);          \
     (READ)(fuzz_input_path);                                                             \
-    rv::fuzz::input_done();                                                              \
     return 0;                                                                            \
   }
 
@@ -107,6 +102,5 @@ std::string program_digest();
     rv::fuzz::fresh_program();                                                           \
     const std::string fuzz_input_path = rv::fuzz::input_file(data, size, NAME);          \
     (READ)(fuzz_input_path);                                                             \
-    rv::fuzz::input_done();                                                              \
     return 0;                                                                            \
   }

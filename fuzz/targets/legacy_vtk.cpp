@@ -19,6 +19,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string result = "C:\\fuzz\\cavity\\VTK\\cavity_5.vtk";
   platform::copy_file(mesh, result);
   results::read_result_file(result);
-  fuzz::input_done();
   return 0;
 }

@@ -31,6 +31,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::queue_file_answer(c + "constant\\polyMesh\\points");
   TForm1::Read_FoamClick();
   results::read_result_file(c + "system\\controlDict");
-  fuzz::input_done();
   return 0;
 }

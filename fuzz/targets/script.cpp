@@ -27,6 +27,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     name_further_output_files();
     TForm1::hozon();
   }
-  fuzz::input_done();
   return 0;
 }

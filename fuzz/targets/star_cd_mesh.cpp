@@ -17,6 +17,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
   }
   fuzz::read_by_menu(TForm1::Read_star, "C:\\fuzz\\mesh.cel");
-  fuzz::input_done();
   return 0;
 }

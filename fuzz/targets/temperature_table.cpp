@@ -12,6 +12,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::write_text_file(script, {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0",
                                      "input_file,temps,.txt,node_temp,2", "end"});
   fuzz::run_script(script, "C:\\fuzz\\out.inp");
-  fuzz::input_done();
   return 0;
 }

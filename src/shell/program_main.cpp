@@ -80,15 +80,7 @@ void create_windows() {
 }
 
 void reset_program() {
-  reset_windows();
-  reset_program_but_windows();
-}
-
-void reset_windows() {
   for (platform::Form* form : platform::all_forms()) form->reset_all();
-}
-
-void reset_program_but_windows() {
   platform::clear_events();
   platform::clear_dialog_queue();
   platform::clear_dialog_log();

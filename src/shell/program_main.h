@@ -10,9 +10,5 @@ void create_windows();
 // Puts every window's widgets and every program-wide variable back to its start value, so
 // that a test (or a new run of the main block) starts fresh.
 void reset_program();
-// The two halves of reset_program(), which runs them in this order: every window's widgets
-// back to their design state (nothing else is read or written), then everything else.
-void reset_windows();
-void reset_program_but_windows();
 
 }  // namespace rv
