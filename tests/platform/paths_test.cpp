@@ -115,6 +115,22 @@ TEST_F(Paths, ProgramAndHostFormsBothWays) {
   }
 }
 
+// A path that exists as written is found by its text alone: the same answers when every host
+// folder of the table is there.
+TEST_F(Paths, ProgramAndHostFormsOfPathsThatExist) {
+  for (const MapCase& m : kMapCases) {
+    if (m.host.rfind("C", 0) == 0) fs::create_directories(expected_host(m.host, c_));
+  }
+  for (const MapCase& m : kMapCases) {
+    const std::string program = sjis(m.program);
+    const fs::path expected = expected_host(m.host, c_);
+    EXPECT_EQ(host_path(program), expected) << m.program;
+    struct stat st {};
+    EXPECT_EQ(stat_host_path(program, &st), fs::exists(expected)) << m.program;
+    EXPECT_EQ(dir_exists(program), fs::is_directory(expected)) << m.program;
+  }
+}
+
 TEST_F(Paths, RelativePathsFollowTheCurrentFolder) {
   EXPECT_EQ(current_folder(), "C:\\");
   ASSERT_TRUE(set_current_folder("z:/tmp/work/"));
