@@ -199,17 +199,10 @@ int TForm3::define_nesett_fromb(std::string_view buf) {
     int kind;
   } kKeys[] = {{"nset=", 1}, {"elset=", 2}, {"ngrp=", 1}, {"egrp=", 2}, {"ngroup", 1}, {"egroup", 2}};
   const bool generate = buf.find("generate") != std::string_view::npos;
-  // The key that starts rightmost names the set (no two keys can start at one place).
-  int kind = 0;
-  std::string_view name = "***";
-  std::size_t last = 0;
-  for (const auto& k : kKeys) {
-    const std::size_t at = buf.rfind(k.key);
-    if (at == std::string_view::npos || (kind != 0 && at < last)) continue;
-    last = at;
-    kind = k.kind;
-    name = buf.substr(at + k.key.size());
-  }
+  // The key that starts rightmost names the set.
+  const auto [key, at] = deck_text::rightmost_key(buf, kKeys);
+  const int kind = key ? key->kind : 0;
+  std::string_view name = key ? buf.substr(at + key->key.size()) : std::string_view();
   if (kind != 0) {
     const std::size_t comma = name.find(',');
     if (comma != 0 && comma != std::string_view::npos) name = name.substr(0, comma);

@@ -222,10 +222,6 @@ double deck_text::parse_real(std::string_view field) {
   return value;
 }
 
-bool deck_text::holds_at(std::string_view text, std::size_t at, std::string_view piece) {
-  return text.compare(at, piece.size(), piece) == 0;
-}
-
 bool deck_text::all_digits(std::string_view text) {
   text = trimmed(text);
   if (text.empty()) return false;

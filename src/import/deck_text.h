@@ -5,10 +5,12 @@
 // the caller keeps, so a deck of a million lines is read without an allocation per line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rv::TForm3 {
@@ -73,8 +75,21 @@ std::int32_t parse_int32(std::string_view field);
 // True when the text is not empty and every character is a digit 0-9.
 bool all_digits(std::string_view text);
 
-// True when `piece` stands in the text at position `at` (at most the text's length).
-bool holds_at(std::string_view text, std::size_t at, std::string_view piece);
+// Of `entries` (each with its text in `key`), the one whose key starts rightmost in `text` (of
+// two starting at one place, the one listed later), and where it starts; {nullptr, npos} when
+// no key is in the text.
+template <class Entry, std::size_t N>
+std::pair<const Entry*, std::size_t> rightmost_key(std::string_view text, const Entry (&entries)[N]) {
+  const Entry* found = nullptr;
+  std::size_t last = std::string_view::npos;
+  for (const Entry& e : entries) {
+    const std::size_t at = text.rfind(e.key);
+    if (at == std::string_view::npos || (found && at < last)) continue;
+    found = &e;
+    last = at;
+  }
+  return {found, last};
+}
 
 // The n-th comma-separated field (from 0) of a line; an empty view past the last field.
 std::string_view field_at(std::string_view line, int n);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "import/deck_text.h"
 #include "platform/encoding.h"
 
 namespace rv {
@@ -44,40 +45,27 @@ int digit_guess(std::string_view t) {
   return count;
 }
 
+// A known piece of a type name and the node count it tells.
 struct Piece {
-  std::string_view piece;
+  std::string_view key;
   int nodes;
 };
-
-// The node count of the piece of `pieces` that starts last in `text` (of two starting at one
-// place, the one listed later); `none` when no piece is in it.
-template <std::size_t N>
-int last_piece_count(std::string_view text, const Piece (&pieces)[N], int none) {
-  int count = none;
-  std::size_t last = 0;
-  bool found = false;
-  for (const Piece& p : pieces) {
-    const std::size_t at = text.rfind(p.piece);
-    if (at == std::string_view::npos || (found && at < last)) continue;
-    found = true;
-    last = at;
-    count = p.nodes;
-  }
-  return count;
-}
 
 // Known pieces of type names; the last one found wins.
 int named_count(std::string_view t, int count) {
   static constexpr Piece kPieces[] = {
       {"s6", 6},  {"s8", 8},  {"s4", 4},  {"s3", 3},  {"4r", 4},    {"8r", 8},    {"d4r", 4},
       {"s4r", 4}, {"3d4", 4}, {"3d6", 6}, {"3d8", 8}, {"3d10", 10}, {"3d15", 15}, {"3d20", 20}};
-  return last_piece_count(t, kPieces, count);
+  const Piece* piece = deck_text::rightmost_key(t, kPieces).first;
+  return piece ? piece->nodes : count;
 }
 
 int frontistr_count(std::string_view buf) {
   static constexpr Piece kTypes[] = {{"641", 2}, {"341", 4},  {"741", 4}, {"761", 3},
                                      {"781", 4}, {"342", 10}, {"361", 8}, {"362", 20}};
-  return buf.empty() ? 0 : last_piece_count(buf.substr(1), kTypes, 0);
+  if (buf.empty()) return 0;
+  const Piece* type = deck_text::rightmost_key(buf.substr(1), kTypes).first;
+  return type ? type->nodes : 0;
 }
 
 int digits_after_d(std::string_view buf) {
@@ -104,8 +92,7 @@ int TForm3::youso_setten_checkx(std::string_view buf) {
 
 bool TForm3::solid_check_cal(std::string_view buf) {
   if (buf.empty()) return false;
-  return contains_any(buf.front() == '*' ? abaqus_type(buf) : buf,
-                      {"3d4", "3d6", "3d8", "3d10", "3d15", "3d20"});
+  return contains_any(buf.front() == '*' ? abaqus_type(buf) : buf, {"3d4", "3d6", "3d8", "3d10", "3d15", "3d20"});
 }
 
 bool TForm3::solid_check_adv(std::string_view buf) {
