@@ -39,7 +39,7 @@ TEST_F(DesktopFileDialog, TheScriptWindowsOpenShowsTheNativeChooserAndACancelKee
     // is drawn may still be setting itself up and let a key pass, as a user on a loaded
     // machine sees, who then presses the key again.
     x_->move(chooser->centre_x(), chooser->centre_y());
-    ASSERT_TRUE(x_->focus_window(*chooser)) << "the chooser left the screen before Escape";
+    ASSERT_TRUE(x_->focus_window("スクリプト登録")) << "the chooser left the screen before Escape";
     bool gone = false;
     for (int press = 1; press <= 3 && !gone && !poll_ending().ended; ++press) {
       x_->key("Escape");

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <thread>
+#include <utility>
 
 namespace rv::desktop_test {
 
@@ -193,17 +194,11 @@ bool XSession::move_window(const ScreenRect& place, int left, int top) {
   return true;
 }
 
-bool XSession::focus_window(const ScreenRect& place) {
-  const Window target = window_at(impl_->display, place);
-  if (!target) return false;
-  XSetInputFocus(impl_->display, target, RevertToPointerRoot, CurrentTime);
-  impl_->settle();
-  return true;
-}
+namespace {
 
-std::vector<ScreenRect> XSession::windows_titled(const std::string& title) const {
-  std::vector<ScreenRect> found;
-  Display* d = impl_->display;
+// The viewable top-level windows whose title holds `title`, bottom first, with their places.
+std::vector<std::pair<Window, ScreenRect>> viewable_titled(Display* d, const std::string& title) {
+  std::vector<std::pair<Window, ScreenRect>> found;
   Window root = DefaultRootWindow(d), parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
@@ -212,9 +207,25 @@ std::vector<ScreenRect> XSession::windows_titled(const std::string& title) const
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
     if (title_of(d, children[i]).find(title) == std::string::npos) continue;
-    found.push_back({a.x, a.y, a.width, a.height});
+    found.push_back({children[i], {a.x, a.y, a.width, a.height}});
   }
   if (children) XFree(children);
+  return found;
+}
+
+}  // namespace
+
+bool XSession::focus_window(const std::string& title) {
+  const auto windows = viewable_titled(impl_->display, title);
+  if (windows.empty()) return false;
+  XSetInputFocus(impl_->display, windows.back().first, RevertToPointerRoot, CurrentTime);
+  impl_->settle();
+  return true;
+}
+
+std::vector<ScreenRect> XSession::windows_titled(const std::string& title) const {
+  std::vector<ScreenRect> found;
+  for (const auto& [window, place] : viewable_titled(impl_->display, title)) found.push_back(place);
   return found;
 }
 

@@ -53,9 +53,11 @@ class XSession {
   // The title-bar drag of a window manager: the top-level window that covers `place`
   // exactly moves to (left, top). False when no such window is on the screen.
   bool move_window(const ScreenRect& place, int left, int top);
-  // Gives the window at `place` the keyboard, as a window manager gives it to a dialog that
-  // comes up (the keyboard then no longer follows the pointer until that window goes).
-  bool focus_window(const ScreenRect& place);
+  // Gives the keyboard to the topmost window whose title holds `title`, as a window manager
+  // gives it to a dialog that comes up (the keyboard then no longer follows the pointer until
+  // that window goes). Found by its title: a dialog may still move or take its size after it
+  // shows. False when no such window is on the screen.
+  bool focus_window(const std::string& title);
 
   // The viewable top-level windows whose title holds `title` (UTF-8), on the screen; every
   // one for an empty title, bottom first.
