@@ -44,7 +44,12 @@ run_target() {
   [ -n "$d" ] && dict=("-dict=$root/$d")
   # Leaks are not looked for (ASAN_OPTIONS and -detect_leaks): the program keeps its tables
   # for the process's life, and looking would run every input twice.
+  # The schedule that favours inputs reaching rare paths follows the 100 rarest (libFuzzer's
+  # count) and not also every path seen fewer than 255 times: a reader's input passes some
+  # ten thousand, and looking each of them up in a list that long took a tenth of the run
+  # (a third while the corpus is read at the start), for the same coverage.
   ASAN_OPTIONS=detect_leaks=0 "$build/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=3072 \
+    -entropic_feature_frequency_threshold=1 \
     -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$build/findings/$t/" "${dict[@]}" \
     "$build/corpus/$t" "${seeds[@]}" >"$build/findings/$t.log" 2>&1 || true
   # New paths of the last minute: the inputs the run added to its corpus in that minute.
