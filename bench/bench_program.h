@@ -20,6 +20,7 @@
 #include "shell/program_main.h"
 #include "shell/table_allocation.h"
 #include "shell/ui_flags.h"
+#include "../tests/scratch_folder.h"
 
 namespace rv::bench {
 
@@ -55,6 +56,7 @@ inline void fresh_program(const std::string& name) {
   static const std::filesystem::path home = [&name] {
     auto p = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(p);
+    remove_when_process_ends(p);
     return p;
   }();
   std::filesystem::remove_all(home / "rodaruvur");

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "peer_process.h"
+#include "scratch_folder.h"
 
 namespace rv {
 
@@ -49,6 +50,7 @@ inline std::filesystem::path solved_cavity() {
   if (!done.empty()) return done;
   const std::filesystem::path root = std::filesystem::temp_directory_path() / ("rv_foam_" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
+  remove_when_process_ends(root);
   const std::filesystem::path c = copy_cavity(root);
   openfoam_environment();
   for (const std::vector<std::string>& tool : {std::vector<std::string>{"/usr/bin/blockMesh"},

@@ -13,6 +13,7 @@
 
 #include "interpreter/interpreter_test_support.h"
 #include "peer_process.h"
+#include "scratch_folder.h"
 #include "platform/dialogs.h"
 #include "results/result_reading.h"
 #include "results/result_state.h"
@@ -47,7 +48,9 @@ inline void write_file(const fs::path& p, const std::string& text) {
 inline fs::path solved_deck(const std::string& name) {
   static std::map<std::string, fs::path> done;
   if (auto it = done.find(name); it != done.end()) return it->second;
-  const fs::path folder = fs::temp_directory_path() / ("rv_ccx_" + std::to_string(::getpid())) / name;
+  const fs::path root = fs::temp_directory_path() / ("rv_ccx_" + std::to_string(::getpid()));
+  if (done.empty()) remove_when_process_ends(root);
+  const fs::path folder = root / name;
   fs::create_directories(folder);
   const fs::path source = fs::path("/usr/share/doc/calculix-ccx-test/examples/test") / (name + ".inp");
   fs::copy_file(source, folder / (name + ".inp"), fs::copy_options::overwrite_existing);

@@ -210,6 +210,7 @@ TEST_F(SizeLimits, TheLayoutDialogWidensAndLengthensTheWindow) {
 
 TEST_F(SizeLimits, OnlyTheEmergencyButtonMovesOutsideTheMainScreen) {
   for (auto set_off : {+[] { Form.Caption = "定型処理パネル"; }, +[] { BitBtn_hida.Hide(); }, +[] { Iro_panel.Hide(); }}) {
+    TearDown();  // each case starts from a fresh program in a home of its own
     SetUp();
     set_off();
     EXPECT_EQ(propose(500, 200), std::make_pair(500, 200));

@@ -1,0 +1,32 @@
+// Scratch folders that a test binary shares between its tests (a solved peer case made once)
+// and gives back when it ends.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <vector>
+
+namespace rv {
+
+// Removes `folder` with everything in it when this process ends normally; a child process
+// that ends leaves it to its parent.
+inline void remove_when_process_ends(const std::filesystem::path& folder) {
+  static std::mutex lock;
+  static std::vector<std::filesystem::path>* folders = nullptr;
+  static const pid_t owner = ::getpid();
+  std::lock_guard<std::mutex> hold(lock);
+  if (!folders) {
+    folders = new std::vector<std::filesystem::path>;
+    std::atexit([] {
+      if (::getpid() != owner) return;
+      std::error_code ec;
+      for (const auto& f : *folders) std::filesystem::remove_all(f, ec);
+    });
+  }
+  folders->push_back(folder);
+}
+
+}  // namespace rv
