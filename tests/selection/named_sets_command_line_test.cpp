@@ -4,6 +4,7 @@
 // deck: the deck holds exactly the members at their new places.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -48,6 +49,13 @@ TEST(NamedSetsCommandLine, TheDeckHoldsTheRecalledSetAtItsNewPlaces) {
   const fs::path folder = fs::temp_directory_path() / ("rv_sets_cli_" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
+  // The program keeps its settings and locks under the home it is started with: the test's
+  // own folder, never the home of whoever runs the tests.
+  ::setenv("HOME", folder.c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+  fs::create_directories(folder / "run");
+  fs::permissions(folder / "run", fs::perms::owner_all);
+  ::setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
   const std::vector<std::string> script = {
       "node,1,1,1,0", "node,2,2,1,0", "node,3,3,1,0", "node,4,4,1,0", "node,5,5,1,0",
       "節点選択,n,n,2,4", "節点選択,set,mid", "nodesel,n,n,1,1", "nodedel,1,1", "nodesel,n,n,5,5",
