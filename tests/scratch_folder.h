@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
+#include <system_error>
 #include <vector>
 
 namespace rv {
@@ -14,18 +14,16 @@ namespace rv {
 // Removes `folder` with everything in it when this process ends normally; a child process
 // that ends leaves it to its parent.
 inline void remove_when_process_ends(const std::filesystem::path& folder) {
-  static std::mutex lock;
-  static std::vector<std::filesystem::path>* folders = nullptr;
   static const pid_t owner = ::getpid();
-  std::lock_guard<std::mutex> hold(lock);
-  if (!folders) {
-    folders = new std::vector<std::filesystem::path>;
+  // Never destroyed: the removal at the end reads it after the static objects are gone.
+  static std::vector<std::filesystem::path>* const folders = [] {
     std::atexit([] {
       if (::getpid() != owner) return;
       std::error_code ec;
       for (const auto& f : *folders) std::filesystem::remove_all(f, ec);
     });
-  }
+    return new std::vector<std::filesystem::path>;
+  }();
   folders->push_back(folder);
 }
 
