@@ -82,7 +82,9 @@ void AdventureReader::element_line(std::string_view line, std::int64_t number) {
     const std::int64_t label = index + 1 + node_base_;
     if (index < 0 || label >= cap_node_label)
       throw deck_text::LineError("Node index " + num(index) + " is outside the node numbers the model can hold (" +
-                                 num(cap_node_label - 1) + ")");
+                                     num(cap_node_label - 1) + ")",
+                                 J("節点インデックス ") + num(index) + J(" はモデルが持てる節点番号 (") + num(cap_node_label - 1) +
+                                     J(") の範囲外です"));
     if (k < kSlots) slots[k] = static_cast<std::int32_t>(label);
   }
   const auto label = static_cast<std::int32_t>(std::min<std::int64_t>(elem_base_ + number, std::abs(cap_face)));
@@ -97,7 +99,8 @@ void AdventureReader::node_line(std::string_view line, std::int64_t j) {
   for (std::size_t k = 0; k < 3 && k < values_.size(); ++k) xyz[k] = deck_text::parse_real(values_[k]);
   const std::int64_t label = node_base_ + j;
   if (label >= cap_node_label)
-    throw deck_text::LineError("Node number " + num(label) + " is outside the node numbers the model can hold");
+    throw deck_text::LineError("Node number " + num(label) + " is outside the node numbers the model can hold",
+                               J("節点番号 ") + num(label) + J(" はモデルが持てる節点番号の範囲外です"));
   import::put_node(static_cast<std::int32_t>(label), xyz[0], xyz[1], xyz[2]);
 }
 

@@ -118,10 +118,13 @@ void AtlasReader::fill(std::size_t from) {
 bool AtlasReader::element_line() {
   switch (state_) {
     case State::NewRecord: {
-      if (values_.size() < 2) throw deck_text::LineError("An element needs its number and its type code");
+      if (values_.size() < 2)
+        throw deck_text::LineError("An element needs its number and its type code", J("要素には要素番号とタイプコードが必要です"));
       const std::int64_t code = deck_text::parse_int(values_[1]);
       nodes_ = static_cast<int>(std::llabs(code) % 10);
-      if (nodes_ == 0) throw deck_text::LineError("Type code " + num(code) + " gives no node count (its last digit is 0)");
+      if (nodes_ == 0)
+        throw deck_text::LineError("Type code " + num(code) + " gives no node count (its last digit is 0)",
+                                   J("タイプコード ") + num(code) + J(" から節点数が決まりません (最後の桁が 0 です)"));
       element_ = import::append_mesh_element(deck_text::parse_int(values_[0]));
       if (element_ == 0) {
         read_.fail("Number of element Exceed limitation " + num(cap_count), J("要素数が上限") + num(cap_count) + J("を超えています"));

@@ -164,7 +164,7 @@ void ReaderRun::fail(const std::string& english, const std::string& japanese) {
   result_.message = last_report;
 }
 
-void ReaderRun::fail(const deck_text::LineError& e) { fail(std::string("ERROR  ") + e.what(), J("エラー　") + e.what()); }
+void ReaderRun::fail(const deck_text::LineError& e) { fail(std::string("ERROR  ") + e.what(), J("エラー　") + e.japanese); }
 
 void ReaderRun::fail_at(const std::string& file, std::int64_t line, const std::string& english, const std::string& japanese) {
   if (failed_) return;
@@ -276,9 +276,11 @@ std::int32_t defined_node(std::int32_t label) {
   if (!run) return 0;
   if (old <= run->nodes_before())
     throw deck_text::LineError("Node number " + num(label) + " is already a node of the model: the file's node numbers must "
-                               "differ from the model's");
+                               "differ from the model's",
+                               J("節点番号 ") + num(label) + J(" は既にモデルの節点です: ファイルの節点番号はモデルの節点番号と重ならないようにしてください"));
   if (run->refuses_duplicate_nodes())
-    throw deck_text::LineError("Node number " + num(label) + " is defined twice (node numbers must be unique)");
+    throw deck_text::LineError("Node number " + num(label) + " is defined twice (node numbers must be unique)",
+                               J("節点番号 ") + num(label) + J(" が二度定義されています (節点番号は重複できません)"));
   run->note_duplicate_node(label);
   return old;
 }
@@ -311,12 +313,17 @@ std::int32_t put_element(std::int32_t label, std::span<const std::int32_t> slots
 void require_element_nodes(std::int64_t label, int found, int expected, std::string_view type) {
   if (expected <= 0 || found >= expected) return;
   const std::string of_type = type.empty() ? std::string() : " of type " + std::string(type);
+  const std::string type_ja = type.empty() ? std::string() : J(" (タイプ ") + std::string(type) + ")";
   throw deck_text::LineError("Element " + num(label) + of_type + " has " + num(found) + " of its " + num(expected) +
-                             " nodes: the record ends before its last node");
+                                 " nodes: the record ends before its last node",
+                             J("要素 ") + num(label) + type_ja + J(" の節点は ") + num(expected) + J(" 個のうち ") + num(found) +
+                                 J(" 個です: 最後の節点の前でレコードが終わっています"));
 }
 
 bool append_node(std::int64_t label, double x, double y, double z, bool only_interactive) {
-  if (label < 1) throw deck_text::LineError("Node number " + num(label) + " is not valid: node numbers begin at 1");
+  if (label < 1)
+    throw deck_text::LineError("Node number " + num(label) + " is not valid: node numbers begin at 1",
+                               J("節点番号 ") + num(label) + J(" は無効です: 節点番号は 1 から始まります"));
   const bool label_ok = label < cap_node_label;
   const bool room = node_count < mesh::last_node_slot();
   if (!label_ok || !room) {
@@ -340,7 +347,9 @@ bool append_node(std::int64_t label, double x, double y, double z, bool only_int
 }
 
 std::int32_t append_element(std::int64_t label, std::span<const std::int32_t> slots) {
-  if (label < 1) throw deck_text::LineError("Element number " + num(label) + " is not valid: element numbers begin at 1");
+  if (label < 1)
+    throw deck_text::LineError("Element number " + num(label) + " is not valid: element numbers begin at 1",
+                               J("要素番号 ") + num(label) + J(" は無効です: 要素番号は 1 から始まります"));
   const std::int32_t label_limit = std::abs(cap_face);
   if (elem_count >= mesh::last_elem_slot() || label > label_limit) {
     if (!ui_stop) {
@@ -367,14 +376,16 @@ bool append_mesh_node(std::int64_t label, double x, double y, double z) {
 
 std::int32_t append_mesh_element(std::int64_t label) {
   if (label < 1 || label > std::abs(cap_face))
-    throw deck_text::LineError("Element number " + num(label) + " is outside 1 .. " + num(std::abs(cap_face)));
+    throw deck_text::LineError("Element number " + num(label) + " is outside 1 .. " + num(std::abs(cap_face)),
+                               J("要素番号 ") + num(label) + J(" が 1 .. ") + num(std::abs(cap_face)) + J(" の範囲外です"));
   if (elem_count >= mesh::last_elem_slot()) return 0;
   return put_element(static_cast<std::int32_t>(label), {});
 }
 
 std::int32_t node_number(std::int64_t label) {
   if (label < 1 || label >= cap_node_label)
-    throw deck_text::LineError("Node number " + num(label) + " is outside 1 .. " + num(cap_node_label - 1));
+    throw deck_text::LineError("Node number " + num(label) + " is outside 1 .. " + num(cap_node_label - 1),
+                               J("節点番号 ") + num(label) + J(" が 1 .. ") + num(cap_node_label - 1) + J(" の範囲外です"));
   return static_cast<std::int32_t>(label);
 }
 

@@ -121,8 +121,8 @@ std::string TForm4::buf_to_bufed(std::string_view buf) {
 }
 
 deck_text::FieldError::FieldError(std::string field_text, bool integer_expected)
-    : LineError("'" + field_text + (integer_expected ? "' is not a valid integer value"
-                                                              : "' is not a valid floating point value")),
+    : LineError("'" + field_text + (integer_expected ? "' is not a valid integer value" : "' is not a valid floating point value"),
+                "'" + field_text + platform::sjis(integer_expected ? "' は整数ではありません" : "' は数値ではありません")),
       field(std::move(field_text)),
       integer(integer_expected) {}
 

@@ -46,9 +46,12 @@ void compress_into(std::string_view raw, std::string& out);
 // The position of the sign that buf_to_bufe puts an "E" before, or npos.
 std::size_t bare_exponent_sign(std::string_view field);
 
-// A data line the reader cannot take: the read ends there with this text.
+// A data line the reader cannot take: the read ends there with this text, in English (what())
+// and in Japanese (in the program's encoding), shown in the language of the windows.
 struct LineError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  LineError(const std::string& english, std::string japanese_text)
+      : std::runtime_error(english), japanese(std::move(japanese_text)) {}
+  std::string japanese;
 };
 
 // A number field that is not a number: the field as it stood and what was expected.

@@ -197,7 +197,8 @@ bool MegReader::node_line(std::string_view raw, bool first) {
   if (begins(compressed_, "mgr2")) property_ = 20;
   if (node_mode_ < 0) node_mode_ = compressed_.find(',') != std::string::npos;
   meg_fields(raw, node_mode_ == 1, work_, fields_);
-  if (fields_.size() < 6) throw deck_text::LineError("A node line needs its number, a field and x, y and z");
+  if (fields_.size() < 6)
+    throw deck_text::LineError("A node line needs its number, a field and x, y and z", J("節点行には節点番号、フィールド、x, y, z が必要です"));
   const bool second = property_ == 20;
   const std::int32_t n = import::node_number(deck_text::parse_int(fields_[1]) + (second ? shift_ : 0));
   std::array<double, 3> xyz{};
@@ -222,8 +223,9 @@ bool MegReader::element_line(std::string_view raw, bool mco, bool old_layout) {
     return false;
   }
   const int first_node = old_layout ? 4 : 5;  // field of the first node number
-  if (n < first_node) throw deck_text::LineError("An element line needs its name, number, a field" +
-                                                 std::string(old_layout ? "" : ", its material") + " and its nodes");
+  if (n < first_node)
+    throw deck_text::LineError("An element line needs its name, number, a field" + std::string(old_layout ? "" : ", its material") + " and its nodes",
+                               J("要素行には名前、番号、フィールド") + (old_layout ? std::string() : J("、材料")) + J("と節点が必要です"));
   const int d = std::min(n, old_layout ? 11 : 12) - (first_node - 1);
   std::array<std::int32_t, 9> nodes{};
   for (int k = 1; k <= d; ++k) {
@@ -345,7 +347,8 @@ bool MagReader::element_line(std::string_view line, int t) {
   deck_text::split_blanks(line, tokens_);
   const int d = std::abs(t);
   if (static_cast<int>(tokens_.size()) < 4 + d)
-    throw deck_text::LineError("An element line of " + num(d) + " nodes needs " + num(4 + d) + " values");
+    throw deck_text::LineError("An element line of " + num(d) + " nodes needs " + num(4 + d) + " values",
+                               num(d) + J(" 節点の要素行には ") + num(4 + d) + J(" 個の値が必要です"));
   std::array<std::int32_t, 10> nodes{};
   for (int k = 1; k <= d; ++k)
     nodes[static_cast<std::size_t>(k)] = import::node_number(deck_text::parse_int(tokens_[static_cast<std::size_t>(k + 3)]) + (t < 0 ? shift_ : 0));

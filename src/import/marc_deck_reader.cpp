@@ -267,7 +267,7 @@ void MarcDeckReader::face_line(const std::string& line) {
     const std::int64_t label = integer(t.substr(0, colon));
     const std::string_view face = trim_blanks(t.substr(colon + 1));
     if (face.empty() || !is_ascii_digit(face.front()))
-      throw LineError("A face is written element:face: '" + std::string(t) + "'");
+      throw LineError("A face is written element:face: '" + std::string(t) + "'", J("面は 要素:面 の形で書きます: '") + std::string(t) + "'");
     const std::int32_t e = deck_sets::elem_index(label);
     if (e == 0) continue;
     if (face_pos_ + 1 > deck_sets::face_entry_limit()) {
@@ -316,7 +316,8 @@ void MarcDeckReader::node_line(const std::string& line) {
         field_width_ = label_width_ > 0 ? (line.size() - label_width_) / 3 : 0;
       }
       if (label_width_ == 0 || field_width_ == 0)
-        throw LineError("The columns of the node line cannot be found (label and three coordinates with decimal points): " + line);
+        throw LineError("The columns of the node line cannot be found (label and three coordinates with decimal points): " + line,
+                        J("節点行の桁位置が見つかりません (節点番号と小数点のある座標 3 つ): ") + line);
     }
   }
   std::int64_t label = 0;

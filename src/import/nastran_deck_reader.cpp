@@ -313,7 +313,9 @@ void NastranDeckReader::coordinate_card(char kind) {
   } else {
     for (int k = 1; k <= 8; ++k) f.emplace_back(fixed_field(line_, k));
   }
-  if (f.size() < 8) throw LineError("A coordinate system card needs CID, RID, A1 to A3 and B1 to B3: " + line_);
+  if (f.size() < 8)
+    throw LineError("A coordinate system card needs CID, RID, A1 to A3 and B1 to B3: " + line_,
+                    J("座標系カードには CID, RID, A1 - A3, B1 - B3 が必要です: ") + line_);
   const std::int32_t cid = to_int32(f[0]);
   const std::int32_t rid = trim(f[1]).empty() ? 0 : to_int32(f[1]);
   Vec a{to_real(f[2]), to_real(f[3]), to_real(f[4])}, b{to_real(f[5]), to_real(f[6]), to_real(f[7])};
@@ -322,18 +324,21 @@ void NastranDeckReader::coordinate_card(char kind) {
   if (next(cont)) {
     if (continuation(cont)) {
       const auto cf = continuation_fields(cont);
-      if (cf.size() < 3) throw LineError("The continuation of a coordinate system card needs C1 to C3: " + cont);
+      if (cf.size() < 3)
+        throw LineError("The continuation of a coordinate system card needs C1 to C3: " + cont,
+                        J("座標系カードの継続行には C1 - C3 が必要です: ") + cont);
       c = Vec{to_real(cf[0]), to_real(cf[1]), to_real(cf[2])};
     } else {
       push_back(std::move(cont));
     }
   }
-  if (cid < 1) throw LineError("Coordinate system number " + num(cid) + " is not valid");
+  if (cid < 1) throw LineError("Coordinate system number " + num(cid) + " is not valid", J("座標系番号 ") + num(cid) + J(" は無効です"));
   CoordSystem s;
   s.kind = kind;
   if (!c) {
     if (kind != 'c')
-      throw LineError("The coordinate system " + num(cid) + " lacks its point C (the continuation line)");
+      throw LineError("The coordinate system " + num(cid) + " lacks its point C (the continuation line)",
+                      J("座標系 ") + num(cid) + J(" に点 C (継続行) がありません"));
     // The program's own form: origin and rotation angles.
     s.angle_form = true;
     s.origin = a;
@@ -349,7 +354,9 @@ void NastranDeckReader::coordinate_card(char kind) {
   }
   const auto ez = unit(minus(b, a));
   const auto ey = ez ? unit(cross(*ez, minus(*c, a))) : std::nullopt;
-  if (!ez || !ey) throw LineError("The points A, B and C of coordinate system " + num(cid) + " do not make axes");
+  if (!ez || !ey)
+    throw LineError("The points A, B and C of coordinate system " + num(cid) + " do not make axes",
+                    J("座標系 ") + num(cid) + J(" の点 A, B, C からは座標軸が決まりません"));
   s.origin = a;
   s.ez = *ez;
   s.ey = *ey;
@@ -474,7 +481,8 @@ std::optional<std::vector<std::string>> free_grid_fields(std::string_view line) 
 
 bool NastranDeckReader::grid_card() {
   if (columns(lower_, 1, 8).find("grid*") != std::string_view::npos)
-    throw LineError("Large-field cards (GRID*) are not read; write the deck in small or free fields: " + line_);
+    throw LineError("Large-field cards (GRID*) are not read; write the deck in small or free fields: " + line_,
+                    J("ラージフィールドのカード (GRID*) は読めません。スモールフィールドかフリーフィールドで書いてください: ") + line_);
   // The first GRID card of the deck decides the form of the GRID cards before the first
   // element card, whatever the model held before the read.
   if (!grid_seen_) fixed_ = fixed_grid(line_);
@@ -488,7 +496,9 @@ bool NastranDeckReader::grid_card() {
     cp = cp_field.empty() ? 0 : to_int32(cp_field);
     for (int k = 0; k < 3; ++k) {
       const std::string_view field = fixed_field(line_, 3 + k);
-      if (field.empty()) throw LineError("Coordinate X" + num(k + 1) + " of the GRID card is blank: " + line_);
+      if (field.empty())
+        throw LineError("Coordinate X" + num(k + 1) + " of the GRID card is blank: " + line_,
+                        J("GRID カードの座標 X") + num(k + 1) + J(" が空欄です: ") + line_);
       x[k] = to_real(field);
     }
   } else {
@@ -504,7 +514,7 @@ bool NastranDeckReader::grid_card() {
     cp = to_int32((*f)[1]);
     for (int k = 0; k < 3; ++k) x[k] = to_real((*f)[2 + k]);
   }
-  if (cp < 0) throw LineError("Coordinate system " + num(cp) + " is not valid: " + line_);
+  if (cp < 0) throw LineError("Coordinate system " + num(cp) + " is not valid: " + line_, J("座標系 ") + num(cp) + J(" は無効です: ") + line_);
   const Vec g = global_point(cp, x);
   if (run_.failed()) return false;
   if (!node_fits(label)) return false;
@@ -537,7 +547,7 @@ std::vector<std::int32_t> NastranDeckReader::fixed_element(Card card, int nodes)
   for (int k = 1; k <= first_line; ++k) f.push_back(to_int32(fixed_field(line_, k)));
   if (nodes > 6) {
     std::string cont;
-    if (!next(cont)) throw LineError("The continuation line of the element card is missing");
+    if (!next(cont)) throw LineError("The continuation line of the element card is missing", J("要素カードの継続行がありません"));
     for (int k = 1; k <= nodes - 6; ++k) f.push_back(to_int32(fixed_field(cont, k)));
   }
   return f;
@@ -565,7 +575,7 @@ std::vector<std::int32_t> NastranDeckReader::free_first_line(const std::string& 
 // Nodes 7 onward from the continuation line of a free-form card.
 std::vector<std::int32_t> NastranDeckReader::continuation_nodes() {
   std::string cont;
-  if (!next(cont)) throw LineError("The continuation line of the element card is missing");
+  if (!next(cont)) throw LineError("The continuation line of the element card is missing", J("要素カードの継続行がありません"));
   std::vector<std::string> f;
   if (cont.find(',') != std::string::npos) {
     f = free_fields(cont);
@@ -682,7 +692,8 @@ void material_line(std::string_view buf, int kx) {
     try {
       you_poa_bou[static_cast<std::size_t>(kx)][k - 1] = deck_text::parse_real(value);
     } catch (const deck_text::FieldError&) {
-      throw LineError("Material " + num(kx) + ": '" + std::string(value) + "' is not a number");
+      throw LineError("Material " + num(kx) + ": '" + std::string(value) + "' is not a number",
+                      J("材料 ") + num(kx) + ": '" + std::string(value) + J("' は数値ではありません"));
     }
   }
   if (you_poa_bou[static_cast<std::size_t>(kx)][2] == 0) {

@@ -133,7 +133,8 @@ void NisaDeckReader::element_type_line(std::string_view l) {
 bool NisaDeckReader::node_line(std::string_view l) {
   const auto f = fields_of(l);
   if (f.size() < 5)
-    throw deck_text::LineError("A node line has the node number in field 1 and x, y, z in fields 5 to 7: " + std::string(l));
+    throw deck_text::LineError("A node line has the node number in field 1 and x, y, z in fields 5 to 7: " + std::string(l),
+                               J("節点行はフィールド 1 に節点番号、フィールド 5 - 7 に x, y, z を持ちます: ") + std::string(l));
   const std::int64_t label = parse_int(field(f, 1));
   const double x = parse_real(field(f, 5)), y = parse_real(field(f, 6)), z = parse_real(field(f, 7));
   if (!append_node(label, x, y, z)) return false;
@@ -156,7 +157,7 @@ bool NisaDeckReader::element_lines(std::string_view l) {
   const std::int32_t type = field(head, 3).empty() ? 1 : int32_field(field(head, 3));
   const std::int32_t property = field(head, 4).empty() ? 1 : int32_field(field(head, 4));
   std::string_view raw;
-  if (!run_.next(raw)) throw deck_text::LineError("The element's node line is missing");
+  if (!run_.next(raw)) throw deck_text::LineError("The element's node line is missing", J("要素の節点行がありません"));
   deck_text::compress_into(raw, node_line_);
   store_element(material, type, property, fields_of(node_line_));
   return !ui_stop;

@@ -117,13 +117,13 @@ void UniversalFileReader::nodes() {
   while (next(line_) && line_.size() >= 20) {
     const auto record = tokens_of(line_);
     const std::int64_t label = deck_text::parse_int(record.at(0));
-    if (!next(coords)) throw LineError("The coordinate line of node " + num(label) + " is missing");
+    if (!next(coords)) throw LineError("The coordinate line of node " + num(label) + " is missing", J("節点 ") + num(label) + J(" の座標行がありません"));
     ++nodes_read_;
     const bool d = coords.find_first_of("dD") != std::string::npos;
     if (d_exponents_ < 0 && d) d_exponents_ = 1;
     if (d_exponents_ < 0 && nodes_read_ >= 10) d_exponents_ = 0;
     const auto t = tokens_of(coords);
-    if (t.size() < 3) throw LineError("A node's coordinate line holds x, y and z: " + coords);
+    if (t.size() < 3) throw LineError("A node's coordinate line holds x, y and z: " + coords, J("節点の座標行には x, y, z が必要です: ") + coords);
     double xyz[3];
     for (int k = 0; k < 3; ++k)
       xyz[k] = deck_text::parse_real(d_exponents_ == 1 ? TForm4::buf_to_bufed(t[static_cast<std::size_t>(k)]) : std::string(t[static_cast<std::size_t>(k)]));
@@ -154,7 +154,9 @@ void UniversalFileReader::elements() {
 
 void UniversalFileReader::element(std::string_view record_1) {
   const auto r = tokens_of(record_1);
-  if (r.size() < 2) throw LineError("An element record holds its label and type: " + std::string(record_1));
+  if (r.size() < 2)
+    throw LineError("An element record holds its label and type: " + std::string(record_1),
+                    J("要素レコードには要素番号とタイプが必要です: ") + std::string(record_1));
   const std::int64_t label = deck_text::parse_int(r[0]);
   const std::int64_t type = deck_text::parse_int(r[1]);
   std::string record;
@@ -163,9 +165,11 @@ void UniversalFileReader::element(std::string_view record_1) {
   skipped_ = t == nullptr;
   if (!t) return;
   std::vector<std::int32_t> listed;
-  if (t->skip_record_2 && !next(record)) throw LineError("The node record of element " + num(label) + " is missing");
+  if (t->skip_record_2 && !next(record))
+    throw LineError("The node record of element " + num(label) + " is missing", J("要素 ") + num(label) + J(" の節点レコードがありません"));
   for (int line = 1; line <= t->node_lines; ++line) {
-    if (line > 1 && !next(record)) throw LineError("The node records of element " + num(label) + " are missing");
+    if (line > 1 && !next(record))
+      throw LineError("The node records of element " + num(label) + " are missing", J("要素 ") + num(label) + J(" の節点レコードが足りません"));
     for (const std::string_view n : tokens_of(record)) listed.push_back(int32_of(n));
   }
   std::vector<std::int32_t> slots;
@@ -174,7 +178,8 @@ void UniversalFileReader::element(std::string_view record_1) {
   } else {
     for (const int p : t->positions) {
       if (static_cast<std::size_t>(p) > listed.size())
-        throw LineError("Element " + num(label) + " of type " + num(type) + " lists too few nodes");
+        throw LineError("Element " + num(label) + " of type " + num(type) + " lists too few nodes",
+                        J("要素 ") + num(label) + J(" (タイプ ") + num(type) + J(") の節点が足りません"));
       slots.push_back(listed[static_cast<std::size_t>(p - 1)]);
     }
   }
@@ -247,7 +252,7 @@ void UniversalFileReader::restraints() {
   std::string skipped;
   while (next(line_) && line_.size() >= 20) {
     const auto t = tokens_of(line_);
-    if (t.size() < 4) throw LineError("A restraint line holds a node and three switches: " + line_);
+    if (t.size() < 4) throw LineError("A restraint line holds a node and three switches: " + line_, J("拘束行には節点と 3 つのスイッチが必要です: ") + line_);
     const std::int32_t node = mesh::node_slot(deck_text::parse_int(t[0]));
     const std::string code = std::string(t[1]) + std::string(t[2]) + std::string(t[3]);
     if (node > 0) {
