@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "params/param_window.h"
@@ -155,6 +156,24 @@ void hull_of_crossings() {
       for (int s = r + 1; s < m; ++s) triangle(crossing.points[q], crossing.points[r], crossing.points[s]);
 }
 
+// The band's whole region on the face: the corners whose values lie in [lo, hi] and the
+// crossings of lo and hi on the edges, in order around the face, filled as one polygon (on a
+// convex face, its corner points in order make a convex polygon).
+void band_region(const Corners& c, double lo, double hi) {
+  TPoint points[12];
+  int m = 0;
+  for (const auto& e : kEdges) {
+    const std::int32_t a = c.n[e[0]], b = c.n[e[1]];
+    const double wa = value_of(a), wb = value_of(b);
+    if ((hi - wa) * (lo - wa) <= 0) points[m++] = fill_point(a);
+    // The ends of the band as the edge meets them from a to b.
+    const double first = wb > wa ? lo : hi, second = wb > wa ? hi : lo;
+    if (strictly_across(first, a, b)) points[m++] = crossing_point(first, a, b, true);
+    if (strictly_across(second, a, b)) points[m++] = crossing_point(second, a, b, true);
+  }
+  if (m >= 3) canvas().Polygon(std::span<const TPoint>(points, static_cast<std::size_t>(m)));
+}
+
 void band_of_face(const Corners& c, int j, int n) {
   const double step = cont_set[5];
   // Stage A.
@@ -185,12 +204,6 @@ void band_of_face(const Corners& c, int j, int n) {
   crossing.clear();
   for (const auto& e : kEdges)
     if (strictly_across(cont_level, c.n[e[0]], c.n[e[1]])) ppo_1(c.n[e[0]], c.n[e[1]]);
-  // Stage D.
-  if (!TForm11::CheckBox2.Checked) return;
-  canvas().Pen.Color = platform::clBlack;
-  line_open = false;
-  for (const auto& e : kEdges)
-    if (strictly_across(cont_level, c.n[e[0]], c.n[e[1]])) Scan_L(c.n[e[0]], c.n[e[1]]);
 }
 
 // Whether band j of the face can hold anything: some corner value or the widened band end
@@ -199,6 +212,52 @@ bool band_reaches(double wmin, double wmax, int j, int n) {
   const double margin = std::fabs(cont_set[5]) * 1e-6;  // the levels are summed step by step
   const double lo = cont_set[4] + (j - 2) * cont_set[5] - margin, hi = lo + 2 * cont_set[5] + 2 * margin;
   return (j == 1 || wmax >= lo) && (j == n || wmin <= hi);
+}
+
+// The face's base coat: each band it reaches painted over its whole region, in the band's
+// colour, before the stages paint their pieces over it. The pieces of stages A to C miss a
+// part of a band where a corner in it lies on neither edge that a level crosses and the face's
+// centre value is outside it (three corners just above a level and the fourth far below left
+// the far corner's triangle unpainted); under them the face is covered, and what the stages
+// paint shows as before.
+void band_regions(const Corners& c, int n, double wmin, double wmax) {
+  struct Band {
+    double level, lo, hi;
+  };
+  auto band = [n](int j, double level) {
+    return Band{level, j == 1 ? std::min(level - cont_set[5], cont_set[7]) : level - cont_set[5],
+                j == n ? std::max(level, cont_set[9]) : level};
+  };
+  // A face wholly inside one band (most faces of a fine mesh) is filled whole by stage A.
+  double level = cont_set[4] - cont_set[5];
+  for (int j = 1; j <= n; ++j) {
+    level += cont_set[5];  // summed as the stages sum it, for the same levels and colours
+    const Band b = band(j, level);
+    if (band_reaches(wmin, wmax, j, n) && wmin >= b.lo && wmax <= b.hi) return;
+  }
+  level = cont_set[4] - cont_set[5];
+  for (int j = 1; j <= n; ++j) {
+    level += cont_set[5];
+    if (!band_reaches(wmin, wmax, j, n)) continue;
+    const Band b = band(j, level);
+    BColor_p(b.level);
+    band_region(c, b.lo, b.hi);
+  }
+}
+
+// Stage D of every band the face reaches, once all its bands are painted: the black line of
+// each band's upper level. Drawn band by band, between the fills, a line was painted over by
+// the next band's pieces, which start at that level.
+void black_level_lines(const Corners& c, int n, double wmin, double wmax) {
+  canvas().Pen.Color = platform::clBlack;
+  cont_level = cont_set[4] - cont_set[5];
+  for (int j = 1; j <= n; ++j) {
+    cont_level += cont_set[5];
+    if (!band_reaches(wmin, wmax, j, n)) continue;
+    line_open = false;
+    for (const auto& e : kEdges)
+      if (strictly_across(cont_level, c.n[e[0]], c.n[e[1]])) Scan_L(c.n[e[0]], c.n[e[1]]);
+  }
 }
 
 // Progress bar, Stop button and control lock while a painter runs.
@@ -346,6 +405,7 @@ void Bbunpu() {
     }
     double wmin = value_of(c.n[0]), wmax = wmin;
     for (std::int32_t k : c.n) wmin = std::min(wmin, value_of(k)), wmax = std::max(wmax, value_of(k));
+    band_regions(c, n, wmin, wmax);
     for (int j = 1; j <= n; ++j) {
       if (band_reaches(wmin, wmax, j, n)) {
         band_of_face(c, j, n);
@@ -353,6 +413,7 @@ void Bbunpu() {
         cont_level += cont_set[5];
       }
     }
+    if (TForm11::CheckBox2.Checked) black_level_lines(c, n, wmin, wmax);
     outline(c, red_mode ? platform::clRed : platform::clBlack);
   }
   report_bands();

@@ -87,6 +87,51 @@ TEST_F(ContourPictureTest, SixteenLevelsPaintSeventeenBandsInTheColoursOfTheirUp
   EXPECT_EQ(bands.size(), 17u);
 }
 
+// Every point of a face is painted in some band, whatever its corner values: no white shows
+// inside the first shell (its corners at nodes 1, 2, 5, 4), below the extreme-value label
+// over its upper part.
+TEST_F(ContourPictureTest, TheBandsCoverTheWholeFace) {
+  struct Case {
+    const char* what;
+    double w[4];  // nodes 1, 2, 5, 4: (0, 0), (1, 0), (1, 1), (0, 1)
+  };
+  const Case cases[] = {
+      {"three corners just above a level, the fourth far below", {0, 10.5, 10.5, 10.5}},
+      {"the low corner elsewhere", {10.5, 10.5, 0.2, 10.5}},
+      {"three corners just below a level, the fourth far above", {5.5, 5.5, 15.5, 5.5}},
+      {"a saddle", {2.5, 12.5, 2.5, 12.5}},
+      {"values beyond both ends of the range", {-3, 4, 20, 4}},
+      {"one band", {7.2, 7.4, 7.9, 7.1}},
+  };
+  const std::int32_t corners[4] = {1, 2, 5, 4};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int k = 0; k < 4; ++k) res_value[static_cast<std::size_t>(node_index_of_label[static_cast<std::size_t>(corners[k])])] = static_cast<float>(c.w[k]);
+    draw(true, false);
+    ASSERT_EQ(cont_set[4], 0);
+    ASSERT_EQ(cont_set[5], 1);
+    int white = 0;
+    for (int x = sx(0.97); x <= sx(0.03); ++x)
+      for (int y = sy(0.7); y <= sy(0.03); ++y) white += at(x, y) == platform::clWhite;
+    EXPECT_EQ(white, 0);
+  }
+}
+
+// With "境界を黒く" ticked the bands keep their black level lines on top.
+TEST_F(ContourPictureTest, BlackLevelLinesShowOverTheBands) {
+  draw(true, true);
+  const int y = sy(0.5);
+  auto black_near = [&](double x) {
+    for (int d = -1; d <= 1; ++d)
+      if (at(sx(x) + d, y) == platform::clBlack) return true;
+    return false;
+  };
+  for (int k : {1, 3, 6, 10, 14}) {
+    EXPECT_TRUE(black_near(x_of_value(k))) << "line of level " << k;
+    EXPECT_EQ(at(sx(x_of_value(k - 0.5)), y), TForm1::BColor_f(k)) << "band of level " << k;
+  }
+}
+
 TEST_F(ContourPictureTest, TheLegendHasASwatchPerLevelFromTheBottomUp) {
   draw(true, true);
   // Font size 10: row height 16, pitch 13; digit width 2 (maximum 16).
