@@ -171,10 +171,7 @@ std::optional<TestActions::Picture> TestActions::play_next() {
     if (!w) {
       fail(line, "no such widget");
     } else {
-      // A user's click on a check box turns its tick over before the box reports the click.
-      const bool box = w->kind() == platform::WidgetKind::CheckBox && w->reachable();
-      if (box) w->Checked = !w->Checked;
-      if (!w->Click()) fail(line, ("the widget cannot be clicked:" + reach_chain(*w)).c_str());
+      if (!w->UserClick()) fail(line, ("the widget cannot be clicked:" + reach_chain(*w)).c_str());
     }
   } else if (verb == "dblclick") {
     std::string form, name;

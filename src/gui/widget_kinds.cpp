@@ -223,14 +223,8 @@ class RadioMirror : public Mirrored<Fl_Round_Button> {
  public:
   explicit RadioMirror(Widget& w) : Mirrored(w) {
     on_callback<RadioMirror>(*this, [](RadioMirror& b) {
-      Widget& me = b.widget();
-      for (Widget* other : me.form().widgets()) {
-        if (other != &me && other->kind() == WidgetKind::RadioButton && other->parent() == me.parent())
-          other->Checked = false;
-      }
-      me.Checked = true;
       b.value(1);
-      me.Click();
+      b.widget().UserClick();
     });
   }
 

@@ -126,6 +126,19 @@ bool fire(Widget& w, const std::function<void(Widget&)>& slot) {
 
 bool Widget::Click() { return fire(*this, OnClick); }
 
+bool Widget::UserClick() {
+  if (!reachable()) return false;
+  if (kind_ == WidgetKind::CheckBox) {
+    Checked = !Checked;
+  } else if (kind_ == WidgetKind::RadioButton) {
+    for (Widget* other : form_->widgets())
+      if (other != this && other->kind() == WidgetKind::RadioButton && other->parent() == parent_) other->Checked = false;
+    Checked = true;
+  }
+  const bool fired = Click();
+  return fired || kind_ == WidgetKind::CheckBox || kind_ == WidgetKind::RadioButton;
+}
+
 void move_grid_cell(Widget& grid, int col, int row) {
   if (grid.Col == col && grid.Row == row) return;
   grid.Col = col;

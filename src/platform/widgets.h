@@ -152,6 +152,12 @@ class Widget : public WidgetState {
   bool DblClick();
   bool Change();
 
+  // A user's click as the toolkit takes it: a check box turns its tick over and a radio button
+  // becomes the checked one of the radio buttons that share its parent, then the click fires.
+  // Returns whether the click did anything: the widget is reachable and a slot ran, or it is
+  // a check box or radio button (whose state is the click's effect).
+  bool UserClick();
+
  private:
   Form* form_;
   Widget* parent_;

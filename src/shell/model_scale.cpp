@@ -164,6 +164,16 @@ void Set_123(int k) {
   capa_set_panel_3.Font.Color = capa_set_panel_2.Font.Color;
 }
 
+void wire_model_scale_panel() {
+  const auto all = rows();
+  for (int r = 1; r <= 3; ++r) {
+    const RowCells& row = all[static_cast<std::size_t>(r - 1)];
+    for (Widget* cell : row.cells) cell->OnClick = [r](Widget&) { Set_123(r); };
+    row.radio->OnClick = [r](Widget&) { Set_123(10 + r); };
+  }
+  Capa_Start.OnClick = [](Widget&) { Capa_StartClick(); };
+}
+
 void Capa_StartClick() {
   const std::string t = men_set_combo.Text;
   std::string choice = t;

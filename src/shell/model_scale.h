@@ -9,6 +9,9 @@ void knn_set();              // builds the panel from the presets
 void capa_panel_sizeset();   // width and place of the panel's title
 void Set_123(int k);         // highlights a row: k 1..3, 11..13 (radio), -1..-3 (chosen)
 void Capa_StartClick();      // the button: applies the choice and reruns the start-up
+// The panel's clicks: a row's cells highlight the row (Set_123 with 1..3), a row's radio
+// button highlights it as chosen (11..13); the start button applies the choice.
+void wire_model_scale_panel();
 
 }  // namespace rv::TForm1
 

@@ -103,7 +103,7 @@ void wire_shell_handlers() {
   params::wire_parameter_controls();
   wire_batch_panel();
   wire_exit_cleanup();
-  TForm1::Capa_Start.OnClick = [](platform::Widget&) { TForm1::Capa_StartClick(); };
+  TForm1::wire_model_scale_panel();
 }
 
 int program_main(const std::function<void()>& message_loop) {

@@ -118,5 +118,39 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
   keep_when_failed(shot, "rv-desktop-contour.png");
 }
 
+// The fill box "塗潰し" clicked clear: the draw button then draws the contour lines instead
+// of the bands, so that little of the view keeps a band's colour.
+TEST_F(DesktopContour, ClearingTheFillBoxDrawsLinesInsteadOfBands) {
+  const std::string deck = beam_deck(home_);
+  ASSERT_FALSE(deck.empty());
+  std::ofstream(home_ / "beam.inp", std::ios::binary) << deck;
+  ::setenv("OMP_NUM_THREADS", "1", 1);
+  ASSERT_EQ(rv::run_in(home_, {"/usr/bin/ccx", "-i", "beam"}, home_ / "ccx.log"), 0) << read_text(home_ / "ccx.log");
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  std::ofstream(home_ / "start.kva", std::ios::binary) << "node,1,0,0,0\r\nend\r\n";
+  const fs::path bands = home_ / "bands.png", lines = home_ / "lines.png";
+  std::ofstream(home_ / "actions.txt") << run_script_actions(home_ / "start.kva", 1005)
+                                       << "file " << (home_ / "beam.frd").string() << "\n"
+                                       << "click Form1 Dread\n"
+                                       << "click Form1 BitBtn_chuo\n"
+                                       << "move Form11 1010 700\n"
+                                       << "click Form11 BitBtn16\n"
+                                       << "click Form11 b_button\n"
+                                       << "snapshot " << bands.string() << "\n"
+                                       << "click Form11 CheckBox1\n"
+                                       << "click Form11 b_button\n"
+                                       << "screenshot " << lines.string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt"), 0) << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  Bitmap with_bands, with_lines;
+  ASSERT_TRUE(load_picture(bands, with_bands));
+  ASSERT_TRUE(load_picture(lines, with_lines));
+  const int banded = count_if_in(with_bands, 220, kMenuBar + 40, 1000, kMenuBar + 450, middle_band);
+  const int lined = count_if_in(with_lines, 220, kMenuBar + 40, 1000, kMenuBar + 450, middle_band);
+  EXPECT_GT(banded, 20000);
+  EXPECT_LT(lined * 5, banded) << "lines, not bands";
+  keep_when_failed(lines, "rv-desktop-contour-lines.png");
+}
+
 }  // namespace
 }  // namespace rv::desktop_test

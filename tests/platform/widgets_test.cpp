@@ -135,6 +135,40 @@ TEST(Widgets, ClickWithoutSlotDoesNothing) {
   EXPECT_FALSE(w.edit.Click());
 }
 
+// A user's click: a check box turns its tick over and a radio button becomes the checked one
+// of its group (the radio buttons with its parent), with or without a slot; a button without
+// a slot, or anything out of reach, takes no click.
+TEST(Widgets, AUserClickTicksBoxesAndChoosesRadioButtons) {
+  TestWindow w;
+  CheckBox box{w.form, "box"};
+  RadioButton a{w.form, "a", {.Checked = true}, &w.panel}, b{w.form, "b", {}, &w.panel};
+  RadioButton elsewhere{w.form, "elsewhere", {.Checked = true}};
+  EXPECT_TRUE(box.UserClick());
+  EXPECT_TRUE(box.Checked);
+  EXPECT_TRUE(box.UserClick());
+  EXPECT_FALSE(box.Checked);
+  int clicks = 0;
+  b.OnClick = [&](Widget& r) {
+    EXPECT_TRUE(r.Checked) << "checked before its slot runs";
+    ++clicks;
+  };
+  EXPECT_TRUE(b.UserClick());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(b.Checked);
+  EXPECT_FALSE(a.Checked);
+  EXPECT_TRUE(elsewhere.Checked) << "another group";
+  EXPECT_TRUE(a.UserClick());
+  EXPECT_TRUE(a.Checked);
+  EXPECT_FALSE(b.Checked);
+  EXPECT_FALSE(w.edit.UserClick());
+  w.panel.Enabled = false;
+  EXPECT_FALSE(b.UserClick());
+  EXPECT_FALSE(b.Checked) << "out of reach: unchanged";
+  box.Visible = false;
+  EXPECT_FALSE(box.UserClick());
+  EXPECT_FALSE(box.Checked);
+}
+
 TEST(Widgets, CreateRunsOnceAndCloseMayBeRefused) {
   TestWindow w;
   int created = 0, closed = 0;

@@ -52,6 +52,26 @@ TEST_F(ModelScale, HighlightFollowsTheRowAndItsMode) {
   for (platform::Widget* w : {&ENE1, &ENE2, &ENE3}) EXPECT_EQ(w->Color, platform::clWhite);
 }
 
+// The user's clicks on the panel: a row's cells highlight the row, a row's radio button
+// chooses it and highlights it as chosen; the start button then applies the chosen row.
+TEST_F(ModelScale, ClicksOnThePanelHighlightAndChooseARow) {
+  offer_presets(true);
+  wire_model_scale_panel();
+  ASSERT_TRUE(ENU2.UserClick());
+  EXPECT_EQ(ENE2.Color, platform::rgb(255, 200, 230));
+  EXPECT_EQ(Out_E2.Font.Color, platform::rgb(155, 0, 20));
+  EXPECT_EQ(ENE1.Color, platform::clWhite);
+  ASSERT_TRUE(NER3.UserClick());
+  EXPECT_TRUE(NER3.Checked);
+  EXPECT_FALSE(NER1.Checked);
+  EXPECT_EQ(ENE3.Color, platform::rgb(235, 255, 220));
+  EXPECT_EQ(ENE2.Color, platform::clWhite);
+  men_set_combo.Text = "4";
+  ASSERT_TRUE(Capa_Start.UserClick());
+  EXPECT_EQ(cap_count, 300000);
+  EXPECT_EQ(cap_node_label, 400000);
+}
+
 struct ButtonCase {
   const char* text;
   bool applies;
