@@ -8,7 +8,8 @@
 //   dblclick FORM WIDGET       a double click on a widget ("Form1 you1")
 //   type FORM WIDGET TEXT      TEXT typed at the start of an edit or of a memo's first line
 //   choose FORM WIDGET INDEX   entry INDEX (from 0) picked from a list box or a combo box's
-//                              drop-down, as the mouse picks it on the screen
+//                              drop-down, a radio group's button or a tab, as the mouse picks
+//                              it on the screen
 //   drag FORM X0 Y0 X1 Y1      a mouse drag on the window's surface, client coordinates
 //   show FORM                  shows a window
 //   close FORM                 the window's close button in its title bar

@@ -563,8 +563,26 @@ class DrawnMirror : public Mirrored<Fl_Box> {
     if (event == FL_PUSH) return 1;
     if (event != FL_RELEASE || !Fl::event_inside(this)) return r;
     const int hit = item_at(Fl::event_x() - x(), Fl::event_y() - y());
+    if (hit >= 0) click_item(hit);
+    return 1;
+  }
+  // A tab or a radio group's button picked as a click on it picks it.
+  bool pick_entry(int index) override {
+    const Widget& w = widget();
+    if (w.kind() != WidgetKind::TabControl && w.kind() != WidgetKind::RadioGroup) return false;
+    if (index < 0 || index >= static_cast<int>(w.Items.size()) || !w.reachable()) return false;
+    click_item(index);
+    return true;
+  }
+
+ private:
+  static constexpr int kTabHeight = 22;
+  static constexpr int kRadioRow = 20;
+
+  // A click on item `hit` (a tab, a radio button, the status bar).
+  void click_item(int hit) {
     Widget& w = widget();
-    if (hit < 0 || !w.reachable()) return 1;
+    if (!w.reachable()) return;
     if (w.kind() == WidgetKind::TabControl && hit != w.TabIndex) {
       w.TabIndex = hit;
       w.Change();
@@ -574,12 +592,7 @@ class DrawnMirror : public Mirrored<Fl_Box> {
     } else if (w.kind() == WidgetKind::StatusBar) {
       w.Click();
     }
-    return 1;
   }
-
- private:
-  static constexpr int kTabHeight = 22;
-  static constexpr int kRadioRow = 20;
 
   int tab_width(const std::string& text) const {
     fl_font(labelfont(), labelsize());

@@ -1,6 +1,7 @@
 // The desktop keeps the user's set-up: after an exit the next start shows the window size,
 // the font size and the colour theme the user left, and writes back every value it read.
 #include <fstream>
+#include <sstream>
 
 #include "desktop_support.h"
 
@@ -99,6 +100,29 @@ TEST_F(DesktopSettings, TheNextStartHasTheWindowSizeFontSizeAndThemeTheUserLeft)
         if (expected.compare(cell, 3, "  0") == 0) expected.replace(cell, 3, "  1");
     EXPECT_EQ(kept[line], expected) << "line " << line + 1;
   }
+}
+
+// The radio groups of the layout panel picked as a user picks a button of theirs: the place
+// of the routine-processing strip ("トップ下") and the run history ("保存する") are what the exit
+// keeps (fields 19 and 21 of the first line).
+TEST_F(DesktopSettings, TheLayoutPanelsRadioGroupsTakeTheUsersPick) {
+  const fs::path actions = home_ / "actions.txt";
+  std::ofstream(actions) << "click Form1 Capa_Start\n"
+                         << "click Form1 kidou_mac\n"
+                         << "choose Form1 Location_Teikei 1\n"
+                         << "choose Form1 Rireki_group 0\n"
+                         << "answer yes\n"
+                         << "close Form1\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions), 0) << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  const std::vector<std::string> kept = lines_of(read_text(settings(0)));
+  ASSERT_FALSE(kept.empty());
+  std::vector<std::string> fields;
+  std::stringstream first(kept[0]);
+  for (std::string field; std::getline(first, field, ',');) fields.push_back(field);
+  ASSERT_GT(fields.size(), 21u) << kept[0];
+  EXPECT_EQ(fields[18], "1") << "the strip below the top";
+  EXPECT_EQ(fields[20], "2") << "the run history kept";
 }
 
 }  // namespace
