@@ -44,6 +44,9 @@ using platform::TColor;
 using platform::Widget;
 
 bool g_locked = false;  // the check lock of auto_mode
+// The family chosen while the lock is on (at the lock, or by the check itself): a click on
+// another family's radio button, which the toolkit checks, gives it back.
+platform::RadioButton* g_locked_family = nullptr;
 
 std::string J(const char* utf8) { return platform::sjis(utf8); }
 
@@ -188,6 +191,7 @@ platform::RadioButton* selected_family() {
 
 void select_family(platform::RadioButton& radio) {
   for (platform::RadioButton* r : family_radios()) r->Checked = r == &radio;
+  if (g_locked) g_locked_family = &radio;
 }
 
 void select_family_of_run(double code) {
@@ -300,6 +304,7 @@ void solve_color_set() {
 
 void auto_mode(bool on) {
   g_locked = on;
+  g_locked_family = on ? selected_family() : nullptr;
   if (on) {
     for (Widget* b : check_buttons()) {
       b->BevelOuter = platform::Bevel::Raised;
@@ -398,7 +403,10 @@ void wire_solver_settings() {
   for (platform::RadioButton* r : family_radios()) {
     r->OnClick = [r](Widget&) {
       // While a check runs the radios select nothing: the check's own family stays chosen.
-      if (g_locked) return;
+      if (g_locked) {
+        if (g_locked_family) select_family(*g_locked_family);
+        return;
+      }
       select_family(*r);
       solve_color_set();
     };

@@ -128,6 +128,24 @@ TEST_F(SolverSettings, EachFamilyRadioSetsExtensionsCaptionsAndTheHighlightedFie
   EXPECT_EQ(T_Other.Color, highlight);
 }
 
+// While a check runs (the lock on) a click on another family's radio button chooses nothing:
+// the family of the check stays chosen; once the lock is off the click chooses.
+TEST_F(SolverSettings, TheCheckLockKeepsTheCheckedFamilyAgainstClicks) {
+  ASSERT_TRUE(rsol_cal.UserClick());
+  auto_mode(true);
+  EXPECT_TRUE(Rsol_Nis.UserClick());
+  EXPECT_TRUE(rsol_cal.Checked);
+  EXPECT_FALSE(Rsol_Nis.Checked);
+  select_family(Rsol_ABAQ);  // the check's own choice of its family
+  EXPECT_TRUE(rsol_nei.UserClick());
+  EXPECT_TRUE(Rsol_ABAQ.Checked);
+  EXPECT_FALSE(rsol_nei.Checked);
+  auto_mode(false);
+  EXPECT_TRUE(Rsol_Nis.UserClick());
+  EXPECT_TRUE(Rsol_Nis.Checked);
+  EXPECT_FALSE(Rsol_ABAQ.Checked);
+}
+
 TEST_F(SolverSettings, BuildChoicesSetTheStoredChoiceAndTheDefaultProgramPath) {
   struct Case {
     platform::Widget* combo;
