@@ -12,7 +12,6 @@
 namespace rv::desktop_test {
 namespace {
 
-using DesktopContour = DesktopTest;
 
 
 // The deck, with result-file requests added so that ccx writes displacements and stresses
@@ -31,16 +30,24 @@ std::string beam_deck(const fs::path& folder) {
 // model drawn without bands never has.
 bool middle_band(TColor c) { return band_colour(c) && ((c >> 8) & 0xFF) >= 128; }
 
-TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
-  const std::string deck = beam_deck(home_);
-  ASSERT_FALSE(deck.empty());
-  std::ofstream(home_ / "beam.inp", std::ios::binary) << deck;
-  ::setenv("OMP_NUM_THREADS", "1", 1);
-  ASSERT_EQ(rv::run_in(home_, {"/usr/bin/ccx", "-i", "beam"}, home_ / "ccx.log"), 0) << read_text(home_ / "ccx.log");
-  ASSERT_TRUE(fs::exists(home_ / "beam.frd"));
+class DesktopContour : public DesktopTest {
+ protected:
+  // The beam solved by ccx into beam.frd of the home folder, the program started once, and
+  // a script of one node to run first (start.kva), which brings the menus.
+  void solve_beam_and_start() {
+    const std::string deck = beam_deck(home_);
+    ASSERT_FALSE(deck.empty());
+    std::ofstream(home_ / "beam.inp", std::ios::binary) << deck;
+    ::setenv("OMP_NUM_THREADS", "1", 1);
+    ASSERT_EQ(rv::run_in(home_, {"/usr/bin/ccx", "-i", "beam"}, home_ / "ccx.log"), 0) << read_text(home_ / "ccx.log");
+    ASSERT_TRUE(fs::exists(home_ / "beam.frd"));
+    ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+    std::ofstream(home_ / "start.kva", std::ios::binary) << "node,1,0,0,0\r\nend\r\n";
+  }
+};
 
-  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  std::ofstream(home_ / "start.kva", std::ios::binary) << "node,1,0,0,0\r\nend\r\n";
+TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
+  ASSERT_NO_FATAL_FAILURE(solve_beam_and_start());
   const fs::path shot = home_ / "contour.png";
   const fs::path actions = home_ / "actions.txt";
   const fs::path first = home_ / "first.png", turned = home_ / "turned.png";
@@ -121,13 +128,7 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
 // The fill box "塗潰し" clicked clear: the draw button then draws the contour lines instead
 // of the bands, so that little of the view keeps a band's colour.
 TEST_F(DesktopContour, ClearingTheFillBoxDrawsLinesInsteadOfBands) {
-  const std::string deck = beam_deck(home_);
-  ASSERT_FALSE(deck.empty());
-  std::ofstream(home_ / "beam.inp", std::ios::binary) << deck;
-  ::setenv("OMP_NUM_THREADS", "1", 1);
-  ASSERT_EQ(rv::run_in(home_, {"/usr/bin/ccx", "-i", "beam"}, home_ / "ccx.log"), 0) << read_text(home_ / "ccx.log");
-  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  std::ofstream(home_ / "start.kva", std::ios::binary) << "node,1,0,0,0\r\nend\r\n";
+  ASSERT_NO_FATAL_FAILURE(solve_beam_and_start());
   const fs::path bands = home_ / "bands.png", lines = home_ / "lines.png";
   std::ofstream(home_ / "actions.txt") << run_script_actions(home_ / "start.kva", 1005)
                                        << "file " << (home_ / "beam.frd").string() << "\n"

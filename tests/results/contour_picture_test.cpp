@@ -60,6 +60,12 @@ class ContourPictureTest : public view_test::ViewTest {
   static int sy(double y) { return static_cast<int>(std::lround(-(y - view_focus_y) * view_scale + view_offset_y)); }
   static double x_of_value(double v) { return (v + 0.5) / 8.5; }
   static TColor at(int x, int y) { return TForm1::WindowBMP.Canvas.Pixels(x, y) & 0xFFFFFF; }
+  // Whether a pixel of the middle row within one of model x is black.
+  static bool black_near(double x) {
+    for (int d = -1; d <= 1; ++d)
+      if (at(sx(x) + d, sy(0.5)) == platform::clBlack) return true;
+    return false;
+  }
 };
 
 TEST_F(ContourPictureTest, SixteenLevelsPaintSeventeenBandsInTheColoursOfTheirUpperLevels) {
@@ -121,11 +127,6 @@ TEST_F(ContourPictureTest, TheBandsCoverTheWholeFace) {
 TEST_F(ContourPictureTest, BlackLevelLinesShowOverTheBands) {
   draw(true, true);
   const int y = sy(0.5);
-  auto black_near = [&](double x) {
-    for (int d = -1; d <= 1; ++d)
-      if (at(sx(x) + d, y) == platform::clBlack) return true;
-    return false;
-  };
   for (int k : {1, 3, 6, 10, 14}) {
     EXPECT_TRUE(black_near(x_of_value(k))) << "line of level " << k;
     EXPECT_EQ(at(sx(x_of_value(k - 0.5)), y), TForm1::BColor_f(k)) << "band of level " << k;
@@ -153,11 +154,6 @@ TEST_F(ContourPictureTest, TheLegendHasASwatchPerLevelFromTheBottomUp) {
 TEST_F(ContourPictureTest, LinesLieAtEveryLevelButTheMaximumAndNotThroughACornerValue) {
   draw(false, true);
   const int y = sy(0.5);
-  auto black_near = [&](double x) {
-    for (int d = -1; d <= 1; ++d)
-      if (at(sx(x) + d, y) == platform::clBlack) return true;
-    return false;
-  };
   for (int k = 0; k <= 15; ++k) {
     if (k == 8) continue;  // the corner value at x = 1: the element edge is there anyway
     EXPECT_TRUE(black_near(x_of_value(k))) << "line of level " << k;
