@@ -156,7 +156,16 @@ class FrdParser {
     }
     return false;
   }
+  // Whether the file ends inside the line just read (it has no line end).
+  bool line_cut_off() const { return in_.line_offset() + line_.size() >= in_.size(); }
+  bool cut_off_inside_line() {
+    return fail(in_.line_number(), line_, "The file ends inside this line", "ファイルがこの行の途中で終わっています");
+  }
   bool not_a_number(std::string_view field) {
+    // A field that the end of a cut-off file shortens or leaves out is not a number because the
+    // file ends.
+    const bool at_cut = field.empty() || field.data() + field.size() == line_.data() + line_.size();
+    if (at_cut && line_cut_off()) return cut_off_inside_line();
     return fail(in_.line_number(), field, "Not a number", "数値ではありません");
   }
   bool truncated(const char* what_en, const char* what_ja) {
@@ -286,9 +295,11 @@ class FrdParser {
       r.largest_label = std::max(r.largest_label, label);
       if (!next()) return truncated("node block", "節点ブロック");
     }
-    if (line_.size() != 3)
+    if (line_.size() != 3) {
+      if (line_cut_off()) return cut_off_inside_line();
       return fail(in_.line_number(), line_, "The node block does not end with its end record",
                   "節点ブロックが終了レコードで終わっていません");
+    }
     r.node_count = static_cast<std::int32_t>(r.node_label.size() - 1);
     // The number-to-slot table of this file's nodes; a number given twice is refused.
     r.slot_of_label.assign(static_cast<std::size_t>(r.largest_label) + 1, 0);

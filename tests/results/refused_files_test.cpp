@@ -84,6 +84,15 @@ TEST_F(RefusedFilesTest, TruncatedFiles) {
     for (int k = 0; k < c.after_line; ++k) a = text_.find('\n', a) + 1;
     expect_refused(text_.substr(0, a), c.words, 0);
   }
+  // Cut inside a line (a copy cut short, a file still being written): the message says so and
+  // names the line, instead of a field that is "not a number".
+  const Cut inside[] = {{node2, "The file ends inside this line"}, {line_of(" -2"), "ends inside the element block"},
+                        {data, "The file ends inside this line"}};
+  for (const Cut& c : inside) {
+    std::size_t a = 0;
+    for (int k = 1; k < c.after_line; ++k) a = text_.find('\n', a) + 1;
+    expect_refused(text_.substr(0, a + 20), c.words, c.after_line);
+  }
 }
 
 TEST_F(RefusedFilesTest, CraftedNumbers) {
