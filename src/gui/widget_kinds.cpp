@@ -246,7 +246,12 @@ class EditMirror : public TextMirrored<Fl_Input> {
 
  protected:
   void sync_content() override {
-    if (widget().Text != value()) value(widget().Text.c_str());
+    if (widget().Text != value()) {
+      value(widget().Text.c_str());
+      // A field the user is not typing in shows its text from the start: a number wider than
+      // the field shows its sign and leading digits, not its last digits.
+      if (Fl::focus() != this) position(0);
+    }
     readonly(widget().ReadOnly ? 1 : 0);
   }
 };

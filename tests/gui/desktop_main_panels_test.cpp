@@ -130,5 +130,30 @@ TEST_F(DesktopMainPanels, TheScaleFieldStandsInFrontOfTheAttributeValueList) {
   keep_when_failed(home_ / "start.png", "rv-scale-field.png");
 }
 
+// A field the user is not typing in shows its text from the start, as the system's fields do:
+// a number wider than the field shows its sign and first digits, not its last ones. The
+// tolerance field (40 wide) takes "1", sixty blanks and "W" before its "0.01": its start, the
+// "1", shows at its left and the rest of what shows is blank.
+TEST_F(DesktopMainPanels, AFieldShowsTheStartOfATextWiderThanItself) {
+  const fs::path actions = home_ / "actions.txt", places = home_ / "places.txt";
+  std::ofstream(actions) << "click Form1 Capa_Start\n"
+                         << "move Form1 0 0\n"
+                         << "type Form1 Editk 1" << std::string(60, ' ') << "W\n"
+                         << "screenshot " << (home_ / "field.png").string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions, {{"RV_WIDGET_PLACES", places.string()}}), 0)
+      << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  const auto where = read_places(places);
+  ASSERT_TRUE(where.count("Form1 -") && where.count("Form1 Editk"));
+  const Place window = where.at("Form1 -"), field = where.at("Form1 Editk");
+  const int left = field.left - window.left + 3, top = field.top - window.top + 3;
+  const int right = left + field.width - 6, bottom = top + field.height - 6;
+  const Bitmap shot = picture("field.png");
+  const int middle = (left + right) / 2;
+  EXPECT_GT(count_if_in(shot, left, top, middle, bottom, dark), 0) << "the text's first character";
+  EXPECT_EQ(count_if_in(shot, middle, top, right, bottom, dark), 0) << "blanks after it, not the text's end";
+  keep_when_failed(home_ / "field.png", "rv-field-start.png");
+}
+
 }  // namespace main_panels
 }  // namespace rv::desktop_test

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -250,6 +251,26 @@ inline ::testing::AssertionResult load_picture(const fs::path& path, Bitmap& out
 }
 
 // Whether ccx can run: on the PATH or where the system installs it.
+// A rectangle of the screen.
+struct Place {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// The places the desktop kept in $RV_WIDGET_PLACES: "FORM NAME" to its screen rectangle
+// ("FORM -" is the window).
+inline std::map<std::string, Place> read_places(const fs::path& file) {
+  std::map<std::string, Place> places;
+  std::istringstream lines(read_text(file));
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string form, name;
+    Place p;
+    if (fields >> form >> name >> p.left >> p.top >> p.width >> p.height) places[form + " " + name] = p;
+  }
+  return places;
+}
+
 inline bool ccx_installed() { return find_on_path("ccx") || fs::exists("/usr/bin/ccx"); }
 
 // The environment of a run in which the program starts ccx: the system's programs, and one

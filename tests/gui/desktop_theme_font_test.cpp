@@ -14,26 +14,6 @@
 namespace rv::desktop_test {
 namespace {
 
-struct Place {
-  int left = 0, top = 0, width = 0, height = 0;
-};
-
-// The places the desktop kept in $RV_WIDGET_PLACES: "FORM NAME" to its screen rectangle
-// ("FORM -" is the window).
-std::map<std::string, Place> read_places(const fs::path& file) {
-  std::map<std::string, Place> places;
-  std::istringstream lines(read_text(file));
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string form, name;
-    Place p;
-    if (fields >> form >> name >> p.left >> p.top >> p.width >> p.height)
-      places[form + " " + name] = p;
-  }
-  return places;
-}
-
 // Where windows stand while a picture is taken; a window not named stands off the screen.
 using Layout = std::map<std::string, std::pair<int, int>>;
 constexpr int kAway = 2100;  // right of the 2048 pixels of the screen
