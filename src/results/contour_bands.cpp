@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "params/param_window.h"
 #include "platform/application.h"
@@ -174,15 +176,19 @@ void band_region(const Corners& c, double lo, double hi) {
   if (m >= 3) canvas().Polygon(std::span<const TPoint>(points, static_cast<std::size_t>(m)));
 }
 
+// The values band j of n stands for, up to its level: one step below the level up to it, the
+// first band down to the smallest value and the last up to the largest.
+std::pair<double, double> widened_band(int j, int n, double level) {
+  const double lo = level - cont_set[5];
+  return {j == 1 ? std::min(lo, cont_set[7]) : lo, j == n ? std::max(level, cont_set[9]) : level};
+}
+
 void band_of_face(const Corners& c, int j, int n) {
   const double step = cont_set[5];
   // Stage A.
   cont_level += step;
-  cont_band_lo = cont_level - step;
-  cont_band_hi = cont_level;
   BColor_p(cont_level);
-  if (j == 1) cont_band_lo = std::min(cont_band_lo, cont_set[7]);
-  if (j == n) cont_band_hi = std::max(cont_band_hi, cont_set[9]);
+  std::tie(cont_band_lo, cont_band_hi) = widened_band(j, n, cont_level);
   line_open = false;
   centre_triangles(c);
   // Stage B.
@@ -214,50 +220,53 @@ bool band_reaches(double wmin, double wmax, int j, int n) {
   return (j == 1 || wmax >= lo) && (j == n || wmin <= hi);
 }
 
+// Calls visit(j, level) for each band j of n that the face reaches, with the band's level
+// summed step by step as the stages sum it (the same levels and colours); stops once visit
+// returns false.
+template <class Visit>
+void for_reached_bands(int n, double wmin, double wmax, Visit&& visit) {
+  double level = cont_set[4] - cont_set[5];
+  for (int j = 1; j <= n; ++j) {
+    level += cont_set[5];
+    if (band_reaches(wmin, wmax, j, n) && !visit(j, level)) return;
+  }
+}
+
 // The face's base coat: each band it reaches painted over its whole region, in the band's
 // colour, before the stages paint their pieces over it. The pieces of stages A to C miss a
 // part of a band where a corner in it lies on neither edge that a level crosses and the face's
 // centre value is outside it (three corners just above a level and the fourth far below left
 // the far corner's triangle unpainted); under them the face is covered, and what the stages
-// paint shows as before.
+// paint shows as before. A face wholly inside one band (most faces of a fine mesh) is filled
+// whole by stage A and needs none.
 void band_regions(const Corners& c, int n, double wmin, double wmax) {
-  struct Band {
-    double level, lo, hi;
-  };
-  auto band = [n](int j, double level) {
-    return Band{level, j == 1 ? std::min(level - cont_set[5], cont_set[7]) : level - cont_set[5],
-                j == n ? std::max(level, cont_set[9]) : level};
-  };
-  // A face wholly inside one band (most faces of a fine mesh) is filled whole by stage A.
-  double level = cont_set[4] - cont_set[5];
-  for (int j = 1; j <= n; ++j) {
-    level += cont_set[5];  // summed as the stages sum it, for the same levels and colours
-    const Band b = band(j, level);
-    if (band_reaches(wmin, wmax, j, n) && wmin >= b.lo && wmax <= b.hi) return;
-  }
-  level = cont_set[4] - cont_set[5];
-  for (int j = 1; j <= n; ++j) {
-    level += cont_set[5];
-    if (!band_reaches(wmin, wmax, j, n)) continue;
-    const Band b = band(j, level);
-    BColor_p(b.level);
-    band_region(c, b.lo, b.hi);
-  }
+  bool one_band = false;
+  for_reached_bands(n, wmin, wmax, [&](int j, double level) {
+    const auto [lo, hi] = widened_band(j, n, level);
+    one_band = wmin >= lo && wmax <= hi;
+    return !one_band;
+  });
+  if (one_band) return;
+  for_reached_bands(n, wmin, wmax, [&](int j, double level) {
+    const auto [lo, hi] = widened_band(j, n, level);
+    BColor_p(level);
+    band_region(c, lo, hi);
+    return true;
+  });
 }
 
 // Stage D of every band the face reaches, once all its bands are painted: the black line of
-// each band's upper level. Drawn band by band, between the fills, a line was painted over by
-// the next band's pieces, which start at that level.
+// each band's level. Drawn band by band, between the fills, a line was painted over by the
+// next band's pieces, which start at that level.
 void black_level_lines(const Corners& c, int n, double wmin, double wmax) {
   canvas().Pen.Color = platform::clBlack;
-  cont_level = cont_set[4] - cont_set[5];
-  for (int j = 1; j <= n; ++j) {
-    cont_level += cont_set[5];
-    if (!band_reaches(wmin, wmax, j, n)) continue;
+  for_reached_bands(n, wmin, wmax, [&](int, double level) {
+    cont_level = level;  // the level Scan_L draws
     line_open = false;
     for (const auto& e : kEdges)
       if (strictly_across(cont_level, c.n[e[0]], c.n[e[1]])) Scan_L(c.n[e[0]], c.n[e[1]]);
-  }
+    return true;
+  });
 }
 
 // Progress bar, Stop button and control lock while a painter runs.
