@@ -234,6 +234,13 @@ class RadioMirror : public Mirrored<Fl_Round_Button> {
   }
 };
 
+// Puts `text` into a field. A field the user is not typing in shows it from the start: a
+// number wider than the field shows its sign and leading digits, not its last ones.
+void show_text(Fl_Input_& field, const std::string& text) {
+  field.value(text.c_str());
+  if (Fl::focus() != &field) field.position(0);
+}
+
 class EditMirror : public TextMirrored<Fl_Input> {
  public:
   explicit EditMirror(Widget& w) : TextMirrored(w) {
@@ -246,12 +253,7 @@ class EditMirror : public TextMirrored<Fl_Input> {
 
  protected:
   void sync_content() override {
-    if (widget().Text != value()) {
-      value(widget().Text.c_str());
-      // A field the user is not typing in shows its text from the start: a number wider than
-      // the field shows its sign and leading digits, not its last digits.
-      if (Fl::focus() != this) position(0);
-    }
+    if (widget().Text != value()) show_text(*this, widget().Text);
     readonly(widget().ReadOnly ? 1 : 0);
   }
 };
@@ -440,11 +442,7 @@ class ComboMirror : public TextMirrored<Fl_Input_Choice> {
     std::string text = w.Text;
     if (text.empty() && w.ItemIndex >= 0 && w.ItemIndex < static_cast<int>(w.Items.size()))
       text = w.Items[w.ItemIndex];
-    if (text != input()->value()) {
-      input()->value(text.c_str());
-      // A field the user is not typing in shows its text from the start, as a list box does.
-      if (Fl::focus() != input()) input()->position(0);
-    }
+    if (text != input()->value()) show_text(*input(), text);
     input()->readonly(w.ReadOnly ? 1 : 0);
     // The field is the combo's face: it shows the combo's colour (a named-set list is tinted
     // by the kind of the set picked in it).
