@@ -33,7 +33,7 @@ class FormWindow : public Fl_Double_Window {
   void resize(int x, int y, int w, int h) override;
 
   // Height of title bar and borders that a form's Height includes.
-  static constexpr int kFrameHeight = 27;
+  static constexpr int kFrameHeight = platform::Form::kFrameHeight;
   static constexpr int kMenuHeight = 20;
 
  private:

@@ -13,8 +13,9 @@ constexpr TColor kWhite = rgb(255, 255, 255);
 constexpr TColor kInfoText = rgb(255, 255, 255);
 }  // namespace
 
+// A client area of 1084 x 651.
 platform::Form Form{"HELP", {.Caption = "HELP", .Font = {.Name = "Tahoma", .Size = 11}, .Visible = false,
-                             .Width = 1084, .Height = 651}};
+                             .Width = 1084, .Height = 651 + platform::Form::kFrameHeight}};
 platform::Panel KI_panel_1{Form, "KI_panel_1", {.Visible = false, .Width = 112, .Height = 69}};
 
 Panel top_bpanel{Form, "top_bpanel", {.BevelOuter = Bevel::None, .Left = 0, .Top = 0, .Width = 1084, .Height = 20}};

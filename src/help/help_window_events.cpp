@@ -85,7 +85,7 @@ void FormCreate() {
 }
 
 void FormResize() {
-  const int client_height = std::max(static_cast<int>(Form.Height), 350);
+  const int client_height = std::max(Form.ClientHeight(), 350);
   TabControl1.Height = client_height - TabControl1.Top - 2;
   Panel1.Top = list_top.Top + list_top.Height + 3;
   Panel1.Width = Form.Width - Panel1.Left - hh;

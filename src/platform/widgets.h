@@ -225,6 +225,10 @@ class Form : public Widget {
   // The outer size; setting it fires OnResize (SetBounds does too, once).
   WindowSize Width{*this, &WidgetState::Width};
   WindowSize Height{*this, &WidgetState::Height};
+  // The title bar and borders that the outer height holds; the client area below them is as
+  // wide as the window.
+  static constexpr int kFrameHeight = 27;
+  int ClientHeight() const { return Height - kFrameHeight; }
 
   // Showing a window opens it again after a Close; a hidden window that appears runs its
   // OnShow, as the toolkit does.

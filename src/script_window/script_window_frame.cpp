@@ -38,7 +38,6 @@ const StartValues kScriptWindowStart(jhaba, ihaba, ivb);
 using platform::rgb;
 using platform::TColor;
 
-constexpr int kWindowFrame = 27;  // title bar and borders in the form's height
 constexpr int kMenuBar = 20;
 constexpr double kCloseFlashSeconds = 0.6;
 constexpr TColor kDisabledField = rgb(200, 200, 200);
@@ -241,7 +240,7 @@ std::vector<std::string> number_items(int last) {
 }  // namespace
 
 int client_width() { return Form.Width; }
-int client_height() { return Form.Height - kWindowFrame - kMenuBar; }
+int client_height() { return Form.ClientHeight() - kMenuBar; }
 
 bool vertical_style() { return !style_y.Checked; }
 

@@ -14,6 +14,7 @@
 #include "help_test_support.h"
 #include "script_window/script_window.h"
 #include "view/main_window.h"
+#include "window_layout.h"
 
 namespace rv::help_test {
 namespace {
@@ -21,6 +22,34 @@ namespace {
 class HelpWindowTest : public HelpTest {};
 
 bool shown(const char* picture) { return THELP::picture(picture)->Visible; }
+
+// What of the list frame, its lists and the page memo leaves the window's client area or the
+// frame: their last rows and the scroll bars' lower arrows would be out of sight.
+std::vector<std::string> cut_off_parts() {
+  std::vector<std::string> faults;
+  for (const std::string& fault : window_layout::outside_faults(THELP::Form)) {
+    const std::string name = fault.substr(0, fault.find(' '));
+    if (name == "TabControl1" || name == "list_top" || name.rfind("ListBox", 0) == 0) faults.push_back(fault);
+  }
+  return faults;
+}
+
+// The window as its menu entry opens it, and made lower by the user: on every tab the list frame,
+// the shown list and the page lie wholly inside it.
+TEST_F(HelpWindowTest, TheListsAndThePageLieInsideTheWindowOnEveryTab) {
+  create(false);
+  ASSERT_TRUE(TForm1::SHELP.Click());
+  ASSERT_TRUE(THELP::Form.Visible);
+  EXPECT_EQ(THELP::Form.ClientHeight(), 651);
+  for (const int height : {static_cast<int>(THELP::Form.Height), 520}) {
+    THELP::Form.Height = height;
+    for (platform::Panel* tab : {&THELP::BP_1, &THELP::BP_2, &THELP::BP_3, &THELP::BP_4, &THELP::BP_5, &THELP::BP_6}) {
+      SCOPED_TRACE(std::to_string(height) + " " + tab->name());
+      ASSERT_TRUE(tab->Click());
+      EXPECT_EQ(cut_off_parts(), std::vector<std::string>{});
+    }
+  }
+}
 
 // Tab switching pads the memo and never shrinks it; pages that need more lines extend it.
 TEST_F(HelpWindowTest, TabsPadTheMemoAndNeverShrinkIt) {

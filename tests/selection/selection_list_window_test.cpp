@@ -17,6 +17,7 @@
 #include "selection/selection_strip.h"
 #include "script_window/script_window.h"
 #include "selection_test_support.h"
+#include "window_layout.h"
 #include "view/main_window.h"
 
 namespace rv {
@@ -78,6 +79,17 @@ TEST_F(SelectionListTest, OpeningColoursTheListWindowsButtonsAndLeavesTheMainWin
   EXPECT_EQ(TForm1::Panel10.Color, main_panels[0]);
   EXPECT_EQ(TForm1::Panel13.Color, main_panels[1]);
   EXPECT_EQ(TForm1::Panel26.Color, main_panels[2]);
+}
+
+// Every field has a place of its own inside the window, and the status bar, where a result item
+// chosen for the lists is told, runs along the window's bottom.
+TEST_F(SelectionListTest, EveryFieldLiesInsideTheWindowAndTheStatusBarAlongItsBottom) {
+  open_on_model();
+  EXPECT_EQ(window_layout::outside_faults(TForm6::Form), std::vector<std::string>{});
+  EXPECT_EQ(window_layout::overlap_faults(TForm6::Form), std::vector<std::string>{});
+  EXPECT_EQ(StatusBar1.Left, 0);
+  EXPECT_EQ(StatusBar1.Width, TForm6::Form.Width);
+  EXPECT_EQ(StatusBar1.Top + StatusBar1.Height, TForm6::Form.ClientHeight());
 }
 
 TEST_F(SelectionListTest, ListsFollowOrderLimitAndSeparator) {
