@@ -74,8 +74,9 @@ void show_parametor_picture() {
   Image1.Width = Picture.Width();
   Image1.Height = Picture.Height();
   caption_set(path);
-  Form.Width = Image1.Width + 8;
-  Form.Height = Image1.Height + 25;
+  // The window's client area takes the picture's size: the whole legend shows, its frame too.
+  Form.Width = Image1.Width;
+  Form.Height = Image1.Height + platform::Form::kFrameHeight;
   place_below_main_window();
   Form.Show();
   TForm1::Panel26.Show();

@@ -30,6 +30,7 @@
 #include "script_window/script_window.h"
 #include "view/main_window.h"
 #include "view/view_state.h"
+#include "window_layout.h"
 
 namespace rv {
 namespace {
@@ -233,6 +234,11 @@ TEST_F(ParamWindowTest, PictureOfAResult) {
   EXPECT_TRUE(TForm14::Form.Visible);
   EXPECT_EQ(TForm14::Form.Caption, "  パラメータ情報　　run1.vis_psf.0003.inp");
   EXPECT_EQ(TForm14::Image1.Width, 20);
+  EXPECT_EQ(TForm14::Image1.Height, 10);
+  // The window fits the picture: none of it is cut off, no blank is left beside it.
+  EXPECT_EQ(window_layout::outside_faults(TForm14::Form), std::vector<std::string>{});
+  EXPECT_EQ(TForm14::Form.Width, 20);
+  EXPECT_EQ(TForm14::Form.ClientHeight(), 10);
 }
 
 }  // namespace
