@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "gui/x_display.h"
+
 namespace rv::gui {
 
 namespace {
@@ -44,8 +46,13 @@ platform::Bitmap capture_windows(const std::vector<Fl_Window*>& windows) {
     right = std::max(right, w->x() + w->w()), bottom = std::max(bottom, w->y() + w->h());
     first = false;
   }
-  platform::Bitmap out(right - left, bottom - top);
-  for (Fl_Window* w : windows) paste_window(out, *w, left, top);
+  // Only what lies on the screen: the server has no picture of a window's part beyond it.
+  left = std::max(left, Fl::x()), top = std::max(top, Fl::y());
+  right = std::min(right, Fl::x() + Fl::w()), bottom = std::min(bottom, Fl::y() + Fl::h());
+  platform::Bitmap out(std::max(right - left, 1), std::max(bottom - top, 1));
+  // From the bottom of the stack up: where windows overlap, the one on top is what the screen
+  // shows, and what the server gives of a covered part of a window is not its picture.
+  for (Fl_Window* w : x_bottom_to_top(windows)) paste_window(out, *w, left, top);
   return out;
 }
 

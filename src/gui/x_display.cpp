@@ -4,9 +4,12 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace rv::gui {
 
@@ -16,6 +19,18 @@ namespace {
 // itself (a bare X server started for the program alone), and a second connection made while it
 // does would find no display.
 Display* g_answered = nullptr;
+
+// The child of the root window that holds `window` (itself, without a window manager).
+Window top_level(Window window, Window root) {
+  for (;;) {
+    Window found_root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(fl_display, window, &found_root, &parent, &children, &count)) return window;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) return window;
+    window = parent;
+  }
+}
 
 }  // namespace
 
@@ -50,6 +65,24 @@ std::optional<std::pair<int, int>> x_window_origin(Fl_Window& window) {
   if (!XTranslateCoordinates(fl_display, fl_xid(&window), RootWindow(fl_display, fl_screen), 0, 0, &x, &y, &child))
     return std::nullopt;
   return std::pair{x, y};
+}
+
+std::vector<Fl_Window*> x_bottom_to_top(std::vector<Fl_Window*> windows) {
+  if (!fl_display) return windows;
+  const Window root = RootWindow(fl_display, fl_screen);
+  Window found_root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(fl_display, root, &found_root, &parent, &children, &count)) return windows;
+  std::unordered_map<Window, unsigned> place;
+  for (unsigned k = 0; k < count; ++k) place[children[k]] = k;
+  if (children) XFree(children);
+  std::unordered_map<Fl_Window*, unsigned> height;
+  for (Fl_Window* w : windows) {
+    const auto at = w->shown() ? place.find(top_level(fl_xid(w), root)) : place.end();
+    height[w] = at == place.end() ? 0 : at->second;
+  }
+  std::stable_sort(windows.begin(), windows.end(), [&height](Fl_Window* a, Fl_Window* b) { return height[a] < height[b]; });
+  return windows;
 }
 
 }  // namespace rv::gui

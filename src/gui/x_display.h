@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 class Fl_Window;
 
@@ -21,5 +22,8 @@ bool x_window_viewable(Fl_Window& window);
 // Where the X server has put the window's top left corner on the screen; nullopt when the
 // window is not shown.
 std::optional<std::pair<int, int>> x_window_origin(Fl_Window& window);
+// The shown windows in the order the X server stacks them, from the bottom to the top (a
+// window manager's frame stands for the window it holds); as given when the server cannot tell.
+std::vector<Fl_Window*> x_bottom_to_top(std::vector<Fl_Window*> windows);
 
 }  // namespace rv::gui

@@ -7,6 +7,7 @@
 #include "platform/widget_edges.h"
 #include "results/post_panel.h"
 #include "selection/selection_strip.h"
+#include "selection/strip_layout.h"
 #include "launchers/launch_panel.h"
 #include "view/colour_settings_window.h"
 #include "view/layout_dialog.h"
@@ -169,6 +170,7 @@ void Bsize_set(int) {
 }
 
 void form18_idou() {
+  TForm4::hashi_set();  // the selection strip's width, which position 0 stands beside
   if (TForm1::Location_Teikei.ItemIndex == 1) {
     if (TForm11::Form.Visible) {
       Form.Top = TForm11::Form.Top;
@@ -177,7 +179,7 @@ void form18_idou() {
       Form.Left = TForm7::Form.Left;
       Form.Top = TForm7::Form.Top + TForm7::Form.Height;
     }
-    Form.Height = 63;
+    Form.Height = 63 + platform::Form::kFrameHeight;  // a client area 63 high
     spanel.Top = 1;
     Panel_B.Top = 1;
   } else {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "interpreter/words.h"
+#include "launchers/prepost_strip.h"
 #include "platform/application.h"
 #include "results/post_panel.h"
 #include "selection/selection_strip.h"
@@ -184,7 +185,7 @@ void Panel_set(int m) {
   }
   TForm1::combo_sentaku_num.ItemIndex = n - 1;
   TForm1::combo_sentaku_num.Text = std::to_string(n);
-  hashi_set();
+  TForm18::form18_idou();  // the routine strip docks again; it sets the strip's final width
 }
 
 void Panel_setmp(int mp) {

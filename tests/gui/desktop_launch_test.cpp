@@ -47,5 +47,45 @@ TEST_F(DesktopLaunch, ALaunchButtonRunsItsScriptAndARoutineButtonRunsWithTheChos
   }
 }
 
+// The routine strip docked under the view window ("トップ下" on the layout panel) stands over
+// the main window: a client area 63 high that holds its three rows of buttons, and the
+// window's picture shows it (the part of the main window it covers is not what shows).
+TEST_F(DesktopLaunch, TheRoutineStripDockedUnderTheViewShowsWholeOverTheMainWindow) {
+  const fs::path folder = home_ / "job";
+  write_file(folder / "plate.kva", "node,1,0,0,0\r\nnode,2,1,0,0\r\nnode,3,1,1,0\r\nnode,4,0,1,0\r\nelem,1,2,3,4\r\nend\r\n");
+  write_file(folder / "PrePost_2.kva", "button,Two\r\nend\r\n");
+  const fs::path shot = home_ / "docked.png";
+  const fs::path places = home_ / "places.txt";
+  const fs::path actions = home_ / "actions.txt";
+  std::ofstream(actions) << "click Form1 Capa_Start\n"
+                         << "move Form1 0 0\n"
+                         << "file " << (folder / "plate.kva").string() << "\n"
+                         << "click Form1 Set_kidou3\n"
+                         << "click Form1 e_mac_3\n"
+                         << "click Form1 kidou_mac\n"
+                         << "choose Form1 Location_Teikei 1\n"
+                         << "click Form1 Panel30\n"
+                         << "screenshot " << shot.string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", actions, {{"RV_WIDGET_PLACES", places.string()}}), 0)
+      << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  const auto where = read_places(places);
+  ASSERT_TRUE(where.count("Form18 -")) << read_text(places);
+  const Place strip = where.at("Form18 -");
+  EXPECT_EQ(strip.height, 63);
+  for (const char* row : {"Form18 Panel1", "Form18 Panel4", "Form18 Panel7"}) {
+    ASSERT_TRUE(where.count(row)) << row;
+    EXPECT_LE(where.at(row).top + where.at(row).height, strip.top + strip.height) << row;
+  }
+  Bitmap p = picture("docked.png");
+  const auto main_window = where.at("Form1 -");
+  ASSERT_LT(strip.top, main_window.top + main_window.height) << "the strip stands over the main window";
+  // The buttons' light faces, not the black of a covered part of the main window.
+  const int light = count_if_in(p, strip.left, strip.top, strip.left + strip.width, strip.top + strip.height,
+                                [](TColor c) { return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) > 450; });
+  EXPECT_GT(light, strip.width * strip.height / 2);
+  keep_when_failed(shot, "docked_strip.png");
+}
+
 }  // namespace
 }  // namespace rv::desktop_test

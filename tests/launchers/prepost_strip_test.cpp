@@ -19,7 +19,12 @@
 #include "shell/shell_test_env.h"
 #include "shell/startup.h"
 #include "shell/ui_flags.h"
+#include "selection/selection_strip.h"
+#include "view/layout_dialog.h"
 #include "view/main_window.h"
+#include "view/strip_columns.h"
+#include "view/view_window.h"
+#include "window_layout.h"
 
 namespace rv {
 namespace {
@@ -78,6 +83,38 @@ TEST_F(PrepostStrip, StripOfAFolderWithTwoRoutineScripts) {
     // Reading the headers wrote no message and left the run state alone.
     EXPECT_TRUE(TForm2::ListBox_Process.Items.empty());
     EXPECT_EQ(scr_error_stop, 0);
+  });
+}
+
+// The strip stands beside the selection strip's right edge, and goes along when the user
+// changes the selection strip's column count; docked under the view window, its buttons show
+// whole in its client area, 63 high.
+TEST_F(PrepostStrip, TheStripDocksBesideTheSelectionStripAndUnderTheView) {
+  in_program([] {
+    write_script(kMain, {"end"});
+    write_script("C:\\job\\PrePost_2.kva", {"button,Two", "end"});
+    TForm4::set_post_button_form18_all(kMain);
+    ASSERT_TRUE(TForm18::Form.Visible);
+    int width_before = TForm4::Form.Width;
+    TForm4::Form.Show();
+    TForm7::Form.Show();
+    for (platform::Panel* button : {&TForm1::Panel_UP, &TForm1::Panel_DN}) {
+      SCOPED_TRACE(button->name());
+      ASSERT_TRUE(button->Click());
+      EXPECT_NE(TForm4::Form.Width, width_before) << "the selection strip takes the new count's width";
+      width_before = TForm4::Form.Width;
+      EXPECT_EQ(TForm18::Form.Left, TForm4::Form.Left + TForm4::Form.Width);
+      EXPECT_EQ(TForm18::Form.Top, TForm7::Form.Top);
+    }
+    ASSERT_TRUE(TForm1::kidou_mac.Click());  // the layout panel
+    TForm1::Location_Teikei.ItemIndex = 1;
+    ASSERT_TRUE(TForm1::Location_Teikei.Click());
+    EXPECT_EQ(TForm18::Form.Top, TForm7::Form.Top + TForm7::Form.Height);
+    EXPECT_EQ(TForm18::Form.ClientHeight(), 63);
+    for (const std::string& fault : window_layout::outside_faults(TForm18::Form)) {
+      const std::string name = fault.substr(0, fault.find(' '));
+      EXPECT_TRUE(name != "Panel_B" && name != "spanel") << fault;
+    }
   });
 }
 
