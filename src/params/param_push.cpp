@@ -29,6 +29,7 @@
 #include "script_window/script_files.h"
 #include "script_window/script_slots.h"
 #include "script_window/script_window.h"
+#include "selection/strip_layout.h"
 #include "shell/information_window.h"
 #include "shell/information_window_ops.h"
 #include "shell/model_tables.h"
@@ -243,6 +244,7 @@ void TForm1::kekka_hyouji() {
     // A new model: the selection strip takes input again and starts from its first state.
     TForm4::Form4_True(1);
     TForm4::First_show();
+    TForm4::show_with_view_window();
   }
   if (param_file_path.empty())
     TForm13::Para_Edit_E.Text = ui_english ? "Not Defined" : "未設定";

@@ -31,6 +31,7 @@
 #include "runs/batch_panel.h"
 #include "script_window/script_window.h"
 #include "selection/selection_list_window.h"
+#include "selection/strip_layout.h"
 #include "shell/control_lock.h"
 #include "shell/file_names.h"
 #include "shell/information_window.h"
@@ -138,6 +139,7 @@ void post_setup(int kind) {
     view_mode = 1;
     for (std::int32_t i = 1; i <= node_count; ++i) node_flag.at(i, 1) = 1;
     for (std::int32_t e = 1; e <= elem_count; ++e) elem_flag.at(e, 1) = 1;
+    TForm4::show_with_view_window();
     TForm11::Form.Enabled = true;
     TForm11::Form.Show();
     set_status(TForm1::StatusBar3, 0,

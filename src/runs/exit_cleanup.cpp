@@ -91,8 +91,9 @@ namespace {
 
 // Whether the program is up for an exit with its question and clean-up. The selection strip
 // and the view window stand for that: the start-up puts them up once it has brought the
-// program up. On this desktop they open when first needed, so the start-up's own mark tells
-// it; the move button hidden or the message field shown still end the exit at once.
+// program up. On this desktop they come up with the first model built or read, so the
+// start-up's own mark tells it; the move button hidden or the message field shown still end
+// the exit at once.
 bool up_for_exit() { return start_up_done && TForm1::BitBtn_hida.Visible && !TForm1::Edit11.Visible; }
 
 bool user_confirms_exit() {

@@ -211,6 +211,11 @@ void dock_view_window() {
   }
 }
 
+void show_with_view_window() {
+  Form.Show();
+  TForm7::Form.Show();
+}
+
 void FormMouseMove(int x) {
   dock_view_window();
   form_Pick(x);

@@ -25,6 +25,8 @@ void form_Pick(int i);
 void FormMouseMove(int x);
 // The view window (and below it the post-processing panel) docked at the strip's left.
 void dock_view_window();
+// Brings up the strip and the view window at its left, as a model built or read does.
+void show_with_view_window();
 // English captions, fonts and fixed geometry.
 void form4_eng_set();
 

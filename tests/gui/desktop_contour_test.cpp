@@ -54,7 +54,10 @@ TEST_F(DesktopContour, TheDrawButtonShowsTheBandsAndTheLegendInTheMainWindow) {
   // A first script run brings the menus; the result is read from the file menu and the view
   // fitted. The draw button paints the contour over the range the panel's boxes hold after a
   // read; then the range is made automatic and the contour drawn again.
+  // The view window stands right of the main window, so that the panel, which a mouse move
+  // over it docks below the view window, stays where the user put it.
   std::ofstream(actions) << run_script_actions(home_ / "start.kva", 1005)
+                         << "move Form7 1010 400\nmove Form4 1340 400\n"
                          << "file " << (home_ / "beam.frd").string() << "\n"
                          << "click Form1 Dread\n"
                          << "click Form1 BitBtn_chuo\n"

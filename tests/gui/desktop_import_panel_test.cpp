@@ -33,6 +33,7 @@ TEST_F(DesktopImportPanel, ReadingADesignShowsThePanelAndTheKeepBoxKeepsTheBody)
   std::ofstream(actions) << "click Form1 Capa_Start\n"
                          << "click Form1 macro_h\n"
                          << "move Form1 0 0\n"
+                         << kToolWindowsAside
                          << "file " << (home_ / "12_half.kva").string() << "\n"
                          << "click Form2 open_btn\n"
                          << "click Form2 Sakusei_Start\n"

@@ -183,6 +183,12 @@ TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
   wait_until([&] {
     return painted_pixels(main_window_now(), kMainView.left, kMainView.top, kMainView.right, kMainView.bottom) > 20000;
   });
+  // The model built brings up the view window and the selection strip at the screen's top
+  // left, over the main window's view: the user moves them right of it, the strip beside the
+  // view window as it docks.
+  move_form("Form7", 1010, 400);
+  move_form("Form4", 1340, 400);
+  ASSERT_FALSE(HasFailure());
   const Bitmap ran = main_window("run.png");
   ASSERT_GT(painted_pixels(ran, kMainView.left, kMainView.top, kMainView.right, kMainView.bottom), 20000)
       << "no model in the view; the program: " << poll_ending().describe();
@@ -235,6 +241,10 @@ TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
       << "the double click does nothing; the program: " << poll_ending().describe();
   ASSERT_FALSE(wait_dialog(1s)) << "the double click opened a dialog instead of reading the result";
   const Bitmap read = main_window("read.png");
+  wait_window_still("Form11", 1500ms);
+  // The pointer that comes over the panel docks it below the view window, where it stays.
+  const ScreenRect panel = wait_place("Form11", "-");
+  x_->move(panel.left + 20, panel.top + 10);
   wait_window_still("Form11", 1500ms);
 
   // von Mises (the drop-down's seventh entry), the automatic range and the draw button: the

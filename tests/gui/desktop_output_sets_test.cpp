@@ -65,6 +65,7 @@ class DesktopOutputSets : public DesktopTest {
                                           << "click Form1 macro_h\n"
                                           << "move Form1 0 0\n"
                                           << "move Form2 1005 0\n"
+                                          << kToolWindowsAside
                                           << "file " << (home_ / "plate.kva").string() << "\n"
                                           << "click Form2 open_btn\n"
                                           << "click Form2 Sakusei_Start\n"

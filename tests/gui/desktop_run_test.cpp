@@ -42,7 +42,7 @@ TEST_F(DesktopRun, OpensAScriptRunsItAndShowsModelAndMessages) {
   write_bytes(actions, "click Form1 Capa_Start\n"
                       "click Form1 macro_h\n"
                       "move Form1 0 0\n"
-                      "move Form2 " + std::to_string(kScriptLeft) + " 0\n"
+                      "move Form2 " + std::to_string(kScriptLeft) + " 0\n" + kToolWindowsAside +
                       "file " + script.string() + "\n"
                       "click Form2 open_btn\n"
                       "click Form2 Sakusei_Start\n"

@@ -65,8 +65,6 @@ TEST_F(DesktopStrip, AnElementFilterPressedWithTheMouseShowsItsElementsInTheView
                          << "click Form2 Sakusei_Start\n"
                          << "close Form2\n"
                          << "snapshot " << shot("run.png") << "\n"
-                         << "show Form7\n"
-                         << "show Form4\n"
                          << "move Form4 " << kStripLeft << " 0\n"
                          << "drag Form4 31 60 33 60\n"
                          << "type Form4 Edit_min_4 1\n"

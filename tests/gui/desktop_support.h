@@ -33,6 +33,11 @@ namespace rv::desktop_test {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// The selection strip and the view window, which a model built or read brings up at the
+// screen's top left (over the main window's view), put aside at the screen's bottom right,
+// the view window docked at the strip's left as a mouse move over the strip docks it.
+inline const std::string kToolWindowsAside = "move Form7 1540 724\nmove Form4 1870 724\n";
+
 // Where the desktop puts its windows: the main window's top on the screen and its menu bar's
 // height, the script window's left edge (right of the main window, at the top), and the title
 // bar and borders that a form's height includes.
@@ -357,10 +362,11 @@ class DesktopTest : public ::testing::Test {
   }
 
   // The actions that open the script window at `script_left` (the main window at the screen's
-  // left, `main_top` down) and open `script` in it.
+  // left, `main_top` down) and open `script` in it. The selection strip and the view window,
+  // which a model built or read brings up, stand aside at the screen's bottom right.
   static std::string open_script_actions(const fs::path& script, int script_left, int main_top = 0) {
     return "click Form1 Capa_Start\nclick Form1 macro_h\nmove Form1 0 " + std::to_string(main_top) + "\nmove Form2 " +
-           std::to_string(script_left) + " 0\nfile " + script.string() + "\nclick Form2 open_btn\n";
+           std::to_string(script_left) + " 0\n" + kToolWindowsAside + "file " + script.string() + "\nclick Form2 open_btn\n";
   }
   // The same, then a run of the script.
   static std::string run_script_actions(const fs::path& script, int script_left, int main_top = 0) {

@@ -158,7 +158,8 @@ TEST_F(DesktopView, ThePointerOverTheMenuBarLeavesTheWindowWhereItIs) {
     for (int x = 0; x < 400; ++x)
       if (dark(p.Canvas.Pixels(x, y))) ++text;
   EXPECT_GT(text, 100);
-  EXPECT_LT(p.Height(), kMainTop + 700);
+  EXPECT_EQ(count_if_in(p, 0, kMainTop + 700, 1000, p.Height(), [](TColor c) { return (c & 0xFFFFFF) != 0xFFFFFF; }), 0);
+  keep_when_failed(shot("menu.png"), "rv-menu.png");
 }
 
 TEST_F(DesktopView, TheViewWindowTurnsTheModelAndTheCaptureWindowSavesAJpeg) {
@@ -168,7 +169,7 @@ TEST_F(DesktopView, TheViewWindowTurnsTheModelAndTheCaptureWindowSavesAJpeg) {
   std::string turns;
   for (int k = 0; k < 10; ++k) turns += "click Form7 BitBtn2\n";
   const std::string jpeg = shot("cut.jpg");
-  run_example("snapshot " + shot("before.png") + "\nshow Form7\nmove Form7 1300 500\n" + turns + "snapshot " +
+  run_example("snapshot " + shot("before.png") + "\nmove Form7 1300 500\n" + turns + "snapshot " +
               shot("turned.png") + "\nclick Form1 gcopy\nfile " + jpeg + "\nclick Form8 Jpeg2\nscreenshot " +
               shot("end.png") + "\n");
   const ViewBox before = model_box(picture("before.png"), kView);

@@ -11,7 +11,9 @@
 #include "import/import_test_support.h"
 #include "decks/solver_code.h"
 #include "results/result_state.h"
+#include "selection/selection_strip.h"
 #include "shell/information_window.h"
+#include "view/view_window.h"
 
 namespace rv {
 namespace {
@@ -24,6 +26,20 @@ class DeckMenuReads : public ImportTest {
     ASSERT_EQ(node_count, 3);
   }
 };
+
+// A model built by a script or read from a file brings up the selection strip and the view
+// window, through which the user filters and turns it.
+TEST_F(DeckMenuReads, AModelBuiltOrReadBringsUpTheSelectionStripAndTheViewWindow) {
+  EXPECT_TRUE(TForm4::Form.Visible) << "after the build of SetUp";
+  EXPECT_TRUE(TForm7::Form.Visible);
+  TForm4::Form.Hide();
+  TForm7::Form.Hide();
+  platform::queue_file_answer(deck("a.nas", {"GRID,1,,0.,0.,0.", "GRID,2,,1.,0.,0.", "GRID,3,,1.,1.,0.", "CTRIA3,1,1,1,2,3"}));
+  ASSERT_TRUE(TForm1::Read_nas.Click());
+  ASSERT_EQ(node_count, 3);
+  EXPECT_TRUE(TForm4::Form.Visible) << "after a read";
+  EXPECT_TRUE(TForm7::Form.Visible);
+}
 
 TEST_F(DeckMenuReads, EachKindReplacesTheModel) {
   struct Case {
