@@ -16,6 +16,13 @@ void write_file(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << rv::platform::sjis(text);
 }
 
+// The actions that register `script` as launch entry 3 (the main window at the screen's top
+// left) and run it with its launch button; the routine strip comes up with the scripts beside it.
+std::string launch_actions(const fs::path& script) {
+  return "click Form1 Capa_Start\nmove Form1 0 0\nfile " + script.string() +
+         "\nclick Form1 Set_kidou3\nclick Form1 e_mac_3\n";
+}
+
 TEST_F(DesktopLaunch, ALaunchButtonRunsItsScriptAndARoutineButtonRunsWithTheChosenItem) {
   const fs::path folder = home_ / "job";
   write_file(folder / "plate.kva",
@@ -27,11 +34,7 @@ TEST_F(DesktopLaunch, ALaunchButtonRunsItsScriptAndARoutineButtonRunsWithTheChos
   const fs::path before = home_ / "launch.png";
   const fs::path after = home_ / "strip.png";
   const fs::path actions = home_ / "actions.txt";
-  std::ofstream(actions) << "click Form1 Capa_Start\n"
-                         << "move Form1 0 0\n"
-                         << "file " << (folder / "plate.kva").string() << "\n"
-                         << "click Form1 Set_kidou3\n"
-                         << "click Form1 e_mac_3\n"
+  std::ofstream(actions) << launch_actions(folder / "plate.kva")
                          << "snapshot " << before.string() << "\n"
                          << "click Form18 Panel2\n"
                          << "screenshot " << after.string() << "\n";
@@ -57,11 +60,7 @@ TEST_F(DesktopLaunch, TheRoutineStripDockedUnderTheViewShowsWholeOverTheMainWind
   const fs::path shot = home_ / "docked.png";
   const fs::path places = home_ / "places.txt";
   const fs::path actions = home_ / "actions.txt";
-  std::ofstream(actions) << "click Form1 Capa_Start\n"
-                         << "move Form1 0 0\n"
-                         << "file " << (folder / "plate.kva").string() << "\n"
-                         << "click Form1 Set_kidou3\n"
-                         << "click Form1 e_mac_3\n"
+  std::ofstream(actions) << launch_actions(folder / "plate.kva")
                          << "click Form1 kidou_mac\n"
                          << "choose Form1 Location_Teikei 1\n"
                          << "click Form1 Panel30\n"
