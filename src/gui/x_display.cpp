@@ -81,7 +81,8 @@ std::vector<Fl_Window*> x_bottom_to_top(std::vector<Fl_Window*> windows) {
     const auto at = w->shown() ? place.find(top_level(fl_xid(w), root)) : place.end();
     height[w] = at == place.end() ? 0 : at->second;
   }
-  std::stable_sort(windows.begin(), windows.end(), [&height](Fl_Window* a, Fl_Window* b) { return height[a] < height[b]; });
+  std::stable_sort(windows.begin(), windows.end(),
+                   [&height](Fl_Window* a, Fl_Window* b) { return height[a] < height[b]; });
   return windows;
 }
 

@@ -78,8 +78,9 @@ platform::Panel Panel13{Form, "Panel13", {.Left = 4, .Top = 20, .Width = 412, .H
 platform::Panel teisi{Form, "teisi", {.Caption = "停止", .Color = rgb(255, 200, 200), .Visible = false, .Left = 420, .Top = 120, .Width = 50, .Height = 22}};
 platform::Panel Panel26{Form, "Panel26", {.Visible = false, .Left = 0, .Top = 0, .Width = 10, .Height = 10}};
 // Along the bottom of the client area (542 high), the window's width.
-platform::StatusBar StatusBar1{Form, "StatusBar1", {.Left = 0, .Top = 522, .Width = 900, .Height = 20,
-                                                   .Panels = {{.Text = "", .Width = 500}, {.Text = "", .Width = 200}}}};
+platform::StatusBar StatusBar1{Form, "StatusBar1",
+                               {.Left = 0, .Top = 522, .Width = 900, .Height = 20,
+                                .Panels = {{.Text = "", .Width = 500}, {.Text = "", .Width = 200}}}};
 
 platform::ComboBox combo_kosuu{Form, "combo_kosuu", {.Visible = false, .Items = {"個数", "刻み幅"}}};
 platform::Panel Pmin_max{Form, "Pmin_max", {.Caption = "最小最大", .Visible = false}};

@@ -26,7 +26,8 @@ namespace rv::TForm1 {
 namespace {
 
 constexpr int kMenuBar = 20;
-constexpr int kFrameHeight = platform::Form::kFrameHeight + kMenuBar;  // title bar, menu bar and borders
+// Title bar, menu bar and borders.
+constexpr int kFrameHeight = platform::Form::kFrameHeight + kMenuBar;
 constexpr int kWindowBorder = 0;  // outer minus client width
 constexpr int kMinWidth = 630;
 constexpr int kMinHeight = 350;
