@@ -76,13 +76,14 @@ std::vector<Fl_Window*> x_bottom_to_top(std::vector<Fl_Window*> windows) {
   std::unordered_map<Window, unsigned> place;
   for (unsigned k = 0; k < count; ++k) place[children[k]] = k;
   if (children) XFree(children);
-  std::unordered_map<Fl_Window*, unsigned> height;
+  std::vector<std::pair<unsigned, Fl_Window*>> stacked;  // (place in the stack, window)
   for (Fl_Window* w : windows) {
     const auto at = w->shown() ? place.find(top_level(fl_xid(w), root)) : place.end();
-    height[w] = at == place.end() ? 0 : at->second;
+    stacked.emplace_back(at == place.end() ? 0 : at->second, w);
   }
-  std::stable_sort(windows.begin(), windows.end(),
-                   [&height](Fl_Window* a, Fl_Window* b) { return height[a] < height[b]; });
+  std::stable_sort(stacked.begin(), stacked.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t k = 0; k < stacked.size(); ++k) windows[k] = stacked[k].second;
   return windows;
 }
 

@@ -179,7 +179,7 @@ void form18_idou() {
       Form.Left = TForm7::Form.Left;
       Form.Top = TForm7::Form.Top + TForm7::Form.Height;
     }
-    Form.Height = 63 + platform::Form::kFrameHeight;  // a client area 63 high
+    Form.SetClientHeight(63);
     spanel.Top = 1;
     Panel_B.Top = 1;
   } else {

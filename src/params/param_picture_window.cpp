@@ -76,7 +76,7 @@ void show_parametor_picture() {
   caption_set(path);
   // The window's client area takes the picture's size: the whole legend shows, its frame too.
   Form.Width = Image1.Width;
-  Form.Height = Image1.Height + platform::Form::kFrameHeight;
+  Form.SetClientHeight(Image1.Height);
   place_below_main_window();
   Form.Show();
   TForm1::Panel26.Show();

@@ -132,7 +132,8 @@ bool Widget::UserClick() {
     Checked = !Checked;
   } else if (kind_ == WidgetKind::RadioButton) {
     for (Widget* other : form_->widgets())
-      if (other != this && other->kind() == WidgetKind::RadioButton && other->parent() == parent_) other->Checked = false;
+      if (other != this && other->kind() == WidgetKind::RadioButton && other->parent() == parent_)
+        other->Checked = false;
     Checked = true;
   }
   const bool fired = Click();

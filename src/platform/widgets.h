@@ -229,6 +229,8 @@ class Form : public Widget {
   // wide as the window.
   static constexpr int kFrameHeight = 27;
   int ClientHeight() const { return Height - kFrameHeight; }
+  // Makes the client area `height` high (fires OnResize when the size changes).
+  void SetClientHeight(int height) { Height = height + kFrameHeight; }
 
   // Showing a window opens it again after a Close; a hidden window that appears runs its
   // OnShow, as the toolkit does.

@@ -58,9 +58,6 @@ std::string lower_tail(const std::string& text, std::size_t n) {
   return platform::ascii_lower(text.size() >= n ? text.substr(text.size() - n) : text);
 }
 
-// Title bar and borders: the window's height less its client height.
-constexpr int kInfoFrameHeight = 27;
-
 int block_bottom(const platform::Widget& w) { return w.Top + w.Height; }
 
 // The work folder line of Panel2 without the priority script: the folder, then the function
@@ -85,7 +82,7 @@ void stack_blocks() {
   Edit_Save.Top = edit_kaku.Top = block_bottom(Panel1);
   Edit_Save.Visible = edit_kaku.Visible = !Edit_Save.Text.empty();
   const int client = Edit_Save.Visible ? block_bottom(Edit_Save) : block_bottom(Panel1) + 1;
-  Form.Height = client + kInfoFrameHeight;
+  Form.SetClientHeight(client);
 }
 
 void FormCreate() {
