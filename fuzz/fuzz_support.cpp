@@ -337,7 +337,7 @@ std::string program_digest() {
   for (std::int64_t k = 0; k <= slots(face_set_count + 1, face_set_name.size()); ++k) out << face_set_name[k] << ';';
   out << '\n';
   for (const platform::Form* form : platform::all_forms()) {
-    out << form->name() << form->created() << form->closed();
+    out << form->name() << form->created() << form->closed() << form->close_item_enabled();
     digest_state(out, *form);
     for (const platform::Widget* widget : form->widgets()) {
       out << widget->name();

@@ -63,7 +63,8 @@ Desktop::Desktop(platform::Form& main_form) : main_form_(main_form) {
   Fl::visual(FL_DOUBLE | FL_RGB);
   platform::set_screen_size({Fl::w(), Fl::h()});
   for (platform::Form* form : platform::all_forms()) {
-    // Only the main window opens by itself; the others wait until the program shows them.
+    // Every window waits until the program shows it; the main window, at the end of the
+    // start-up's first steps.
     if (form != &main_form) form->Visible = false;
     windows_.push_back(std::make_unique<FormWindow>(*form, form == &main_form));
   }

@@ -84,9 +84,10 @@ FormWindow::FormWindow(platform::Form& form, bool main_form)
   }
   end();
   callback([](Fl_Widget* fl, void*) {
-    // Escape does not close a window here; only the window's close button does.
+    // Escape does not close a window here; only the window's close button does, unless the
+    // program greyed it.
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-    static_cast<FormWindow*>(fl)->form().Close();
+    static_cast<FormWindow*>(fl)->form().CloseByUser();
   });
 }
 

@@ -193,7 +193,7 @@ std::optional<TestActions::Picture> TestActions::play_next() {
   } else if (verb == "close") {
     std::string form;
     words >> form;
-    if (platform::Form* f = platform::find_form(form)) f->Close();
+    if (platform::Form* f = platform::find_form(form)) f->CloseByUser();
     else fail(line, "no such window");
   } else if (verb == "move") {
     std::string form;

@@ -12,7 +12,8 @@
 //                              it on the screen
 //   drag FORM X0 Y0 X1 Y1      a mouse drag on the window's surface, client coordinates
 //   show FORM                  shows a window
-//   close FORM                 the window's close button in its title bar
+//   close FORM                 the window's close button in its title bar (nothing while the
+//                              program greys it)
 //   move FORM LEFT TOP         puts a window at a screen place
 //   resize FORM WIDTH HEIGHT   resizes a window to an outer size as a user would
 //   dialogshot PATH            the next message box is shown on the screen, saved as a PNG at

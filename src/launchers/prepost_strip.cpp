@@ -7,6 +7,7 @@
 #include "interpreter/run_messages.h"
 #include "interpreter/run_reset.h"
 #include "interpreter/run_state.h"
+#include "platform/application.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "results/post_panel.h"
@@ -19,6 +20,7 @@
 #include "selection/strip_region.h"
 #include "shell/file_names.h"
 #include "shell/model_tables.h"
+#include "shell/solver_detection.h"
 #include "shell/colour_set.h"
 #include "launchers/launch_panel.h"
 #include "selection/strip_palettes.h"
@@ -112,6 +114,7 @@ void register_items() {
 }  // namespace
 
 void wire_prepost_strip() {
+  Form.OnCreate = FormCreate;
   for (int j = 1; j <= 15; ++j) {
     button(j).OnClick = [j](Widget&) { PrePost_jikkou(j); };
     first_items(j).OnChange = [j](Widget&) {
@@ -328,6 +331,23 @@ void panel_init_comp() {
     Label1.Caption.clear();
   }
   panel_init_temp();
+}
+
+void FormCreate() {
+  Form.EnableCloseItem(false);
+  Panel_B.Left = 1;
+  // The last window made: the main window gets its first place and size for the screen.
+  const platform::ScreenSize screen = platform::screen_size();
+  TForm1::Form.Left = 100;
+  TForm1::Form.Width = std::min(screen.Width - 100, 1000);
+  TForm1::Form.Height = std::min(screen.Height - 300, 700);
+  const int cell = screen.Width <= 1099 ? 85 : screen.Width > 1299 ? 95 : 90;
+  ui_strip_size[2] = cell;
+  TForm1::Edit42.Text = cell == 85 ? "136" : cell == 95 ? "144" : "140";
+  panel_init_comp();
+  if (ui_english) ComboBox1.Text = "Script";
+  TForm1::Form.Height = std::min(static_cast<int>(TForm1::Form.Height), screen.Height - 300);
+  pc64();
 }
 
 void PrePost_jikkou(int j) {

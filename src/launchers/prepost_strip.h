@@ -42,6 +42,9 @@ void reset_strip_state();
 // known to the script run; the start-up sequence calls it before the windows are created,
 // resets keep them.
 void wire_prepost_strip();
+// Creation: the Close item greyed, the main window's first place and size and the cell width
+// for the screen, the strip reset.
+void FormCreate();
 
 // Button states and their looks.
 bool absent(int j);  // bevel width 0: no script file

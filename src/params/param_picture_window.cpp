@@ -83,8 +83,8 @@ void show_parametor_picture() {
 }
 
 void FormCreate() {
-  // The window's Close is greyed: it is never closed from its title bar.
-  Form.OnCloseQuery = [](bool& can_close) { can_close = false; };
+  // Never closed from its title bar; the program closes it when another script is taken.
+  Form.EnableCloseItem(false);
 }
 
 }  // namespace rv::TForm14

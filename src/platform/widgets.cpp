@@ -298,6 +298,7 @@ void Form::reset_all() {
   for (Widget* w : widgets_) w->reset();
   created_ = false;
   closed_ = false;
+  close_item_enabled_ = true;
 }
 
 // ---- the registry ----

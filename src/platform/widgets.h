@@ -257,8 +257,16 @@ class Form : public Widget {
   bool Close();
   bool closed() const { return closed_; }
 
-  // Restores the design state of the form and of every widget on it, and forgets that it
-  // was created or closed.
+  // The Close item of the window's system menu, which the close button of its title bar and
+  // Alt+F4 stand for. While it is greyed the user cannot close the window; the program still
+  // can (Close).
+  void EnableCloseItem(bool enabled) { close_item_enabled_ = enabled; }
+  bool close_item_enabled() const { return close_item_enabled_; }
+  // The user's close from the title bar: nothing happens while the Close item is greyed.
+  bool CloseByUser() { return close_item_enabled_ && Close(); }
+
+  // Restores the design state of the form and of every widget on it (the Close item enabled),
+  // and forgets that it was created or closed.
   void reset_all();
 
   std::function<void()> OnCreate;
@@ -283,6 +291,7 @@ class Form : public Widget {
   std::unordered_map<std::string, Widget*> by_name_;
   bool created_ = false;
   bool closed_ = false;
+  bool close_item_enabled_ = true;
 };
 
 // Moves a grid's current cell as the toolkit does: to another cell it runs the grid's click

@@ -169,6 +169,8 @@ void FormClose() {
 }
 
 void FormCreate() {
+  // Closed only by the program.
+  Form.EnableCloseItem(false);
   if (!ui_english) return;
   Label4.Caption = "Num";
   Label1.Caption = "Min";

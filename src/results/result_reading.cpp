@@ -132,6 +132,7 @@ void post_setup(int kind) {
   const std::string japanese = kind == 25 ? "デ-タ　" + file + "  計算時間" + TForm13::Total_Time.Text
                                           : "デ-タファイル 　" + file;
   set_status(TForm1::StatusBar1, 1, ui_english ? "Data File  " + file : japanese);
+  TForm1::Form.EnableCloseItem(true);
   TForm1::Output_1.Enabled = false;
   const bool elements = kind == 20 || kind == 30 || TForm11::Node_Elem.Enabled;
   TForm11::Node_Elem.Text = elements ? (ui_english ? "Elem" : "要素") : (ui_english ? "Node" : "節点");

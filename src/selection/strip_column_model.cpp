@@ -290,6 +290,7 @@ void Edit1Click() {
 
 void FormCreate() {
   check_2 = false;
+  Form.EnableCloseItem(false);
   v_bangou.Left = 1;
   v_zahyou.Left = 1;
   v_zahyou.Top = v_bangou.Top + v_bangou.Height;

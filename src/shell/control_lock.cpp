@@ -69,6 +69,7 @@ bool hyouji_visible(bool vis) { return Form.Width >= 780 && vis; }
 
 void bpal_visi(int k) {
   const bool on = k == 1;
+  Form.EnableCloseItem(on);
   batch_Panel_n2.Enabled = on;
   set_top_menus(on);
   hyouji.Visible = on && hyouji_visible(true);

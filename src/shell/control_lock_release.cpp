@@ -22,6 +22,8 @@ void pal_visi(int k) {
     ProgressBar1.Hide();
     Batch_Panel.Enabled = true;
   }
+  // The main window is not closed from its title bar in the middle of the work.
+  Form.EnableCloseItem(on);
   j_panel.Enabled = on;
   set_top_menus(on);
   Dread.Enabled = on;

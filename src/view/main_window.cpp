@@ -42,7 +42,9 @@ namespace rv::TForm1 {
 
 using namespace platform;
 
-platform::Form Form{"Form1", {.Caption = "RodarUvur", .Width = 1000, .Height = 700}};
+// Hidden until the start-up shows it, once every window is made (the last of them gives it its
+// place and size for the screen).
+platform::Form Form{"Form1", {.Caption = "RodarUvur", .Visible = false, .Width = 1000, .Height = 700}};
 Panel Teisi{Form, "Teisi", {.Caption = "停止", .Left = 4, .Top = 4, .Width = 45, .Height = 25}};
 Edit Edit11{Form, "Edit11", {.Visible = false, .Left = 54, .Top = 4, .Width = 600, .Height = 21}};
 Panel yusen_panel{Form, "yusen_panel",

@@ -106,6 +106,8 @@ Panel sp5{Form, "sp5", {.Caption = "5", .Left = 198, .Top = 170, .Width = 20, .H
 Panel Panel15{Form, "Panel15", {.Caption = "View登録", .Left = 222, .Top = 170, .Width = 72, .Height = 18}};
 
 void wire_view_window() {
+  // A tool window the user cannot close: the program shows and hides it with the model.
+  Form.OnCreate = [] { Form.EnableCloseItem(false); };
   Button* const plus[4] = {nullptr, &BitBtn1, &BitBtn2, &BitBtn3};
   Button* const minus[4] = {nullptr, &BitBtn4, &BitBtn5, &BitBtn6};
   for (int a = 1; a <= 3; ++a) {

@@ -1,7 +1,7 @@
 // Where a window is, as the program tells its places to a test (and to itself), matches the
-// screen from the moment the window opens: the main window asks for the screen's top left
-// corner, and the toolkit opens it one pixel right and a title bar's height down to keep its
-// frame on the screen.
+// screen from the moment the window opens: the main window asks for the top of the screen, 100
+// pixels from its left edge (the place the start gives it once every window is made), and the
+// toolkit opens it a title bar's height down to keep its frame on the screen.
 #include <set>
 
 #include "desktop_user.h"
@@ -32,6 +32,7 @@ TEST_F(DesktopWindowPlace, TheMainWindowIsWhereThePlacesSayFromItsFirstShowing) 
   for (const ScreenRect& w : x_->windows_titled("")) on_screen = on_screen || same_rect(w, r);
   EXPECT_TRUE(on_screen) << "no window on the screen at " << r.left << "," << r.top;
   EXPECT_GT(r.top, 0) << "the title bar is kept on the screen";
+  EXPECT_EQ(r.left, 100);
 }
 
 }  // namespace

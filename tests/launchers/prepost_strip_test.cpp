@@ -11,7 +11,9 @@
 #include "interpreter/command_line.h"
 #include "interpreter/run_state.h"
 #include "interpreter/script_variables.h"
+#include "launchers/launch_panel.h"
 #include "launchers/launch_runs.h"
+#include "platform/application.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "script_window/script_window.h"
@@ -41,6 +43,29 @@ class PrepostStrip : public testing_env::ShellEnv {
 
   static constexpr const char* kMain = "C:\\job\\main.kva";
 };
+
+// The strip is the last window made: its creation gives the main window its first place and
+// size and the strip its button cell width (and the script panel's), both for the screen.
+TEST_F(PrepostStrip, ItsCreationFitsTheMainWindowAndTheCellsToTheScreen) {
+  struct Case {
+    int screen_width, screen_height, main_width, main_height, cell;
+    const char* script_panel;
+  };
+  for (const Case& c : {Case{1024, 768, 924, 468, 85, "136"}, Case{1099, 900, 999, 600, 85, "136"},
+                        Case{1100, 1024, 1000, 700, 90, "140"}, Case{1299, 1000, 1000, 700, 90, "140"},
+                        Case{1300, 1200, 1000, 700, 95, "144"}}) {
+    platform::set_screen_size({c.screen_width, c.screen_height});
+    TForm18::FormCreate();
+    const std::string screen = std::to_string(c.screen_width) + "x" + std::to_string(c.screen_height);
+    EXPECT_EQ(TForm1::Form.Left, 100) << screen;
+    EXPECT_EQ(TForm1::Form.Width, c.main_width) << screen;
+    EXPECT_EQ(TForm1::Form.Height, c.main_height) << screen;
+    EXPECT_EQ(ui_strip_size[2], c.cell) << screen;
+    EXPECT_EQ(TForm1::Edit42.Text, c.script_panel) << screen;
+    EXPECT_FALSE(TForm18::Form.close_item_enabled()) << screen;
+  }
+  platform::set_screen_size({});
+}
 
 TEST(PrepostNames, RoutineScriptNameRule) {
   struct Case {

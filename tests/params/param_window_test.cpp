@@ -241,5 +241,23 @@ TEST_F(ParamWindowTest, PictureOfAResult) {
   EXPECT_EQ(TForm14::Form.ClientHeight(), 10);
 }
 
+// The picture belongs to the result read: taking another script from the File menu closes it,
+// though its window cannot be closed from its title bar.
+TEST_F(ParamWindowTest, ThePictureGoesWhenAnotherScriptIsTaken) {
+  ASSERT_TRUE(platform::make_dir("C:\\res"));
+  platform::Bitmap b(20, 10);
+  ASSERT_TRUE(platform::save_jpeg(b, "C:\\res\\run1.jpg", 90));
+  ASSERT_TRUE(platform::write_text_file("C:\\res\\next.kva", {"node,1,0,0,0", "end"}));
+  path_data_file = "C:\\res\\run1.frd";
+  TForm14::Form.Create();
+  TForm14::show_parametor_picture();
+  ASSERT_TRUE(TForm14::Form.Visible);
+  EXPECT_FALSE(TForm14::Form.CloseByUser()) << "the title bar's close is greyed";
+  EXPECT_TRUE(TForm14::Form.Visible);
+  platform::queue_file_answer("C:\\res\\next.kva");
+  ASSERT_TRUE(TForm1::Read.Click());
+  EXPECT_FALSE(TForm14::Form.Visible) << "the picture of the last result stays over the new script";
+}
+
 }  // namespace
 }  // namespace rv

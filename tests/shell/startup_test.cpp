@@ -6,14 +6,21 @@
 
 #include <sys/stat.h>
 
+#include "launchers/prepost_strip.h"
+#include "params/param_picture_window.h"
+#include "platform/application.h"
 #include "platform/files.h"
-#include "shell/capacities.h"
-#include "shell/model_tables.h"
+#include "results/post_panel.h"
 #include "script_window/script_window.h"
+#include "selection/selection_strip.h"
+#include "shell/capacities.h"
+#include "shell/control_lock.h"
+#include "shell/model_tables.h"
 #include "shell/shell_test_env.h"
 #include "shell/ui_flags.h"
 #include "shell/work_folder.h"
 #include "view/main_window.h"
+#include "view/view_window.h"
 
 namespace rv {
 namespace {
@@ -41,6 +48,29 @@ TEST_F(Startup, EmptyHomeGetsThePrivateWorkFolderAndTheDefaultStartupFile) {
   EXPECT_EQ(node_index_of_label.size(), 1000001u);
   EXPECT_EQ(TForm1::Teisi.Font.Color, platform::clRed);
   EXPECT_TRUE(TForm1::Form.closed());
+}
+
+// The tool windows come without a Close item: the program shows and hides them. The main
+// window keeps its own, but not while a long piece of work runs.
+TEST_F(Startup, OnlyTheMainWindowClosesFromItsTitleBarAndNotWhileWorkRuns) {
+  platform::set_screen_size({1024, 768});
+  in_program([] {
+    for (platform::Form* tool : {&TForm4::Form, &TForm7::Form, &TForm11::Form, &TForm14::Form, &TForm18::Form}) {
+      tool->Show();
+      EXPECT_FALSE(tool->CloseByUser()) << tool->name();
+      EXPECT_TRUE(tool->Visible) << tool->name();
+    }
+    // The last window made gave the main window its first place and size for the screen.
+    EXPECT_EQ(TForm1::Form.Left, 100);
+    EXPECT_EQ(TForm1::Form.Width, 924);
+    EXPECT_EQ(TForm1::Form.Height, 468);
+    TForm1::pal_visi(2);
+    EXPECT_FALSE(TForm1::Form.CloseByUser()) << "closed in the middle of a run";
+    EXPECT_FALSE(TForm1::Form.closed());
+    TForm1::pal_visi(1);
+    EXPECT_TRUE(TForm1::Form.close_item_enabled());
+  });
+  platform::set_screen_size({});
 }
 
 TEST_F(Startup, SecondStartReadsTheFileBackWithoutRewritingIt) {
