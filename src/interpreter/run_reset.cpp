@@ -29,11 +29,16 @@
 #include "script_window/script_window.h"
 #include "view/view_layout.h"
 #include "view/view_layout_language.h"
+#include "interpreter/quadratic_window.h"
 #include "interpreter/run_model.h"
 #include "shell/ui_flags.h"
 #include "view/area_volume_panel.h"
 #include "view/main_window.h"
+#include "params/param_picture_window.h"
+#include "results/post_panel.h"
 #include "results/result_state.h"
+#include "shell/empty_window.h"
+#include "view/image_capture_window.h"
 
 namespace rv {
 
@@ -92,6 +97,13 @@ void reset_run_control(bool set_combo) {
         ui_english ? " Start processing macro command. " : platform::cp932_to_utf8(J("　スクリプト処理開始"));
 }
 
+// The windows that belong to the model a run replaces: the capture window, the parameter
+// picture, the post-processing panel and the two empty tool windows.
+void close_model_windows() {
+  for (platform::Form* form : {&TForm8::Form, &TForm14::Form, &TForm11::Form, &TForm9::Form, &TForm10::Form})
+    if (form->Visible) form->Close();
+}
+
 }  // namespace
 
 void TForm2::Trace_Shokica(bool set_combo) {
@@ -114,6 +126,7 @@ void TForm2::Trace_Shokica(bool set_combo) {
   // A contour picture, its legend and its extreme-value mark belong to the model they were
   // drawn on, not to the one the run (or a read) puts in its place.
   res_contour_shown = false;
+  close_model_windows();
   // Every run sets the window captions and lays the main window out again.
   TForm1::caption_set();
   TForm1::Form1_resize_je();

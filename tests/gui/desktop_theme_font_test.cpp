@@ -134,7 +134,10 @@ TEST_F(DesktopThemeFont, AThemeAndAFontSizeReachAControlOfEveryWindow) {
       << "click Form4 v_bangou\ntype Form2 memo_macro node,1,0,0,0\nclick Form1 jyouhou_h\n"
       << move_lines(kFontA, kMoved) << shot("font_a10.png") << move_lines(kFontB, kMoved)
       << shot("font_b10.png") << "click Form1 fsize_14\n"
-      << shot("font_b14.png") << move_lines(kFontA, kMoved) << "screenshot "
+      << shot("font_b14.png")
+      // The read closed the post panel and the capture window, which belong to the model before
+      // it: shown again, so that the places kept at the end hold them too.
+      << "show Form11\nshow Form8\n" << move_lines(kFontA, kMoved) << "screenshot "
       << (home_ / "font_a14.png").string() << "\n";
   const fs::path places = home_ / "places.txt";
   ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt",

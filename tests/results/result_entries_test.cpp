@@ -20,6 +20,8 @@
 #include "results_test_support.h"
 #include "runs/batch_panel.h"
 #include "shell/information_window.h"
+#include "script_window/script_window.h"
+#include "view/image_capture_window.h"
 
 namespace rv {
 namespace {
@@ -80,6 +82,25 @@ TEST_F(ResultEntriesTest, DoubleClickOnAFinishedSlotReadsItsResult) {
   EXPECT_EQ(r.size.Color, kSlotFinished);
   EXPECT_EQ(r.name.Font.Color, platform::rgb(200, 0, 0));
   EXPECT_FALSE(TForm1::kinkyuu_panel_R1.Visible);
+}
+
+// A script run after a result read builds another model: the post-processing panel and the
+// capture window of the result go with it.
+TEST_F(ResultEntriesTest, AScriptRunAfterAResultClosesThePostPanel) {
+  finished_slot("changesurfbeh");
+  TForm1::you1.DblClick();
+  ASSERT_TRUE(TForm11::Form.Visible);
+  TForm8::Form.Show();
+  write_script(kMain, {"node,1,0,0,0", "node,2,1,0,0", "end"});
+  scr_slot_path[1] = kMain;
+  path_script = kMain;
+  path_script_folder = "C:\\scripts";
+  TForm2::memo_macro.Lines = {"node,1,0,0,0", "node,2,1,0,0", "end"};
+  TForm2::Form.Show();
+  ASSERT_TRUE(TForm2::Sakusei_Start.Click());
+  EXPECT_EQ(node_count, 2);
+  EXPECT_FALSE(TForm11::Form.Visible) << "the post panel of the result stays over the built model";
+  EXPECT_FALSE(TForm8::Form.Visible);
 }
 
 TEST_F(ResultEntriesTest, SlotsThatAreNotFinishedReadNothing) {

@@ -34,9 +34,12 @@ class SelectionFormsScriptTest : public SelectionTest {
     for (std::size_t n = 0; n <= k; ++n) script.insert(script.end(), b[n].begin(), b[n].end());
     script.push_back("end");
     std::fill(res_value.begin(), res_value.end(), 0.0f);
+    // The run's reset closes the post panel of an earlier result; the steps that read display
+    // values run with it open, as after a result read.
+    prepare_run(script);
     TForm11::Form.Visible = true;
     TForm11::post_koumoku_combo.Items.assign(12, "*");
-    run(script);
+    TForm2::Trace_memo();
     EXPECT_FALSE(error_shown()) << "step " << k << ": " << last_message();
     Members m{selected_nodes(), selected_elems()};
     const std::int32_t v = find_variable(element_step ? "ecnt" : "cnt");
