@@ -90,11 +90,11 @@ void follow_sweep(std::int32_t j) {
         run_deck_stem[1] = label.substr(0, dot);
       }
       const std::string ext = words::lower(run_deck_ext);
-      if (ext == ".nis") TForm1::Rsol_Nis.Checked = true;
-      if (ext == ".nas") TForm1::rsol_nei.Checked = true;
-      if (ext == ".inp") TForm1::rsol_cal.Checked = true;
-      if (ext == ".msh") TForm1::Rsol_Front.Checked = true;
-      if (ext == ".mai" || ext == ".meg") TForm1::rsol_elf.Checked = true;
+      if (ext == ".nis") TForm1::Rsol_Nis.CheckRadio();
+      if (ext == ".nas") TForm1::rsol_nei.CheckRadio();
+      if (ext == ".inp") TForm1::rsol_cal.CheckRadio();
+      if (ext == ".msh") TForm1::Rsol_Front.CheckRadio();
+      if (ext == ".mai" || ext == ".meg") TForm1::rsol_elf.CheckRadio();
       TForm13::edit_save_set(run_deck_ext);
     }
   }

@@ -186,13 +186,16 @@ bool Widget::UserClick() {
   if (kind_ == WidgetKind::CheckBox) {
     Checked = !Checked;
   } else if (kind_ == WidgetKind::RadioButton) {
-    for (Widget* other : form_->widgets())
-      if (other != this && other->kind() == WidgetKind::RadioButton && other->parent() == parent_)
-        other->Checked = false;
-    Checked = true;
+    CheckRadio();
   }
   const bool fired = Click();
   return fired || kind_ == WidgetKind::CheckBox || kind_ == WidgetKind::RadioButton;
+}
+
+void Widget::CheckRadio() {
+  for (Widget* other : form_->widgets())
+    if (other != this && other->kind() == WidgetKind::RadioButton && other->parent() == parent_) other->Checked = false;
+  Checked = true;
 }
 
 void move_grid_cell(Widget& grid, int col, int row) {

@@ -158,6 +158,9 @@ class Widget : public WidgetState {
   // Returns whether the click did anything: the widget is reachable and a slot ran, or it is
   // a check box or radio button (whose state is the click's effect).
   bool UserClick();
+  // A radio button checked by the program: the other radio buttons that share its parent go
+  // unchecked, as the toolkit does.
+  void CheckRadio();
 
  private:
   Form* form_;

@@ -1,6 +1,7 @@
 #include "params/param_picture_window.h"
 #include "results/result_reading.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "decks/batch_slots.h"
@@ -11,6 +12,7 @@
 #include "import/import_messages.h"
 #include "interpreter/run_reset.h"
 #include "launchers/prepost_strip.h"
+#include "params/param_window.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -281,39 +283,72 @@ std::string result_extension() {
   if (Rsol_ABAQ.Checked) return ".dat";
   if (rsol_cal.Checked) return ".frd";
   if (rsol_elf.Checked) return ".mag";
+  if (Rsol_Blue.Checked) return ".vtk";
   return ".frd";
 }
 
+// The dialog's filters for the result extension; a result of kind 57 (CalculiX or FrontISTR)
+// offers both, whatever the solver choice.
 std::vector<std::string> dialog_filters(const std::string& ext) {
-  if (Rsol_Front.Checked)
-    return {"CalculiX files (*.frd)|*.frd", "Frontistr files (*.vis_psf.inp)|*.vis_psf.inp"};
   if (std::fabs(std::fabs(res_kind) - 57) < 0.2) return {"CalculiX files (*.frd)|*.frd", "Frontistr files (*.inp)|*.inp"};
   if (ext == ".frd") return {"CalculiX files (*.frd)|*.FRD"};
+  if (ext == ".vis_psf.inp") return {"CalculiX files (*.frd)|*.frd", "Frontistr files (*.vis_psf.inp)|*.vis_psf.inp"};
+  if (ext == ".vtk") return {"Vtk files (*.vtk)|*.vtk"};
   const std::string e = ext.size() > 4 ? ext.substr(ext.size() - 4) : ext;
   return {"Data files (*" + e + ")|*" + platform::ascii_lower(e)};
+}
+
+// An OpenFOAM result is a VTK file, a step's field file (U, p ...) or the controlDict: a name
+// with an extension of letters is none of them.
+bool openfoam_name_refused(const std::string& file) {
+  const std::size_t n = file.size();
+  if (n < 4 || platform::ascii_lower(file.substr(n - 4)) == ".vtk") return false;
+  return file[n - 4] == '.' && !std::isdigit(static_cast<unsigned char>(file[n - 3]));
 }
 
 void after_read() {
   ui_busy = 0;
   hx_data_loaded = 0;
   show_en();
-  kinkyuu_panel_R1.Hide();
+  TForm11::Iterb_reset();
+  if (platform::Widget* w = Form.find("out_kiv_2")) w->Enabled = TForm11::Form.Visible;
+}
+
+// The emergency-stop buttons of a read go, and the script-fixing menu item comes back.
+void end_of_read_menu() {
+  for (platform::Widget* w : {static_cast<platform::Widget*>(&kinkyuu_panel_R1), static_cast<platform::Widget*>(&kinkyuu_panel_L1),
+                              Form.find("kinkyuu_panel_ST"), static_cast<platform::Widget*>(&TForm2::kinkyuu_panel_4),
+                              static_cast<platform::Widget*>(&TForm2::kinkyuu_panel_5),
+                              static_cast<platform::Widget*>(&TForm17::kinkyuu_panel_3)})
+    if (w) w->Hide();
+  FIX1.Visible = true;
 }
 
 }  // namespace
 
-void Dread_click_1(int /*code*/) {
+void Dread_click_1(int code) {
+  if (code == 70) Rsol_Blue.CheckRadio();
   platform::FileDialogRequest req;
   req.title = ui_english ? "Read result data" : "結果データ読込";
   if (path_data_file.size() > 5) req.initial_name = path_data_file;
   if (platform::dir_exists(path_result_folder)) req.initial_dir = path_result_folder;
+  TForm14::Form.Close();
   req.filters = dialog_filters(result_extension());
   const auto chosen = platform::open_file_dialog(req);
+  if (chosen && Rsol_Blue.Checked && openfoam_name_refused(*chosen)) {
+    platform::message_box(ui_english ? "File name is not correct."
+                                     : "● \\system\\controlDict 又は 各ステップのファイル(U,P等)　又は　Vtk ファイル 読込願います ●",
+                          "", platform::MsgKind::Error);
+    end_of_read_menu();
+    return;
+  }
   if (chosen) {
     path_data_file = *chosen;
+    FIX1.Visible = false;
     Read_Result();
   }
   after_read();
+  end_of_read_menu();
 }
 
 void Dread_k(int k, int j) {

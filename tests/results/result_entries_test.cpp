@@ -19,9 +19,12 @@
 #include "results/post_panel.h"
 #include "results_test_support.h"
 #include "runs/batch_panel.h"
+#include "runs/openfoam_runs.h"
 #include "shell/information_window.h"
 #include "script_window/script_window.h"
 #include "view/image_capture_window.h"
+#include "view/main_window.h"
+#include "platform/dialogs.h"
 
 namespace rv {
 namespace {
@@ -101,6 +104,45 @@ TEST_F(ResultEntriesTest, AScriptRunAfterAResultClosesThePostPanel) {
   EXPECT_EQ(node_count, 2);
   EXPECT_FALSE(TForm11::Form.Visible) << "the post panel of the result stays over the built model";
   EXPECT_FALSE(TForm8::Form.Visible);
+}
+
+// The result menu's dialog as the OpenFOAM panel's VTK button opens it: the solver choice
+// becomes OpenFOAM and the dialog offers VTK files; a chosen name with an extension of letters
+// is refused before anything is read. Opening the dialog closes the parameter picture.
+TEST_F(ResultEntriesTest, TheVtkButtonOffersVtkFilesAndRefusesANameThatIsNoOpenFoamResult) {
+  struct Chooser : platform::DialogBackend {
+    std::vector<std::string> filters;
+    std::string answer;
+    std::vector<std::string> messages;
+    platform::MsgResult message(const std::string& text, const std::string&, platform::MsgKind,
+                                platform::MsgButtons) override {
+      messages.push_back(text);
+      return platform::MsgResult::OK;
+    }
+    std::optional<std::string> open_file(const platform::FileDialogRequest& req) override {
+      filters = req.filters;
+      return answer;
+    }
+    std::optional<std::string> save_file(const platform::FileDialogRequest&) override { return std::nullopt; }
+  } chooser;
+  ASSERT_TRUE(platform::make_dir("C:\\cavity\\VTK"));
+  TForm1::VTK_E2.Text = "C:\\cavity";
+  TForm1::vtk_combo.Items = {"メッシュ", "結果"};
+  TForm1::vtk_combo.ItemIndex = 1;
+  TForm1::vtk_combo.Text = "結果";
+  TForm1::rsol_cal.Checked = true;
+  TForm14::Form.Show();
+  chooser.answer = "C:\\cavity\\VTK\\case.inp";
+  platform::set_dialog_backend(&chooser);
+  TForm1::Read_VTKG2Click();
+  platform::set_dialog_backend(nullptr);
+  EXPECT_TRUE(TForm1::Rsol_Blue.Checked);
+  EXPECT_FALSE(TForm1::rsol_cal.Checked) << "one solver choice at a time";
+  EXPECT_EQ(chooser.filters, std::vector<std::string>{"Vtk files (*.vtk)|*.vtk"});
+  EXPECT_EQ(chooser.messages, std::vector<std::string>{"File name is not correct."});
+  EXPECT_NE(path_data_file, chooser.answer) << "nothing is read";
+  EXPECT_FALSE(TForm14::Form.Visible) << "the parameter picture of the last result";
+  EXPECT_TRUE(TForm1::FIX1.Visible);
 }
 
 TEST_F(ResultEntriesTest, SlotsThatAreNotFinishedReadNothing) {
