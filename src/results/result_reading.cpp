@@ -38,6 +38,7 @@
 #include "shell/file_names.h"
 #include "shell/information_window.h"
 #include "shell/model_tables.h"
+#include "shell/settings_controls.h"
 #include "shell/startup.h"
 #include "shell/ui_flags.h"
 #include "view/colour_settings_window.h"
@@ -306,12 +307,17 @@ bool openfoam_name_refused(const std::string& file) {
   return file[n - 4] == '.' && !std::isdigit(static_cast<unsigned char>(file[n - 3]));
 }
 
+// The post panel's step buttons start again, and the data-save item goes with the post panel.
+void post_panel_after_read() {
+  TForm11::Iterb_reset();
+  settings::ctl("Form1", "out_kiv_2").Enabled = TForm11::Form.Visible;
+}
+
 void after_read() {
   ui_busy = 0;
   hx_data_loaded = 0;
   show_en();
-  TForm11::Iterb_reset();
-  if (platform::Widget* w = Form.find("out_kiv_2")) w->Enabled = TForm11::Form.Visible;
+  post_panel_after_read();
 }
 
 // The emergency-stop buttons of a read go, and the script-fixing menu item comes back.
@@ -356,6 +362,9 @@ void Dread_k(int k, int j) {
   const std::string& file = run_slot_file[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
   if (B_teisi.Visible || Teisi.Visible || file.empty() || !platform::file_exists(file)) return;
   kinkyuu_panel_R1.Show();
+  if (platform::Widget* stop = Form.find("kinkyuu_panel_ST")) stop->Show();
+  TForm17::kinkyuu_panel_3.Show();
+  FIX1.Visible = false;
   const std::uint8_t hx_loaded = hx_data_loaded;
   SlotRow r = slot_row(k);
   const bool second = j == 4;
@@ -377,11 +386,12 @@ void Dread_k(int k, int j) {
     hx_data_loaded = hx_loaded;
     if (hx_loaded) TForm1::taiseki_1.Hide();
     show_en();
+    post_panel_after_read();
     if (second) r.info.Color = r.batch.Color = r.info_time.Color = kSlotFinished;
     else r.name.Color = r.size.Color = kSlotFinished;
     touroku_font_color_set((second ? 200 : 300) + k);
   }
-  kinkyuu_panel_R1.Hide();
+  end_of_read_menu();
 }
 
 void ReadWholeClick() {

@@ -13,6 +13,7 @@
 #include "decks/solver_code.h"
 #include "interpreter/script_parameters.h"
 #include "params/param_picture_window.h"
+#include "params/param_window.h"
 #include "params/parameter_file.h"
 #include "platform/image_io.h"
 #include "results/frontistr_result.h"
@@ -21,6 +22,7 @@
 #include "runs/batch_panel.h"
 #include "runs/openfoam_runs.h"
 #include "shell/information_window.h"
+#include "shell/settings_controls.h"
 #include "script_window/script_window.h"
 #include "view/image_capture_window.h"
 #include "view/main_window.h"
@@ -73,7 +75,12 @@ class ResultEntriesTest : public ResultsTest {
 
 TEST_F(ResultEntriesTest, DoubleClickOnAFinishedSlotReadsItsResult) {
   const std::string frd = finished_slot("changesurfbeh");
+  platform::WidgetState& save_data = settings::ctl("Form1", "out_kiv_2");
+  save_data.Enabled = false;
   TForm1::you1.DblClick();
+  EXPECT_TRUE(save_data.Enabled) << "the node-element-data save goes with the post panel";
+  EXPECT_TRUE(TForm1::FIX1.Visible);
+  EXPECT_FALSE(TForm17::kinkyuu_panel_3.Visible) << "the emergency stop of the read";
   EXPECT_EQ(path_data_file, frd);
   EXPECT_EQ(std::lround(res_kind), 40);
   EXPECT_GT(node_count, 0);
