@@ -1,8 +1,5 @@
 #include "fuzz_support.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <span>
 #include <sstream>
 #include <string_view>
 
@@ -106,54 +102,28 @@ const fs::path& input_folder() {
   return folder;
 }
 
-// The names of the folders from `folder` down to `inner` (which lies in it).
-std::vector<std::string> names_down_to(const fs::path& folder, const fs::path& inner) {
-  std::vector<std::string> names;
-  for (const fs::path& name : inner.lexically_relative(folder)) names.push_back(name.string());
-  return names;
+// True when `inner` is `folder` or lies in it.
+bool holds(const fs::path& folder, const fs::path& inner) {
+  const std::string& f = folder.native();
+  const std::string& i = inner.native();
+  return i.starts_with(f) && (i.size() == f.size() || i[f.size()] == '/');
 }
 
-bool is_dot_or_dot_dot(const char* name) { return name[0] == '.' && (!name[1] || (name[1] == '.' && !name[2])); }
-
-bool is_folder(int folder, const dirent64& entry) {
-  if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_DIR;
-  struct stat st {};
-  return ::fstatat(folder, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Removes everything in the open folder `folder` but the folders on the way down `keep` (their
-// contents go but for the next folder on the way). The folder is listed by getdents64 into a
-// buffer on the stack: a directory stream takes a buffer of 32 KB from the
-// allocator, and with the sanitizers' allocator that buffer, taken for each of the folders of
-// every input, was a tenth of a reader's input.
-void remove_all_but(int folder, std::span<const std::string> keep) {
-  alignas(dirent64) char buffer[8192];
-  for (ssize_t got; (got = ::getdents64(folder, buffer, sizeof buffer)) > 0;) {
-    for (ssize_t at = 0; at < got;) {
-      const auto& entry = *reinterpret_cast<const dirent64*>(buffer + at);
-      at += entry.d_reclen;
-      if (is_dot_or_dot_dot(entry.d_name)) continue;
-      if (!is_folder(folder, entry)) {
-        ::unlinkat(folder, entry.d_name, 0);
-        continue;
-      }
-      const bool on_the_way = !keep.empty() && keep.front() == entry.d_name;
-      const int inner = ::openat(folder, entry.d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (inner < 0) continue;
-      remove_all_but(inner, on_the_way ? keep.subspan(1) : std::span<const std::string>());
-      ::close(inner);
-      if (!on_the_way) ::unlinkat(folder, entry.d_name, AT_REMOVEDIR);
-    }
+// Removes everything in `folder` but the folders on the way to `keep` (whose contents go).
+void remove_all_but(const fs::path& folder, const fs::path& keep) {
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    if (entry.is_directory(ignored) && !entry.is_symlink(ignored) && holds(entry.path(), keep))
+      remove_all_but(entry.path(), keep);
+    else
+      fs::remove_all(entry.path(), ignored);
   }
 }
 
-void empty_home() {
-  static const std::vector<std::string> keep = names_down_to(home(), input_folder());
-  const int folder = ::open(home().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) std::abort();
-  remove_all_but(folder, keep);
-  ::close(folder);
-}
+// The private home emptied (its C: drive with it) but for the empty input folder, which every
+// input's reading finds made before it: each input starts from the same files, with fewer
+// calls to the system than removing the folder and making it again.
+void empty_home() { remove_all_but(home(), input_folder()); }
 
 // The platform headless with nothing queued, started without arguments (the desktop start;
 // a script run names its deck and script on the command line it sets).

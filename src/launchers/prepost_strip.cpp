@@ -346,7 +346,6 @@ void FormCreate() {
   TForm1::Edit42.Text = cell == 85 ? "136" : cell == 95 ? "144" : "140";
   panel_init_comp();
   if (ui_english) ComboBox1.Text = "Script";
-  TForm1::Form.Height = std::min(static_cast<int>(TForm1::Form.Height), screen.Height - 300);
   pc64();
 }
 

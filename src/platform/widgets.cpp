@@ -74,66 +74,11 @@ Widget::~Widget() {
   if (kind_ != WidgetKind::Form) form_->remove(this);
 }
 
-namespace {
-
-// A text or a list put back only where it differs: comparing it costs less than making it
-// anew, and most are still at their design.
-template <class T>
-void reset_property(T& now, const T& design) {
-  if (!(now == design)) now = design;
-}
-
-}  // namespace
-
-// Widget::reset names every property of WidgetState and FontSpec: a property added to either
-// is put back there too, and the sizes here follow.
-static_assert(sizeof(WidgetState) == 352 && sizeof(FontSpec) == 48, "Widget::reset puts back every property");
-
 void Widget::reset() {
-  // Property by property: most widgets of a program reset again and again are still at their
-  // design, and of those that are not, most were moved or shown, their texts and lists left.
-  WidgetState& s = *this;
-  const WidgetState& d = design_;
-  reset_property(s.Caption, d.Caption);
-  reset_property(s.Text, d.Text);
-  reset_property(s.Hint, d.Hint);
-  reset_property(s.Items, d.Items);
-  reset_property(s.Lines, d.Lines);
-  reset_property(s.Cells, d.Cells);
-  reset_property(s.Panels, d.Panels);
-  reset_property(s.Font.Name, d.Font.Name);
-  s.Font.Size = d.Font.Size;
-  s.Font.Color = d.Font.Color;
-  s.Font.Bold = d.Font.Bold;
-  s.Font.Fixed = d.Font.Fixed;
-  s.Color = d.Color;
-  s.BevelOuter = d.BevelOuter;
-  s.BevelInner = d.BevelInner;
-  s.BevelWidth = d.BevelWidth;
-  s.Visible = d.Visible;
-  s.Enabled = d.Enabled;
-  s.Checked = d.Checked;
-  s.ReadOnly = d.ReadOnly;
-  s.Left = d.Left;
-  s.Top = d.Top;
-  s.Width = d.Width;
-  s.Height = d.Height;
-  s.ItemIndex = d.ItemIndex;
-  s.SelStart = d.SelStart;
-  s.SelLength = d.SelLength;
-  s.ColCount = d.ColCount;
-  s.RowCount = d.RowCount;
-  s.Col = d.Col;
-  s.Row = d.Row;
-  s.DefaultColWidth = d.DefaultColWidth;
-  s.DefaultRowHeight = d.DefaultRowHeight;
-  s.FixedCols = d.FixedCols;
-  s.FixedRows = d.FixedRows;
-  s.Position = d.Position;
-  s.Min = d.Min;
-  s.Max = d.Max;
-  s.TabIndex = d.TabIndex;
-  s.Tag = d.Tag;
+  // Most widgets of a program reset again and again are still at their design: reading them
+  // is cheaper than writing every string, list and grid cell anew.
+  WidgetState& state = *this;
+  if (!(state == design_)) state = design_;
 }
 
 void Widget::SetBounds(int left, int top, int width, int height) {

@@ -70,8 +70,7 @@ struct StatusPanel {
   bool operator==(const StatusPanel&) const = default;
 };
 
-// Every property a reset restores (Widget::reset names each). Kinds use the fields that make
-// sense for them.
+// Every property a reset restores. Kinds use the fields that make sense for them.
 struct WidgetState {
   std::string Caption;
   std::string Text;

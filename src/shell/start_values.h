@@ -6,10 +6,7 @@
 
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <functional>
-#include <string>
-#include <type_traits>
 #include <vector>
 
 namespace rv {
@@ -40,48 +37,8 @@ class StartValues {
  private:
   template <class T>
   void remember(T& value) {
-    restorers_.emplace_back([&value, start = value] {
-      if (!same_as_start(value, start)) value = start;
-    });
+    restorers_.emplace_back([&value, start = value] { value = start; });
   }
-
-  // Whether a value still holds its start exactly, a number bit for bit (-0 is not 0). Most
-  // values are still at their start at a reset, and comparing a text or a table costs less
-  // than writing it anew. A value of another kind counts as changed: it is always written.
-  template <class T>
-  static bool same_as_start(const T& value, const T& start) {
-    if constexpr (std::is_trivially_copyable_v<T>) {
-      return std::memcmp(&value, &start, sizeof(T)) == 0;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      return value == start;
-    } else if constexpr (is_vector<T>::value) {
-      if (value.size() != start.size()) return false;
-      if constexpr (std::is_same_v<typename T::value_type, bool>) {
-        return value == start;
-      } else if constexpr (std::is_trivially_copyable_v<typename T::value_type>) {
-        return value.empty() || std::memcmp(value.data(), start.data(), value.size() * sizeof(value[0])) == 0;
-      } else {
-        for (std::size_t k = 0; k < value.size(); ++k)
-          if (!same_as_start(value[k], start[k])) return false;
-        return true;
-      }
-    } else if constexpr (is_array<T>::value) {
-      for (std::size_t k = 0; k < value.size(); ++k)
-        if (!same_as_start(value[k], start[k])) return false;
-      return true;
-    } else {
-      return false;
-    }
-  }
-
-  template <class T>
-  struct is_vector : std::false_type {};
-  template <class T, class A>
-  struct is_vector<std::vector<T, A>> : std::true_type {};
-  template <class T>
-  struct is_array : std::false_type {};
-  template <class T, std::size_t N>
-  struct is_array<std::array<T, N>> : std::true_type {};
 
   std::vector<std::function<void()>> restorers_;
 };
