@@ -1,5 +1,8 @@
 #include "fuzz_support.h"
 
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +13,9 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "interpreter/command_line.h"
 #include "interpreter/run_entry.h"
@@ -120,10 +126,122 @@ void remove_all_but(const fs::path& folder, const fs::path& keep) {
   }
 }
 
-// The private home emptied (its C: drive with it) but for the empty input folder, which every
-// input's reading finds made before it: each input starts from the same files, with fewer
-// calls to the system than removing the folder and making it again.
-void empty_home() { remove_all_but(home(), input_folder()); }
+// What the home holds between two inputs, and what changed in it since the last reset.
+//
+// The folders that stay from input to input (the home down to the input folder, and the folders
+// made for the inputs) are watched by inotify for entries added, removed or renamed in them.
+// The reset then removes the input files written and what the watch saw the program add,
+// without listing a folder; a folder of its own is never made again. When the watch cannot
+// tell (no inotify, events lost, a kept folder removed, renamed or given other rights) the
+// home is emptied by listing it, and the watch starts anew.
+class HomeState {
+ public:
+  // The home emptied but for the folders down to the input folder (made if missing).
+  void empty() {
+    if (watch_ >= 0 && remove_what_changed()) return;
+    remove_all_but(home(), input_folder());
+    written_.clear();
+    std::error_code ignored;
+    fs::create_directories(input_folder(), ignored);  // a script may have removed it
+    restart_watch();
+  }
+
+  // The folder `folder` of the input folder and those above it made, and kept from now on.
+  void make_folder(const fs::path& folder) {
+    if (kept_.contains(folder.native())) return;
+    if (folder == input_folder() || !holds(input_folder(), folder)) {
+      std::error_code ignored;
+      fs::create_directories(folder, ignored);
+      restart_watch();  // the folders down to the input folder were gone: nothing else is left
+      return;
+    }
+    make_folder(folder.parent_path());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
+    keep(folder);
+  }
+
+  // The input file `file` as written now: removed at the next reset.
+  void written(const fs::path& file) { written_.push_back(file.native()); }
+
+ private:
+  static constexpr std::uint32_t kMask = IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF |
+                                         IN_MOVE_SELF | IN_ATTRIB | IN_ONLYDIR | IN_DONT_FOLLOW;
+
+  void restart_watch() {
+    if (watch_ >= 0) ::close(watch_);
+    folder_of_.clear();
+    kept_.clear();
+    watch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch_ < 0) return;
+    for (fs::path folder = input_folder();; folder = folder.parent_path()) {
+      keep(folder);
+      if (folder == home() || !holds(home(), folder)) break;
+    }
+  }
+
+  void keep(const fs::path& folder) {
+    kept_.insert(folder.native());
+    if (watch_ < 0) return;
+    const int wd = ::inotify_add_watch(watch_, folder.c_str(), kMask);
+    if (wd < 0) {
+      ::close(watch_);
+      watch_ = -1;  // the next reset lists the home
+      return;
+    }
+    folder_of_[wd] = folder.native();
+  }
+
+  // Removes what the watch saw added and the input files; false when the watch cannot tell.
+  bool remove_what_changed() {
+    std::vector<std::string> added;
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+      const ssize_t n = ::read(watch_, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EAGAIN) break;
+      if (n <= 0) return false;
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        if (!take(*event, added)) return false;
+      }
+    }
+    std::error_code ignored;
+    for (const std::string& path : added) fs::remove_all(path, ignored);
+    for (const std::string& file : written_)
+      if (::unlink(file.c_str()) != 0 && errno != ENOENT) fs::remove_all(file, ignored);
+    written_.clear();
+    return true;
+  }
+
+  // One event: an entry added in a kept folder goes to `added` unless it is an input file or a
+  // kept folder; false when a kept folder itself changed or events were lost.
+  bool take(const inotify_event& event, std::vector<std::string>& added) {
+    if (event.mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) return false;
+    const auto folder = folder_of_.find(event.wd);
+    if (folder == folder_of_.end()) return false;
+    if (event.len == 0 || event.name[0] == '\0') return !(event.mask & IN_ATTRIB);
+    std::string path = folder->second + '/' + event.name;
+    const bool kept = kept_.contains(path);
+    if (event.mask & (IN_DELETE | IN_MOVED_FROM | IN_ATTRIB)) return !kept;
+    if (!kept && std::find(written_.begin(), written_.end(), path) == written_.end()) added.push_back(std::move(path));
+    return true;
+  }
+
+  int watch_ = -1;
+  std::unordered_map<int, std::string> folder_of_;
+  std::unordered_set<std::string> kept_;
+  std::vector<std::string> written_;
+};
+
+HomeState& home_state() {
+  static HomeState state;
+  return state;
+}
+
+// The private home emptied (its C: drive with it) but for the input folder, which every
+// input's reading finds made before it: each input starts from the same files.
+void empty_home() { home_state().empty(); }
 
 // The platform headless with nothing queued, started without arguments (the desktop start;
 // a script run names its deck and script on the command line it sets).
@@ -195,14 +313,30 @@ std::string input_file(std::string_view bytes, const std::string& name) {
   std::string host_name = name;
   std::replace(host_name.begin(), host_name.end(), '\\', '/');
   const fs::path host = input_folder() / host_name;
-  std::ofstream out(host, std::ios::binary);
-  if (!out) {
-    // The input before removed the folder (a script may): made again as empty_home leaves it.
+  home_state().make_folder(host.parent_path());
+  int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // The program removed the folder in this input (a script may); the next reset sees it.
     std::error_code ignored;
     fs::create_directories(host.parent_path(), ignored);
-    out.open(host, std::ios::binary);
+    fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   }
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (fd < 0) std::abort();  // the input folder is the harness's own: a fault of the harness
+  home_state().written(host);
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) std::abort();
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return "C:\\fuzz\\" + name;
+}
+
+std::string input_folder(const std::string& name) {
+  std::string host_name = name;
+  std::replace(host_name.begin(), host_name.end(), '\\', '/');
+  home_state().make_folder(input_folder() / host_name);
   return "C:\\fuzz\\" + name;
 }
 
@@ -314,6 +448,15 @@ std::string program_digest() {
       digest_state(out, *widget);
     }
   }
+  // The files the input left: an input file or a program's file that outlived the reset after
+  // its input would show here.
+  std::vector<std::string> left;
+  std::error_code ignored;
+  for (auto it = fs::recursive_directory_iterator(home(), ignored); it != fs::recursive_directory_iterator();
+       it.increment(ignored))
+    left.push_back(it->path().lexically_relative(home()).string() + (it->is_directory(ignored) ? "/" : ""));
+  std::sort(left.begin(), left.end());
+  for (const std::string& file : left) out << "file " << file << '\n';
   for (const platform::DialogRecord& shown : platform::dialog_log())
     out << "dialog " << shown.text << '|' << shown.caption << '|' << shown.answer << '\n';
   return out.str();

@@ -47,6 +47,9 @@ void full_reset_next();
 // Writes the input bytes to C:\fuzz\<name> and returns that program path.
 std::string input_file(std::string_view bytes, const std::string& name);
 std::string input_file(const std::uint8_t* data, std::size_t size, const std::string& name);
+// Makes the folder C:\fuzz\<name> (and those above it) unless it is there; returns its program
+// path. A target makes the same folders for every input: they stay from input to input, empty.
+std::string input_folder(const std::string& name);
 
 // Reads the file `path` as a user does by clicking the File > Read menu item `item` and
 // choosing the file in its dialog.

@@ -5,19 +5,19 @@
 #include "fuzz_support.h"
 #include "import/import_entry.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "results/result_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace rv;
   fuzz::fresh_read();
+  // The case's folders stay from input to input: made first, every read finds them there.
+  fuzz::input_folder("cavity\\constant");
+  fuzz::input_folder("cavity\\VTK");
   const std::string mesh = fuzz::input_file(data, size, "mesh.vtk");
   platform::queue_file_answer(mesh);
   TForm1::Read_VTKGClick();
-  for (const char* folder : {"C:\\fuzz\\cavity", "C:\\fuzz\\cavity\\constant", "C:\\fuzz\\cavity\\VTK"})
-    platform::make_dir(folder);
-  const std::string result = "C:\\fuzz\\cavity\\VTK\\cavity_5.vtk";
-  platform::copy_file(mesh, result);
+  const std::string result =
+      fuzz::input_file(std::string_view(reinterpret_cast<const char*>(data), size), "cavity\\VTK\\cavity_5.vtk");
   results::read_result_file(result);
   return 0;
 }

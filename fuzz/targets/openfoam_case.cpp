@@ -8,17 +8,14 @@
 #include "fuzz_support.h"
 #include "import/import_entry.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "results/result_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace rv;
   fuzz::fresh_read();
+  for (const char* folder : {"cavity\\0", "cavity\\0.1", "cavity\\constant\\polyMesh", "cavity\\system"})
+    fuzz::input_folder(folder);
   const std::string c = "C:\\fuzz\\cavity\\";
-  for (const char* folder : {"C:\\fuzz", "C:\\fuzz\\cavity", "C:\\fuzz\\cavity\\0", "C:\\fuzz\\cavity\\0.1",
-                             "C:\\fuzz\\cavity\\constant", "C:\\fuzz\\cavity\\constant\\polyMesh",
-                             "C:\\fuzz\\cavity\\system"})
-    platform::make_dir(folder);
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   for (const char* file : {"constant\\polyMesh\\points", "constant\\polyMesh\\faces", "constant\\polyMesh\\owner",
                            "system\\controlDict"}) {
