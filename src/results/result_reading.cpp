@@ -127,6 +127,13 @@ void set_status(platform::StatusBar& bar, std::size_t panel, const std::string& 
   bar.Panels[panel].Text = text;
 }
 
+// The panels a result read locked (the batch panel, the menus, the tool windows) given back:
+// another batch slot's result can be read, and the work goes on.
+void release_read_lock() {
+  TForm1::bpal_visi(1);
+  TForm1::pal_visi(1);
+}
+
 // The post-processing state of the windows once a reader has loaded a model.
 void post_setup(int kind) {
   TForm13::Data_path.Text = platform::cp932_to_utf8(path_data_file);
@@ -136,6 +143,7 @@ void post_setup(int kind) {
                                           : "デ-タファイル 　" + file;
   set_status(TForm1::StatusBar1, 1, ui_english ? "Data File  " + file : japanese);
   TForm1::Form.EnableCloseItem(true);
+  TForm1::RfVorel.Hide();  // the companion data's menu: a result is no companion data
   TForm1::Output_1.Enabled = false;
   const bool elements = kind == 20 || kind == 30 || TForm11::Node_Elem.Enabled;
   TForm11::Node_Elem.Text = elements ? (ui_english ? "Elem" : "要素") : (ui_english ? "Node" : "節点");
@@ -153,7 +161,7 @@ void post_setup(int kind) {
     TForm1::Button4.Hide();
     TForm1::Button8.Hide();
   }
-  TForm1::pal_visi(1);
+  release_read_lock();
   TForm1::Button_Draw();
   view_mode = 1;
   TForm11::Pset(kind);
@@ -168,7 +176,7 @@ void nodes_only_view() {
   TForm4::Auto_Focus();
   TForm4::Auto_Size();
   TForm1::byouga_x();
-  TForm1::pal_visi(1);
+  release_read_lock();
   TForm1::Button_Draw();
 }
 
@@ -381,10 +389,16 @@ void Dread_k(int k, int j) {
       row.time.Color = row.size.Color;
     }
     path_data_file = file;
-    Read_Result();
+    // A refused read gives the batch panel back as well: another slot can still be read.
+    if (!Read_Result()) bpal_visi(1);
     ui_busy = 0;
     hx_data_loaded = hx_loaded;
-    if (hx_loaded) TForm1::taiseki_1.Hide();
+    if (hx_loaded) {
+      // The companion data stay loaded over the result: their menu comes back with them.
+      RfVorel.Enabled = true;
+      RfVorel.Show();
+      TForm1::taiseki_1.Hide();
+    }
     show_en();
     post_panel_after_read();
     if (second) r.info.Color = r.batch.Color = r.info_time.Color = kSlotFinished;

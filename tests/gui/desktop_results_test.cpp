@@ -1,6 +1,6 @@
 // Reading a result from the batch panel on the desktop: a script's deck is saved into slot 1,
 // the start button has the real ccx solve it, and a double click on the finished slot's size
-// field reads the result and opens the post-processing panel.
+// field reads the result and opens the post-processing panel; the slot can be read again.
 #include <fstream>
 
 #include "desktop_support.h"
@@ -29,7 +29,10 @@ TEST_F(DesktopResults, DoubleClickOnAFinishedSlotReadsItsResult) {
   std::ofstream(home_ / "actions.txt") << solve_script_actions(script, deck)
                                        << "snapshot " << solved.string() << "\n"
                                        << "dblclick Form1 you1\n"
-                                       << "screenshot " << read.string() << "\n";
+                                       << "snapshot " << read.string() << "\n"
+                                       // The read gives the batch panel back: the slot reads again.
+                                       << "dblclick Form1 you1\n"
+                                       << "screenshot " << (home_ / "again.png").string() << "\n";
   ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt", ccx_peers()), 0) << read_text(home_ / "errors.txt");
   EXPECT_EQ(read_text(home_ / "errors.txt"), "");
   ASSERT_TRUE(fs::exists(home_ / "first_beam.frd")) << "the start button ran ccx";

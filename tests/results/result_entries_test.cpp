@@ -11,6 +11,7 @@
 #include "interpreter/run_messages.h"
 #include "platform/application.h"
 #include "decks/solver_code.h"
+#include "heat_exchanger/hx_state.h"
 #include "interpreter/script_parameters.h"
 #include "params/param_picture_window.h"
 #include "params/param_window.h"
@@ -23,6 +24,7 @@
 #include "runs/openfoam_runs.h"
 #include "shell/information_window.h"
 #include "shell/settings_controls.h"
+#include "shell/ui_flags.h"
 #include "script_window/script_window.h"
 #include "view/image_capture_window.h"
 #include "view/main_window.h"
@@ -92,6 +94,50 @@ TEST_F(ResultEntriesTest, DoubleClickOnAFinishedSlotReadsItsResult) {
   EXPECT_EQ(r.size.Color, kSlotFinished);
   EXPECT_EQ(r.name.Font.Color, platform::rgb(200, 0, 0));
   EXPECT_FALSE(TForm1::kinkyuu_panel_R1.Visible);
+}
+
+// A result read hides the companion data's menu (the heat-exchanger edition keeps it in
+// sight); a slot's result read over loaded companion data keeps them, and their menu comes back
+// enabled.
+TEST_F(ResultEntriesTest, ASlotReadOverCompanionDataBringsTheirMenuBack) {
+  finished_slot("changesurfbeh");
+  for (const bool edition : {false, true}) {
+    for (const std::int32_t loaded : {1, 0}) {
+      SCOPED_TRACE(std::string(edition ? "edition" : "no edition") + (loaded ? ", data loaded" : ""));
+      ui_edition_hx = edition;
+      hx_data_loaded = loaded;
+      TForm1::RfVorel.Show();
+      TForm1::RfVorel.Enabled = false;
+      TForm1::taiseki_1.Show();
+      ASSERT_TRUE(TForm1::you1.DblClick());
+      EXPECT_EQ(hx_data_loaded, loaded);
+      EXPECT_EQ(TForm1::RfVorel.Visible, edition || loaded == 1);
+      EXPECT_EQ(TForm1::RfVorel.Enabled, loaded == 1);
+      if (loaded) {
+        EXPECT_FALSE(TForm1::taiseki_1.Visible);
+      }
+    }
+  }
+}
+
+// A slot's result read locks the batch panel while it reads and gives it back at its end, also
+// when the result is refused: another slot's result, or the same one again, can be read.
+TEST_F(ResultEntriesTest, TheBatchPanelTakesAnotherDoubleClickAfterARead) {
+  const std::string frd = finished_slot("changesurfbeh");
+  for (const bool broken : {false, true}) {
+    SCOPED_TRACE(broken ? "a broken result" : "a result");
+    if (broken) {
+      ASSERT_TRUE(platform::write_bytes_file(frd, "    1C\r\n    2C  x\r\n"));
+    }
+    const std::int32_t nodes_before = node_count;
+    ASSERT_TRUE(TForm1::you1.DblClick());
+    EXPECT_GT(node_count, 0);
+    if (broken) {
+      EXPECT_EQ(node_count, nodes_before) << "a refused result leaves the model read before";
+    }
+    EXPECT_TRUE(TForm1::batch_Panel_n2.Enabled);
+    EXPECT_TRUE(TForm1::you1.DblClick()) << "the second double click finds the row locked";
+  }
 }
 
 // A script run after a result read builds another model: the post-processing panel and the
