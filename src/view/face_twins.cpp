@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -179,13 +182,9 @@ void pair_group(std::span<const SolidFace> group, double tolerance) {
   }
 }
 
-// Two solid faces among 1 .. n are twins when they have the same smallest and largest corner
-// slot, the same sums of corner coordinates and the same depth key, all within the tolerance.
-// The faces are grouped by smallest slot instead of sorted by depth as a whole: each group is
-// small, so the search is linear in the faces. A group is a run of equal smallest slot (slots
-// out of range share the end groups of the counting sort, in runs of their own).
-void pair_twins(std::int32_t n, double tolerance) {
-  const FaceGroups groups = solid_faces_by_lowest_slot(n, twin_work());
+// Pairs the faces of the groups first .. end - 1 of `groups`; the first and the last group of
+// all (index 0 and `last`) may hold several smallest slots and are paired run by run.
+void pair_groups(const FaceGroups& groups, std::size_t first, std::size_t end, std::size_t last, double tolerance) {
   auto pair_in_order = [tolerance](std::span<SolidFace> group) {
     order_group(group);
     pair_group(group, tolerance);
@@ -193,21 +192,75 @@ void pair_twins(std::int32_t n, double tolerance) {
   // An end group, which may hold several smallest slots: its runs of one slot each.
   auto pair_runs = [&pair_in_order](std::span<SolidFace> group) {
     auto lowest = [&group](std::size_t i) { return slot_span(face_list[group[i].k]).first; };
-    for (std::size_t first = 0, end = 0; first < group.size(); first = end) {
-      const std::int32_t lo = lowest(first);
-      for (end = first + 1; end < group.size() && lowest(end) == lo;) ++end;
-      pair_in_order(group.subspan(first, end - first));
+    for (std::size_t from = 0, to = 0; from < group.size(); from = to) {
+      const std::int32_t lo = lowest(from);
+      for (to = from + 1; to < group.size() && lowest(to) == lo;) ++to;
+      pair_in_order(group.subspan(from, to - from));
     }
   };
-  const std::size_t last = groups.ends.size() - 1;
-  for (std::size_t g = 0; g <= last; ++g) {
+  for (std::size_t g = first; g < end; ++g) {
     const auto begin = static_cast<std::size_t>(g == 0 ? 0 : groups.ends[g - 1]);
-    const auto end = static_cast<std::size_t>(groups.ends[g]);
-    if (begin == end) continue;
-    const std::span<SolidFace> group = groups.faces.subspan(begin, end - begin);
+    const auto stop = static_cast<std::size_t>(groups.ends[g]);
+    if (begin == stop) continue;
+    const std::span<SolidFace> group = groups.faces.subspan(begin, stop - begin);
     if (g == 0 || g == last) pair_runs(group);
     else pair_in_order(group);
   }
+}
+
+// Below this many solid faces the pairing runs on the calling thread alone: starting helpers
+// would cost more than they save.
+constexpr std::size_t kFacesForHelpers = 100000;
+
+// The number of threads that share the pairing of `faces` solid faces, the caller's included.
+std::size_t pairing_threads(std::size_t faces) {
+  if (faces < kFacesForHelpers) return 1;
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+}
+
+// Two solid faces among 1 .. n are twins when they have the same smallest and largest corner
+// slot, the same sums of corner coordinates and the same depth key, all within the tolerance.
+// The faces are grouped by smallest slot instead of sorted by depth as a whole: each group is
+// small, so the search is linear in the faces. A group is a run of equal smallest slot (slots
+// out of range share the end groups of the counting sort, in runs of their own).
+//
+// A face is paired only within its group, so that the groups of a large model are shared out
+// among a few threads, each taking a run of groups of about the same number of faces; the
+// pairs are the same whatever the share.
+void pair_twins(std::int32_t n, double tolerance) {
+  const FaceGroups groups = solid_faces_by_lowest_slot(n, twin_work());
+  const std::size_t count = groups.ends.size();
+  const std::size_t last = count - 1;
+  const std::size_t threads = pairing_threads(groups.faces.size());
+  // Run p takes the groups cut[p] .. cut[p + 1] - 1.
+  std::vector<std::size_t> cut{0};
+  for (std::size_t p = 1; p < threads; ++p) {
+    const auto share = static_cast<std::int32_t>(groups.faces.size() * p / threads);
+    const auto at = std::lower_bound(groups.ends.begin(), groups.ends.end(), share);
+    cut.push_back(std::max(cut.back(), static_cast<std::size_t>(at - groups.ends.begin()) + 1));
+  }
+  cut.push_back(count);
+  std::vector<std::exception_ptr> errors(cut.size() - 1);
+  const auto run = [&](std::size_t p) {
+    try {
+      pair_groups(groups, std::min(cut[p], count), std::min(cut[p + 1], count), last, tolerance);
+    } catch (...) {
+      errors[p] = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t p = 1; p + 1 < cut.size(); ++p) {
+      try {
+        helpers.emplace_back(run, p);
+      } catch (const std::system_error&) {
+        run(p);  // no thread to be had: this one takes the run
+      }
+    }
+    run(0);
+  }
+  for (const std::exception_ptr& error : errors)
+    if (error) std::rethrow_exception(error);
 }
 
 }  // namespace
