@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -208,14 +209,42 @@ void pair_groups(const FaceGroups& groups, std::size_t first, std::size_t end, s
   }
 }
 
-// Below this many solid faces the pairing runs on the calling thread alone: starting helpers
-// would cost more than they save.
+// Below this many faces a pass runs on the calling thread alone: starting helpers would cost
+// more than they save.
 constexpr std::size_t kFacesForHelpers = 100000;
 
-// The number of threads that share the pairing of `faces` solid faces, the caller's included.
-std::size_t pairing_threads(std::size_t faces) {
+// The number of threads that share a pass over `faces` faces, the caller's included.
+std::size_t sharing_threads(std::size_t faces) {
+  static const std::size_t processors = std::thread::hardware_concurrency();
   if (faces < kFacesForHelpers) return 1;
-  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  return std::clamp<std::size_t>(processors, 1, 4);
+}
+
+// Runs run(0) .. run(parts - 1): run(0) on this thread, the others on helpers (on this thread
+// as well when no helper can be had). The first exception a run threw is thrown again here
+// once every run has ended.
+void run_shared(std::size_t parts, const std::function<void(std::size_t)>& run) {
+  std::vector<std::exception_ptr> errors(parts);
+  const auto guarded = [&](std::size_t p) {
+    try {
+      run(p);
+    } catch (...) {
+      errors[p] = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t p = 1; p < parts; ++p) {
+      try {
+        helpers.emplace_back(guarded, p);
+      } catch (const std::system_error&) {
+        guarded(p);
+      }
+    }
+    guarded(0);
+  }
+  for (const std::exception_ptr& error : errors)
+    if (error) std::rethrow_exception(error);
 }
 
 // Two solid faces among 1 .. n are twins when they have the same smallest and largest corner
@@ -231,36 +260,45 @@ void pair_twins(std::int32_t n, double tolerance) {
   const FaceGroups groups = solid_faces_by_lowest_slot(n, twin_work());
   const std::size_t count = groups.ends.size();
   const std::size_t last = count - 1;
-  const std::size_t threads = pairing_threads(groups.faces.size());
+  const std::size_t threads = sharing_threads(groups.faces.size());
   // Run p takes the groups cut[p] .. cut[p + 1] - 1.
   std::vector<std::size_t> cut{0};
   for (std::size_t p = 1; p < threads; ++p) {
     const auto share = static_cast<std::int32_t>(groups.faces.size() * p / threads);
     const auto at = std::lower_bound(groups.ends.begin(), groups.ends.end(), share);
-    cut.push_back(std::max(cut.back(), static_cast<std::size_t>(at - groups.ends.begin()) + 1));
+    cut.push_back(std::min(count, std::max(cut.back(), static_cast<std::size_t>(at - groups.ends.begin()) + 1)));
   }
   cut.push_back(count);
-  std::vector<std::exception_ptr> errors(cut.size() - 1);
-  const auto run = [&](std::size_t p) {
-    try {
-      pair_groups(groups, std::min(cut[p], count), std::min(cut[p + 1], count), last, tolerance);
-    } catch (...) {
-      errors[p] = std::current_exception();
-    }
-  };
-  {
-    std::vector<std::jthread> helpers;
-    for (std::size_t p = 1; p + 1 < cut.size(); ++p) {
-      try {
-        helpers.emplace_back(run, p);
-      } catch (const std::system_error&) {
-        run(p);  // no thread to be had: this one takes the run
+  run_shared(threads, [&](std::size_t p) { pair_groups(groups, cut[p], cut[p + 1], last, tolerance); });
+}
+
+// Each face 1 .. n gets its depth key (the negated sum of its corners' depths, a triangle's
+// taken as of four corners; a solid face's further by `solid_shift`), its place in the depth
+// order and no twin; true when a face is solid. The faces of a large model are shared out
+// among a few threads.
+bool set_depth_keys(std::int32_t n, double solid_shift) {
+  const double* depth = node_column(6);
+  const std::size_t parts = sharing_threads(static_cast<std::size_t>(std::max(n, 0)));
+  std::vector<char> solid(parts, 0);
+  run_shared(parts, [&](std::size_t p) {
+    const auto from = static_cast<std::int32_t>(1 + static_cast<std::int64_t>(n) * p / parts);
+    const auto to = static_cast<std::int32_t>(static_cast<std::int64_t>(n) * (p + 1) / parts);
+    for (std::int32_t k = from; k <= to; ++k) {
+      FaceEntry& f = face_list[k];
+      f.twin = 0;
+      double sum = 0;
+      const int corners = triangle(f) ? 3 : 4;
+      for (int c = 0; c < corners; ++c) sum += node_entry(depth, f.corner[c], 6);
+      double key = corners == 3 ? -sum * 4 / 3 : -sum;
+      if (f.color_key < 0) {
+        key -= solid_shift;
+        solid[p] = 1;
       }
+      face_depth[k] = key;
+      face_order[k] = k;
     }
-    run(0);
-  }
-  for (const std::exception_ptr& error : errors)
-    if (error) std::rethrow_exception(error);
+  });
+  return std::find(solid.begin(), solid.end(), 1) != solid.end();
 }
 
 }  // namespace
@@ -284,23 +322,8 @@ void prepare_twin_search(std::int32_t faces, std::int32_t nodes) {
 void men_ura_omo_taiou() {
   TForm1::men_make_mac(0);
   const double d = depth_spread() / 1000;
-  bool any_solid = false;
   const std::int32_t n = std::min<std::int32_t>(face_count, static_cast<std::int32_t>(face_depth.size()) - 1);
-  const double* depth = node_column(6);
-  for (std::int32_t k = 1; k <= n; ++k) {
-    FaceEntry& f = face_list[k];
-    f.twin = 0;
-    double sum = 0;
-    const int corners = triangle(f) ? 3 : 4;
-    for (int c = 0; c < corners; ++c) sum += node_entry(depth, f.corner[c], 6);
-    double key = corners == 3 ? -sum * 4 / 3 : -sum;
-    if (f.color_key < 0) {
-      key -= d;
-      any_solid = true;
-    }
-    face_depth[k] = key;
-    face_order[k] = k;
-  }
+  const bool any_solid = set_depth_keys(n, d);
   TForm1::face_p.Visible = any_solid;
   TForm1::mesh_h.Visible = any_solid && res_kind == 25;
   TForm1::taiseki_modes_set();
