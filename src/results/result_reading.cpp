@@ -127,9 +127,14 @@ void set_status(platform::StatusBar& bar, std::size_t panel, const std::string& 
   bar.Panels[panel].Text = text;
 }
 
+// Whether the read under way has locked the panels (prepare_result_model) and not yet given
+// them back.
+bool read_locked = false;
+
 // The panels a result read locked (the batch panel, the menus, the tool windows) given back:
 // another batch slot's result can be read, and the work goes on.
 void release_read_lock() {
+  read_locked = false;
   TForm1::bpal_visi(1);
   TForm1::pal_visi(1);
 }
@@ -142,7 +147,6 @@ void post_setup(int kind) {
   const std::string japanese = kind == 25 ? "デ-タ　" + file + "  計算時間" + TForm13::Total_Time.Text
                                           : "デ-タファイル 　" + file;
   set_status(TForm1::StatusBar1, 1, ui_english ? "Data File  " + file : japanese);
-  TForm1::Form.EnableCloseItem(true);
   TForm1::RfVorel.Hide();  // the companion data's menu: a result is no companion data
   TForm1::Output_1.Enabled = false;
   const bool elements = kind == 20 || kind == 30 || TForm11::Node_Elem.Enabled;
@@ -190,6 +194,7 @@ void prepare_result_model() {
   TForm6::Form.Hide();
   view_resort = true;
   TForm1::bpal_visi(2);
+  read_locked = true;
   path_result_folder = TForm2::Dname_path_ya(path_data_file);
   TForm1::pane_set();
   TForm1::Button_shoukyo();
@@ -275,7 +280,11 @@ bool read_and_set_up() {
 }  // namespace
 
 bool Read_Result() {
+  read_locked = false;
   const bool read = read_and_set_up();
+  // A reader that refused its file after the model was given up to it: what the read locked
+  // is given back, and the main window is usable again.
+  if (read_locked) release_read_lock();
   read_end_status(read);
   return read;
 }

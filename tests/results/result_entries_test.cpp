@@ -23,6 +23,7 @@
 #include "runs/batch_panel.h"
 #include "runs/openfoam_runs.h"
 #include "shell/information_window.h"
+#include "shell/control_lock.h"
 #include "shell/settings_controls.h"
 #include "shell/ui_flags.h"
 #include "script_window/script_window.h"
@@ -138,6 +139,21 @@ TEST_F(ResultEntriesTest, TheBatchPanelTakesAnotherDoubleClickAfterARead) {
     EXPECT_TRUE(TForm1::batch_Panel_n2.Enabled);
     EXPECT_TRUE(TForm1::you1.DblClick()) << "the second double click finds the row locked";
   }
+}
+
+// A result the reader refuses after it began to replace the model (an ELF result is read
+// straight into the model) gives back what the read locked: the batch panel, the top menus
+// and the main window's Close.
+TEST_F(ResultEntriesTest, AResultRefusedInTheMiddleOfItsReadUnlocksTheMainWindow) {
+  const std::string mag = prog(work_ / "broken.mag");
+  ASSERT_TRUE(platform::write_bytes_file(mag, "not a result\r\n"));
+  TForm1::pal_visi(1);
+  platform::queue_file_answer(mag);
+  ASSERT_TRUE(TForm1::Dread.Click());
+  EXPECT_FALSE(res_last_error_english.empty() && res_last_error_japanese.empty()) << "the read was refused";
+  EXPECT_TRUE(TForm1::batch_Panel_n2.Enabled);
+  EXPECT_TRUE(TForm1::File1.Visible);
+  EXPECT_TRUE(TForm1::Form.close_item_enabled());
 }
 
 // A script run after a result read builds another model: the post-processing panel and the
