@@ -307,12 +307,21 @@ void small_model_tables() {
 
 void full_reset_next() { whole_reset_due = true; }
 
+namespace {
+
+// The host path of C:\fuzz\<name>.
+fs::path in_input_folder(const std::string& name) {
+  std::string host_name = name;
+  std::replace(host_name.begin(), host_name.end(), '\\', '/');
+  return input_folder() / host_name;
+}
+
+}  // namespace
+
 std::string input_file(std::string_view bytes, const std::string& name) {
   // Written straight, without the atomic replacement and the flush to disk of the program's
   // own writes: the folder is the process's own and gone when it ends.
-  std::string host_name = name;
-  std::replace(host_name.begin(), host_name.end(), '\\', '/');
-  const fs::path host = input_folder() / host_name;
+  const fs::path host = in_input_folder(name);
   home_state().make_folder(host.parent_path());
   int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
@@ -334,9 +343,7 @@ std::string input_file(std::string_view bytes, const std::string& name) {
 }
 
 std::string input_folder(const std::string& name) {
-  std::string host_name = name;
-  std::replace(host_name.begin(), host_name.end(), '\\', '/');
-  home_state().make_folder(input_folder() / host_name);
+  home_state().make_folder(in_input_folder(name));
   return "C:\\fuzz\\" + name;
 }
 
