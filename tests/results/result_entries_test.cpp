@@ -194,7 +194,10 @@ TEST_F(ResultEntriesTest, TheVtkButtonOffersVtkFilesAndRefusesANameThatIsNoOpenF
     }
     std::optional<std::string> save_file(const platform::FileDialogRequest&) override { return std::nullopt; }
   } chooser;
+  // A case whose results foamToVTK converted: the OpenFOAM panel, opened from its menu item,
+  // offers its VTK button.
   ASSERT_TRUE(platform::make_dir("C:\\cavity\\VTK"));
+  ASSERT_TRUE(platform::write_bytes_file("C:\\cavity\\VTK\\cavity_0.vtk", "# vtk DataFile Version 2.0\n"));
   TForm1::VTK_E2.Text = "C:\\cavity";
   TForm1::vtk_combo.Items = {"メッシュ", "結果"};
   TForm1::vtk_combo.ItemIndex = 1;
@@ -202,8 +205,9 @@ TEST_F(ResultEntriesTest, TheVtkButtonOffersVtkFilesAndRefusesANameThatIsNoOpenF
   TForm1::rsol_cal.Checked = true;
   TForm14::Form.Show();
   chooser.answer = "C:\\cavity\\VTK\\case.inp";
+  ASSERT_TRUE(TForm1::SVTK.Click());
   platform::set_dialog_backend(&chooser);
-  TForm1::Read_VTKG2Click();
+  ASSERT_TRUE(TForm1::Read_VTKG2.Click());
   platform::set_dialog_backend(nullptr);
   EXPECT_TRUE(TForm1::Rsol_Blue.Checked);
   EXPECT_FALSE(TForm1::rsol_cal.Checked) << "one solver choice at a time";
