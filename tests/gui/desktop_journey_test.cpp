@@ -189,6 +189,10 @@ TEST_F(DesktopJourney, TheMainRoadFromOpeningAScriptToClosingTheProgram) {
   move_form("Form7", 1010, 400);
   move_form("Form4", 1340, 400);
   ASSERT_FALSE(HasFailure());
+  // The view window is a tool window the program shows with the model: the close button of
+  // its title bar leaves it on the screen.
+  ASSERT_TRUE(x_->close_window(wait_place("Form7", "-")));
+  EXPECT_FALSE(wait_window_gone("表示関連", 2s)) << "the view window closed from its title bar";
   const Bitmap ran = main_window("run.png");
   ASSERT_GT(painted_pixels(ran, kMainView.left, kMainView.top, kMainView.right, kMainView.bottom), 20000)
       << "no model in the view; the program: " << poll_ending().describe();
