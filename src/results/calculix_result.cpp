@@ -22,6 +22,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/memory_pages.h"
+#include "platform/work_sharing.h"
 #include "results/frd_file.h"
 #include "results/post_panel.h"
 #include "results/result_reading.h"
@@ -143,10 +144,11 @@ void finish_split_shells(std::int32_t n) {
   res_shell_layers = 1;
 }
 
-// Writes the rows a read filled into the result tables (rows it did not fill keep theirs).
-void put_values(const FrdValues& v, std::int32_t rows) {
+// Writes rows first .. last that a read filled into the result tables (rows it did not fill
+// keep theirs).
+void put_values(const FrdValues& v, std::int32_t first, std::int32_t last) {
   const std::size_t layers = res_node_stress.width() / 10;
-  for (std::int32_t i = 1; i <= rows && static_cast<std::size_t>(i) < v.mask.size(); ++i) {
+  for (std::int32_t i = first; i <= last && static_cast<std::size_t>(i) < v.mask.size(); ++i) {
     const std::uint16_t m = v.mask[static_cast<std::size_t>(i)];
     if (m == 0) continue;
     const auto r = static_cast<std::size_t>(i);
@@ -156,6 +158,27 @@ void put_values(const FrdValues& v, std::int32_t rows) {
     for (std::size_t k = 0; k < 6; ++k)
       if (m & (1u << (4 + k))) res_node_stress.at(r, (k + 1) * layers + 1) = v.stress[6 * r + k];
   }
+}
+
+// Below this many elements and nodes the copy runs on the calling thread alone.
+constexpr std::size_t kItemsForHelpers = 50000;
+
+// Element slots 1 .. n from the result's records and its values into the result tables; a
+// large model's slots and rows are shared out among a few threads, each writing rows of its
+// own.
+void put_elements_and_values(const FrdRead& r, std::int32_t n) {
+  // Element records still due their start values take them here, not on the threads.
+  if (n >= 1 && static_cast<std::size_t>(n) < elem_rec.size()) elem_rec[static_cast<std::size_t>(n)];
+  const auto elements = static_cast<std::size_t>(std::max(n, 0));
+  const auto rows = static_cast<std::size_t>(std::max(r.node_count, 0));
+  const std::size_t runs = platform::sharing_threads(std::max(elements, rows), kItemsForHelpers);
+  platform::run_shared(runs, [&](std::size_t p) {
+    const auto first = static_cast<std::int32_t>(platform::share_start(1, elements, runs, p));
+    const auto last = static_cast<std::int32_t>(platform::share_start(1, elements, runs, p + 1)) - 1;
+    for (std::int32_t e = first; e <= last; ++e) put_element(e, r, r.elements[static_cast<std::size_t>(e - 1)], n);
+    put_values(r.values, static_cast<std::int32_t>(platform::share_start(1, rows, runs, p)),
+               static_cast<std::int32_t>(platform::share_start(1, rows, runs, p + 1)) - 1);
+  });
 }
 
 // The step table, the step list of the post panel and the result kind of a first read.
@@ -342,7 +365,7 @@ bool Read_Result_CalculiX_frd(int iter_target) {
       report(error);
       return false;
     }
-    put_values(values, node_count);
+    put_values(values, 1, node_count);
     return true;
   }
   read_all_step_cal();
@@ -436,9 +459,8 @@ void fill_from_frd(const FrdRead& r, std::int32_t deck_elements) {
   put_nodes(r);
   const bool counts_match = deck_elements < 0 || deck_elements == n;
   if (counts_match) {
-    for (std::int32_t e = 1; e <= n; ++e) put_element(e, r, r.elements[static_cast<std::size_t>(e - 1)], n);
+    put_elements_and_values(r, n);
     elem_count = n;
-    put_values(r.values, r.node_count);
     if (r.split_shell) finish_split_shells(n);
   }
   TForm11::Iter.Clear();

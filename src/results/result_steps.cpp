@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/encoding.h"
+#include "platform/work_sharing.h"
 #include "results/calculix_result.h"
 #include "results/marc_result.h"
 #include "results/nei_static_result.h"
@@ -24,17 +26,39 @@ struct StepExtremes {
   double disp = 0, temp = 0, stress = 0;  // largest magnitudes
 };
 
-// Largest magnitudes over the nodes: a result whose values are all zero or below still
-// offers its items (a signed maximum would hide them).
-StepExtremes extremes() {
+// Largest magnitudes over nodes first .. last.
+StepExtremes extremes_of(std::int32_t first, std::int32_t last) {
   StepExtremes m;
   const std::size_t layers = res_node_stress.width() / 10;
-  for (std::int32_t i = 1; i <= node_count; ++i) {
+  for (std::int32_t i = first; i <= last; ++i) {
     const auto r = static_cast<std::size_t>(i);
     for (std::size_t c = 1; c <= 3; ++c) m.disp = std::max(m.disp, std::fabs(res_node_vec.at(r, c)));
     m.temp = std::max(m.temp, std::fabs(res_node_vec.at(r, t4p)));
     if (r < res_node_stress.rows())
       for (std::size_t c = 1; c <= 6; ++c) m.stress = std::max(m.stress, std::fabs(res_node_stress.at(r, c * layers + 1)));
+  }
+  return m;
+}
+
+// Below this many nodes the search runs on the calling thread alone.
+constexpr std::size_t kNodesForHelpers = 50000;
+
+// Largest magnitudes over the nodes: a result whose values are all zero or below still
+// offers its items (a signed maximum would hide them). A large model's nodes are shared out
+// among a few threads.
+StepExtremes extremes() {
+  const auto nodes = static_cast<std::size_t>(std::max(node_count, 0));
+  const std::size_t runs = platform::sharing_threads(nodes, kNodesForHelpers);
+  std::vector<StepExtremes> found(runs);
+  platform::run_shared(runs, [&](std::size_t p) {
+    found[p] = extremes_of(static_cast<std::int32_t>(platform::share_start(1, nodes, runs, p)),
+                           static_cast<std::int32_t>(platform::share_start(1, nodes, runs, p + 1)) - 1);
+  });
+  StepExtremes m;
+  for (const StepExtremes& f : found) {
+    m.disp = std::max(m.disp, f.disp);
+    m.temp = std::max(m.temp, f.temp);
+    m.stress = std::max(m.stress, f.stress);
   }
   return m;
 }

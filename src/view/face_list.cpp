@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/work_sharing.h"
 #include "results/contour_range.h"
 #include "shell/capacities.h"
 #include "selection/selection_model.h"
@@ -176,22 +177,34 @@ int faces_needed(Shape s, const Rules& r) {
   return faces.empty() ? 1 : static_cast<int>(faces.size());
 }
 
+// Where an element loop puts its faces: entries from `count` + 1 on, `count` moving on with
+// each face, and the elements marked shown counted in `marked`. The list's own counters for
+// the loop on one thread, a run's own for a run of a shared loop.
+struct FaceCursor {
+  std::int32_t& count;
+  std::int32_t& marked;
+};
+
+// The connectivity row whose nodes a Mac build of `mm` takes for element i: a shell result's
+// other surface row `shift` further on (TForm11::define_e_shift) where the table has it.
+std::int32_t corner_row(std::int32_t i, const Rules& r, std::int32_t shift) {
+  if (!(r.builder == Builder::Mac && r.mm == 1)) return i;
+  const std::int32_t shifted = i + shift;
+  return shifted >= 1 && static_cast<std::size_t>(shifted) < elem_conn.rows() ? shifted : i;
+}
+
 // Appends the faces of region element i. False when the element added nothing.
-bool add_element(std::int32_t i, const Rules& r, bool& tube_refused) {
+bool add_element(std::int32_t i, const Rules& r, std::int32_t shift, FaceCursor at, bool& tube_refused) {
   const Shape s = shape_of(i);
   const bool solid = !solid_faces(s).empty();
   if (r.builder == Builder::Px2t && view_shade_mode == -3 && (s == Shape::Tetra || s == Shape::Pyramid))
     return false;
   const std::int32_t key = attribute(i, r);
   const int kind = elem_conn.at(i, 0);
-  const std::int32_t k = ++face_count;
+  const std::int32_t k = ++at.count;
   FaceEntry& f = face_list[k];
   f = FaceEntry{f.twin, static_cast<std::int32_t>(key), {0, 0, 0, 0}};
-  std::int32_t row = i;
-  if (r.builder == Builder::Mac && r.mm == 1) {
-    const std::int32_t shifted = i + TForm11::define_e_shift();
-    if (shifted >= 1 && static_cast<std::size_t>(shifted) < elem_conn.rows()) row = shifted;
-  }
+  const std::int32_t row = corner_row(i, r, shift);
   Slots first{1, 2, 3, 4};
   if (r.builder == Builder::Px2t && view_shade_mode == -3 && (s == Shape::Wedge || s == Shape::Hexa))
     first = {8, 7, 6, 5};
@@ -203,10 +216,10 @@ bool add_element(std::int32_t i, const Rules& r, bool& tube_refused) {
   face_flag.at(k, 1) = mark;
   if (s == Shape::Bar && !build_bar_tube(k, elem_conn.at(i, 1), elem_conn.at(i, 2))) {
     tube_refused = true;
-    --face_count;
+    --at.count;
     return false;
   }
-  if (mark && r.builder != Builder::Px3) ++sel_elem_count;
+  if (mark && r.builder != Builder::Px3) ++at.marked;
   if (!solid) return true;
   auto solid_key = [&](int c) -> std::int32_t {
     switch (r.builder) {
@@ -219,7 +232,7 @@ bool add_element(std::int32_t i, const Rules& r, bool& tube_refused) {
   if (r.builder == Builder::Px2t) return true;
   const auto faces = solid_faces(s);
   for (int c = 2; c <= static_cast<int>(faces.size()); ++c) {
-    const std::int32_t kc = ++face_count;
+    const std::int32_t kc = ++at.count;
     FaceEntry& g = face_list[kc];
     g = FaceEntry{g.twin, solid_key(c), {0, 0, 0, 0}};
     set_corners(g, own, faces[static_cast<std::size_t>(c - 1)], 4);
@@ -258,13 +271,114 @@ void begin_build(const Rules& r) {
   Define_Barr_Moto();
 }
 
+// Below this many elements the loop runs on the calling thread alone.
+constexpr std::size_t kElementsForHelpers = 20000;
+
+// What the elements of one run of a shared loop add: their faces, the faces of the last region
+// element among them, and whether one of them is a bar (whose tube adds nodes as well).
+struct RunFaces {
+  std::int64_t faces = 0;
+  std::int32_t last_needs = 0;
+  bool bar = false;
+};
+
+RunFaces count_run_faces(std::int32_t first, std::int32_t last, const Rules& r) {
+  RunFaces run;
+  for (std::int32_t i = first; i <= last; ++i) {
+    if (!sel_region.at(i, 2)) continue;
+    const Shape s = shape_of(i);
+    run.bar = run.bar || s == Shape::Bar;
+    run.last_needs = faces_needed(s, r);
+    run.faces += run.last_needs;
+  }
+  return run;
+}
+
+// Elements first .. last of run p when elements 1 .. elem_count are cut into `runs` runs.
+std::pair<std::int32_t, std::int32_t> run_of_elements(std::size_t runs, std::size_t p) {
+  const auto count = static_cast<std::size_t>(std::max(elem_count, 0));
+  return {static_cast<std::int32_t>(platform::share_start(1, count, runs, p)),
+          static_cast<std::int32_t>(platform::share_start(1, count, runs, p + 1)) - 1};
+}
+
+// The rows of the tables a shared loop reads or writes, up to the last it uses, given the
+// start values still due to them, so that no thread writes them as it reads.
+void settle_rows_for_shared_loop(std::int32_t last_face, std::int32_t shift) {
+  const auto settle = [](auto& table, std::int64_t row) {
+    row = std::min<std::int64_t>(row, static_cast<std::int64_t>(table.rows()) - 1);
+    if (row >= 1) table.at(static_cast<std::size_t>(row), 0);
+  };
+  settle(sel_region, elem_count);
+  settle(elem_flag, elem_count);
+  settle(elem_conn, std::int64_t{elem_count} + std::max(shift, 0));
+  settle(face_flag, last_face);
+  const std::int64_t records = std::min<std::int64_t>(elem_count, static_cast<std::int64_t>(elem_rec.size()) - 1);
+  if (records >= 1) elem_rec[static_cast<std::size_t>(records)];
+}
+
+// The element loop of a Mac build of a large model on a few threads, each taking a run of
+// elements and writing their faces where the loop on one thread puts them: each run's faces
+// are counted first. Taken only where every region element adds its faces and nothing else:
+// no bar among them and room for all; false (nothing done) otherwise.
+bool add_elements_shared(const Rules& r, std::int32_t stop_at, std::int32_t room) {
+  if (r.builder != Builder::Mac) return false;
+  const std::size_t runs = platform::sharing_threads(static_cast<std::size_t>(std::max(elem_count, 0)), kElementsForHelpers);
+  if (runs < 2) return false;
+  const std::int32_t shift = TForm11::define_e_shift();
+  settle_rows_for_shared_loop(0, shift);
+  std::vector<RunFaces> counted(runs);
+  platform::run_shared(runs, [&](std::size_t p) {
+    const auto [first, last] = run_of_elements(runs, p);
+    counted[p] = count_run_faces(first, last, r);
+  });
+  std::int64_t total = face_count;
+  std::int32_t last_needs = 0;
+  std::vector<std::int32_t> start(runs), marked(runs, 0);
+  for (std::size_t p = 0; p < runs; ++p) {
+    if (counted[p].bar) return false;
+    start[p] = static_cast<std::int32_t>(total);
+    total += counted[p].faces;
+    if (counted[p].faces > 0) last_needs = counted[p].last_needs;
+  }
+  // The loop on one thread stops at the first element that finds the list full: as the count
+  // only grows, none does when the last region element does not.
+  if (total > room || total - last_needs >= stop_at) return false;
+  settle_rows_for_shared_loop(static_cast<std::int32_t>(total), shift);
+  platform::run_shared(runs, [&](std::size_t p) {
+    const auto [first, last] = run_of_elements(runs, p);
+    // Counted here and stored once: the runs' counters side by side would share a cache line.
+    std::int32_t count = start[p], marks = 0;
+    bool tube_refused = false;
+    for (std::int32_t i = first; i <= last; ++i)
+      if (sel_region.at(i, 2)) add_element(i, r, shift, {count, marks}, tube_refused);
+    marked[p] = marks;
+  });
+  face_count = static_cast<std::int32_t>(total);
+  for (const std::int32_t m : marked) sel_elem_count += m;
+  return true;
+}
+
+// The progress bar where the loop on one thread leaves it.
+void progress_after_loop() {
+  const std::int32_t every = std::max<std::int32_t>(elem_count / 8, 100);
+  const std::int32_t last = elem_count / every * every;
+  if (last >= 1) progress_step(last);
+}
+
 // The element loop. False when the list was cut at its capacity or a bar refused its tube.
 bool add_elements(const Rules& r) {
   const std::int32_t stop_at = face_capacity() - 400;
   const std::int32_t room = element_room();
+  const bool progress = r.builder == Builder::Mac && r.mm == 0;
+  if (add_elements_shared(r, stop_at, room)) {
+    if (progress) progress_after_loop();
+    face_count_all = face_count;
+    return true;
+  }
+  const std::int32_t shift = TForm11::define_e_shift();
   bool tube_refused = false, complete = true;
   for (std::int32_t i = 1; i <= elem_count; ++i) {
-    if (r.builder == Builder::Mac && r.mm == 0) progress_step(i);
+    if (progress) progress_step(i);
     if (!sel_region.at(i, 2)) continue;
     const Shape s = shape_of(i);
     if (face_count >= stop_at || face_count + faces_needed(s, r) > room) {
@@ -273,7 +387,7 @@ bool add_elements(const Rules& r) {
       break;
     }
     if (r.builder == Builder::Px2f && elem_conn.at(i, 0) > 2) Panel30.Font.Color = platform::clBlack;
-    add_element(i, r, tube_refused);
+    add_element(i, r, shift, {face_count, sel_elem_count}, tube_refused);
   }
   face_count_all = face_count;
   if (tube_refused) show_tube_refusal();

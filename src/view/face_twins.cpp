@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <exception>
-#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "decks/solver_code.h"
 #include "platform/memory_pages.h"
+#include "platform/work_sharing.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "view/area_volume_panel.h"
@@ -105,8 +102,9 @@ struct SolidFace {
 // model of the same size again touches no new memory, and a large model's lists lie in large
 // pages.
 struct TwinWork {
-  large_vector<std::int32_t> group_end;  // per smallest slot: the counting sort's positions
-  large_vector<SolidFace> faces;         // the solid faces by smallest slot
+  large_vector<std::int32_t> group_end;   // per smallest slot: where its group ends in `faces`
+  large_vector<std::int32_t> run_counts;  // per run of faces and smallest slot: a count, then a position
+  large_vector<SolidFace> faces;          // the solid faces by smallest slot
 };
 
 TwinWork& twin_work() {
@@ -125,25 +123,58 @@ struct FaceGroups {
   std::span<const std::int32_t> ends;
 };
 
+// Below this many faces a pass runs on the calling thread alone: starting helpers would cost
+// more than they save.
+constexpr std::size_t kFacesForHelpers = 100000;
+
+std::size_t sharing_threads(std::size_t faces) { return platform::sharing_threads(faces, kFacesForHelpers); }
+
+// Faces first .. last of run p when faces 1 .. n are cut into `runs` runs.
+std::pair<std::int32_t, std::int32_t> run_of_faces(std::int32_t n, std::size_t runs, std::size_t p) {
+  const auto count = static_cast<std::size_t>(std::max(n, 0));
+  return {static_cast<std::int32_t>(platform::share_start(1, count, runs, p)),
+          static_cast<std::int32_t>(platform::share_start(1, count, runs, p + 1)) - 1};
+}
+
 // The solid faces 1 .. n grouped by their smallest corner slot (a counting sort over the
-// slots, linear in faces and nodes); within a group in face order.
+// slots, linear in faces and nodes); within a group in face order. The faces of a large model
+// are counted and placed by a few threads, each taking a run of faces: a run's faces of a
+// group go after those of the runs before it, so the order is the same whatever the share.
 FaceGroups solid_faces_by_lowest_slot(std::int32_t n, TwinWork& work) {
   const std::int32_t slots = std::max<std::int32_t>(node_count, 0) + 2;
-  const std::size_t size = static_cast<std::size_t>(slots) + 1;
-  work.group_end.resize(size);
-  std::fill(work.group_end.begin(), work.group_end.end(), 0);
-  std::int32_t* const start = work.group_end.data();
-  for (std::int32_t k = 1; k <= n; ++k)
-    if (face_list[k].color_key < 0) ++start[group_of(slot_span(face_list[k]).first, slots) + 1];
-  for (std::size_t s = 1; s < size; ++s) start[s] += start[s - 1];
-  work.faces.resize(static_cast<std::size_t>(start[size - 1]));
-  for (std::int32_t k = 1; k <= n; ++k) {
-    if (face_list[k].color_key >= 0) continue;
-    const SlotSpan span = slot_span(face_list[k]);
-    work.faces[static_cast<std::size_t>(start[group_of(span.first, slots)]++)] = {span.second, k};
+  const auto groups = static_cast<std::size_t>(slots);
+  const std::size_t runs = sharing_threads(static_cast<std::size_t>(std::max(n, 0)));
+  work.run_counts.resize(runs * groups);
+  const auto row = [&](std::size_t p) { return work.run_counts.data() + p * groups; };
+  platform::run_shared(runs, [&](std::size_t p) {
+    std::int32_t* const count = row(p);
+    std::fill(count, count + groups, 0);
+    const auto [first, last] = run_of_faces(n, runs, p);
+    for (std::int32_t k = first; k <= last; ++k)
+      if (face_list[k].color_key < 0) ++count[group_of(slot_span(face_list[k]).first, slots)];
+  });
+  // Each count becomes where its run's faces of that group start.
+  work.group_end.resize(groups);
+  std::int32_t placed = 0;
+  for (std::size_t g = 0; g < groups; ++g) {
+    for (std::size_t p = 0; p < runs; ++p) {
+      const std::int32_t count = row(p)[g];
+      row(p)[g] = placed;
+      placed += count;
+    }
+    work.group_end[g] = placed;
   }
-  // Each group's position has moved on to its end.
-  return {{work.faces.data(), work.faces.size()}, {start, static_cast<std::size_t>(slots)}};
+  work.faces.resize(static_cast<std::size_t>(placed));
+  platform::run_shared(runs, [&](std::size_t p) {
+    std::int32_t* const next = row(p);
+    const auto [first, last] = run_of_faces(n, runs, p);
+    for (std::int32_t k = first; k <= last; ++k) {
+      if (face_list[k].color_key >= 0) continue;
+      const SlotSpan span = slot_span(face_list[k]);
+      work.faces[static_cast<std::size_t>(next[group_of(span.first, slots)]++)] = {span.second, k};
+    }
+  });
+  return {{work.faces.data(), work.faces.size()}, {work.group_end.data(), groups}};
 }
 
 // Within one group of equal smallest slot, the faces in the order of the depth sort that the
@@ -209,44 +240,6 @@ void pair_groups(const FaceGroups& groups, std::size_t first, std::size_t end, s
   }
 }
 
-// Below this many faces a pass runs on the calling thread alone: starting helpers would cost
-// more than they save.
-constexpr std::size_t kFacesForHelpers = 100000;
-
-// The number of threads that share a pass over `faces` faces, the caller's included.
-std::size_t sharing_threads(std::size_t faces) {
-  static const std::size_t processors = std::thread::hardware_concurrency();
-  if (faces < kFacesForHelpers) return 1;
-  return std::clamp<std::size_t>(processors, 1, 4);
-}
-
-// Runs run(0) .. run(parts - 1): run(0) on this thread, the others on helpers (on this thread
-// as well when no helper can be had). The first exception a run threw is thrown again here
-// once every run has ended.
-void run_shared(std::size_t parts, const std::function<void(std::size_t)>& run) {
-  std::vector<std::exception_ptr> errors(parts);
-  const auto guarded = [&](std::size_t p) {
-    try {
-      run(p);
-    } catch (...) {
-      errors[p] = std::current_exception();
-    }
-  };
-  {
-    std::vector<std::jthread> helpers;
-    for (std::size_t p = 1; p < parts; ++p) {
-      try {
-        helpers.emplace_back(guarded, p);
-      } catch (const std::system_error&) {
-        guarded(p);
-      }
-    }
-    guarded(0);
-  }
-  for (const std::exception_ptr& error : errors)
-    if (error) std::rethrow_exception(error);
-}
-
 // Two solid faces among 1 .. n are twins when they have the same smallest and largest corner
 // slot, the same sums of corner coordinates and the same depth key, all within the tolerance.
 // The faces are grouped by smallest slot instead of sorted by depth as a whole: each group is
@@ -269,7 +262,7 @@ void pair_twins(std::int32_t n, double tolerance) {
     cut.push_back(std::min(count, std::max(cut.back(), static_cast<std::size_t>(at - groups.ends.begin()) + 1)));
   }
   cut.push_back(count);
-  run_shared(threads, [&](std::size_t p) { pair_groups(groups, cut[p], cut[p + 1], last, tolerance); });
+  platform::run_shared(threads, [&](std::size_t p) { pair_groups(groups, cut[p], cut[p + 1], last, tolerance); });
 }
 
 // Each face 1 .. n gets its depth key (the negated sum of its corners' depths, a triangle's
@@ -280,9 +273,8 @@ bool set_depth_keys(std::int32_t n, double solid_shift) {
   const double* depth = node_column(6);
   const std::size_t parts = sharing_threads(static_cast<std::size_t>(std::max(n, 0)));
   std::vector<char> solid(parts, 0);
-  run_shared(parts, [&](std::size_t p) {
-    const auto from = static_cast<std::int32_t>(1 + static_cast<std::int64_t>(n) * p / parts);
-    const auto to = static_cast<std::int32_t>(static_cast<std::int64_t>(n) * (p + 1) / parts);
+  platform::run_shared(parts, [&](std::size_t p) {
+    const auto [from, to] = run_of_faces(n, parts, p);
     for (std::int32_t k = from; k <= to; ++k) {
       FaceEntry& f = face_list[k];
       f.twin = 0;
@@ -305,7 +297,9 @@ bool set_depth_keys(std::int32_t n, double solid_shift) {
 
 void reserve_twin_search(std::int32_t faces, std::int32_t nodes) {
   TwinWork& work = twin_work();
-  work.group_end.reserve(static_cast<std::size_t>(std::max(nodes, 0)) + 3);
+  const std::size_t groups = static_cast<std::size_t>(std::max(nodes, 0)) + 3;
+  work.group_end.reserve(groups);
+  work.run_counts.reserve(groups * sharing_threads(static_cast<std::size_t>(std::max(faces, 0))));
   work.faces.reserve(static_cast<std::size_t>(std::max(faces, 0)));
 }
 
@@ -315,7 +309,9 @@ void prepare_twin_search(std::int32_t faces, std::int32_t nodes) {
   TwinWork& work = twin_work();
   const std::size_t groups = std::min(static_cast<std::size_t>(nodes) + 3, work.group_end.capacity());
   const std::size_t entries = std::min(static_cast<std::size_t>(faces), work.faces.capacity());
+  const std::size_t counts = std::min(groups * sharing_threads(static_cast<std::size_t>(faces)), work.run_counts.capacity());
   if (groups > 0) platform::map_pages_ahead_later(work.group_end.data(), groups * sizeof(std::int32_t));
+  if (counts > 0) platform::map_pages_ahead_later(work.run_counts.data(), counts * sizeof(std::int32_t));
   if (entries > 0) platform::map_pages_ahead_later(work.faces.data(), entries * sizeof(SolidFace));
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "selection/element_kinds.h"
 #include "view/face_list.h"
 #include "view/face_twins.h"
 #include "view/projection.h"
@@ -328,6 +329,60 @@ TEST_F(FaceListTest, FacesPerElementKind) {
     TForm1::men_make_mac(0);  // every face, no reduction
     EXPECT_EQ(face_count_all, c.faces) << c.what;
   }
+}
+
+// A large model's list is built by a few threads at once, each taking a run of elements; a
+// bar among the elements sends the build back to one thread (its tube adds nodes). Both give
+// the same entries: every kind of element, elements outside the region, elements marked shown
+// or not. The list of every face is compared entry by entry; a drawn list (reduced to the
+// faces toward the viewer afterwards) by its counts.
+TEST_F(FaceListTest, ALargeModelsListIsTheSameOnOneThreadAsOnSeveral) {
+  const int elements = 30000, pool = 1000;
+  allocate(elements + 200, 8 * elements);
+  for (int k = 1; k <= pool; ++k) node(k, k % 10, (k / 10) % 10, k / 100);
+  const struct {
+    int kind, property, type;
+  } kinds[] = {{8, 1, 0}, {6, 1, 0}, {4, 0, 0}, {4, 1, 0}, {5, 1, 0}, {8, 1, -1}, {7, 1, 0}};
+  for (int e = 0; e < elements; ++e) {
+    const auto& k = kinds[e % 7];
+    // Nodes in the slots of the kind only (a wedge in the eight-slot form), distinct.
+    const auto l = [&](int c) { return c > k.kind + (k.kind == 6 ? 2 : 0) ? 0 : 1 + (e * 7 + c * 13) % pool; };
+    const auto w = [&](int c) { return k.kind == 6 ? l(c == 4 ? 3 : c == 8 ? 7 : c) : l(c); };
+    element(k.kind, {w(1), w(2), w(3), w(4), w(5), w(6), w(7), w(8)}, k.property + e % 3, k.type);
+    sel_region.at(e + 1, 2) = e % 11 != 4;
+    elem_flag.at(e + 1, 2) = e % 5 != 1;
+  }
+  struct Built {
+    std::int32_t faces, marked;
+    std::vector<std::array<std::int32_t, 6>> entries;  // colour key, corners, shown
+  };
+  const auto built = [](int mm) {
+    index_labels();
+    TForm4::define_elem_0();  // the kinds as the program sets them before a build
+    TForm1::define_max_min_xyz();
+    TForm1::men_make_mac(mm);
+    Built b{face_count_all, sel_elem_count, {}};
+    for (std::int32_t k = 1; k <= face_count_all; ++k) {
+      const FaceEntry& f = face_list[k];
+      b.entries.push_back({f.color_key, f.corner[0], f.corner[1], f.corner[2], f.corner[3], face_flag.at(k, 1)});
+    }
+    return b;
+  };
+  const Built every = built(0), drawn = built(2);
+  EXPECT_GT(every.faces, elements);
+  EXPECT_LT(drawn.marked, every.marked);
+
+  const std::int32_t bar = element(2, {1, 2});  // a bar at the end: the build runs on one thread
+  const Built every_one = built(0);
+  ASSERT_EQ(every_one.faces, every.faces + 8);  // the bar's tube: eight facets, at the end
+  EXPECT_EQ(every_one.marked, every.marked + 1);
+  const auto differs = std::mismatch(every.entries.begin(), every.entries.end(), every_one.entries.begin());
+  EXPECT_TRUE(differs.first == every.entries.end()) << "entry " << (differs.first - every.entries.begin() + 1) << " differs";
+
+  elem_flag.at(bar, 2) = 1;
+  const Built drawn_one = built(2);
+  EXPECT_EQ(drawn_one.faces, drawn.faces + 8);
+  EXPECT_EQ(drawn_one.marked, drawn.marked + 1);
 }
 
 TEST_F(FaceListTest, BarsBecomeTubesWithEighteenDrawingNodes) {
