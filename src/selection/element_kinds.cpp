@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "interpreter/expression.h"
 #include "interpreter/command_routines.h"
@@ -10,6 +11,7 @@
 #include "interpreter/statement_fields.h"
 #include "interpreter/words.h"
 #include "mesh/mesh_text.h"
+#include "platform/work_sharing.h"
 #include "selection/selection_model.h"
 #include "shell/model_tables.h"
 #include "view/main_window.h"
@@ -77,15 +79,40 @@ std::int32_t drawn_kind(std::int32_t kind, std::int32_t property, std::int32_t t
   return kind;
 }
 
-void define_kinds() {
-  const std::int32_t last = std::min<std::int32_t>(elem_count, static_cast<std::int32_t>(elem_rec.size()) - 1);
-  for (std::int32_t e = 1; e <= last; ++e) {
+namespace {
+
+// Below this many elements the kinds are set on the calling thread alone.
+constexpr std::size_t kElementsForHelpers = 50000;
+
+// Sets the kinds of elements first .. last; true when one of them is a wedge, a quadratic
+// tetrahedron or of negative property (the face numbers' label then turns blue).
+bool define_kinds_of(std::int32_t first, std::int32_t last) {
+  bool blue = false;
+  for (std::int32_t e = first; e <= last; ++e) {
     ElemRecord& r = elem_rec[e];
     r.kind = elem_kind(e);
     if (r.kind == 10) r.property = -std::abs(r.property);
     elem_conn.at(e, 0) = drawn_kind(r.kind, r.property, r.type);
-    if (r.kind == 6 || r.kind == 10 || r.property < 0) TForm1::face_label.Font.Color = platform::clBlue;
+    blue = blue || r.kind == 6 || r.kind == 10 || r.property < 0;
   }
+  return blue;
+}
+
+}  // namespace
+
+void define_kinds() {
+  const std::int32_t last = std::min<std::int32_t>(elem_count, static_cast<std::int32_t>(elem_rec.size()) - 1);
+  if (last < 1) return;
+  // Records still due their start values take them here, not on the threads.
+  elem_rec[static_cast<std::size_t>(last)];
+  const auto count = static_cast<std::size_t>(last);
+  const std::size_t runs = platform::sharing_threads(count, kElementsForHelpers);
+  std::vector<char> blue(runs, 0);
+  platform::run_shared(runs, [&](std::size_t p) {
+    blue[p] = define_kinds_of(static_cast<std::int32_t>(platform::share_start(1, count, runs, p)),
+                              static_cast<std::int32_t>(platform::share_start(1, count, runs, p + 1)) - 1);
+  });
+  if (std::find(blue.begin(), blue.end(), 1) != blue.end()) TForm1::face_label.Font.Color = platform::clBlue;
 }
 
 std::int32_t shape_class(std::int32_t e) {

@@ -337,7 +337,7 @@ TEST_F(FaceListTest, FacesPerElementKind) {
 // or not. The list of every face is compared entry by entry; a drawn list (reduced to the
 // faces toward the viewer afterwards) by its counts.
 TEST_F(FaceListTest, ALargeModelsListIsTheSameOnOneThreadAsOnSeveral) {
-  const int elements = 30000, pool = 1000;
+  const int elements = 60000, pool = 1000;
   allocate(elements + 200, 8 * elements);
   for (int k = 1; k <= pool; ++k) node(k, k % 10, (k / 10) % 10, k / 100);
   const struct {
@@ -348,7 +348,8 @@ TEST_F(FaceListTest, ALargeModelsListIsTheSameOnOneThreadAsOnSeveral) {
     // Nodes in the slots of the kind only (a wedge in the eight-slot form), distinct.
     const auto l = [&](int c) { return c > k.kind + (k.kind == 6 ? 2 : 0) ? 0 : 1 + (e * 7 + c * 13) % pool; };
     const auto w = [&](int c) { return k.kind == 6 ? l(c == 4 ? 3 : c == 8 ? 7 : c) : l(c); };
-    element(k.kind, {w(1), w(2), w(3), w(4), w(5), w(6), w(7), w(8)}, k.property + e % 3, k.type);
+    // Kind 0: the program finds each element's kind from its nodes.
+    element(0, {w(1), w(2), w(3), w(4), w(5), w(6), w(7), w(8)}, k.property + e % 3, k.type);
     sel_region.at(e + 1, 2) = e % 11 != 4;
     elem_flag.at(e + 1, 2) = e % 5 != 1;
   }
@@ -369,7 +370,14 @@ TEST_F(FaceListTest, ALargeModelsListIsTheSameOnOneThreadAsOnSeveral) {
     return b;
   };
   const Built every = built(0), drawn = built(2);
-  EXPECT_GT(every.faces, elements);
+  // Faces of the kinds the program gives these elements: hexahedra, wedges, tetrahedra (where
+  // the property stays 0), shells of four nodes, pyramids, quadratic shells, seven nodes.
+  std::int32_t faces = 0;
+  for (int e = 0; e < elements; ++e) {
+    const int per_kind[] = {6, 5, e % 3 == 0 ? 4 : 1, 1, 5, 1, 1};
+    if (e % 11 != 4) faces += per_kind[e % 7];
+  }
+  EXPECT_EQ(every.faces, faces);
   EXPECT_LT(drawn.marked, every.marked);
 
   const std::int32_t bar = element(2, {1, 2});  // a bar at the end: the build runs on one thread
