@@ -1,0 +1,65 @@
+#include "results/helper_crew.h"
+
+#include <system_error>
+
+namespace rv::results {
+
+HelperCrew::HelperCrew(int threads) {
+  for (int k = 0; k < threads; ++k) {
+    try {
+      threads_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+}
+
+HelperCrew::~HelperCrew() {
+  wait_all();
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  ready_.notify_all();
+  for (auto& t : threads_) t.join();
+}
+
+void HelperCrew::add(std::function<void()> job) {
+  running_.add();
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  ready_.notify_one();
+}
+
+bool HelperCrew::take(std::function<void()>& job, bool wait) {
+  std::unique_lock lock(mutex_);
+  if (wait) ready_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+  if (jobs_.empty()) return false;
+  job = std::move(jobs_.front());
+  jobs_.pop_front();
+  return true;
+}
+
+void HelperCrew::work() {
+  std::function<void()> job;
+  while (take(job, true)) {
+    job();
+    job = nullptr;
+    running_.done();
+  }
+}
+
+void HelperCrew::wait_all() {
+  // The caller takes its share of what is still queued.
+  std::function<void()> job;
+  while (take(job, false)) {
+    job();
+    job = nullptr;
+    running_.done();
+  }
+  running_.wait();
+}
+
+}  // namespace rv::results
