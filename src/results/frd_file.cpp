@@ -93,6 +93,15 @@ struct HandedBlock {
   bool values = true;  // its values are taken (its labels must rise); else its lines are passed
 };
 
+// Node lines [first_slot, first_slot + lines) of a block whose lines are all node lines, in
+// bytes [begin, end); ok when each is read and holds a node number the tables take.
+struct NodeChunk {
+  std::size_t begin = 0, end = 0;
+  std::int64_t first_slot = 0, lines = 0;
+  std::int32_t largest = 0;
+  bool ok = false;
+};
+
 // A chunk of the element block handed to a helper: its bytes from its first element's header
 // record to the next chunk's (or the end record), its first element and node entry and how
 // many of each the skim found; ok when the helper read those.
@@ -110,11 +119,13 @@ struct Helpers {
   std::deque<BlockChunk> chunks;
   std::vector<HandedBlock> blocks;
   std::deque<ElementChunk> element_chunks;
+  std::vector<NodeChunk> node_chunks;
+  JobCount nodes_running;
   std::array<JobCount, 4> running{};  // jobs of each block kind still running
   JobCount& of(BlockKind kind) { return running[static_cast<std::size_t>(kind)]; }
   // Whether the helpers' parts, put together, are what the serial parse would have read.
   bool agree() const {
-    if (!bytes.whole()) return false;
+    if (!bytes.whole() || crew.failed()) return false;
     for (const ElementChunk& c : element_chunks)
       if (!c.ok) return false;
     for (const HandedBlock& b : blocks) {
@@ -417,15 +428,6 @@ class FrdParser {
     return true;
   }
 
-  // Node lines [first_slot, first_slot + lines) of a block whose lines are all node lines, in
-  // bytes [begin, end); ok when each is read and holds a node number the tables take.
-  struct NodeChunk {
-    std::size_t begin = 0, end = 0;
-    std::int64_t first_slot = 0, lines = 0;
-    std::int32_t largest = 0;
-    bool ok = false;
-  };
-
   // The node lines of a large block read in chunks by this thread and the helpers together,
   // where the block holds the count its header (line_) announces, every line as long as a node
   // line; `read` tells whether it did (the line after them is then line_). False (nothing read)
@@ -443,8 +445,9 @@ class FrdParser {
     r.node_label.resize(static_cast<std::size_t>(count) + 1);
     r.node_xyz.resize(static_cast<std::size_t>(count) + 1);
     const auto pieces = static_cast<std::int64_t>(std::clamp<std::size_t>((end - start) / kChunkBytes, 1, kHelperThreads));
-    std::vector<NodeChunk> chunks(static_cast<std::size_t>(pieces));
-    JobCount running;
+    std::vector<NodeChunk>& chunks = helpers_->node_chunks;
+    chunks.assign(static_cast<std::size_t>(pieces), {});
+    JobCount& running = helpers_->nodes_running;
     for (std::int64_t k = 0; k < pieces; ++k) {
       NodeChunk& c = chunks[static_cast<std::size_t>(k)];
       c.first_slot = 1 + count * k / pieces;
@@ -454,8 +457,8 @@ class FrdParser {
       if (k == 0) continue;  // read here
       running.add();
       helpers_->crew.add([this, &r, &c, &running] {
+        const JobDone done(running);
         read_node_chunk(r, c);
-        running.done();
       });
     }
     read_node_chunk(r, chunks[0]);
@@ -873,8 +876,8 @@ class FrdParser {
       ++block.chunks;
       running.add();
       h.crew.add([this, &chunk, &running, kind, c, limit] {
+        const JobDone done(running);
         read_chunk(chunk, kind, c, limit);
-        running.done();
       });
     }
     h.blocks.push_back(block);
@@ -960,7 +963,7 @@ bool read_with_helpers(const std::string& path, FrdRead& read, FrdFeedback& quie
   HelperCrew crew(kHelperThreads);
   if (crew.threads() == 0) return false;
   for (int k = 0; k < FrdBytes::kParts; ++k) crew.add([&bytes, k] { bytes.read_part(k); });
-  Helpers helpers{bytes, crew, {}, {}, {}, {}};
+  Helpers helpers{bytes, crew, {}, {}, {}, {}, {}, {}};
   FrdError error;
   FrdParser<ByteLines> parser(path, error, &quiet);
   // The jobs use the parser and the helpers' state: they end before either does.

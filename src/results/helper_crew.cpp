@@ -42,23 +42,25 @@ bool HelperCrew::take(std::function<void()>& job, bool wait) {
   return true;
 }
 
+void HelperCrew::run(std::function<void()>& job) {
+  try {
+    job();
+  } catch (...) {
+    failed_.store(true, std::memory_order_relaxed);
+  }
+  job = nullptr;
+  running_.done();
+}
+
 void HelperCrew::work() {
   std::function<void()> job;
-  while (take(job, true)) {
-    job();
-    job = nullptr;
-    running_.done();
-  }
+  while (take(job, true)) run(job);
 }
 
 void HelperCrew::wait_all() {
   // The caller takes its share of what is still queued.
   std::function<void()> job;
-  while (take(job, false)) {
-    job();
-    job = nullptr;
-    running_.done();
-  }
+  while (take(job, false)) run(job);
   running_.wait();
 }
 

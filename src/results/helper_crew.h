@@ -27,6 +27,18 @@ class JobCount {
   std::atomic<int> left_{0};
 };
 
+// Tells a JobCount that a job is done when it leaves the job's scope, also by an exception.
+class JobDone {
+ public:
+  explicit JobDone(JobCount& count) : count_(count) {}
+  ~JobDone() { count_.done(); }
+  JobDone(const JobDone&) = delete;
+  JobDone& operator=(const JobDone&) = delete;
+
+ private:
+  JobCount& count_;
+};
+
 class HelperCrew {
  public:
   // Starts up to `threads` threads (fewer when the system gives fewer).
@@ -40,15 +52,19 @@ class HelperCrew {
   void add(std::function<void()> job);
   // Returns once every job given has run; the caller runs queued jobs meanwhile.
   void wait_all();
+  // Whether a job ended by an exception (a helper's work is then not to be trusted).
+  bool failed() const { return failed_.load(std::memory_order_relaxed); }
 
  private:
   bool take(std::function<void()>& job, bool wait);
+  void run(std::function<void()>& job);
   void work();
 
   std::mutex mutex_;
   std::condition_variable ready_;
   std::deque<std::function<void()>> jobs_;
   JobCount running_;
+  std::atomic<bool> failed_{false};
   bool closing_ = false;
   std::vector<std::thread> threads_;
 };
