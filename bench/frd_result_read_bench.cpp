@@ -7,6 +7,7 @@
 //   ParseFrdOneThread  the same on the caller's thread alone;
 //   ParseFrdNewMemory, ParseFrdOneThreadNewMemory  both into new staging tables each time, as
 //                   the first read of a program run;
+//   FirstParse, FirstParseOneThread  one such read, alone in a fresh process: the first parse;
 //   ResultMenuRead  the whole read behind the menu once its file is chosen (the read entry the
 //                   desktop's menu calls): the deck beside the result, the model and result
 //                   tables, the step list and the post panel;
@@ -171,6 +172,11 @@ bool registered = [] {
                   benchmark::RegisterBenchmark("ParseFrdOneThreadNewMemory", BM_ParseFrdOneThreadNewMemory),
                   benchmark::RegisterBenchmark("ResultMenuRead", BM_ResultMenuRead)})
     b->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true)->MeasureProcessCPUTime()->UseRealTime();
+  // The first parse of a process: one run, alone in a fresh process
+  // (--benchmark_filter=FirstParse/ or FirstParseOneThread/).
+  for (auto* b : {benchmark::RegisterBenchmark("FirstParse", BM_ParseFrdNewMemory),
+                  benchmark::RegisterBenchmark("FirstParseOneThread", BM_ParseFrdOneThreadNewMemory)})
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
   benchmark::RegisterBenchmark("Alternated", BM_Alternated)->Unit(benchmark::kMillisecond)->Iterations(runs());
   return true;
 }();

@@ -444,7 +444,8 @@ class FrdParser {
     if (end - start < kHandOffBytes || !in_.have_bytes(end) || in_.data()[end - 1] != '\n') return false;
     r.node_label.resize(static_cast<std::size_t>(count) + 1);
     r.node_xyz.resize(static_cast<std::size_t>(count) + 1);
-    const auto pieces = static_cast<std::int64_t>(std::clamp<std::size_t>((end - start) / kChunkBytes, 1, kHelperThreads));
+    // Small chunks: the helpers that read the file join in as they come free.
+    const auto pieces = static_cast<std::int64_t>(std::max<std::size_t>((end - start) / (kChunkBytes / 2), 1));
     std::vector<NodeChunk>& chunks = helpers_->node_chunks;
     chunks.assign(static_cast<std::size_t>(pieces), {});
     JobCount& running = helpers_->nodes_running;
@@ -462,7 +463,7 @@ class FrdParser {
       });
     }
     read_node_chunk(r, chunks[0]);
-    running.wait();
+    helpers_->crew.help_until_done(running);
     read = true;
     for (const NodeChunk& c : chunks) {
       read = read && c.ok;

@@ -57,6 +57,12 @@ void HelperCrew::work() {
   while (take(job, true)) run(job);
 }
 
+void HelperCrew::help_until_done(const JobCount& count) {
+  std::function<void()> job;
+  while (!count.finished() && take(job, false)) run(job);
+  count.wait();
+}
+
 void HelperCrew::wait_all() {
   // The caller takes its share of what is still queued.
   std::function<void()> job;

@@ -19,6 +19,7 @@ class JobCount {
   void done() {
     if (left_.fetch_sub(1, std::memory_order_acq_rel) == 1) left_.notify_all();
   }
+  bool finished() const { return left_.load(std::memory_order_acquire) == 0; }
   void wait() const {
     for (int n; (n = left_.load(std::memory_order_acquire)) > 0;) left_.wait(n, std::memory_order_acquire);
   }
@@ -52,6 +53,9 @@ class HelperCrew {
   void add(std::function<void()> job);
   // Returns once every job given has run; the caller runs queued jobs meanwhile.
   void wait_all();
+  // Returns once the jobs that `count` counts are done; the caller runs queued jobs meanwhile
+  // (give it only jobs it may wait for: those queued before are run as well).
+  void help_until_done(const JobCount& count);
   // Whether a job ended by an exception (a helper's work is then not to be trusted).
   bool failed() const { return failed_.load(std::memory_order_relaxed); }
 
