@@ -105,7 +105,23 @@ void BM_ReadFrd(benchmark::State& state) {
     state.SetBytesProcessed(state.bytes_processed() + static_cast<std::int64_t>(fs::file_size(path)));
   }
 }
-BENCHMARK(BM_ReadFrd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFrd)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The same as the desktop reads it: quiet, with helper threads.
+void BM_ReadFrdQuiet(benchmark::State& state) {
+  const fs::path path = frd_file();
+  allocate_once();
+  const std::string program_path = "Z:" + path.string();
+  static results::FrdRead read;
+  for (auto _ : state) {
+    results::FrdError error;
+    results::FrdFeedback feedback;
+    if (!results::read_frd_file(program_path, read, error, &feedback)) state.SkipWithError(error.english.c_str());
+    benchmark::DoNotOptimize(read.node_count);
+    state.SetBytesProcessed(state.bytes_processed() + static_cast<std::int64_t>(fs::file_size(path)));
+  }
+}
+BENCHMARK(BM_ReadFrdQuiet)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The first read of a program run: its staging tables are new memory, whose first touch the
 // system pays for page by page.

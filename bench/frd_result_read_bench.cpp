@@ -2,7 +2,12 @@
 // $RV_BENCH_FRD names a host .frd with its deck (.inp) beside it (bench/import_vs_peers.sh frd
 // makes one with ccx). Measures, each over the same file:
 //   ReadBytes       the bytes read into a buffer, as cat reads them;
-//   ParseFrd        the file's one pass into the staging tables, nothing of the model touched;
+//   ParseFrd        the file's one pass into the staging tables, nothing of the model touched,
+//                   quiet as the desktop makes it (helper threads for a large file);
+//   ParseFrdOneThread  the same on the caller's thread alone;
+//   ParseFrdNewMemory, ParseFrdOneThreadNewMemory  both into new staging tables each time, as
+//                   the first read of a program run;
+//   FirstParse, FirstParseOneThread  one such read, alone in a fresh process: the first parse;
 //   ResultMenuRead  the whole read behind the menu once its file is chosen (the read entry the
 //                   desktop's menu calls): the deck beside the result, the model and result
 //                   tables, the step list and the post panel;
@@ -67,16 +72,40 @@ void BM_ReadBytes(benchmark::State& state) {
   }
 }
 
-void BM_ParseFrd(benchmark::State& state) {
+// The parse as the desktop makes it (quiet: with helper threads for a large file), or on the
+// caller's thread alone (as the step menu's read, which shows its progress as it goes).
+void parse_frd(benchmark::State& state, bool quiet) {
   program_once();
   const std::string path = program_file();
   static results::FrdRead read;
   for (auto _ : state) {
     results::FrdError error;
-    if (!results::read_frd_file(path, read, error)) state.SkipWithError(error.english.c_str());
+    results::FrdFeedback feedback;
+    if (!results::read_frd_file(path, read, error, quiet ? &feedback : nullptr)) state.SkipWithError(error.english.c_str());
     benchmark::DoNotOptimize(read.node_count);
   }
 }
+void BM_ParseFrd(benchmark::State& state) { parse_frd(state, true); }
+void BM_ParseFrdOneThread(benchmark::State& state) { parse_frd(state, false); }
+
+// The same into new staging tables each time, as the first read of a program run: their memory
+// is fresh, and the system pays for each page on its first touch.
+void parse_frd_new_memory(benchmark::State& state, bool quiet) {
+  program_once();
+  const std::string path = program_file();
+  for (auto _ : state) {
+    results::FrdRead read;
+    results::FrdError error;
+    results::FrdFeedback feedback;
+    if (!results::read_frd_file(path, read, error, quiet ? &feedback : nullptr)) state.SkipWithError(error.english.c_str());
+    benchmark::DoNotOptimize(read.node_count);
+    state.PauseTiming();  // the tables' release is not the read's
+    read = results::FrdRead();
+    state.ResumeTiming();
+  }
+}
+void BM_ParseFrdNewMemory(benchmark::State& state) { parse_frd_new_memory(state, true); }
+void BM_ParseFrdOneThreadNewMemory(benchmark::State& state) { parse_frd_new_memory(state, false); }
 
 void BM_ResultMenuRead(benchmark::State& state) {
   program_once();
@@ -136,9 +165,18 @@ bool registered = [] {
     std::fprintf(stderr, "set RV_BENCH_FRD to a .frd with its .inp beside it\n");
     std::exit(2);
   }
+  // Wall time, and the processor time of the whole process (the helper threads' included).
   for (auto* b : {benchmark::RegisterBenchmark("ReadBytes", BM_ReadBytes), benchmark::RegisterBenchmark("ParseFrd", BM_ParseFrd),
+                  benchmark::RegisterBenchmark("ParseFrdOneThread", BM_ParseFrdOneThread),
+                  benchmark::RegisterBenchmark("ParseFrdNewMemory", BM_ParseFrdNewMemory),
+                  benchmark::RegisterBenchmark("ParseFrdOneThreadNewMemory", BM_ParseFrdOneThreadNewMemory),
                   benchmark::RegisterBenchmark("ResultMenuRead", BM_ResultMenuRead)})
-    b->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+    b->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true)->MeasureProcessCPUTime()->UseRealTime();
+  // The first parse of a process: one run, alone in a fresh process
+  // (--benchmark_filter=FirstParse/ or FirstParseOneThread/).
+  for (auto* b : {benchmark::RegisterBenchmark("FirstParse", BM_ParseFrdNewMemory),
+                  benchmark::RegisterBenchmark("FirstParseOneThread", BM_ParseFrdOneThreadNewMemory)})
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
   benchmark::RegisterBenchmark("Alternated", BM_Alternated)->Unit(benchmark::kMillisecond)->Iterations(runs());
   return true;
 }();

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory_pages.h"
+
 namespace rv::results {
 
 // One element record of the element block: its number, the type text of its header record
@@ -85,6 +87,9 @@ struct FrdRead {
   // block announces, before its records are read, so that a caller can make room for a model
   // of that size beside the read. Kept by restart().
   std::function<void(bool nodes, std::int32_t count)> on_block_size;
+  // The bytes of a large file that a quiet read parsed with helper threads, kept for the next
+  // read as the tables are.
+  platform::ByteBlock file_bytes;
   // Empties the read for the next one; the tables keep their memory, so reading a file of
   // the same size again touches no new memory.
   void restart();

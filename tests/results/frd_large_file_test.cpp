@@ -1,0 +1,279 @@
+// A CalculiX result large enough that the desktop's quiet parse hands its blocks to helper
+// threads (a brick of 50,653 nodes and 46,656 C3D8 elements, displacements, stresses and an
+// error estimate, about 15 MB), written by the test. The quiet parse must read what the parse
+// on one thread reads, for the file as written and for edited copies (bad values in the last
+// part of a block, a file cut off, blocks shorter than the node count, labels out of order,
+// CR LF line ends...), with the same refusal, line and value; and the result menu's read takes
+// the last step's values and names the file and line of a refusal.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "results/frd_file.h"
+#include "results_test_support.h"
+
+namespace rv {
+namespace {
+
+constexpr int kSide = 36;  // elements along each edge of the brick
+constexpr int kPerSide = kSide + 1;
+constexpr int kNodes = kPerSide * kPerSide * kPerSide;
+
+std::string format(const char* pattern, auto... values) {
+  char line[256];
+  std::snprintf(line, sizeof line, pattern, values...);
+  return line;
+}
+
+int node_at(int i, int j, int k) { return 1 + i + kPerSide * (j + kPerSide * k); }
+
+// Values of a node in a step, distinct enough that a value read from the wrong line, block or
+// step shows.
+double disp_value(int node, int c, int step) { return 1e-4 * node + 0.25 * c + 10.0 * step; }
+double stress_value(int node, int c, int step) { return -1.5 * node + 100.0 * c + 1000.0 * step; }
+
+// The result file as ccx writes it: the node block, the element block, then per step a
+// displacement block, a stress block and an error estimate (a kind the reader passes over).
+std::string result_text(int steps) {
+  std::string t = "    1C\n    1UUSER\n    1UDATE              01.january.2026\n    1UPGM               CalculiX\n";
+  t += "    1UDIR\n    1UDBN\n";
+  t += format("    2C%30d%37d\n", kNodes, 1);
+  for (int k = 0; k < kPerSide; ++k)
+    for (int j = 0; j < kPerSide; ++j)
+      for (int i = 0; i < kPerSide; ++i)
+        t += format(" -1%10d%12.5E%12.5E%12.5E\n", node_at(i, j, k), 0.5 * i, 0.5 * j, 0.5 * k);
+  t += format(" -3\n    3C%30d%37d\n", kSide * kSide * kSide, 1);
+  int e = 0;
+  for (int k = 0; k < kSide; ++k)
+    for (int j = 0; j < kSide; ++j)
+      for (int i = 0; i < kSide; ++i) {
+        t += format(" -1%10d%5d%5d%5d\n -2", ++e, 1, 0, 1);
+        for (const int n : {node_at(i, j, k), node_at(i + 1, j, k), node_at(i + 1, j + 1, k), node_at(i, j + 1, k),
+                            node_at(i, j, k + 1), node_at(i + 1, j, k + 1), node_at(i + 1, j + 1, k + 1), node_at(i, j + 1, k + 1)})
+          t += format("%10d", n);
+        t += "\n";
+      }
+  t += " -3\n";
+  for (int step = 1; step <= steps; ++step) {
+    const auto header = [&] {
+      t += format("    1PSTEP%26d%12d%12d\n", step, 1, 1);
+      t += format("  100CL  101%12.9f%12d%22d%5d%12d\n", 1.0 * step, kNodes, 0, step, 1);
+    };
+    header();
+    t += " -4  DISP        4    1\n -5  D1          1    2    1    0\n -5  D2          1    2    2    0\n";
+    t += " -5  D3          1    2    3    0\n -5  ALL         1    2    0    0    1ALL\n";
+    for (int n = 1; n <= kNodes; ++n)
+      t += format(" -1%10d%12.5E%12.5E%12.5E\n", n, disp_value(n, 1, step), disp_value(n, 2, step), disp_value(n, 3, step));
+    t += " -3\n";
+    header();
+    t += " -4  STRESS      6    1\n";
+    for (const char* c : {"SXX", "SYY", "SZZ", "SXY", "SYZ", "SZX"}) t += format(" -5  %-12s1    4    1    1\n", c);
+    for (int n = 1; n <= kNodes; ++n) {
+      t += format(" -1%10d", n);
+      for (int c = 1; c <= 6; ++c) t += format("%12.5E", stress_value(n, c, step));
+      t += "\n";
+    }
+    t += " -3\n";
+    header();
+    t += " -4  ERROR       1    1\n -5  STR(%)      1    1    0    0\n";
+    for (int n = 1; n <= kNodes; ++n) t += format(" -1%10d%12.5E\n", n, 0.001 * (n % 1000));
+    t += " -3\n";
+  }
+  t += " 9999\n";
+  return t;
+}
+
+// The deck beside the result, as the result menu wants one: the same nodes and elements.
+std::string deck_text(const std::string& frd) {
+  std::string t = "*NODE\n";
+  for (int n = 1; n <= kNodes; ++n) {
+    const int i = (n - 1) % kPerSide, j = (n - 1) / kPerSide % kPerSide, k = (n - 1) / (kPerSide * kPerSide);
+    t += format("%d,%g,%g,%g\n", n, 0.5 * i, 0.5 * j, 0.5 * k);
+  }
+  t += "*ELEMENT,TYPE=C3D8,ELSET=EALL\n";
+  const std::size_t end = frd.find("\n -3\n    1PSTEP");
+  for (std::size_t at = frd.find("\n -2"), e = 1; at < end; at = frd.find("\n -2", at + 1), ++e) {
+    t += std::to_string(e);
+    for (int k = 0; k < 8; ++k) t += "," + std::to_string(std::stoi(frd.substr(at + 4 + 10 * k, 10)));
+    t += "\n";
+  }
+  return t;
+}
+
+// The start of line `line` (1-based) of a text, and the line number of an offset.
+std::size_t line_start(const std::string& t, int line) {
+  std::size_t a = 0;
+  for (int k = 1; k < line; ++k) a = t.find('\n', a) + 1;
+  return a;
+}
+int line_number(const std::string& t, std::size_t offset) {
+  return 1 + static_cast<int>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+std::string line_at(const std::string& t, int line) {
+  const std::size_t a = line_start(t, line);
+  return t.substr(a, t.find('\n', a) - a);
+}
+std::string with_line(std::string t, int line, const std::string& text) {
+  const std::size_t a = line_start(t, line);
+  return t.replace(a, t.find('\n', a) - a, text);
+}
+// The line of the data line of node `node` in the `nth` block headed `head` (counting from 1).
+int data_line(const std::string& t, const std::string& head, int nth, int node) {
+  std::size_t at = 0;
+  for (int k = 0; k < nth; ++k) at = t.find(head, at + 1);
+  const std::size_t data = t.find(format("\n -1%10d", node), at);
+  return line_number(t, data + 1);
+}
+
+class FrdLargeFileTest : public ResultsTest {
+ protected:
+  void SetUp() override {
+    ResultsTest::SetUp();
+    cap_count = kNodes + 1000;
+    cap_node_label = kNodes + 1000;
+    cap_result = kNodes + 1000;
+    cap_face = -4 * cap_count;
+    TForm1::Set_array();
+  }
+
+  // Writes `text` as `name`.frd with its deck beside it; the .frd's program path.
+  std::string write_result(const std::string& name, const std::string& text) {
+    write_file(work_ / (name + ".frd"), text);
+    write_file(work_ / (name + ".inp"), deck_text(text));
+    return prog(work_ / (name + ".frd"));
+  }
+
+  // The quiet parse reads what the parse on one thread reads, refusal and feedback included.
+  static void expect_same_read(const std::string& path, const std::string& what) {
+    SCOPED_TRACE(what);
+    results::FrdRead shown, quiet;
+    results::FrdError shown_error, quiet_error;
+    TForm1::StatusBar3.Panels.assign(1, {});
+    const bool shown_ok = results::read_frd_file(path, shown, shown_error);
+    const std::string status = TForm1::StatusBar3.Panels.at(0).Text;
+    const int progress = TForm1::ProgressBar1.Position;
+    TForm1::StatusBar3.Panels.assign(1, {});
+    TForm1::ProgressBar1.Position = -7;
+    results::FrdFeedback feedback;
+    const bool quiet_ok = results::read_frd_file(path, quiet, quiet_error, &feedback);
+    results::show_frd_feedback(feedback);
+    EXPECT_EQ(TForm1::StatusBar3.Panels.at(0).Text, status);
+    EXPECT_EQ(TForm1::ProgressBar1.Position, progress);
+    ASSERT_EQ(quiet_ok, shown_ok) << shown_error.english << quiet_error.english;
+    if (!shown_ok) {
+      EXPECT_EQ(quiet_error.line, shown_error.line);
+      EXPECT_EQ(quiet_error.value, shown_error.value);
+      EXPECT_EQ(quiet_error.english, shown_error.english);
+      EXPECT_EQ(quiet_error.japanese, shown_error.japanese);
+      return;
+    }
+    EXPECT_EQ(quiet.node_count, shown.node_count);
+    EXPECT_EQ(quiet.largest_label, shown.largest_label);
+    EXPECT_EQ(quiet.node_label, shown.node_label);
+    EXPECT_EQ(quiet.node_xyz, shown.node_xyz);
+    EXPECT_EQ(quiet.slot_of_label, shown.slot_of_label);
+    EXPECT_EQ(quiet.element_nodes, shown.element_nodes);
+    ASSERT_EQ(quiet.elements.size(), shown.elements.size());
+    for (std::size_t e = 0; e < shown.elements.size(); ++e) {
+      const auto &q = quiet.elements[e], &s = shown.elements[e];
+      ASSERT_TRUE(q.label == s.label && q.type == s.type && q.first_count == s.first_count && q.count == s.count &&
+                  q.first_node == s.first_node)
+          << "element " << e;
+    }
+    EXPECT_EQ(quiet.element_block_read, shown.element_block_read);
+    ASSERT_EQ(quiet.steps.size(), shown.steps.size());
+    for (std::size_t k = 0; k < shown.steps.size(); ++k) {
+      EXPECT_EQ(quiet.steps[k].line, shown.steps[k].line);
+      EXPECT_EQ(quiet.steps[k].offset, shown.steps[k].offset);
+    }
+    EXPECT_EQ(quiet.step_count, shown.step_count);
+    EXPECT_EQ(quiet.marker_seen, shown.marker_seen);
+    EXPECT_EQ(quiet.any_disp, shown.any_disp);
+    EXPECT_EQ(quiet.any_stress, shown.any_stress);
+    EXPECT_EQ(quiet.any_temp, shown.any_temp);
+    EXPECT_EQ(quiet.split_shell, shown.split_shell);
+    EXPECT_EQ(quiet.nan_lines, shown.nan_lines);
+    ASSERT_EQ(quiet.values.mask, shown.values.mask);
+    for (std::size_t row = 1; row < shown.values.mask.size(); ++row) {
+      const std::uint16_t m = shown.values.mask[row];
+      for (std::size_t k = 0; k < 3; ++k)
+        if (m & (1u << k)) {
+          ASSERT_EQ(quiet.values.disp[3 * row + k], shown.values.disp[3 * row + k]) << "row " << row;
+        }
+      for (std::size_t k = 0; k < 6; ++k)
+        if (m & (1u << (4 + k))) {
+          ASSERT_EQ(quiet.values.stress[6 * row + k], shown.values.stress[6 * row + k]) << "row " << row;
+        }
+    }
+  }
+};
+
+TEST_F(FrdLargeFileTest, AQuietParseReadsWhatTheParseOnOneThreadReads) {
+  const std::string one = result_text(1), two = result_text(2);
+  const int last_stress = data_line(one, " -4  STRESS", 1, kNodes - 3);
+  const int late_node = line_number(one, one.find(format("\n -1%10d", kNodes - 10)) + 1);
+  const int late_element = line_number(one, one.rfind("\n -2", one.find("\n -3\n    1PSTEP"))) + 1;
+  const int late_disp = data_line(one, " -4  DISP", 1, kNodes - 100);
+  const std::size_t stress_head = one.find(" -4  STRESS");
+  const std::size_t stress_cut = one.find(format("\n -1%10d", kNodes / 2), stress_head) + 1;
+  const std::size_t stress_end = one.find(format("\n -1%10d", kNodes - 500), stress_head) + 1;
+  std::string crlf;
+  for (const char c : one) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const int swapped_a = data_line(one, " -4  DISP", 1, kNodes / 2 - 1), swapped_b = data_line(one, " -4  DISP", 1, kNodes / 2 + 1);
+  const std::size_t error_head = one.find(" -4  ERROR");
+  const std::size_t error_half = one.find(format("\n -1%10d", kNodes / 3), error_head) + 1;
+  const std::string error_short = two.substr(0, two.find(format("\n -1%10d", kNodes / 3), two.find(" -4  ERROR")) + 1) + " -3\n" +
+                                  two.substr(two.find("    1PSTEP", two.find(" -4  ERROR")));
+  const std::string data_value = line_at(one, late_disp);
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"as written", one},
+      {"two steps: the second's values", two},
+      {"a bad value in the last part of a stress block", with_line(one, last_stress, line_at(one, last_stress).substr(0, 37) + "  1.2.3E+00" + line_at(one, last_stress).substr(48))},
+      {"a bad number in a late node line", with_line(one, late_node, line_at(one, late_node).substr(0, 13) + " x.00000E+00" + line_at(one, late_node).substr(25))},
+      {"a late element naming a node the file does not hold", with_line(one, late_element, " -2" + format("%10d", kNodes + 7) + line_at(one, late_element).substr(13))},
+      {"a node number over the limit in a late displacement line", with_line(one, late_disp, format(" -1%10d", kNodes + 5000) + data_value.substr(13))},
+      {"NaN values in a late displacement line", with_line(one, late_disp, data_value.substr(0, 13) + "         NaN" + data_value.substr(25))},
+      {"cut off inside the stress block", one.substr(0, stress_cut + 30)},
+      {"a stress block shorter than the node count", one.substr(0, stress_end) + one.substr(one.find("\n -3\n", stress_end) + 1)},
+      {"displacement labels out of order", with_line(with_line(one, swapped_a, line_at(one, swapped_b)), swapped_b, line_at(one, swapped_a))},
+      {"a node given twice in a displacement block", with_line(one, swapped_b, line_at(one, swapped_a))},
+      {"a longer displacement line", with_line(one, late_disp, data_value + "      ")},
+      {"a passed-over block shorter than the node count before the next step", error_short},
+      {"a step marker inside a passed-over block", with_line(one, line_number(one, error_half), format("    1PSTEP%26d%12d%12d", 2, 1, 1))},
+      {"a step marker as long as the lines of a passed-over block", with_line(one, line_number(one, error_half), format("%-25s", "    1PSTEP"))},
+      {"CR LF line ends", crlf},
+  };
+  for (const auto& c : cases) expect_same_read(write_result("large", c.text), c.what);
+}
+
+// Through the result menu's read: the last step's values in the tables, and a refusal in the
+// last part of a block naming the file, its line and value.
+TEST_F(FrdLargeFileTest, TheResultMenuTakesTheLastStepAndNamesTheLineOfARefusal) {
+  const std::string two = result_text(2);
+  ASSERT_TRUE(results::read_result_file(write_result("steps", two))) << res_last_error_english;
+  EXPECT_EQ(node_count, kNodes);
+  EXPECT_EQ(elem_count, kSide * kSide * kSide);
+  for (const int node : {1, kNodes / 3, kNodes / 2 + 1, kNodes - 1, kNodes}) {
+    for (int c = 1; c <= 3; ++c) EXPECT_NEAR(disp(node, c), disp_value(node, c, 2), 1e-5 * std::abs(disp_value(node, c, 2))) << node;
+    for (int c = 1; c <= 6; ++c) EXPECT_NEAR(stress(node, c), stress_value(node, c, 2), 1e-5 * std::abs(stress_value(node, c, 2))) << node;
+  }
+
+  const int bad = data_line(two, " -4  STRESS", 2, kNodes - 2);
+  const std::string line = line_at(two, bad);
+  ASSERT_FALSE(results::read_result_file(write_result("bad", with_line(two, bad, line.substr(0, 49) + "  1.0E+0x100" + line.substr(61)))));
+  EXPECT_NE(res_last_error_english.find("Not a number"), std::string::npos) << res_last_error_english;
+  EXPECT_NE(res_last_error_english.find("bad.frd"), std::string::npos) << res_last_error_english;
+  EXPECT_NE(res_last_error_english.find("line " + std::to_string(bad) + ": \"  1.0E+0x100\""), std::string::npos) << res_last_error_english;
+  EXPECT_EQ(node_count, kNodes);
+  EXPECT_NEAR(stress(kNodes, 1), stress_value(kNodes, 1, 2), 1e-5 * std::abs(stress_value(kNodes, 1, 2)));
+}
+
+}  // namespace
+}  // namespace rv
