@@ -1,15 +1,17 @@
 // A CalculiX result large enough that the desktop's quiet parse hands its blocks to helper
-// threads (a brick of 50,653 nodes and 46,656 C3D8 elements, displacements, stresses and an
-// error estimate, about 15 MB), written by the test. The quiet parse must read what the parse
-// on one thread reads, for the file as written and for edited copies (bad values in the last
-// part of a block, a file cut off, blocks shorter than the node count, labels out of order,
-// CR LF line ends...), with the same refusal, line and value; and the result menu's read takes
-// the last step's values and names the file and line of a refusal.
+// threads: ccx solves a bar of 22,491 nodes and 20,000 C3D8 elements, with one load step and
+// with two, and writes displacements, stresses and an error estimate (about 7 MB). The quiet
+// parse must read what the parse on one thread reads, for the files as ccx wrote them and for
+// edited copies (bad values in the last part of a block, a file cut off, blocks shorter than
+// the node count, labels out of order, CR LF line ends...), with the same refusal, line and
+// value; and the result menu's read takes the last step's values and names the file and line
+// of a refusal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,8 @@
 namespace rv {
 namespace {
 
-constexpr int kSide = 36;  // elements along each edge of the brick
-constexpr int kPerSide = kSide + 1;
-constexpr int kNodes = kPerSide * kPerSide * kPerSide;
+constexpr int kHeight = 50;                      // the bar's hexahedra along its length
+constexpr int kNodes = 21 * 21 * (kHeight + 1);  // numbered 1 .. kNodes
 
 std::string format(const char* pattern, auto... values) {
   char line[256];
@@ -29,79 +30,25 @@ std::string format(const char* pattern, auto... values) {
   return line;
 }
 
-int node_at(int i, int j, int k) { return 1 + i + kPerSide * (j + kPerSide * k); }
-
-// Values of a node in a step, distinct enough that a value read from the wrong line, block or
-// step shows.
-double disp_value(int node, int c, int step) { return 1e-4 * node + 0.25 * c + 10.0 * step; }
-double stress_value(int node, int c, int step) { return -1.5 * node + 100.0 * c + 1000.0 * step; }
-
-// The result file as ccx writes it: the node block, the element block, then per step a
-// displacement block, a stress block and an error estimate (a kind the reader passes over).
-std::string result_text(int steps) {
-  std::string t = "    1C\n    1UUSER\n    1UDATE              01.january.2026\n    1UPGM               CalculiX\n";
-  t += "    1UDIR\n    1UDBN\n";
-  t += format("    2C%30d%37d\n", kNodes, 1);
-  for (int k = 0; k < kPerSide; ++k)
-    for (int j = 0; j < kPerSide; ++j)
-      for (int i = 0; i < kPerSide; ++i)
-        t += format(" -1%10d%12.5E%12.5E%12.5E\n", node_at(i, j, k), 0.5 * i, 0.5 * j, 0.5 * k);
-  t += format(" -3\n    3C%30d%37d\n", kSide * kSide * kSide, 1);
-  int e = 0;
-  for (int k = 0; k < kSide; ++k)
-    for (int j = 0; j < kSide; ++j)
-      for (int i = 0; i < kSide; ++i) {
-        t += format(" -1%10d%5d%5d%5d\n -2", ++e, 1, 0, 1);
-        for (const int n : {node_at(i, j, k), node_at(i + 1, j, k), node_at(i + 1, j + 1, k), node_at(i, j + 1, k),
-                            node_at(i, j, k + 1), node_at(i + 1, j, k + 1), node_at(i + 1, j + 1, k + 1), node_at(i, j + 1, k + 1)})
-          t += format("%10d", n);
-        t += "\n";
-      }
-  t += " -3\n";
-  for (int step = 1; step <= steps; ++step) {
-    const auto header = [&] {
-      t += format("    1PSTEP%26d%12d%12d\n", step, 1, 1);
-      t += format("  100CL  101%12.9f%12d%22d%5d%12d\n", 1.0 * step, kNodes, 0, step, 1);
-    };
-    header();
-    t += " -4  DISP        4    1\n -5  D1          1    2    1    0\n -5  D2          1    2    2    0\n";
-    t += " -5  D3          1    2    3    0\n -5  ALL         1    2    0    0    1ALL\n";
-    for (int n = 1; n <= kNodes; ++n)
-      t += format(" -1%10d%12.5E%12.5E%12.5E\n", n, disp_value(n, 1, step), disp_value(n, 2, step), disp_value(n, 3, step));
-    t += " -3\n";
-    header();
-    t += " -4  STRESS      6    1\n";
-    for (const char* c : {"SXX", "SYY", "SZZ", "SXY", "SYZ", "SZX"}) t += format(" -5  %-12s1    4    1    1\n", c);
-    for (int n = 1; n <= kNodes; ++n) {
-      t += format(" -1%10d", n);
-      for (int c = 1; c <= 6; ++c) t += format("%12.5E", stress_value(n, c, step));
-      t += "\n";
-    }
-    t += " -3\n";
-    header();
-    t += " -4  ERROR       1    1\n -5  STR(%)      1    1    0    0\n";
-    for (int n = 1; n <= kNodes; ++n) t += format(" -1%10d%12.5E\n", n, 0.001 * (n % 1000));
-    t += " -3\n";
-  }
-  t += " 9999\n";
-  return t;
-}
-
-// The deck beside the result, as the result menu wants one: the same nodes and elements.
-std::string deck_text(const std::string& frd) {
-  std::string t = "*NODE\n";
-  for (int n = 1; n <= kNodes; ++n) {
-    const int i = (n - 1) % kPerSide, j = (n - 1) / kPerSide % kPerSide, k = (n - 1) / (kPerSide * kPerSide);
-    t += format("%d,%g,%g,%g\n", n, 0.5 * i, 0.5 * j, 0.5 * k);
-  }
-  t += "*ELEMENT,TYPE=C3D8,ELSET=EALL\n";
-  const std::size_t end = frd.find("\n -3\n    1PSTEP");
-  for (std::size_t at = frd.find("\n -2"), e = 1; at < end; at = frd.find("\n -2", at + 1), ++e) {
-    t += std::to_string(e);
-    for (int k = 0; k < 8; ++k) t += "," + std::to_string(std::stoi(frd.substr(at + 4 + 10 * k, 10)));
-    t += "\n";
-  }
-  return t;
+// The bar's deck with `steps` load steps and the result ccx writes for it, solved once in a
+// process.
+struct SolvedBar {
+  std::string deck, result;
+};
+const SolvedBar& solved_bar(int steps) {
+  static std::map<int, SolvedBar> done;
+  if (const auto it = done.find(steps); it != done.end()) return it->second;
+  const fs::path root = fs::temp_directory_path() / ("rv_ccx_bar_" + std::to_string(::getpid()));
+  if (done.empty()) remove_when_process_ends(root);
+  const fs::path folder = root / std::to_string(steps);
+  fs::create_directories(folder);
+  SolvedBar& solved = done[steps];
+  solved.deck = bar_deck(kHeight, 1, steps);
+  write_file(folder / "bar.inp", solved.deck);
+  ::setenv("OMP_NUM_THREADS", "1", 1);
+  EXPECT_EQ(run_in(folder, {"/usr/bin/ccx", "-i", "bar"}, folder / "ccx.log"), 0) << file_text(folder / "ccx.log");
+  solved.result = file_text(folder / "bar.frd");
+  return solved;
 }
 
 // The start of line `line` (1-based) of a text, and the line number of an offset.
@@ -140,10 +87,10 @@ class FrdLargeFileTest : public ResultsTest {
     TForm1::Set_array();
   }
 
-  // Writes `text` as `name`.frd with its deck beside it; the .frd's program path.
-  std::string write_result(const std::string& name, const std::string& text) {
+  // Writes `text` as `name`.frd with `deck` beside it; the .frd's program path.
+  std::string write_result(const std::string& name, const std::string& text, const std::string& deck) {
     write_file(work_ / (name + ".frd"), text);
-    write_file(work_ / (name + ".inp"), deck_text(text));
+    write_file(work_ / (name + ".inp"), deck);
     return prog(work_ / (name + ".frd"));
   }
 
@@ -213,7 +160,9 @@ class FrdLargeFileTest : public ResultsTest {
 };
 
 TEST_F(FrdLargeFileTest, AQuietParseReadsWhatTheParseOnOneThreadReads) {
-  const std::string one = result_text(1), two = result_text(2);
+  const std::string& one = solved_bar(1).result;
+  const std::string& two = solved_bar(2).result;
+  ASSERT_GT(one.size(), std::size_t{4} << 20) << "too small for the helper threads";
   const int last_stress = data_line(one, " -4  STRESS", 1, kNodes - 3);
   const int late_node = line_number(one, one.find(format("\n -1%10d", kNodes - 10)) + 1);
   const int late_element = line_number(one, one.rfind("\n -2", one.find("\n -3\n    1PSTEP"))) + 1;
@@ -250,29 +199,33 @@ TEST_F(FrdLargeFileTest, AQuietParseReadsWhatTheParseOnOneThreadReads) {
       {"a step marker as long as the lines of a passed-over block", with_line(one, line_number(one, error_half), format("%-25s", "    1PSTEP"))},
       {"CR LF line ends", crlf},
   };
-  for (const auto& c : cases) expect_same_read(write_result("large", c.text), c.what);
+  for (const auto& c : cases) expect_same_read(write_result("large", c.text, solved_bar(1).deck), c.what);
 }
 
 // Through the result menu's read: the last step's values in the tables, and a refusal in the
 // last part of a block naming the file, its line and value.
 TEST_F(FrdLargeFileTest, TheResultMenuTakesTheLastStepAndNamesTheLineOfARefusal) {
-  const std::string two = result_text(2);
-  ASSERT_TRUE(results::read_result_file(write_result("steps", two))) << res_last_error_english;
+  const SolvedBar& bar = solved_bar(2);
+  const std::string& two = bar.result;
+  ASSERT_TRUE(results::read_result_file(write_result("steps", two, bar.deck))) << res_last_error_english;
   EXPECT_EQ(node_count, kNodes);
-  EXPECT_EQ(elem_count, kSide * kSide * kSide);
+  EXPECT_EQ(elem_count, 400 * kHeight);
+  const auto step1 = frd_block(two, "DISP", 1), disps = frd_block(two, "DISP", 2), stresses = frd_block(two, "STRESS", 2);
+  ASSERT_EQ(disps.size(), static_cast<std::size_t>(kNodes));
+  ASSERT_NE(step1.at(kNodes)[0], disps.at(kNodes)[0]);  // the steps differ where they are read
   for (const int node : {1, kNodes / 3, kNodes / 2 + 1, kNodes - 1, kNodes}) {
-    for (int c = 1; c <= 3; ++c) EXPECT_NEAR(disp(node, c), disp_value(node, c, 2), 1e-5 * std::abs(disp_value(node, c, 2))) << node;
-    for (int c = 1; c <= 6; ++c) EXPECT_NEAR(stress(node, c), stress_value(node, c, 2), 1e-5 * std::abs(stress_value(node, c, 2))) << node;
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(disp(node, c), disps.at(node)[c - 1]) << node;
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(stress(node, c), stresses.at(node)[c - 1]) << node;
   }
 
   const int bad = data_line(two, " -4  STRESS", 2, kNodes - 2);
   const std::string line = line_at(two, bad);
-  ASSERT_FALSE(results::read_result_file(write_result("bad", with_line(two, bad, line.substr(0, 49) + "  1.0E+0x100" + line.substr(61)))));
+  ASSERT_FALSE(results::read_result_file(write_result("bad", with_line(two, bad, line.substr(0, 49) + "  1.0E+0x100" + line.substr(61)), bar.deck)));
   EXPECT_NE(res_last_error_english.find("Not a number"), std::string::npos) << res_last_error_english;
   EXPECT_NE(res_last_error_english.find("bad.frd"), std::string::npos) << res_last_error_english;
   EXPECT_NE(res_last_error_english.find("line " + std::to_string(bad) + ": \"  1.0E+0x100\""), std::string::npos) << res_last_error_english;
   EXPECT_EQ(node_count, kNodes);
-  EXPECT_NEAR(stress(kNodes, 1), stress_value(kNodes, 1, 2), 1e-5 * std::abs(stress_value(kNodes, 1, 2)));
+  EXPECT_EQ(stress(kNodes, 1), stresses.at(kNodes)[0]);
 }
 
 }  // namespace
