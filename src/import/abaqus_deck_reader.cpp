@@ -54,10 +54,8 @@ DeckReadResult last_result;
 
 class AbaqusDeckReader {
  public:
-  AbaqusDeckReader(std::string path, bool node_only, std::int32_t expected_elements)
-      : run_(J("ABAQUS入力ファイル 　")), deck_(std::move(path)), node_only_(node_only) {
-    run_.expect_elements(expected_elements);
-  }
+  AbaqusDeckReader(std::string path, bool node_only)
+      : run_(J("ABAQUS入力ファイル 　")), deck_(std::move(path)), node_only_(node_only) {}
   DeckReadResult run();
 
  private:
@@ -197,8 +195,22 @@ bool AbaqusDeckReader::node_block() {
   const int s = k != 0 ? open_set(std::abs(k), true) : 0;
   if (header.size() < 6 || header[5] != ',') return true;
   status_text(TForm1::StatusBar3, 1, J("　節点データ　読み込み中"));
-  while (next_data_line()) {
+  deck_records::PlainNode node;
+  for (;;) {
     const std::int32_t before = node_count;
+    if (DeckLineFile* file = run_.line_file()) {
+      // A plain line is read where it stands, without its compressed copy.
+      const char* const text_end = deck_records::plain_node_line(file->unread_begin(), file->unread_end(), node);
+      if (const char* const next_line = text_end ? file->line_after(text_end) : nullptr) {
+        file->take_line(next_line);
+        if (!run_.count_line()) break;
+        append_node(node.label, node.xyz[0], node.xyz[1], node.xyz[2], true);
+        if (ui_stop) return false;
+        if (s > 0 && node_count > before) add_member(s, node_count);
+        continue;
+      }
+    }
+    if (!next_data_line()) break;
     TForm3::set_nodex(line_);
     if (ui_stop) return false;
     if (s > 0 && node_count > before) add_member(s, node_count);
@@ -213,11 +225,27 @@ bool AbaqusDeckReader::element_block() {
   const int s = k != 0 ? open_set(std::abs(k), true) : 0;
   const int count = TForm3::youso_setten_checkx(header);
   const bool solid = TForm3::solid_check_cal(header);
-  while (next_data_line()) {
-    if (line_.empty()) continue;
+  const std::string type = solid ? element_type(header) : std::string();
+  std::int64_t values[deck_records::kPlainFields];
+  for (;;) {
     const std::int32_t before = elem_count;
-    const bool open_end = line_.back() == ',';
-    const int n = TForm3::set_elemx(line_);
+    bool open_end = false;
+    int n = 0;
+    DeckLineFile* file = run_.line_file();
+    int fields = 0;
+    // A plain line is read where it stands, without its compressed copy.
+    const char* const text_end =
+        file ? deck_records::plain_element_line(file->unread_begin(), file->unread_end(), values, fields, open_end) : nullptr;
+    if (const char* const next_line = text_end ? file->line_after(text_end) : nullptr) {
+      file->take_line(next_line);
+      if (!run_.count_line()) break;
+      n = deck_records::append_plain_element(values, fields);
+    } else {
+      if (!next_data_line()) break;
+      if (line_.empty()) continue;
+      open_end = line_.back() == ',';
+      n = TForm3::set_elemx(line_);
+    }
     if (ui_stop) return false;
     if (elem_count == before) continue;
     if (s > 0) add_member(s, elem_count);
@@ -232,7 +260,7 @@ bool AbaqusDeckReader::element_block() {
     }
     // A solid's record cut short (the deck ends inside it) is refused, not stored as a
     // smaller element; the node count of a solid type is known from its name.
-    if (solid) require_element_nodes(elem_rec[elem_count].label, filled, count, element_type(header));
+    if (solid) require_element_nodes(elem_rec[elem_count].label, filled, count, type);
     shape_element(elem_count, count, solid);
     if (pending_) break;
   }
@@ -274,7 +302,19 @@ bool AbaqusDeckReader::named_set_block() {
     s = open_set(std::abs(k), false);
     if (s < 0) return false;
   }
-  while (next_data_line()) {
+  std::int64_t labels[deck_records::kPlainFields];
+  for (;;) {
+    DeckLineFile* file = (k == 1 || k == 2) ? run_.line_file() : nullptr;
+    int count = 0;
+    // A plain list line is read where it stands, without its compressed copy.
+    const char* const text_end = file ? deck_records::plain_label_line(file->unread_begin(), file->unread_end(), labels, count) : nullptr;
+    if (const char* const next_line = text_end ? file->line_after(text_end) : nullptr) {
+      file->take_line(next_line);
+      if (!run_.count_line()) break;
+      deck_sets::mark_set_labels(s, k == 2, std::span<const std::int64_t>(labels, static_cast<std::size_t>(count)));
+      continue;
+    }
+    if (!next_data_line()) break;
     if (k == 1 || k == -1) TForm5::set_nsetx(0, s, line_, k < 0);
     else if (k == 2 || k == -2) TForm5::set_esetx(0, s, line_, k < 0);
   }
@@ -388,8 +428,8 @@ void AbaqusDeckReader::skip_block() {
 
 }  // namespace
 
-DeckReadResult read_abaqus_deck(const std::string& path, bool node_only, std::int32_t expected_elements) {
-  AbaqusDeckReader reader(path, node_only, expected_elements);
+DeckReadResult read_abaqus_deck(const std::string& path, bool node_only, std::int32_t) {
+  AbaqusDeckReader reader(path, node_only);
   last_result = reader.run();
   return last_result;
 }

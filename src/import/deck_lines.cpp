@@ -1,12 +1,17 @@
 #include "import/deck_lines.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "interpreter/words.h"
@@ -24,10 +29,26 @@ namespace {
 constexpr std::size_t kBlock = 1 << 20;
 constexpr std::size_t kSmallest = 4096;
 
+// A file of more than kAheadFrom bytes is read ahead. The helper reads each block behind
+// kAheadRoom bytes of room, where the unread end of the block before (the start of a line)
+// goes, so that the two need not be copied into one.
+constexpr std::uint64_t kAheadFrom = 3 * kBlock;
+constexpr std::size_t kAheadRoom = std::size_t{64} << 10;
+
+bool reads_ahead(std::uint64_t size) { return size > kAheadFrom; }
+
 // The buffer for a file of `size` bytes: one more byte than the file, so that the read that
-// finds its end needs no larger buffer.
+// finds its end needs no larger buffer; a file read ahead takes blocks with their room.
 std::size_t buffer_for(std::uint64_t size) {
+  if (reads_ahead(size)) return kAheadRoom + kBlock;
   return size >= kBlock ? kBlock : std::max<std::size_t>(static_cast<std::size_t>(size) + 1, kSmallest);
+}
+
+// A helper thread can run beside the reader (the program may run on one processor only).
+bool helper_has_processor() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  return ::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) >= 2;
 }
 
 // The position of the first CR or LF in data[from, to), or `to`.
@@ -40,15 +61,115 @@ std::size_t line_end(const char* data, std::size_t from, std::size_t to) {
 
 }  // namespace
 
-DeckLineFile::~DeckLineFile() {
+// The helper of a file read ahead: it reads the next block into `block` when asked (wanted)
+// and tells how many bytes came (ready, got: 0 at the end of the file, -1 on an error).
+struct DeckLineFile::ReadAhead {
+  std::mutex lock;
+  std::condition_variable wake;  // a block is wanted, or the helper is to end
+  std::condition_variable done;  // the block is read
+  platform::ByteBlock block{kAheadRoom + kBlock};
+  ssize_t got = 0;
+  bool wanted = true, ready = false, quit = false;
+  std::thread thread;
+
+  void loop(int fd) {
+    std::unique_lock<std::mutex> hold(lock);
+    for (;;) {
+      wake.wait(hold, [this] { return wanted || quit; });
+      if (quit) return;
+      wanted = false;
+      char* const into = block.get() + kAheadRoom;
+      hold.unlock();
+      ssize_t n;
+      do n = ::read(fd, into, kBlock);
+      while (n < 0 && errno == EINTR);
+      hold.lock();
+      got = n;
+      ready = true;
+      done.notify_one();
+    }
+  }
+};
+
+DeckLineFile::DeckLineFile() = default;
+DeckLineFile::~DeckLineFile() { close(); }
+
+void DeckLineFile::close() {
+  if (ahead_) {
+    {
+      std::lock_guard<std::mutex> hold(ahead_->lock);
+      ahead_->quit = true;
+    }
+    ahead_->wake.notify_one();
+    ahead_->thread.join();
+    ahead_.reset();
+  }
   if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void DeckLineFile::start_read_ahead() {
+  static const bool possible = helper_has_processor();
+  if (!possible) return;
+  try {
+    ahead_ = std::make_unique<ReadAhead>();
+    ahead_->thread = std::thread([a = ahead_.get(), fd = fd_] { a->loop(fd); });
+  } catch (const std::system_error&) {
+    ahead_.reset();  // no thread to be had: the reader reads each block itself
+  }
+}
+
+bool DeckLineFile::fill_from_ahead() {
+  ReadAhead& a = *ahead_;
+  std::unique_lock<std::mutex> hold(a.lock);
+  a.done.wait(hold, [&] { return a.ready; });
+  a.ready = false;
+  const ssize_t got = a.got;
+  if (got <= 0) {
+    eof_ = true;
+    return false;
+  }
+  const std::size_t unread = end_ - begin_;
+  if (unread <= kAheadRoom && capacity_ == kAheadRoom + kBlock) {
+    // The unread bytes go in front of the new block, which becomes the buffer; the helper
+    // reads the next block into this one.
+    if (unread > 0) std::memcpy(a.block.get() + kAheadRoom - unread, buffer_.get() + begin_, unread);
+    std::swap(buffer_, a.block);
+    begin_ = kAheadRoom - unread;
+    end_ = kAheadRoom + static_cast<std::size_t>(got);
+    consumed_ += static_cast<std::uint64_t>(got);
+    a.wanted = true;
+    a.wake.notify_one();
+    return true;
+  }
+  // A line longer than the room: the block goes behind the unread bytes here, and the rest of
+  // the file is read without the helper.
+  hold.unlock();
+  const auto bytes = static_cast<std::size_t>(got);
+  if (begin_ > 0) {
+    std::memmove(buffer_.get(), buffer_.get() + begin_, unread);
+    end_ = unread;
+    begin_ = 0;
+  }
+  if (end_ + bytes > capacity_) grow(std::max(2 * capacity_, end_ + bytes));
+  std::memcpy(buffer_.get() + end_, a.block.get() + kAheadRoom, bytes);
+  end_ += bytes;
+  consumed_ += static_cast<std::uint64_t>(got);
+  {
+    std::lock_guard<std::mutex> quit(a.lock);
+    a.quit = true;
+  }
+  a.wake.notify_one();
+  a.thread.join();
+  ahead_.reset();
+  return true;
 }
 
 bool DeckLineFile::open(const std::string& program_path, std::string* error) {
   path_ = program_path;
   const auto host = platform::host_path(program_path, error);
   if (!host) return false;
-  if (fd_ >= 0) ::close(fd_);  // a reader opened again leaves its earlier file
+  close();  // a reader opened again leaves its earlier file
   fd_ = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) {
     if (error) *error = program_path + ": " + std::strerror(errno);
@@ -64,6 +185,9 @@ bool DeckLineFile::open(const std::string& program_path, std::string* error) {
   eof_ = false;
   line_ = 0;
   consumed_ = 0;
+  // A large file is read ahead from its first block on (blocks of kBlock bytes from the
+  // file's start, as without the helper).
+  if (reads_ahead(size_) && capacity_ == kAheadRoom + kBlock) start_read_ahead();
   // A UTF-8 byte order mark is not part of the first line.
   if (fill() && end_ - begin_ >= 3 && std::memcmp(buffer_.get() + begin_, "\xEF\xBB\xBF", 3) == 0) begin_ += 3;
   return true;
@@ -79,6 +203,7 @@ void DeckLineFile::grow(std::size_t size) {
 // Moves the unread bytes to the front and reads more behind them; false when nothing came.
 bool DeckLineFile::fill() {
   if (eof_) return false;
+  if (ahead_) return fill_from_ahead();
   if (begin_ > 0) {
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;

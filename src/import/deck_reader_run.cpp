@@ -10,7 +10,6 @@
 #include "mesh/node_table.h"
 #include "platform/application.h"
 #include "platform/encoding.h"
-#include "platform/memory_pages.h"
 #include "selection/named_sets.h"
 #include "shell/capacities.h"
 #include "shell/file_names.h"
@@ -27,7 +26,6 @@ using words::J;
 using words::num;
 
 constexpr int kProgressMax = 10000;
-constexpr std::int64_t kProgressEvery = 1000;
 
 ReaderRun* running = nullptr;
 
@@ -83,7 +81,7 @@ bool ReaderRun::open(const std::string& path, const char* what) {
     fail("ERROR  The " + std::string(what) + " cannot be read: " + error, J("エラー　ファイルを読めません: ") + error);
     return false;
   }
-  files_.push_back({std::move(file), false});
+  files_.push_back({std::move(file), false, ++openings_});
   return true;
 }
 
@@ -94,21 +92,13 @@ bool ReaderRun::include(const std::string& path, bool ends_block) {
     fail("ERROR  The include file cannot be read: " + error, J("エラー　インクルードファイルを読めません: ") + error);
     return false;
   }
-  files_.push_back({std::move(file), ends_block});
+  files_.push_back({std::move(file), ends_block, ++openings_});
   return true;
 }
 
-bool ReaderRun::stopped() const { return ui_stop && !stop_before_; }
-
 bool ReaderRun::next(std::string_view& line) {
   while (!failed_ && !files_.empty() && !stopped()) {
-    if (files_.back().file->next(line)) {
-      if (++lines_ % kProgressEvery == 1) {
-        progress();
-        if (stopped()) return false;
-      }
-      return true;
-    }
+    if (files_.back().file->next(line)) return count_line();
     // The end of an included file returns to the file that named it.
     if (files_.size() == 1) return false;
     const bool ends_block = files_.back().ends_block;
@@ -124,6 +114,11 @@ bool ReaderRun::next(std::string& line) {
   line.assign(raw);
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
   return true;
+}
+
+bool ReaderRun::show_progress() {
+  progress();
+  return !stopped();
 }
 
 // The progress bar shows how far into the first file the read has got.
@@ -182,26 +177,51 @@ void ReaderRun::fail_at(const std::string& file, std::int64_t line, const std::s
   result_.message = last_report;
 }
 
-void ReaderRun::expect_elements(std::int32_t count) {
-  if (count <= 0) return;
-  origins_.reserve(static_cast<std::size_t>(count));
-  platform::map_large_pages_ahead(origins_.data(), origins_.capacity() * sizeof(Origin));
-}
-
 void ReaderRun::note_element(std::int32_t e) {
   if (files_.empty() || e <= elems_before_) return;
-  const DeckLineFile* file = files_.back().file.get();
-  if (file != origin_file_ || origin_files_.empty()) {
-    origin_file_ = file;
-    origin_files_.push_back(file->path());
+  const Open& open = files_.back();
+  if (open.opening != origin_opening_ || origin_files_.empty()) {
+    origin_opening_ = open.opening;
+    origin_files_.push_back(open.file->path());
   }
+  const auto file = static_cast<std::uint32_t>(origin_files_.size() - 1);
   const auto k = static_cast<std::size_t>(e - elems_before_ - 1);
-  // Room doubles, so that noting every element stays linear; new entries read zero.
-  if (origins_.size() <= k) {
-    if (k >= origins_.capacity()) origins_.reserve(std::max(k + 1, 2 * origins_.capacity()));
-    origins_.resize(k + 1);
+  const std::int64_t line = open.file->line_number();
+  // An element noted again (a reader that went back over its elements) replaces the notes from
+  // there on.
+  while (!origin_runs_.empty() && origin_runs_.back().first >= k) origin_runs_.pop_back();
+  if (!origin_runs_.empty()) {
+    OriginRun& run = origin_runs_.back();
+    if (run.first + run.count > k) run.count = k - run.first;
+    if (run.first + run.count == k && run.file == file) {
+      if (run.count == 1 && line >= run.line) run.step = line - run.line;
+      if (line == run.line + run.step * static_cast<std::int64_t>(run.count)) {
+        ++run.count;
+        return;
+      }
+    }
   }
-  origins_[k] = {static_cast<std::uint32_t>(origin_files_.size() - 1), file->line_number()};
+  origin_runs_.push_back({k, 1, file, line, 0});
+}
+
+ReaderRun::Origin ReaderRun::origin(std::size_t k) const {
+  // The last run that starts at k or before.
+  const auto after = std::upper_bound(origin_runs_.begin(), origin_runs_.end(), k,
+                                      [](std::size_t key, const OriginRun& run) { return key < run.first; });
+  if (after == origin_runs_.begin()) return {};
+  const OriginRun& run = *(after - 1);
+  if (k >= run.first + run.count) return {};
+  return {run.file, run.line + run.step * static_cast<std::int64_t>(k - run.first)};
+}
+
+std::int64_t ReaderRun::items_ahead(std::int32_t slot) const {
+  if (files_.empty()) return slot;
+  // Items come about evenly through the first file, as far as it tells (an include file's
+  // items are counted as they come).
+  const DeckLineFile& first = *files_.front().file;
+  const std::uint64_t read = std::max<std::uint64_t>(first.bytes_read(), 1);
+  if (read >= first.size()) return slot;
+  return static_cast<std::int64_t>(static_cast<double>(slot) * static_cast<double>(first.size()) / static_cast<double>(read));
 }
 
 void ReaderRun::note_duplicate_node(std::int64_t label) {
@@ -214,12 +234,24 @@ void ReaderRun::note_duplicate_node(std::int64_t label) {
 // in the files read) ends the read, naming the element's file and line and the node.
 void ReaderRun::check_element_nodes() {
   const auto width = static_cast<std::int32_t>(std::min<std::size_t>(10, elem_conn.width() == 0 ? 0 : elem_conn.width() - 1));
+  // mesh::node_slot(n) != 0, with what it reads of the tables read once: a large deck's
+  // elements name millions of nodes.
+  const std::int64_t labels_end = std::min<std::int64_t>(cap_node_label, static_cast<std::int64_t>(node_index_of_label.size()));
+  const std::int32_t* const slot_of = node_index_of_label.data();
+  const std::int32_t* const label_of = node_label.data();
+  const std::int32_t nodes = node_count;
+  const auto defined = [&](std::int32_t n) {
+    if (n < 1 || n >= labels_end) return false;
+    const std::int32_t s = slot_of[n];
+    return s >= 1 && s <= nodes && label_of[s] == n;
+  };
   for (std::int32_t e = elems_before_ + 1; e <= elem_count; ++e) {
+    // A row's slots lie side by side (a row table).
+    const std::int32_t* const row = width > 0 ? &elem_conn.at(static_cast<std::size_t>(e), 0) : nullptr;
     for (std::int32_t c = 1; c <= width; ++c) {
-      const std::int32_t n = elem_conn.at(static_cast<std::size_t>(e), static_cast<std::size_t>(c));
-      if (n == 0 || mesh::node_slot(n) != 0) continue;
-      const auto k = static_cast<std::size_t>(e - elems_before_ - 1);
-      const Origin o = k < origins_.size() ? origins_[k] : Origin{};
+      const std::int32_t n = row[c];
+      if (n == 0 || defined(n)) continue;
+      const Origin o = origin(static_cast<std::size_t>(e - elems_before_ - 1));
       const std::string file = o.file < origin_files_.size() ? origin_files_[o.file] : first_path_;
       const std::string label = num(elem_rec[e].label);
       fail_at(file, o.line, "ERROR  Element " + label + " names node " + num(n) + ", which no line defines",
@@ -285,6 +317,21 @@ std::int32_t defined_node(std::int32_t label) {
   return old;
 }
 
+namespace {
+
+// Node or element slot `slot` is about to be written: a read that is growing into a large
+// model tells the tables (expect_model_items), so that the rest of it is written in large
+// pages, as a mesh command's nodes and elements are. Asked every 4096 slots with the items the
+// read is heading for (ReaderRun::items_ahead); once the tables are told, the asking returns
+// at once.
+void announce_items(std::int32_t slot) {
+  if (slot % 4096 != 0) return;
+  const ReaderRun* run = current_run();
+  expect_model_items(run ? run->items_ahead(slot) : slot);
+}
+
+}  // namespace
+
 std::int32_t put_node(std::int32_t label, double x, double y, double z) {
   if (const std::int32_t old = defined_node(label)) {
     node_xyz.at(static_cast<std::size_t>(old), 1) = x;
@@ -293,6 +340,7 @@ std::int32_t put_node(std::int32_t label, double x, double y, double z) {
     return old;
   }
   const std::int32_t s = ++node_count;
+  announce_items(s);
   node_label[s] = label;
   node_index_of_label[static_cast<std::size_t>(label)] = s;
   node_xyz.at(static_cast<std::size_t>(s), 1) = x;
@@ -303,8 +351,11 @@ std::int32_t put_node(std::int32_t label, double x, double y, double z) {
 
 std::int32_t put_element(std::int32_t label, std::span<const std::int32_t> slots) {
   const std::int32_t e = ++elem_count;
+  announce_items(e);
   const std::size_t width = std::min<std::size_t>(10, elem_conn.width() - 1);
-  for (std::size_t c = 1; c <= width; ++c) elem_conn.at(static_cast<std::size_t>(e), c) = c <= slots.size() ? slots[c - 1] : 0;
+  // A row's slots lie side by side (a row table); the first one checks the row.
+  std::int32_t* const row = &elem_conn.at(static_cast<std::size_t>(e), 1) - 1;
+  for (std::size_t c = 1; c <= width; ++c) row[c] = c <= slots.size() ? slots[c - 1] : 0;
   elem_rec[static_cast<std::size_t>(e)] = {1, 1, 1, 1, label};
   if (ReaderRun* run = current_run()) run->note_element(e);
   return e;

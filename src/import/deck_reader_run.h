@@ -20,6 +20,7 @@
 #include "import/deck_lines.h"
 #include "import/deck_text.h"
 #include "platform/widgets.h"
+#include "shell/ui_flags.h"
 #include "shell/zeroed_vector.h"
 
 namespace rv::import {
@@ -61,6 +62,15 @@ class ReaderRun {
   bool next(std::string_view& line);
   // The next line, copied.
   bool next(std::string& line);
+  // For a block reader that reads lines in place in the buffer of their file (see
+  // DeckLineFile::unread_begin): the file the next line comes from, or null where next() is
+  // to give it (the read has ended or was stopped, no file is open).
+  DeckLineFile* line_file() { return !failed_ && !files_.empty() && !stopped() ? files_.back().file.get() : nullptr; }
+  // Counts a line taken in place (DeckLineFile::take_line) as next() counts the lines it
+  // gives, moving the progress bar and running pending window messages every thousand lines;
+  // false when the Stop button was pressed meanwhile: then next() would have given false, and
+  // the line is not used.
+  bool count_line() { return ++lines_ % kProgressEvery != 1 || show_progress(); }
   std::int64_t line_number() const;
   // The file lines are read from.
   const std::string& path() const;
@@ -75,7 +85,7 @@ class ReaderRun {
   void end_reported();
   bool failed() const { return failed_; }
   // Whether the Stop button or a full table (ui_stop) ended the read.
-  bool stopped() const;
+  bool stopped() const { return ui_stop && !stop_before_; }
   // Closes the files, hides the progress bar and says how the read ended. A read that got to
   // its end is refused when one of its elements names a node that no line defined.
   DeckReadResult finish();
@@ -88,20 +98,25 @@ class ReaderRun {
   std::int32_t nodes_before() const { return nodes_before_; }
   // The file and line element slot e was read from (put_element notes it).
   void note_element(std::int32_t e);
-  // Room for noting about `count` elements made at once (only speed changes).
-  void expect_elements(std::int32_t count);
+  // The nodes (elements) the read is heading for when slot `slot` is the last one written:
+  // slot as many again for each part of the first file as long as the part read.
+  std::int64_t items_ahead(std::int32_t slot) const;
   // A later definition of node `label` replaced an earlier one of this read.
   void note_duplicate_node(std::int64_t label);
 
  private:
+  static constexpr std::int64_t kProgressEvery = 1000;
   void mark_end();
   void progress();
+  // progress(); false when the read was stopped meanwhile.
+  bool show_progress();
   void check_element_nodes();
   // Ends the read with a report naming file and line (not the place reached).
   void fail_at(const std::string& file, std::int64_t line, const std::string& english, const std::string& japanese);
   struct Open {
     std::unique_ptr<DeckLineFile> file;
     bool ends_block = false;
+    std::uint64_t opening = 0;  // files opened in the read up to this one
   };
   std::string status_title_;
   std::vector<Open> files_;
@@ -116,14 +131,25 @@ class ReaderRun {
   bool refuse_duplicates_ = false;
   std::int64_t duplicates_ = 0;
   // Where each element of the read came from: an index into origin_files_ and a line (zero:
-  // not noted). In large pages: a large deck's list costs a fault per large page.
+  // not noted).
   struct Origin {
-    std::uint32_t file;
-    std::int64_t line;
+    std::uint32_t file = 0;
+    std::int64_t line = 0;
   };
-  large_vector<Origin> origins_;
+  Origin origin(std::size_t k) const;
+  // The origins of the elements of the read, k from 0 (element elems_before_ + 1 + k), as runs
+  // of elements of one file whose lines lie `step` lines apart: a deck of an element a line
+  // (or of three lines an element) is one run however many elements it has.
+  struct OriginRun {
+    std::size_t first = 0, count = 0;
+    std::uint32_t file = 0;
+    std::int64_t line = 0, step = 0;
+  };
+  std::vector<OriginRun> origin_runs_;
   std::vector<std::string> origin_files_;
-  const DeckLineFile* origin_file_ = nullptr;
+  // The file of the last element noted, by the number of its opening (open, include).
+  std::uint64_t origin_opening_ = 0;
+  std::uint64_t openings_ = 0;
 };
 
 // The read running now, or null.

@@ -80,7 +80,7 @@ namespace {
 // An element line of plain numbers, "label,node,node,...[,]" with every field one to eighteen
 // digits, read in one pass: its fields into `values`, their count returned; 0 for any other
 // line (the general reading then takes it).
-int plain_number_fields(std::string_view buf, std::array<std::int64_t, 32>& values) {
+int plain_number_fields(std::string_view buf, std::int64_t (&values)[deck_records::kPlainFields]) {
   int count = 0;
   std::size_t p = 0;
   while (p < buf.size()) {
@@ -90,8 +90,8 @@ int plain_number_fields(std::string_view buf, std::array<std::int64_t, 32>& valu
       if (p - first == 18) return 0;  // a nineteenth digit: no longer sure to fit
       v = v * 10 + (buf[p++] - '0');
     }
-    if (p == first || count == static_cast<int>(values.size())) return 0;
-    values[static_cast<std::size_t>(count++)] = v;
+    if (p == first || count == deck_records::kPlainFields) return 0;
+    values[count++] = v;
     if (p == buf.size()) break;
     if (buf[p++] != ',') return 0;
   }
@@ -111,12 +111,86 @@ int append_element_line(std::int64_t label, const std::int64_t* nodes, int n) {
 
 }  // namespace
 
-int TForm3::set_elemx(std::string_view buf) {
-  std::array<std::int64_t, 32> values;
-  if (const int fields = plain_number_fields(buf, values); fields >= 3) {
-    // The first field is the label, the others the nodes.
-    return append_element_line(values[0], values.data() + 1, fields - 1);
+int deck_records::append_plain_element(const std::int64_t* values, int count) {
+  // The first field is the label, the others the nodes.
+  return append_element_line(values[0], values + 1, count - 1);
+}
+
+namespace {
+
+const char* skip_blanks(const char* p, const char* end) {
+  while (p < end && *p == ' ') ++p;
+  return p;
+}
+
+// One to eighteen digits at p (as parse_int reads them without its general path); p moves
+// past them.
+bool plain_digits(const char*& p, const char* end, std::int64_t& value) {
+  std::uint64_t v = 0;
+  const int count = deck_text::scan_digits(p, end, v);
+  value = static_cast<std::int64_t>(v);
+  return count >= 1 && count <= 18;
+}
+
+bool ends_text(const char* p, const char* end) { return p == end || *p == '\r' || *p == '\n'; }
+
+}  // namespace
+
+const char* deck_records::plain_node_line(const char* p, const char* end, PlainNode& node) {
+  p = skip_blanks(p, end);
+  if (!plain_digits(p, end, node.label)) return nullptr;
+  int k = 0;
+  for (;;) {
+    p = skip_blanks(p, end);
+    if (p == end || *p != ',') break;
+    p = skip_blanks(p + 1, end);
+    // A comma after the last coordinate ends the line, as does one after the second.
+    if (k == 3 || ends_text(p, end)) break;
+    if (!deck_text::scan_short_decimal(p, end, node.xyz[k])) return nullptr;
+    ++k;
   }
+  if (k < 2) return nullptr;
+  if (k == 2) node.xyz[2] = 0.0;
+  return p;
+}
+
+const char* deck_records::plain_element_line(const char* p, const char* end, std::int64_t (&values)[kPlainFields], int& count,
+                                             bool& open) {
+  p = skip_blanks(p, end);
+  count = 0;
+  open = false;
+  for (;;) {
+    if (count == kPlainFields || !plain_digits(p, end, values[count])) return nullptr;
+    ++count;
+    p = skip_blanks(p, end);
+    if (p == end || *p != ',') break;
+    p = skip_blanks(p + 1, end);
+    if (ends_text(p, end)) {
+      open = true;
+      break;
+    }
+  }
+  return count >= 3 ? p : nullptr;
+}
+
+const char* deck_records::plain_label_line(const char* p, const char* end, std::int64_t (&values)[kPlainFields], int& count) {
+  p = skip_blanks(p, end);
+  count = 0;
+  for (;;) {
+    const char* const first = p;
+    if (count == kPlainFields || !plain_digits(p, end, values[count]) || p - first > 10) return nullptr;
+    ++count;
+    p = skip_blanks(p, end);
+    if (p == end || *p != ',') break;
+    p = skip_blanks(p + 1, end);
+    if (ends_text(p, end)) break;
+  }
+  return p;
+}
+
+int TForm3::set_elemx(std::string_view buf) {
+  std::int64_t values[deck_records::kPlainFields];
+  if (const int fields = plain_number_fields(buf, values); fields >= 3) return deck_records::append_plain_element(values, fields);
   const int n = deck_records::comma_count(buf) - 1;
   if (n < 2) return n;
   Fields fields(buf);

@@ -28,6 +28,34 @@ int set_elem2x(std::string_view buf, int kx2);
 
 namespace rv::deck_records {
 
+// Data lines read in place, as they stand in the file (the readers' fast road): a line of
+// this plain form gives what its compressed form gives to set_nodex or set_elemx, and any
+// other line is left to them. Blanks may stand around a field, not inside it; a tab, a
+// letter (other than an exponent's), an empty field or a longer number leaves the line to
+// the general reading. Each returns where the line's text ends (the caller checks that a
+// line end follows: DeckLineFile::line_after), or null when the line is not of the form.
+
+// "label, x, y[, z][,]": a label of one to eighteen digits and two or three short decimals
+// (deck_text::scan_short_decimal); z is 0 when the line has only x and y.
+struct PlainNode {
+  std::int64_t label = 0;
+  double xyz[3] = {0.0, 0.0, 0.0};
+};
+const char* plain_node_line(const char* p, const char* end, PlainNode& node);
+
+// "label, node, node, ...[,]": three to kPlainFields fields of one to eighteen digits each,
+// into `values`, their number into `count`; `open` tells whether the line ends with a comma.
+constexpr int kPlainFields = 32;
+const char* plain_element_line(const char* p, const char* end, std::int64_t (&values)[kPlainFields], int& count, bool& open);
+// Appends the element of a plain element line (label first, then its nodes) as set_elemx
+// does; returns the number of node fields.
+int append_plain_element(const std::int64_t* values, int count);
+
+// "label, label, ...[,]": a list line of a node or element set, one to kPlainFields fields
+// of one to ten digits each (longer ones the set readers skip), into `values`, their number
+// into `count`.
+const char* plain_label_line(const char* p, const char* end, std::int64_t (&values)[kPlainFields], int& count);
+
 // The fields of a line: the number of commas once a trailing comma is ensured.
 int comma_count(std::string_view buf);
 

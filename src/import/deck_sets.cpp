@@ -119,6 +119,15 @@ bool set_table_full(const std::string& japanese) {
   return true;
 }
 
+// Marks the member of label l (from 1 up to last_label, found through index_of).
+template <class IndexOf>
+void mark_label(int jtarget, std::int64_t l, std::int64_t last_label, IndexOf index_of) {
+  if (l >= 1 && l <= last_label) mark(index_of(l), jtarget);
+}
+
+std::int64_t last_node_label() { return static_cast<std::int64_t>(cap_node_label) - 2; }
+std::int64_t last_elem_label() { return static_cast<std::int64_t>(elem_index_of_label.size()) - 1; }
+
 // Marks the members a set line names: "start,end[,step]" (all) or a list of labels, each up
 // to last_label and found through index_of; fields that are not labels are skipped.
 template <class IndexOf>
@@ -133,10 +142,7 @@ void mark_set_line(int jtarget, std::string_view buf, bool all, std::int64_t las
     for (std::int64_t l = start; l <= std::min(end, last_label); l += step) mark(index_of(l), jtarget);
     return;
   }
-  for_each_field(buf, [&](std::string_view f) {
-    const std::int64_t l = label(f, 0);
-    if (l >= 1 && l <= last_label) mark(index_of(l), jtarget);
-  });
+  for_each_field(buf, [&](std::string_view f) { mark_label(jtarget, label(f, 0), last_label, index_of); });
 }
 
 }  // namespace
@@ -323,12 +329,24 @@ int TForm3::set_men_front(int j1, std::string_view buf) {
 
 void TForm5::set_nsetx(int, int jtarget, std::string_view buf, bool all) {
   if (set_table_full(J("エラー　節点セットが　上限を超えています  上限="))) return;
-  mark_set_line(jtarget, buf, all, static_cast<std::int64_t>(cap_node_label) - 2, node_index);
+  mark_set_line(jtarget, buf, all, last_node_label(), node_index);
 }
 
 void TForm5::set_esetx(int, int jtarget, std::string_view buf, bool all) {
   if (set_table_full(J("エラー　要素セットが　上限を超えています  上限 ="))) return;
-  mark_set_line(jtarget, buf, all, static_cast<std::int64_t>(elem_index_of_label.size()) - 1, deck_sets::elem_index);
+  mark_set_line(jtarget, buf, all, last_elem_label(), deck_sets::elem_index);
+}
+
+void deck_sets::mark_set_labels(int jtarget, bool elements, std::span<const std::int64_t> labels) {
+  if (elements) {
+    if (set_table_full(J("エラー　要素セットが　上限を超えています  上限 ="))) return;
+    const std::int64_t last = last_elem_label();
+    for (const std::int64_t l : labels) mark_label(jtarget, l, last, deck_sets::elem_index);
+  } else {
+    if (set_table_full(J("エラー　節点セットが　上限を超えています  上限="))) return;
+    const std::int64_t last = last_node_label();
+    for (const std::int64_t l : labels) mark_label(jtarget, l, last, node_index);
+  }
 }
 
 void TForm5::rv_group_to_real_msh() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,10 @@ std::int32_t face_entries_stored();
 
 // The name recorded by the last define_nesett_fromb / define_faceset_fromb (lower case).
 const std::string& last_header_name();
+
+// A list line of node (element) set jtarget whose fields are all labels, already read
+// (deck_records::plain_label_line): marks them as set_nsetx (set_esetx) marks that line.
+void mark_set_labels(int jtarget, bool elements, std::span<const std::int64_t> labels);
 
 // The set selector's items as set names: the UTF-8 text of a CP932 name.
 std::string item_text(const std::string& name);

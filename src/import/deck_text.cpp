@@ -155,49 +155,13 @@ std::int64_t deck_text::parse_int(std::string_view field) {
   return value;
 }
 
-namespace {
-
-// A short decimal, [sign] digits [. digits] [e|E [sign] digits], of at most fifteen digits and
-// a power of ten within 22 of them: the digits make a whole number held exactly, and one
-// multiplication or division by an exact power of ten rounds it correctly, as from_chars
-// does. False for any other text (the general reading then takes it).
-bool short_decimal(std::string_view f, double& out) {
-  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::size_t p = 0;
-  const bool negative = !f.empty() && f[0] == '-';
-  if (!f.empty() && (f[0] == '-' || f[0] == '+')) ++p;
-  std::uint64_t m = 0;
-  int digits = 0, fraction = 0;
-  for (; p < f.size() && is_ascii_digit(f[p]); ++p, ++digits) m = m * 10 + static_cast<std::uint64_t>(f[p] - '0');
-  if (p < f.size() && f[p] == '.') {
-    for (++p; p < f.size() && is_ascii_digit(f[p]); ++p, ++digits, ++fraction)
-      m = m * 10 + static_cast<std::uint64_t>(f[p] - '0');
-  }
-  if (digits == 0 || digits > 15) return false;
-  int exponent = 0;
-  if (p < f.size() && (f[p] == 'e' || f[p] == 'E')) {
-    ++p;
-    const bool down = p < f.size() && f[p] == '-';
-    if (p < f.size() && (f[p] == '-' || f[p] == '+')) ++p;
-    const std::size_t first = p;
-    for (; p < f.size() && is_ascii_digit(f[p]) && p - first < 3; ++p) exponent = exponent * 10 + (f[p] - '0');
-    if (p == first) return false;
-    if (down) exponent = -exponent;
-  }
-  if (p != f.size()) return false;
-  const int scale = exponent - fraction;
-  if (scale < -22 || scale > 22) return false;
-  double x = static_cast<double>(m);
-  x = scale >= 0 ? x * kPow10[scale] : x / kPow10[-scale];
-  out = negative ? -x : x;
-  return true;
-}
-
-}  // namespace
-
 double deck_text::parse_real(std::string_view field) {
-  if (double value; short_decimal(field, value)) return value;
+  {
+    // The whole field a short decimal.
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    if (double value; deck_text::scan_short_decimal(p, end, value) && p == end) return value;
+  }
   field = trimmed(field);
   if (field.empty()) return 0.0;
   for (char c : field)

@@ -72,6 +72,56 @@ std::int64_t parse_int(std::string_view field);
 // Throws FieldError when it is not a number.
 double parse_real(std::string_view field);
 
+// The digits 0-9 at p, as many as stand there: p moves past them, m becomes m * 10^count
+// plus their value (wrapping past 2^64, as with more than nineteen digits; the callers refuse
+// such counts), and their count is returned.
+inline int scan_digits(const char*& p, const char* end, std::uint64_t& m) {
+  const char* const first = p;
+  for (; p < end && static_cast<unsigned>(*p - '0') <= 9u; ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+  return static_cast<int>(p - first);
+}
+
+// A short decimal at p, [sign] digits [. digits] [e|E [sign] digits], of at most fifteen
+// digits from its first one other than 0 (as gmsh's "0.0099999999999811") and nineteen in
+// all, at most three digits of exponent and a power of ten within 22 of them: the digits make
+// a whole number held exactly, and one multiplication or division by an exact power of ten
+// rounds it correctly, as from_chars does. On true p has moved past it (the caller sees
+// whether the field ends there); false for any other text (the general reading then takes the
+// field). parse_real reads a field this way when the whole field is such a decimal.
+inline bool scan_short_decimal(const char*& p, const char* end, double& out) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* q = p;
+  const bool negative = q < end && *q == '-';
+  if (q < end && (*q == '-' || *q == '+')) ++q;
+  std::uint64_t m = 0;
+  int digits = scan_digits(q, end, m), fraction = 0;
+  if (q < end && *q == '.') {
+    ++q;
+    fraction = scan_digits(q, end, m);
+    digits += fraction;
+  }
+  // Nineteen digits cannot overflow m; zeros before the first other digit add nothing to it.
+  if (digits == 0 || digits > 19 || m >= 1'000'000'000'000'000ull) return false;
+  int exponent = 0;
+  if (q < end && (*q == 'e' || *q == 'E')) {
+    ++q;
+    const bool down = q < end && *q == '-';
+    if (q < end && (*q == '-' || *q == '+')) ++q;
+    const char* const first = q;
+    for (; q < end && static_cast<unsigned>(*q - '0') <= 9u && q - first < 3; ++q) exponent = exponent * 10 + (*q - '0');
+    if (q == first) return false;
+    if (down) exponent = -exponent;
+  }
+  const int scale = exponent - fraction;
+  if (scale < -22 || scale > 22) return false;
+  double x = static_cast<double>(m);
+  x = scale >= 0 ? x * kPow10[scale] : x / kPow10[-scale];
+  out = negative ? -x : x;
+  p = q;
+  return true;
+}
+
 // parse_int for a field that must fit a 32-bit integer (of either sign).
 std::int32_t parse_int32(std::string_view field);
 

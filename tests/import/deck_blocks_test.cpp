@@ -79,8 +79,18 @@ TEST(DeckText, CompressedLinesExponentsAndIncludeNames) {
     const double expected = std::strtod(text, nullptr);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(deck_text::parse_real(text)), std::bit_cast<std::uint64_t>(expected)) << text;
   }
+  // Zeros before the first other digit do not count to the fifteen (gmsh writes "%.14g").
+  for (int k = 0; k < 2000; ++k) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    const double x = std::ldexp(static_cast<double>(seed >> 11), -53) * std::pow(10.0, static_cast<int>(seed % 9) - 6);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.14g", (k % 2) ? -x : x);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(deck_text::parse_real(text)), std::bit_cast<std::uint64_t>(std::strtod(text, nullptr))) << text;
+  }
   for (const char* edge : {"-0", "-0.0E+00", "+.5", "5.", "1e22", "1e-22", "123456789012345e7", "1.23456789012345e-8",
-                           "9007199254740993", "1e23", "4.9e-324"})
+                           "9007199254740993", "1e23", "4.9e-324", "0.0099999999999811", "-0.019999999999962",
+                           "0.000123456789012345", "0000000000000000001.5", "0.0000000000000000000001",
+                           "00000000000000000000001", "999999999999999", "1000000000000000", "0.9999999999999999"})
     EXPECT_EQ(std::bit_cast<std::uint64_t>(deck_text::parse_real(edge)), std::bit_cast<std::uint64_t>(std::strtod(edge, nullptr)))
         << edge;
   for (const char* bad : {"1e999", "-", "e5", "1e", "--1", "1e+-2", "."})
@@ -151,6 +161,49 @@ TEST_F(DeckBlocks, LinesOfAnyLengthAcrossBuffersAndReopens) {
   lines.clear();
   for (std::string_view line; fresh.next(line);) lines.emplace_back(line);
   EXPECT_EQ(lines, (std::vector<std::string>{"1,2", grown_line, "end"}));
+}
+
+// A file of several megabytes is read ahead by a helper thread, a block (1 MiB) at a time:
+// lines of every end, ends split by the blocks' edges, a line longer than the room kept in
+// front of a block, and a last line without an end come back as they stand.
+TEST_F(DeckBlocks, LinesOfAFileReadAhead) {
+  std::string bytes;
+  std::vector<std::string> expected;
+  std::uint64_t seed = 99;
+  const char* const ends[] = {"\r\n", "\n", "\r"};
+  const auto add = [&](const std::string& line, const char* end) {
+    bytes += line + end;
+    expected.push_back(line);
+  };
+  // A CR LF, a lone CR and a lone LF ending just before, across and just after a block's edge.
+  const auto line_ending_at = [&](std::size_t edge, const char* end) {
+    add(std::string(edge - bytes.size() - 1, 'e'), end);
+  };
+  while (bytes.size() < (std::size_t{9} << 19)) {
+    const std::size_t mib = (bytes.size() >> 20) + 1;
+    if (bytes.size() + 300 > (mib << 20) && bytes.size() + 2 < (mib << 20)) {
+      const char* const end = ends[mib % 3];
+      line_ending_at(mib << 20, end);
+      continue;
+    }
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    // Never empty: an empty line after a lone CR would make a CR LF of the two.
+    std::string line(1 + static_cast<std::size_t>((seed >> 24) % 120), static_cast<char>('a' + (seed >> 40) % 26));
+    // Across the edge of the third block, a line of 100000 bytes, 80000 of them before it.
+    if (bytes.size() > (std::size_t{3} << 20) - 80000 && bytes.size() < (std::size_t{3} << 20) - 79800) line.assign(100000, 'L');
+    add(line, ends[(seed >> 60) % 3]);
+  }
+  bytes += "last";
+  expected.push_back("last");
+  ASSERT_TRUE(platform::write_bytes_file(std::string(kFolder) + "\\ahead.txt", bytes));
+  import::DeckLineFile file;
+  std::string error;
+  ASSERT_TRUE(file.open(std::string(kFolder) + "\\ahead.txt", &error)) << error;
+  std::vector<std::string> lines;
+  for (std::string_view line; file.next(line);) lines.emplace_back(line);
+  EXPECT_EQ(file.line_number(), static_cast<std::int64_t>(lines.size()));
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t k = 0; k < lines.size(); ++k) ASSERT_EQ(lines[k], expected[k]) << "line " << k + 1;
 }
 
 TEST_F(DeckBlocks, NodeAndElementLines) {
