@@ -428,7 +428,7 @@ void AbaqusDeckReader::skip_block() {
 
 }  // namespace
 
-DeckReadResult read_abaqus_deck(const std::string& path, bool node_only, std::int32_t) {
+DeckReadResult read_abaqus_deck(const std::string& path, bool node_only) {
   AbaqusDeckReader reader(path, node_only);
   last_result = reader.run();
   return last_result;

@@ -20,9 +20,7 @@ struct DeckReadResult {
 // Reads the deck at a program path into the model tables (headless; reports as
 // import::report does). node_only ends the read with the first node block. The model tables
 // must be allocated (TForm1::Set_array); otherwise the read ends at once with a message.
-// expected_elements, when the caller knows about how many elements the deck holds, changes
-// nothing now: the read's own notes of its elements need no room made ahead.
-DeckReadResult read_abaqus_deck(const std::string& path, bool node_only, std::int32_t expected_elements = 0);
+DeckReadResult read_abaqus_deck(const std::string& path, bool node_only);
 
 // How the last read ended.
 const DeckReadResult& last_deck_read();

@@ -510,7 +510,7 @@ bool Read_Result_CalculiX() {
   FrdRead& r = staged();
   results::FrdError error;
   const bool parsed = parse_frd_beside(r, error, [&] {
-    deck_read = import::read_abaqus_deck(deck, false, announced);
+    deck_read = import::read_abaqus_deck(deck, false);
     if (announced > 0) map_node_rows_after_deck(announced);
     deck_reports.stop();
     after_deck = ReadBars::now();
