@@ -92,23 +92,9 @@ void BM_ReadSameBytes(benchmark::State& state) {
 BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond);
 
 // The program keeps its staging tables between reads (as it keeps the result tables): a
-// read after the first touches no new memory.
-void BM_ReadFrd(benchmark::State& state) {
-  const fs::path path = frd_file();
-  allocate_once();
-  const std::string program_path = "Z:" + path.string();
-  static results::FrdRead read;
-  for (auto _ : state) {
-    results::FrdError error;
-    if (!results::read_frd_file(program_path, read, error)) state.SkipWithError(error.english.c_str());
-    benchmark::DoNotOptimize(read.node_count);
-    state.SetBytesProcessed(state.bytes_processed() + static_cast<std::int64_t>(fs::file_size(path)));
-  }
-}
-BENCHMARK(BM_ReadFrd)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-
-// The same as the desktop reads it: quiet, with helper threads.
-void BM_ReadFrdQuiet(benchmark::State& state) {
+// read after the first touches no new memory. `quiet`: as the desktop reads it, with helper
+// threads.
+void read_frd_again(benchmark::State& state, bool quiet) {
   const fs::path path = frd_file();
   allocate_once();
   const std::string program_path = "Z:" + path.string();
@@ -116,11 +102,14 @@ void BM_ReadFrdQuiet(benchmark::State& state) {
   for (auto _ : state) {
     results::FrdError error;
     results::FrdFeedback feedback;
-    if (!results::read_frd_file(program_path, read, error, &feedback)) state.SkipWithError(error.english.c_str());
+    if (!results::read_frd_file(program_path, read, error, quiet ? &feedback : nullptr)) state.SkipWithError(error.english.c_str());
     benchmark::DoNotOptimize(read.node_count);
     state.SetBytesProcessed(state.bytes_processed() + static_cast<std::int64_t>(fs::file_size(path)));
   }
 }
+void BM_ReadFrd(benchmark::State& state) { read_frd_again(state, false); }
+void BM_ReadFrdQuiet(benchmark::State& state) { read_frd_again(state, true); }
+BENCHMARK(BM_ReadFrd)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_ReadFrdQuiet)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The first read of a program run: its staging tables are new memory, whose first touch the

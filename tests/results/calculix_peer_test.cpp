@@ -92,38 +92,8 @@ TEST_P(CalculixDecks, AQuietParseReadsWhatAShownParseReads) {
   EXPECT_EQ(TForm1::ProgressBar1.Position, progress.Position);
   EXPECT_EQ(TForm1::ProgressBar1.Max, progress.Max);
 
-  EXPECT_EQ(quiet.node_count, shown.node_count);
-  EXPECT_EQ(quiet.node_label, shown.node_label);
-  EXPECT_EQ(quiet.node_xyz, shown.node_xyz);
-  EXPECT_EQ(quiet.element_nodes, shown.element_nodes);
-  ASSERT_EQ(quiet.elements.size(), shown.elements.size());
-  for (std::size_t e = 0; e < shown.elements.size(); ++e) {
-    EXPECT_EQ(quiet.elements[e].label, shown.elements[e].label);
-    EXPECT_EQ(quiet.elements[e].type, shown.elements[e].type);
-    EXPECT_EQ(quiet.elements[e].count, shown.elements[e].count);
-    EXPECT_EQ(quiet.elements[e].first_node, shown.elements[e].first_node);
-  }
-  ASSERT_EQ(quiet.steps.size(), shown.steps.size());
-  for (std::size_t k = 0; k < shown.steps.size(); ++k) {
-    EXPECT_EQ(quiet.steps[k].line, shown.steps[k].line);
-    EXPECT_EQ(quiet.steps[k].offset, shown.steps[k].offset);
-  }
   EXPECT_EQ(quiet.step_count, c.steps);
-  EXPECT_EQ(quiet.split_shell, shown.split_shell);
-  EXPECT_EQ(quiet.values.mask, shown.values.mask);
-  for (std::size_t row = 1; row < shown.values.mask.size(); ++row) {
-    const std::uint16_t m = shown.values.mask[row];
-    for (std::size_t k = 0; k < 3; ++k) {
-      if (m & (1u << k)) {
-        EXPECT_EQ(quiet.values.disp[3 * row + k], shown.values.disp[3 * row + k]);
-      }
-    }
-    for (std::size_t k = 0; k < 6; ++k) {
-      if (m & (1u << (4 + k))) {
-        EXPECT_EQ(quiet.values.stress[6 * row + k], shown.values.stress[6 * row + k]);
-      }
-    }
-  }
+  expect_same_frd_tables(quiet, shown);
 }
 
 // Expanded shells: row e holds the mid-surface corners (record nodes 13-16), rows e + n and

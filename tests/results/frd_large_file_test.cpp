@@ -118,44 +118,7 @@ class FrdLargeFileTest : public ResultsTest {
       EXPECT_EQ(quiet_error.japanese, shown_error.japanese);
       return;
     }
-    EXPECT_EQ(quiet.node_count, shown.node_count);
-    EXPECT_EQ(quiet.largest_label, shown.largest_label);
-    EXPECT_EQ(quiet.node_label, shown.node_label);
-    EXPECT_EQ(quiet.node_xyz, shown.node_xyz);
-    EXPECT_EQ(quiet.slot_of_label, shown.slot_of_label);
-    EXPECT_EQ(quiet.element_nodes, shown.element_nodes);
-    ASSERT_EQ(quiet.elements.size(), shown.elements.size());
-    for (std::size_t e = 0; e < shown.elements.size(); ++e) {
-      const auto &q = quiet.elements[e], &s = shown.elements[e];
-      ASSERT_TRUE(q.label == s.label && q.type == s.type && q.first_count == s.first_count && q.count == s.count &&
-                  q.first_node == s.first_node)
-          << "element " << e;
-    }
-    EXPECT_EQ(quiet.element_block_read, shown.element_block_read);
-    ASSERT_EQ(quiet.steps.size(), shown.steps.size());
-    for (std::size_t k = 0; k < shown.steps.size(); ++k) {
-      EXPECT_EQ(quiet.steps[k].line, shown.steps[k].line);
-      EXPECT_EQ(quiet.steps[k].offset, shown.steps[k].offset);
-    }
-    EXPECT_EQ(quiet.step_count, shown.step_count);
-    EXPECT_EQ(quiet.marker_seen, shown.marker_seen);
-    EXPECT_EQ(quiet.any_disp, shown.any_disp);
-    EXPECT_EQ(quiet.any_stress, shown.any_stress);
-    EXPECT_EQ(quiet.any_temp, shown.any_temp);
-    EXPECT_EQ(quiet.split_shell, shown.split_shell);
-    EXPECT_EQ(quiet.nan_lines, shown.nan_lines);
-    ASSERT_EQ(quiet.values.mask, shown.values.mask);
-    for (std::size_t row = 1; row < shown.values.mask.size(); ++row) {
-      const std::uint16_t m = shown.values.mask[row];
-      for (std::size_t k = 0; k < 3; ++k)
-        if (m & (1u << k)) {
-          ASSERT_EQ(quiet.values.disp[3 * row + k], shown.values.disp[3 * row + k]) << "row " << row;
-        }
-      for (std::size_t k = 0; k < 6; ++k)
-        if (m & (1u << (4 + k))) {
-          ASSERT_EQ(quiet.values.stress[6 * row + k], shown.values.stress[6 * row + k]) << "row " << row;
-        }
-    }
+    expect_same_frd_tables(quiet, shown);
   }
 };
 
