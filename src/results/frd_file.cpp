@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstring>
 #include <deque>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -955,12 +956,17 @@ class FrdParser {
 // the caller's thread alone.
 constexpr std::size_t kHelpersFromBytes = std::size_t{4} << 20;
 // The full read with helpers: one reads the file into memory, the others parse its large
-// blocks while the parse goes on. False when it cannot be made that way or its result is not
+// blocks while the parse goes on. False when it cannot be made that way (no room for the
+// file's bytes, no thread to be had) or its result is not
 // sure to be the serial read's (a refusal included: the serial read then tells it as it
 // would); `read` and `quiet` are then to be started again.
 bool read_with_helpers(const std::string& path, FrdRead& read, FrdFeedback& quiet) {
   FrdBytes bytes;
-  if (!bytes.open(path, kHelpersFromBytes, read.file_bytes)) return false;
+  try {
+    if (!bytes.open(path, kHelpersFromBytes, read.file_bytes)) return false;
+  } catch (const std::bad_alloc&) {
+    return false;  // no room for the whole file: the read on one thread needs a megabyte
+  }
   HelperCrew crew(kHelperThreads);
   if (crew.threads() == 0) return false;
   for (int k = 0; k < FrdBytes::kParts; ++k) crew.add([&bytes, k] { bytes.read_part(k); });

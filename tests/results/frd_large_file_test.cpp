@@ -7,6 +7,8 @@
 // value; and the result menu's read takes the last step's values and names the file and line
 // of a refusal.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +165,49 @@ TEST_F(FrdLargeFileTest, AQuietParseReadsWhatTheParseOnOneThreadReads) {
       {"CR LF line ends", crlf},
   };
   for (const auto& c : cases) expect_same_read(write_result("large", c.text, solved_bar(1).deck), c.what);
+}
+
+// Address space in use by this process, in bytes.
+std::size_t address_space_in_use() {
+  long pages = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+    std::fclose(f);
+  }
+  return static_cast<std::size_t>(pages) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Without room for the whole file's bytes (the address space nearly full), the quiet read
+// reads the file on one thread, as the parse that shows its progress does, instead of ending
+// the program.
+TEST_F(FrdLargeFileTest, WithoutRoomForTheFilesBytesAQuietReadReadsOnOneThread) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's allocator ends the process on an allocation that fails";
+#endif
+  const SolvedBar& bar = solved_bar(1);
+  const std::string path = write_result("tight", bar.result, bar.deck);
+  results::FrdRead shown, quiet;
+  results::FrdError error;
+  ASSERT_TRUE(results::read_frd_file(path, shown, error)) << error.english;
+  // The quiet read's tables take their room first; the tight read then needs only the one
+  // thread's line buffer (a megabyte) beside them, not the file's seven.
+  ASSERT_TRUE(results::read_frd_file(path, quiet, error)) << error.english;
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &before), 0);
+  const rlimit tight{address_space_in_use() + (std::size_t{5} << 20), before.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
+  bool read = false;
+  std::string thrown;
+  try {
+    results::FrdFeedback feedback;
+    read = results::read_frd_file(path, quiet, error, &feedback);
+  } catch (const std::exception& e) {
+    thrown = e.what();
+  }
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &before), 0);
+  ASSERT_TRUE(thrown.empty()) << thrown;
+  ASSERT_TRUE(read) << error.english;
+  expect_same_frd_tables(quiet, shown);
 }
 
 // Through the result menu's read: the last step's values in the tables, and a refusal in the
