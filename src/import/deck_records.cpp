@@ -154,13 +154,18 @@ const char* deck_records::plain_node_line(const char* p, const char* end, PlainN
   return p;
 }
 
-const char* deck_records::plain_element_line(const char* p, const char* end, std::int64_t (&values)[kPlainFields], int& count,
-                                             bool& open) {
+namespace {
+
+// "n, n, ...[,]": one to kPlainFields fields of one to `most_digits` digits each, into
+// `values`, their number into `count`; `open` tells whether the line ends with a comma.
+const char* plain_number_list(const char* p, const char* end, int most_digits,
+                              std::int64_t (&values)[deck_records::kPlainFields], int& count, bool& open) {
   p = skip_blanks(p, end);
   count = 0;
   open = false;
   for (;;) {
-    if (count == kPlainFields || !plain_digits(p, end, values[count])) return nullptr;
+    const char* const first = p;
+    if (count == deck_records::kPlainFields || !plain_digits(p, end, values[count]) || p - first > most_digits) return nullptr;
     ++count;
     p = skip_blanks(p, end);
     if (p == end || *p != ',') break;
@@ -170,22 +175,20 @@ const char* deck_records::plain_element_line(const char* p, const char* end, std
       break;
     }
   }
-  return count >= 3 ? p : nullptr;
+  return p;
+}
+
+}  // namespace
+
+const char* deck_records::plain_element_line(const char* p, const char* end, std::int64_t (&values)[kPlainFields], int& count,
+                                             bool& open) {
+  const char* const text_end = plain_number_list(p, end, 18, values, count, open);
+  return count >= 3 ? text_end : nullptr;
 }
 
 const char* deck_records::plain_label_line(const char* p, const char* end, std::int64_t (&values)[kPlainFields], int& count) {
-  p = skip_blanks(p, end);
-  count = 0;
-  for (;;) {
-    const char* const first = p;
-    if (count == kPlainFields || !plain_digits(p, end, values[count]) || p - first > 10) return nullptr;
-    ++count;
-    p = skip_blanks(p, end);
-    if (p == end || *p != ',') break;
-    p = skip_blanks(p + 1, end);
-    if (ends_text(p, end)) break;
-  }
-  return p;
+  bool open = false;
+  return plain_number_list(p, end, 10, values, count, open);
 }
 
 int TForm3::set_elemx(std::string_view buf) {
