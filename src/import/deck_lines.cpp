@@ -1,7 +1,6 @@
 #include "import/deck_lines.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <utility>
 
 #include "interpreter/words.h"
+#include "platform/work_sharing.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/file_names.h"
@@ -42,13 +42,6 @@ bool reads_ahead(std::uint64_t size) { return size > kAheadFrom; }
 std::size_t buffer_for(std::uint64_t size) {
   if (reads_ahead(size)) return kAheadRoom + kBlock;
   return size >= kBlock ? kBlock : std::max<std::size_t>(static_cast<std::size_t>(size) + 1, kSmallest);
-}
-
-// A helper thread can run beside the reader (the program may run on one processor only).
-bool helper_has_processor() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  return ::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) >= 2;
 }
 
 // The position of the first CR or LF in data[from, to), or `to`.
@@ -109,8 +102,7 @@ void DeckLineFile::close() {
 }
 
 void DeckLineFile::start_read_ahead() {
-  static const bool possible = helper_has_processor();
-  if (!possible) return;
+  if (!platform::helpers_run_beside()) return;
   try {
     ahead_ = std::make_unique<ReadAhead>();
     ahead_->thread = std::thread([a = ahead_.get(), fd = fd_] { a->loop(fd); });

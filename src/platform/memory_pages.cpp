@@ -1,7 +1,6 @@
 #include "platform/memory_pages.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -17,6 +16,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/work_sharing.h"
 
 // Synchronous collapse into large pages (Linux 6.1); an older system refuses it.
 #ifndef MADV_COLLAPSE
@@ -142,12 +143,6 @@ void map_ahead_loop(PagesAhead* q) {
   }
 }
 
-bool several_processors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  return ::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) >= 2;
-}
-
 // Forgets the ranges inside [start, start + bytes), a block about to be given back, once the
 // step the helper may be mapping there has ended.
 void forget_pages_ahead(void* start, std::size_t bytes) {
@@ -235,8 +230,7 @@ void queue_pages_ahead(void* start, std::size_t bytes, bool later) {
   // A large page or two about to be written is mapped quickly enough by the writes
   // themselves; a later step's pages are worth it from a few on.
   const std::size_t worth_it = later ? std::size_t{64} << 10 : kZeroedPagesFrom;
-  static const bool worth_a_thread = several_processors();
-  if (bytes < worth_it || !worth_a_thread) return;
+  if (bytes < worth_it || !helpers_run_beside()) return;
   const auto [p, n] = whole_pages(start, bytes);
   if (n == 0) return;
   const auto from = reinterpret_cast<std::uintptr_t>(p);

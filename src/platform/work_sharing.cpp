@@ -1,5 +1,6 @@
 #include "platform/work_sharing.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,6 +136,15 @@ void run_on_new_threads(std::size_t parts, const std::function<void(std::size_t)
 }
 
 }  // namespace
+
+bool helpers_run_beside() {
+  static const bool several = [] {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return ::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) >= 2;
+  }();
+  return several;
+}
 
 std::size_t sharing_threads(std::size_t items, std::size_t worth_a_helper) {
   static const std::size_t processors = std::thread::hardware_concurrency();

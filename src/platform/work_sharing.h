@@ -1,11 +1,17 @@
-// A pass over many items shared out among a few threads: the caller's thread takes one part,
+// Helper threads beside the program's own, and a pass over many items shared out among a few threads: the caller's thread takes one part,
 // helper threads the others. For passes over a large model whose parts write apart.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace rv::platform {
+
+// Whether this process may run on two processors or more, so that a helper thread runs beside
+// the thread that started it instead of taking turns with it.
+bool helpers_run_beside();
 
 // The number of threads that share a pass over `items` items, the caller's included: one
 // below `worth_a_helper` items (starting helpers would cost more than they save), else as
@@ -17,10 +23,15 @@ std::size_t sharing_threads(std::size_t items, std::size_t worth_a_helper);
 // once every run has ended.
 void run_shared(std::size_t parts, const std::function<void(std::size_t)>& run);
 
-// Where run p starts when [first, first + count) is cut into `parts` runs of about equal
-// length: run p is [share_start(.., p), share_start(.., p + 1)).
-inline std::size_t share_start(std::size_t first, std::size_t count, std::size_t parts, std::size_t p) {
-  return first + count * p / parts;
+// Slots first .. last of run p (an empty run when last < first) when slots 1 .. count (a
+// model's nodes, elements or faces, counted from 1) are cut into `runs` runs of about equal
+// length.
+struct SlotRun {
+  std::int32_t first, last;
+};
+inline SlotRun slots_of_run(std::int64_t count, std::size_t runs, std::size_t p) {
+  const auto n = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+  return {static_cast<std::int32_t>(1 + n * p / runs), static_cast<std::int32_t>(n * (p + 1) / runs)};
 }
 
 }  // namespace rv::platform

@@ -173,11 +173,9 @@ void put_elements_and_values(const FrdRead& r, std::int32_t n) {
   const auto rows = static_cast<std::size_t>(std::max(r.node_count, 0));
   const std::size_t runs = platform::sharing_threads(std::max(elements, rows), kItemsForHelpers);
   platform::run_shared(runs, [&](std::size_t p) {
-    const auto first = static_cast<std::int32_t>(platform::share_start(1, elements, runs, p));
-    const auto last = static_cast<std::int32_t>(platform::share_start(1, elements, runs, p + 1)) - 1;
-    for (std::int32_t e = first; e <= last; ++e) put_element(e, r, r.elements[static_cast<std::size_t>(e - 1)], n);
-    put_values(r.values, static_cast<std::int32_t>(platform::share_start(1, rows, runs, p)),
-               static_cast<std::int32_t>(platform::share_start(1, rows, runs, p + 1)) - 1);
+    const platform::SlotRun slots = platform::slots_of_run(n, runs, p), values = platform::slots_of_run(r.node_count, runs, p);
+    for (std::int32_t e = slots.first; e <= slots.last; ++e) put_element(e, r, r.elements[static_cast<std::size_t>(e - 1)], n);
+    put_values(r.values, values.first, values.last);
   });
 }
 

@@ -51,8 +51,8 @@ StepExtremes extremes() {
   const std::size_t runs = platform::sharing_threads(nodes, kNodesForHelpers);
   std::vector<StepExtremes> found(runs);
   platform::run_shared(runs, [&](std::size_t p) {
-    found[p] = extremes_of(static_cast<std::int32_t>(platform::share_start(1, nodes, runs, p)),
-                           static_cast<std::int32_t>(platform::share_start(1, nodes, runs, p + 1)) - 1);
+    const platform::SlotRun slots = platform::slots_of_run(node_count, runs, p);
+    found[p] = extremes_of(slots.first, slots.last);
   });
   StepExtremes m;
   for (const StepExtremes& f : found) {

@@ -109,8 +109,8 @@ void define_kinds() {
   const std::size_t runs = platform::sharing_threads(count, kElementsForHelpers);
   std::vector<char> blue(runs, 0);
   platform::run_shared(runs, [&](std::size_t p) {
-    blue[p] = define_kinds_of(static_cast<std::int32_t>(platform::share_start(1, count, runs, p)),
-                              static_cast<std::int32_t>(platform::share_start(1, count, runs, p + 1)) - 1);
+    const platform::SlotRun slots = platform::slots_of_run(last, runs, p);
+    blue[p] = define_kinds_of(slots.first, slots.last);
   });
   if (std::find(blue.begin(), blue.end(), 1) != blue.end()) TForm1::face_label.Font.Color = platform::clBlue;
 }

@@ -294,13 +294,6 @@ RunFaces count_run_faces(std::int32_t first, std::int32_t last, const Rules& r) 
   return run;
 }
 
-// Elements first .. last of run p when elements 1 .. elem_count are cut into `runs` runs.
-std::pair<std::int32_t, std::int32_t> run_of_elements(std::size_t runs, std::size_t p) {
-  const auto count = static_cast<std::size_t>(std::max(elem_count, 0));
-  return {static_cast<std::int32_t>(platform::share_start(1, count, runs, p)),
-          static_cast<std::int32_t>(platform::share_start(1, count, runs, p + 1)) - 1};
-}
-
 // The rows of the tables a shared loop reads or writes, up to the last it uses, given the
 // start values still due to them, so that no thread writes them as it reads.
 void settle_rows_for_shared_loop(std::int32_t last_face, std::int32_t shift) {
@@ -328,7 +321,7 @@ bool add_elements_shared(const Rules& r, std::int32_t stop_at, std::int32_t room
   settle_rows_for_shared_loop(0, shift);
   std::vector<RunFaces> counted(runs);
   platform::run_shared(runs, [&](std::size_t p) {
-    const auto [first, last] = run_of_elements(runs, p);
+    const auto [first, last] = platform::slots_of_run(elem_count, runs, p);
     counted[p] = count_run_faces(first, last, r);
   });
   std::int64_t total = face_count;
@@ -345,7 +338,7 @@ bool add_elements_shared(const Rules& r, std::int32_t stop_at, std::int32_t room
   if (total > room || total - last_needs >= stop_at) return false;
   settle_rows_for_shared_loop(static_cast<std::int32_t>(total), shift);
   platform::run_shared(runs, [&](std::size_t p) {
-    const auto [first, last] = run_of_elements(runs, p);
+    const auto [first, last] = platform::slots_of_run(elem_count, runs, p);
     // Counted here and stored once: the runs' counters side by side would share a cache line.
     std::int32_t count = start[p], marks = 0;
     bool tube_refused = false;

@@ -129,13 +129,6 @@ constexpr std::size_t kFacesForHelpers = 100000;
 
 std::size_t sharing_threads(std::size_t faces) { return platform::sharing_threads(faces, kFacesForHelpers); }
 
-// Faces first .. last of run p when faces 1 .. n are cut into `runs` runs.
-std::pair<std::int32_t, std::int32_t> run_of_faces(std::int32_t n, std::size_t runs, std::size_t p) {
-  const auto count = static_cast<std::size_t>(std::max(n, 0));
-  return {static_cast<std::int32_t>(platform::share_start(1, count, runs, p)),
-          static_cast<std::int32_t>(platform::share_start(1, count, runs, p + 1)) - 1};
-}
-
 // The solid faces 1 .. n grouped by their smallest corner slot (a counting sort over the
 // slots, linear in faces and nodes); within a group in face order. The faces of a large model
 // are counted and placed by a few threads, each taking a run of faces: a run's faces of a
@@ -149,7 +142,7 @@ FaceGroups solid_faces_by_lowest_slot(std::int32_t n, TwinWork& work) {
   platform::run_shared(runs, [&](std::size_t p) {
     std::int32_t* const count = row(p);
     std::fill(count, count + groups, 0);
-    const auto [first, last] = run_of_faces(n, runs, p);
+    const auto [first, last] = platform::slots_of_run(n, runs, p);
     for (std::int32_t k = first; k <= last; ++k)
       if (face_list[k].color_key < 0) ++count[group_of(slot_span(face_list[k]).first, slots)];
   });
@@ -167,7 +160,7 @@ FaceGroups solid_faces_by_lowest_slot(std::int32_t n, TwinWork& work) {
   work.faces.resize(static_cast<std::size_t>(placed));
   platform::run_shared(runs, [&](std::size_t p) {
     std::int32_t* const next = row(p);
-    const auto [first, last] = run_of_faces(n, runs, p);
+    const auto [first, last] = platform::slots_of_run(n, runs, p);
     for (std::int32_t k = first; k <= last; ++k) {
       if (face_list[k].color_key >= 0) continue;
       const SlotSpan span = slot_span(face_list[k]);
@@ -274,7 +267,7 @@ bool set_depth_keys(std::int32_t n, double solid_shift) {
   const std::size_t parts = sharing_threads(static_cast<std::size_t>(std::max(n, 0)));
   std::vector<char> solid(parts, 0);
   platform::run_shared(parts, [&](std::size_t p) {
-    const auto [from, to] = run_of_faces(n, parts, p);
+    const auto [from, to] = platform::slots_of_run(n, parts, p);
     for (std::int32_t k = from; k <= to; ++k) {
       FaceEntry& f = face_list[k];
       f.twin = 0;
