@@ -39,6 +39,10 @@ class PassHelpers {
   // Runs the parts as run_shared does; false (nothing run) when the helpers are busy or could
   // not be started.
   bool run(std::size_t parts, const std::function<void(std::size_t)>& part, std::vector<std::exception_ptr>& errors) {
+    // A child process made by fork has none of its parent's helpers, and their lock and
+    // condition variables may have been copied in the middle of a step: it leaves them alone.
+    const pid_t starter = started_by_.load(std::memory_order_acquire);
+    if (starter != 0 && starter != ::getpid()) return false;
     std::unique_lock<std::mutex> hold(lock_, std::try_to_lock);
     if (!hold.owns_lock() || current_ || !started()) return false;
     Pass pass{part, errors, parts, {}, parts};
@@ -54,16 +58,13 @@ class PassHelpers {
   }
 
  private:
-  // The helpers, started once in this process (a child process made by fork has none of its
-  // parent's threads and starts its own).
+  // The helpers, started once.
   bool started() {
-    const pid_t self = ::getpid();
-    if (started_by_ == self) return threads_ > 0;
-    started_by_ = self;
-    threads_ = 0;
+    if (started_by_.load(std::memory_order_relaxed) != 0) return threads_ > 0;
+    started_by_.store(::getpid(), std::memory_order_release);
     for (std::size_t k = 1; k < kMostThreads; ++k) {
       try {
-        std::thread([this, self] { help(self); }).detach();
+        std::thread([this] { help(); }).detach();
         ++threads_;
       } catch (const std::system_error&) {
         break;
@@ -85,12 +86,11 @@ class PassHelpers {
     }
   }
 
-  void help(pid_t owner) {
+  void help() {
     std::uint64_t seen = 0;
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
       wake_.wait(hold, [&] { return current_ && generation_ != seen; });
-      if (::getpid() != owner) return;
       seen = generation_;
       Pass& pass = *current_;
       ++pass.users;
@@ -105,7 +105,7 @@ class PassHelpers {
   std::condition_variable wake_, ended_;
   Pass* current_ = nullptr;
   std::uint64_t generation_ = 0;
-  pid_t started_by_ = 0;
+  std::atomic<pid_t> started_by_{0};  // the process that started the helpers
   std::size_t threads_ = 0;
 };
 
