@@ -1,8 +1,10 @@
 // Reading from the read menu on the desktop: the view shows the model read in place of the one
 // it replaced, also when the reader stopped at a bad line of the deck, and the model of a
-// result file chosen there; the result's contour legend goes with its model.
+// result file chosen there, small or large enough to be parsed by several threads; the result's
+// contour legend goes with its model.
 #include <fstream>
 
+#include "bar_deck.h"
 #include "desktop_support.h"
 #include "peer_process.h"
 
@@ -99,6 +101,30 @@ TEST_F(DesktopRead, AResultChosenInTheReadMenuIsDrawn) {
   keep_when_failed(home_ / "result.png", "rv-desktop-read-result.png");
   keep_when_failed(home_ / "contour.png", "rv-desktop-read-contour.png");
   keep_when_failed(home_ / "later.png", "rv-desktop-read-later.png");
+}
+
+// A result of 22,491 nodes (about 7 MB, parsed by helper threads beside the deck's read), chosen
+// in the read menu: the whole bar is drawn, with nothing said on the error output.
+TEST_F(DesktopRead, ALargeResultChosenInTheReadMenuIsDrawn) {
+  if (!ccx_installed()) GTEST_SKIP() << "ccx is not installed";
+  std::ofstream(home_ / "bar.inp") << bar_deck(50, 1);
+  ::setenv("OMP_NUM_THREADS", "1", 1);
+  ASSERT_EQ(rv::run_in(home_, {"/usr/bin/ccx", "-i", "bar"}, home_ / "ccx.log"), 0) << read_text(home_ / "ccx.log");
+  ASSERT_GT(fs::file_size(home_ / "bar.frd"), std::uintmax_t{4} << 20) << "too small for the helper threads";
+
+  ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
+  const fs::path square = write_lines("square.kva", {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0",
+                                                     "elem,1,2,3,4", "end"});
+  // A script's model first, as a user has one before reading a result.
+  std::ofstream(home_ / "actions.txt") << run_script_actions(square, 1005) << "close Form2\n"
+                                       << "file " << (home_ / "bar.frd").string() << "\n"
+                                       << "click Form1 Read_ABAQ\n"
+                                       << "screenshot " << (home_ / "bar.png").string() << "\n";
+  ASSERT_EQ(run_program(display_->name(), "", home_ / "actions.txt"), 0) << read_text(home_ / "errors.txt");
+  EXPECT_EQ(read_text(home_ / "errors.txt"), "");
+  // The bar stands fitted in the view: its faces across the view's middle.
+  EXPECT_GT(count_if_in(picture("bar.png"), 300, 150, 700, 450, face_red), 20000);
+  keep_when_failed(home_ / "bar.png", "rv-desktop-read-bar.png");
 }
 
 }  // namespace
