@@ -11,8 +11,6 @@
 namespace rv::desktop_test {
 namespace {
 
-using DesktopRead = DesktopTest;
-
 // The red of the model's faces, shaded by their turn to the light.
 bool face_red(TColor c) { return (c & 0xFFFF00) == 0 && (c & 0xFF) >= 80; }
 
@@ -23,12 +21,19 @@ std::vector<std::string> block_deck(const std::string& bad_y) {
           "8, 0, 2, 1",     "*ELEMENT, TYPE=C3D8, ELSET=EALL", "1, 1, 2, 3, 4, 5, 6, 7, 8"};
 }
 
+class DesktopRead : public DesktopTest {
+ protected:
+  // A script making a square of one shell.
+  fs::path square_script() {
+    return write_lines("square.kva", {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0", "elem,1,2,3,4", "end"});
+  }
+};
+
 TEST_F(DesktopRead, TheReadMenuShowsTheModelItRead) {
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
   // A square made by a script is on the view when the user reads a deck whose seventh node
   // has a bad number (the reader refuses the file), then the whole block.
-  const fs::path square = write_lines("square.kva", {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0",
-                                                     "elem,1,2,3,4", "end"});
+  const fs::path square = square_script();
   const fs::path bad = write_lines("bad.inp", block_deck("abc"));
   const fs::path block = write_lines("block.inp", block_deck("2"));
   std::ofstream(home_ / "actions.txt") << run_script_actions(square, 1005)                          //
@@ -72,8 +77,7 @@ TEST_F(DesktopRead, AResultChosenInTheReadMenuIsDrawn) {
   ASSERT_TRUE(fs::exists(home_ / "block.frd"));
 
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  const fs::path square = write_lines("square.kva", {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0",
-                                                     "elem,1,2,3,4", "end"});
+  const fs::path square = square_script();
   // The result's contour is drawn, then the script makes the square again.
   std::ofstream(home_ / "actions.txt") << run_script_actions(square, 1005) << "close Form2\n"
                                        << "file " << (home_ / "block.frd").string() << "\n"
@@ -113,8 +117,7 @@ TEST_F(DesktopRead, ALargeResultChosenInTheReadMenuIsDrawn) {
   ASSERT_GT(fs::file_size(home_ / "bar.frd"), std::uintmax_t{4} << 20) << "too small for the helper threads";
 
   ASSERT_EQ(run_program("", ""), 0) << read_text(home_ / "errors.txt");
-  const fs::path square = write_lines("square.kva", {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0",
-                                                     "elem,1,2,3,4", "end"});
+  const fs::path square = square_script();
   // A script's model first, as a user has one before reading a result.
   std::ofstream(home_ / "actions.txt") << run_script_actions(square, 1005) << "close Form2\n"
                                        << "file " << (home_ / "bar.frd").string() << "\n"
