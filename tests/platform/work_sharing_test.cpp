@@ -57,6 +57,11 @@ TEST(WorkSharing, APartsExceptionComesBackAfterTheOtherPartsRan) {
 }
 
 TEST(WorkSharing, AChildProcessRunsItsPassesWithoutItsParentsThreads) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // A sanitizer's own locks, held by another thread of the parent at the fork, can stop any
+  // thread the child starts.
+  GTEST_SKIP() << "a sanitizer does not start threads after the fork of a process with threads";
+#endif
   ASSERT_EQ(runs_of_each_part(4), std::vector<int>(4, 1));  // the parent's helpers are started
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
