@@ -231,6 +231,15 @@ void map_node_place_rows(std::size_t end) {
   map_entries_from_one(node_label, end);
 }
 
+// The stresses that a result writes in node rows 1 up to `end` (the six components of the
+// first layer, each a column of its own), mapped ahead.
+void map_stress_rows(std::size_t end) {
+  const std::size_t layers = res_node_stress.width() / 10;
+  if (layers == 0 || res_node_stress.rows() <= 1) return;
+  for (std::size_t k = 1; k <= 6; ++k)
+    platform::map_pages_ahead(&res_node_stress.at(1, k * layers + 1), (std::min(end, res_node_stress.rows()) - 1) * sizeof(double));
+}
+
 // The model rows that a result of `count` nodes (or elements) fills, from its deck and then
 // from the result itself: their pages are mapped beside the rest of the read
 // (platform::map_pages_ahead), in large pages for a large model, so that the writes do not
@@ -242,7 +251,7 @@ void map_model_rows(bool nodes, std::int32_t count) {
   if (nodes) {
     map_node_place_rows(end);
     node_flag.map_rows_ahead(1, end);
-    res_node_stress.map_rows_ahead(1, end);
+    map_stress_rows(end);
   } else {
     elem_rec.map_entries_ahead(1, end);
   }
@@ -297,7 +306,7 @@ void map_deck_rows(std::int32_t count) {
 void map_node_rows_after_deck(std::int32_t count) {
   const auto end = static_cast<std::size_t>(count) + 1;
   node_flag.map_rows_ahead(1, end);
-  res_node_stress.map_rows_ahead(1, end);
+  map_stress_rows(end);
 }
 
 // Whether a parsed .frd can be taken: parsed, and with a node block; else its error is told.

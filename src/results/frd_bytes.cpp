@@ -22,7 +22,7 @@ FrdBytes::~FrdBytes() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool FrdBytes::open(const std::string& program_path, std::size_t least, platform::ByteBlock& storage) {
+bool FrdBytes::open(const std::string& program_path, std::size_t least) {
   const auto host = platform::host_path(program_path);
   if (!host) return false;
   fd_ = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
@@ -30,8 +30,7 @@ bool FrdBytes::open(const std::string& program_path, std::size_t least, platform
   struct stat st {};
   if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) < least) return false;
   size_ = static_cast<std::size_t>(st.st_size);
-  if (storage.size() < size_ + 1) storage = platform::ByteBlock(size_ + 1);
-  buf_ = &storage;
+  buf_ = platform::ByteBlock(size_ + 1);
   for (int k = 0; k < kParts; ++k) {  // the parts split at line ends are not needed: bytes are bytes
     parts_[k].begin = size_ * static_cast<std::size_t>(k) / kParts;
     parts_[k].end = size_ * static_cast<std::size_t>(k + 1) / kParts;
@@ -54,7 +53,7 @@ void FrdBytes::read_part(int k) {
   bool failed = false;
   while (got < want_all) {
     const std::size_t want = std::min(kReadPiece, want_all - got);
-    const ssize_t n = ::pread(fd_, buf_->get() + part.begin + got, want, static_cast<off_t>(part.begin + got));
+    const ssize_t n = ::pread(fd_, buf_.get() + part.begin + got, want, static_cast<off_t>(part.begin + got));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failed = n < 0;

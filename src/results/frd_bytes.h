@@ -19,11 +19,12 @@ class FrdBytes {
   FrdBytes(const FrdBytes&) = delete;
   FrdBytes& operator=(const FrdBytes&) = delete;
 
-  // Opens a regular file of a program path of at least `least` bytes, its bytes to go to
-  // `storage` (made larger where it is too small, kept by the caller for the next read); false
-  // when it cannot be opened, is no regular file or is smaller (the caller then reads it the
-  // usual way, which says why it cannot).
-  bool open(const std::string& program_path, std::size_t least, platform::ByteBlock& storage);
+  // Opens a regular file of a program path of at least `least` bytes and makes room for its
+  // bytes (std::bad_alloc where there is none); false when it cannot be opened, is no regular
+  // file or is smaller (the caller then reads it the usual way, which says why it cannot). The
+  // room goes back with this object: kept for a next read, its memory would stay taken for the
+  // program's life, and the pages it gives back serve the tables the read fills next.
+  bool open(const std::string& program_path, std::size_t least);
   // The file is read in kParts parts side by side: read_part(k) reads part k into the buffer,
   // telling the bytes that have come as they come; run once for each part, each on a helper
   // thread.
@@ -35,7 +36,7 @@ class FrdBytes {
   // cut short, no read failed and the file did not grow.
   bool whole() const;
 
-  const char* data() const { return buf_->get(); }
+  const char* data() const { return buf_.get(); }
   std::size_t size() const { return size_; }
 
  private:
@@ -52,7 +53,7 @@ class FrdBytes {
   std::size_t wait_in(const Part& part, std::size_t want) const;
 
   int fd_ = -1;
-  platform::ByteBlock* buf_ = nullptr;
+  platform::ByteBlock buf_;
   std::size_t size_ = 0;
   Part parts_[kParts];
 };

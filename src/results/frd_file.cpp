@@ -414,7 +414,8 @@ class FrdParser {
     }
     r.node_count = static_cast<std::int32_t>(r.node_label.size() - 1);
     // The number-to-slot table of this file's nodes; a number given twice is refused.
-    r.slot_of_label.assign(static_cast<std::size_t>(r.largest_label) + 1, 0);
+    r.slot_of_label.clear();
+    r.slot_of_label.resize(static_cast<std::size_t>(r.largest_label) + 1);
     for (std::int32_t s = 1; s <= r.node_count; ++s) {
       std::int32_t& entry = r.slot_of_label[static_cast<std::size_t>(r.node_label[s])];
       if (entry != 0)
@@ -573,15 +574,24 @@ class FrdParser {
     room_for(r.element_nodes, 8 * r.elements.capacity());
     if (!next()) return truncated("element block", "要素ブロック");
     while (line_.size() >= 4) {
-      FrdElement e;
+      FrdElement e{};
       if (!element(e, r.elements.size(), last_slot)) return false;
       if (e.count == 20) r.split_shell = true;
       e.first_node = r.element_nodes.size();
-      r.element_nodes.insert(r.element_nodes.end(), nodes_.begin(), nodes_.begin() + e.count);
+      append_nodes(r.element_nodes, static_cast<std::size_t>(e.count));
       r.elements.push_back(e);
     }
     r.element_block_read = true;
     return true;
+  }
+
+  // The node numbers of the element just read (nodes_) put after the others; the table grows
+  // by half its size at least, as a vector's push_back grows it.
+  void append_nodes(large_vector<std::int32_t>& table, std::size_t count) const {
+    const std::size_t at = table.size();
+    if (at + count > table.capacity()) table.reserve(std::max(at + count, table.capacity() + table.capacity() / 2));
+    table.resize(at + count);
+    std::copy_n(nodes_.begin(), count, table.begin() + at);
   }
 
   // The element block's records passed by their lengths and marks alone, as elements() passes
@@ -963,7 +973,7 @@ constexpr std::size_t kHelpersFromBytes = std::size_t{4} << 20;
 bool read_with_helpers(const std::string& path, FrdRead& read, FrdFeedback& quiet) {
   FrdBytes bytes;
   try {
-    if (!bytes.open(path, kHelpersFromBytes, read.file_bytes)) return false;
+    if (!bytes.open(path, kHelpersFromBytes)) return false;
   } catch (const std::bad_alloc&) {
     return false;  // no room for the whole file: the read on one thread needs a megabyte
   }

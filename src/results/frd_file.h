@@ -17,18 +17,20 @@
 #include <vector>
 
 #include "platform/memory_pages.h"
+#include "shell/zeroed_vector.h"
 
 namespace rv::results {
 
 // One element record of the element block: its number, the type text of its header record
 // (columns 17-18), and where its node numbers (a of the first record, n with the
-// continuation) start in FrdRead::element_nodes.
+// continuation) start in FrdRead::element_nodes. Plain data, so that the table of a large
+// block takes its memory as it is written (a record is written whole when read).
 struct FrdElement {
-  std::int32_t label = 0;
-  std::array<char, 2> type{' ', ' '};
-  std::int32_t first_count = 0;  // a: nodes of the first connectivity record
-  std::int32_t count = 0;        // n = a + b
-  std::uint64_t first_node = 0;
+  std::int32_t label;
+  std::array<char, 2> type;
+  std::int32_t first_count;  // a: nodes of the first connectivity record
+  std::int32_t count;        // n = a + b
+  std::uint64_t first_node;
 };
 
 // Where a load step begins: its first "CL" header line (number counting from 1) and the
@@ -61,14 +63,17 @@ struct FrdValues {
   void make_room(int per_row, FrdValueTable& kind);
 };
 
+// The tables of a large file take their memory in large pages, page by page as the rows are
+// written: the rows of a large block are written by several threads side by side, and a first
+// read in a program run pays for its new memory there, not in making the tables.
 struct FrdRead {
   // Model (full read only): slots 1 .. node_count; entry 0 unused.
-  std::vector<std::int32_t> node_label;
-  std::vector<std::array<double, 3>> node_xyz;
+  large_vector<std::int32_t> node_label;
+  large_vector<std::array<double, 3>> node_xyz;
   std::int32_t node_count = 0;
   std::int32_t largest_label = 0;
-  std::vector<FrdElement> elements;
-  std::vector<std::int32_t> element_nodes;  // the node numbers of all elements, in order
+  large_vector<FrdElement> elements;
+  large_vector<std::int32_t> element_nodes;  // the node numbers of all elements, in order
   // Node k (1-based) of element e.
   std::int32_t node_of(const FrdElement& e, int k) const {
     return element_nodes[static_cast<std::size_t>(e.first_node) + static_cast<std::size_t>(k - 1)];
@@ -82,14 +87,11 @@ struct FrdRead {
   bool split_shell = false;  // a 20-node record (an expanded shell) was read
   std::int64_t nan_lines = 0;  // data lines whose values were "NaN" (not taken)
   FrdValues values;
-  std::vector<std::int32_t> slot_of_label;  // node number -> slot of this file's nodes
+  large_vector<std::int32_t> slot_of_label;  // node number -> slot of this file's nodes
   // Told the record count that the header of the node block (nodes true) or of the element
   // block announces, before its records are read, so that a caller can make room for a model
   // of that size beside the read. Kept by restart().
   std::function<void(bool nodes, std::int32_t count)> on_block_size;
-  // The bytes of a large file that a quiet read parsed with helper threads, kept for the next
-  // read as the tables are.
-  platform::ByteBlock file_bytes;
   // Empties the read for the next one; the tables keep their memory, so reading a file of
   // the same size again touches no new memory.
   void restart();

@@ -30,7 +30,7 @@ RowTable<std::int32_t> elem_conn;
 RowTable<double> res_node_vec;
 RowTable<std::uint8_t> face_flag;
 RowTable<double> res_elem_stress;
-RowTable<double> res_node_stress;
+ColumnTable<double> res_node_stress;
 RowTable<std::uint8_t> elem_flag;
 RowTable<std::uint8_t> node_flag;
 ColumnTable<std::uint8_t> out_member;
@@ -70,7 +70,8 @@ void reset_model_tables() {
   empty_keeping_small_block(node_label);
   empty_keeping_small_block(node_work_index);
   node_xyz.empty_keeping_small_block();
-  for (RowTable<double>* t : {&res_node_vec, &res_elem_stress, &res_node_stress}) t->empty_keeping_small_block();
+  for (RowTable<double>* t : {&res_node_vec, &res_elem_stress}) t->empty_keeping_small_block();
+  res_node_stress.empty_keeping_small_block();
   elem_conn.empty_keeping_small_block();
   for (RowTable<std::uint8_t>* t : {&face_flag, &elem_flag, &node_flag, &sel_region}) t->empty_keeping_small_block();
   out_member.empty_keeping_small_block();

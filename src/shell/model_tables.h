@@ -57,7 +57,8 @@ extern RowTable<std::int32_t> elem_conn;             // N x 11: [0] drawn kind, 
 extern RowTable<double> res_node_vec;                // max(N, R) x 5
 extern RowTable<std::uint8_t> face_flag;             // F x 2
 extern RowTable<double> res_elem_stress;             // R x 17
-extern RowTable<double> res_node_stress;             // R x (10 x L): component c, layer l at c * L + l
+extern ColumnTable<double> res_node_stress;          // R x (10 x L): component c, layer l at c * L + l;
+                                                     // by column: a result writes a few of them
 extern RowTable<std::uint8_t> elem_flag;             // N x 5
 extern RowTable<std::uint8_t> node_flag;             // N x 5
 extern ColumnTable<std::uint8_t> out_member;         // N x (O + 1), one output set a column
