@@ -304,14 +304,41 @@ void keep_small_pages(void* start, std::size_t bytes) {
   if (n > 0) ::madvise(p, n, MADV_NOHUGEPAGE);
 }
 
+namespace {
+
+// The large pages of [start, start + bytes) whose small pages are mostly written made now. One
+// holding a few written pages (a small model's first rows) stays in small pages: making it
+// would cost a whole large page of new memory and a copy, for rows that a pass reads in a few
+// small pages. Where the system does not tell which pages are written, every large page that
+// holds one is made.
+void make_mostly_written_large_pages(void* start, std::size_t bytes) {
+  const auto first = reinterpret_cast<std::uintptr_t>(start);
+  const std::uintptr_t from = (first + kLarge - 1) & ~(kLarge - 1), to = (first + bytes) & ~(kLarge - 1);
+  if (to <= from) return;
+  constexpr std::size_t kPagesPerLarge = kLarge / kPage;
+  std::vector<bool> used;
+  used.reserve((to - from) / kPage);
+  if (!pages_in_use(from / kPage, (to - from) / kPage, used)) {
+    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_COLLAPSE);
+    return;
+  }
+  for (std::size_t k = 0; k < used.size(); k += kPagesPerLarge) {
+    const auto written = static_cast<std::size_t>(std::count(used.begin() + static_cast<std::ptrdiff_t>(k),
+                                                             used.begin() + static_cast<std::ptrdiff_t>(k + kPagesPerLarge), true));
+    if (2 * written >= kPagesPerLarge) ::madvise(reinterpret_cast<void*>(from + k * kPage), kLarge, MADV_COLLAPSE);
+  }
+}
+
+}  // namespace
+
 void use_large_pages(void* start, std::size_t bytes) {
   const auto [p, n] = whole_pages(start, bytes);
   if (n == 0) return;
   // Either advice may be missing on an older system; the table then keeps its small pages.
   ::madvise(p, n, MADV_HUGEPAGE);
-  // Only the large pages that hold written pages are made; the others come when first written.
-  const auto [q, m] = whole_pages(start, std::min(bytes, kSmallPagesPart + kLarge));
-  if (m > 0) ::madvise(q, m, MADV_COLLAPSE);
+  // Pages past the first part of a table are large from their first write; the first part may
+  // hold small pages written while the model was small.
+  make_mostly_written_large_pages(start, std::min(bytes, kSmallPagesPart + kLarge));
 }
 
 void* allocate_zeroed_pages(std::size_t bytes) {

@@ -40,8 +40,10 @@ constexpr std::size_t kSmallPagesPart = std::size_t{4} << 20;
 // one column of a table whose columns lie one after the other.
 void keep_small_pages(void* start, std::size_t bytes);
 // For a part of a table that a large model fills: large pages over [start, start + bytes), its
-// first kSmallPagesPart bytes included, where the pages written so far are put into large
-// pages; pages never written stay unused. Only speed changes: the contents stay as they are.
+// first kSmallPagesPart bytes included, where a large page's worth of pages mostly written so
+// far is put into one large page (a few written pages stay small: a small model's rows are
+// not worth a new large page); pages never written stay unused. Only speed changes: the
+// contents stay as they are.
 void use_large_pages(void* start, std::size_t bytes);
 
 // A reader's buffer of `size` bytes, its contents left unset (the reader writes what it uses):

@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -244,6 +247,44 @@ TEST(MemoryPagesTest, ClearingRowsWritesOnlyWhatWasWritten) {
   rows.zero_rows(0, kRows, 0, 11);
   for (const std::size_t r : marks)
     for (std::size_t c = 0; c < 11; ++c) EXPECT_EQ(rows.at(r, c), 0);
+}
+
+// The memory in large pages (kB) of the mapping that holds `p`, as the system counts it; -1
+// when it does not tell.
+long large_page_kb_of_mapping_at(const void* p) {
+  std::ifstream maps("/proc/self/smaps");
+  const auto at = reinterpret_cast<std::uintptr_t>(p);
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    std::uintptr_t from = 0, to = 0;
+    char dash = 0;
+    std::istringstream head(line);
+    if (head >> std::hex >> from >> dash >> to && dash == '-' && line.find(':') > line.find(' ')) {
+      inside = from <= at && at < to;
+      continue;
+    }
+    if (inside && line.rfind("AnonHugePages:", 0) == 0) return std::stol(line.substr(14));
+  }
+  return -1;
+}
+
+// A table of a model that has just grown large: of the first part, written while the model was
+// small, a large page's worth of pages mostly written becomes one large page, and one holding
+// a single written page (a small model's first rows) stays in small pages: no new large page
+// for it. Entries keep their values either way.
+TEST(MemoryPagesTest, OnlyMostlyWrittenPagesBecomeALargePage) {
+  constexpr std::size_t kLargePage = std::size_t{2} << 20;
+  zeroed_vector<std::uint8_t> block(4 * kLargePage);  // its first kSmallPagesPart in small pages
+  block[5] = 1;                                          // one page of the first large page
+  for (std::size_t k = kLargePage; k < 2 * kLargePage; k += 4096) block[k] = 2;  // all of the second
+  use_large_pages(block.data(), block.size());
+  const long large_kb = large_page_kb_of_mapping_at(block.data());
+  if (large_kb <= 0) GTEST_SKIP() << "the system makes no large pages here";
+  EXPECT_EQ(large_kb, 2048);
+  EXPECT_EQ(block[5], 1);
+  EXPECT_EQ(block[kLargePage], 2);
+  EXPECT_EQ(block[kLargePage + 4095], 0);
+  EXPECT_EQ(block[6], 0);
 }
 
 }  // namespace
