@@ -99,10 +99,11 @@ std::string program_digest();
     return 0;                                                                            \
   }
 
-// A target whose every input is a file `NAME` read by READ(path) in a fresh program.
+// A target whose every input is a file `NAME` read by READ(path) straight, not through a menu
+// or a script, in a program fresh_read() set up.
 #define RV_FUZZ_FILE_READER(NAME, READ)                                                  \
   extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {    \
-    rv::fuzz::fresh_program();                                                           \
+    rv::fuzz::fresh_read();                                                              \
     const std::string fuzz_input_path = rv::fuzz::input_file(data, size, NAME);          \
     (READ)(fuzz_input_path);                                                             \
     return 0;                                                                            \
