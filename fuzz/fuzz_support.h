@@ -85,7 +85,8 @@ void run_script(const std::string& script, const std::string& deck);
 void stop_after(double seconds);
 
 // A digest of what an input left that a user sees: the model tables (counts, node numbers and
-// coordinates, element rows, set names), every widget of every window and the messages shown.
+// coordinates, element rows, set names), every widget of every window with the handlers wired
+// to its event slots, and the messages shown.
 std::string program_digest();
 
 }  // namespace rv::fuzz
