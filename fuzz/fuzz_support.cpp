@@ -427,6 +427,20 @@ void digest_state(std::ostringstream& out, const platform::WidgetState& w) {
   out << "]\n";
 }
 
+// Which event slots are wired, and to what (the type of the function each holds): an input
+// that left a slot cleared or wired to another handler changes what the next input's clicks do.
+template <class... Slot>
+void digest_slots(std::ostringstream& out, const Slot&... slots) {
+  out << '{';
+  ((out << (slots ? slots.target_type().name() : "-") << ';'), ...);
+  out << "}\n";
+}
+
+void digest_slots_of(std::ostringstream& out, const platform::Widget& w) {
+  digest_slots(out, w.OnClick, w.OnDblClick, w.OnChange, w.OnMouseDown, w.OnMouseUp, w.OnMouseMove, w.OnKeyPress,
+               w.OnKeyDown);
+}
+
 // Slots 1 .. n of a table of `rows` rows.
 std::int64_t slots(std::int64_t n, std::size_t rows) { return std::clamp<std::int64_t>(n, 0, static_cast<std::int64_t>(rows) - 1); }
 
@@ -450,9 +464,13 @@ std::string program_digest() {
   for (const platform::Form* form : platform::all_forms()) {
     out << form->name() << form->created() << form->closed() << form->close_item_enabled();
     digest_state(out, *form);
+    digest_slots_of(out, *form);
+    digest_slots(out, form->OnCreate, form->OnCloseQuery, form->OnClose, form->OnShow, form->OnResize,
+                 form->OnCanResize);
     for (const platform::Widget* widget : form->widgets()) {
       out << widget->name();
       digest_state(out, *widget);
+      digest_slots_of(out, *widget);
     }
   }
   // The files the input left: an input file or a program's file that outlived the reset after

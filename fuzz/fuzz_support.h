@@ -85,7 +85,8 @@ void run_script(const std::string& script, const std::string& deck);
 void stop_after(double seconds);
 
 // A digest of what an input left that a user sees: the model tables (counts, node numbers and
-// coordinates, element rows, set names), every widget of every window and the messages shown.
+// coordinates, element rows, set names), every widget of every window with the handlers wired
+// to its event slots, and the messages shown.
 std::string program_digest();
 
 }  // namespace rv::fuzz
@@ -99,10 +100,11 @@ std::string program_digest();
     return 0;                                                                            \
   }
 
-// A target whose every input is a file `NAME` read by READ(path) in a fresh program.
+// A target whose every input is a file `NAME` read by READ(path) straight, not through a menu
+// or a script, in a program fresh_read() set up.
 #define RV_FUZZ_FILE_READER(NAME, READ)                                                  \
   extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {    \
-    rv::fuzz::fresh_program();                                                           \
+    rv::fuzz::fresh_read();                                                              \
     const std::string fuzz_input_path = rv::fuzz::input_file(data, size, NAME);          \
     (READ)(fuzz_input_path);                                                             \
     return 0;                                                                            \

@@ -6,7 +6,6 @@
 #include "params/parameter_file.h"
 
 RV_FUZZ_FILE_READER("plate_Pam.txt", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
   for (const rv::ParamReadMode mode :
        {rv::ParamReadMode::Normal, rv::ParamReadMode::KeepScript, rv::ParamReadMode::Comparison}) {
     rv::param_read_mode = mode;

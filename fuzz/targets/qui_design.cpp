@@ -6,7 +6,6 @@
 #include "shell/ui_flags.h"
 
 RV_FUZZ_FILE_READER("design.qui", [](const std::string& path) {
-  rv::fuzz::small_model_tables();
   rv::ui_edition_hx = 1;
   rv::TForm1::Read_Qb_data(path, false);
   rv::TForm1::Read_Qb_data(path, true);

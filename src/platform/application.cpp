@@ -62,11 +62,11 @@ std::string ParamStr(int i) {
 
 // ---- the message pump ----
 
-void ProcessMessages() {
-  AppState& s = app();
-  ++s.pump_count;
-  // Only the events posted before this call run now; an event that posts another leaves it
-  // for the next pump, so a handler that re-posts itself cannot keep one pump busy forever.
+namespace {
+
+// Runs the events posted before this call; an event that posts another leaves it for the next
+// pump, so a handler that re-posts itself cannot keep one pump busy forever.
+void run_posted_events(AppState& s) {
   std::deque<std::function<void()>> due;
   due.swap(s.events);
   try {
@@ -81,6 +81,15 @@ void ProcessMessages() {
                     std::make_move_iterator(due.end()));
     throw;
   }
+}
+
+}  // namespace
+
+void ProcessMessages() {
+  AppState& s = app();
+  ++s.pump_count;
+  // Most pumps find nothing posted: they make no queue of their own.
+  if (!s.events.empty()) run_posted_events(s);
   if (s.pump) s.pump();
 }
 

@@ -60,7 +60,12 @@ class PixelAccess {
     const int t = static_cast<int>(std::clamp<long long>(top, 0, height_));
     const int b = static_cast<int>(std::clamp<long long>(bottom, 0, height_));
     if (l >= r || t >= b) return;
-    for (int y = t; y < b; ++y) std::fill(row(y) + l, row(y) + r, pixel);
+    // The first row pixel by pixel, the others copied from it: a picture-wide fill (every
+    // redraw clears the view) then costs one row of single writes, not every pixel.
+    std::uint32_t* const first = row(t) + l;
+    std::fill(first, row(t) + r, pixel);
+    const auto bytes = static_cast<std::size_t>(r - l) * sizeof(std::uint32_t);
+    for (int y = t + 1; y < b; ++y) std::memcpy(row(y) + l, first, bytes);
     written_ = true;
   }
   int width() const { return width_; }

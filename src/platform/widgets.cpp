@@ -220,7 +220,7 @@ void Form::remove(Widget* w) {
   }
 }
 
-Widget* Form::find(const std::string& name) const {
+Widget* Form::find(std::string_view name) const {
   auto it = by_name_.find(name);
   return it == by_name_.end() ? nullptr : it->second;
 }
@@ -253,7 +253,7 @@ void Form::reset_all() {
 
 const std::vector<Form*>& all_forms() { return form_registry(); }
 
-Form* find_form(const std::string& name) {
+Form* find_form(std::string_view name) {
   for (Form* f : form_registry()) {
     if (f->name() == name) return f;
   }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -247,7 +248,7 @@ class Form : public Widget {
   // Widgets of this window (the form itself excluded), in construction order.
   const std::vector<Widget*>& widgets() const { return widgets_; }
   // The widget of that name, or nullptr.
-  Widget* find(const std::string& name) const;
+  Widget* find(std::string_view name) const;
 
   // Runs the creation handler (OnCreate) once; the program's main block calls it in the
   // fixed window order.
@@ -290,7 +291,12 @@ class Form : public Widget {
   void add(Widget* w);
   void remove(Widget* w);
   std::vector<Widget*> widgets_;
-  std::unordered_map<std::string, Widget*> by_name_;
+  // Names hashed as views: a look-up by a name written in the program makes no string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, Widget*, NameHash, std::equal_to<>> by_name_;
   bool created_ = false;
   bool closed_ = false;
   bool close_item_enabled_ = true;
@@ -303,7 +309,7 @@ void move_grid_cell(Widget& grid, int col, int row);
 // Every form in construction order.
 const std::vector<Form*>& all_forms();
 // The form whose name() is `name` ("Form1", "HELP" ...), or nullptr.
-Form* find_form(const std::string& name);
+Form* find_form(std::string_view name);
 // The form whose Caption (window title) is exactly `caption`, among forms not closed.
 Form* find_form_by_caption(const std::string& caption);
 
