@@ -309,11 +309,27 @@ void full_reset_next() { whole_reset_due = true; }
 
 namespace {
 
-// The host path of C:\fuzz\<name>.
-fs::path in_input_folder(const std::string& name) {
+// The host path of C:\fuzz\<name> and of the folder that holds it.
+struct InputPlace {
+  fs::path file;
+  fs::path folder;
+};
+
+InputPlace input_place(const std::string& name) {
   std::string host_name = name;
   std::replace(host_name.begin(), host_name.end(), '\\', '/');
-  return input_folder() / host_name;
+  fs::path file = input_folder() / host_name;
+  fs::path folder = file.parent_path();
+  return {std::move(file), std::move(folder)};
+}
+
+// The place of C:\fuzz\<name>, worked out once per name: a target writes the same few names
+// for every input, and making the paths anew took a tenth of a small case's input.
+const InputPlace& in_input_folder(const std::string& name) {
+  static std::unordered_map<std::string, InputPlace> places;
+  auto at = places.find(name);
+  if (at == places.end()) at = places.emplace(name, input_place(name)).first;
+  return at->second;
 }
 
 }  // namespace
@@ -321,13 +337,14 @@ fs::path in_input_folder(const std::string& name) {
 std::string input_file(std::string_view bytes, const std::string& name) {
   // Written straight, without the atomic replacement and the flush to disk of the program's
   // own writes: the folder is the process's own and gone when it ends.
-  const fs::path host = in_input_folder(name);
-  home_state().make_folder(host.parent_path());
+  const InputPlace& place = in_input_folder(name);
+  const fs::path& host = place.file;
+  home_state().make_folder(place.folder);
   int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
     // The program removed the folder in this input (a script may); the next reset sees it.
     std::error_code ignored;
-    fs::create_directories(host.parent_path(), ignored);
+    fs::create_directories(place.folder, ignored);
     fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   }
   if (fd < 0) std::abort();  // the input folder is the harness's own: a fault of the harness
@@ -342,8 +359,17 @@ std::string input_file(std::string_view bytes, const std::string& name) {
   return "C:\\fuzz\\" + name;
 }
 
+std::string text_file(const std::string& name, std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (const std::string_view line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return input_file(text, name);
+}
+
 std::string input_folder(const std::string& name) {
-  home_state().make_folder(in_input_folder(name));
+  home_state().make_folder(in_input_folder(name).file);
   return "C:\\fuzz\\" + name;
 }
 

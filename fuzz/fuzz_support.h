@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ void full_reset_next();
 // Writes the input bytes to C:\fuzz\<name> and returns that program path.
 std::string input_file(std::string_view bytes, const std::string& name);
 std::string input_file(const std::uint8_t* data, std::size_t size, const std::string& name);
+// Writes the lines (ASCII) to C:\fuzz\<name>, each followed by CR LF, as the program writes a
+// text file, and returns that program path: a target's fixed file, written straight as an
+// input is (the program's own atomic write looks the new name up in its folder and renames).
+std::string text_file(const std::string& name, std::initializer_list<std::string_view> lines);
 // Makes the folder C:\fuzz\<name> (and those above it) unless it is there; returns its program
 // path. A target makes the same folders for every input: they stay from input to input, empty.
 std::string input_folder(const std::string& name);

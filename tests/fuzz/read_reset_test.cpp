@@ -46,6 +46,7 @@ TEST(FuzzReadReset, TheNextInputStartsAsAfterAFullReset) {
        }},
       {"shows a message", [] { platform::message_box("shown", "", platform::MsgKind::Error); }},
       {"writes a file", [] { ASSERT_TRUE(platform::write_bytes_file("C:\\fuzz\\left.txt", "1")); }},
+      {"writes a target's fixed text file", [] { fuzz::text_file("model.inp", {"*NODE", "1,0,0,0"}); }},
   };
   for (const InputWork& work : works) {
     SCOPED_TRACE(work.what);
