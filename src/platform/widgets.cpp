@@ -1,7 +1,10 @@
 #include "platform/widgets.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace rv::platform {
@@ -13,6 +16,32 @@ namespace {
 std::vector<Form*>& form_registry() {
   static std::vector<Form*> forms;
   return forms;
+}
+
+// The hash of a window's name. A hash of its own makes the table hash even when it holds few
+// windows (the standard one compares the key with every entry of a table of up to 20).
+struct NameHash {
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// The first form of each name in construction order (find_form's answer), keyed by the form's
+// own name: the settings look a control up by its window's name hundreds of times a read.
+std::unordered_map<std::string_view, Form*, NameHash>& first_form_of_name() {
+  static std::unordered_map<std::string_view, Form*, NameHash> forms;
+  return forms;
+}
+
+// `form` gone from the names: the next form of its name, if any, takes its place.
+void forget_form_name(const Form* form) {
+  auto& first = first_form_of_name();
+  const auto at = first.find(form->name());
+  if (at == first.end() || at->second != form) return;
+  first.erase(at);
+  for (Form* f : form_registry())
+    if (f != form && f->name() == form->name()) {
+      first.emplace(f->name(), f);
+      return;
+    }
 }
 
 bool is_list_kind(WidgetKind kind) {
@@ -178,9 +207,11 @@ void Form::resized() {
 Form::Form(std::string name, WidgetState design)
     : Widget(*this, std::move(name), WidgetKind::Form, std::move(design)) {
   form_registry().push_back(this);
+  first_form_of_name().try_emplace(this->name(), this);
 }
 
 Form::~Form() {
+  forget_form_name(this);
   auto& forms = form_registry();
   forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
 }
@@ -254,10 +285,9 @@ void Form::reset_all() {
 const std::vector<Form*>& all_forms() { return form_registry(); }
 
 Form* find_form(std::string_view name) {
-  for (Form* f : form_registry()) {
-    if (f->name() == name) return f;
-  }
-  return nullptr;
+  const auto& first = first_form_of_name();
+  const auto at = first.find(name);
+  return at == first.end() ? nullptr : at->second;
 }
 
 Form* find_form_by_caption(const std::string& caption) {

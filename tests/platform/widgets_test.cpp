@@ -58,6 +58,21 @@ TEST(Widgets, DestroyedWindowLeavesTheRegistry) {
   EXPECT_EQ(find_form("TestForm"), nullptr);
 }
 
+// Two windows of one name: the first made is found; once it is gone, the other, whichever
+// goes first.
+TEST(Widgets, AWindowThatGoesLeavesItsNameToTheNextOfThatName) {
+  auto first = std::make_unique<Form>("TwinForm");
+  auto second = std::make_unique<Form>("TwinForm");
+  auto third = std::make_unique<Form>("TwinForm");
+  EXPECT_EQ(find_form("TwinForm"), first.get());
+  second.reset();
+  EXPECT_EQ(find_form("TwinForm"), first.get());
+  first.reset();
+  EXPECT_EQ(find_form("TwinForm"), third.get());
+  third.reset();
+  EXPECT_EQ(find_form("TwinForm"), nullptr);
+}
+
 TEST(Widgets, ResetRestoresDesignStateAndKeepsEvents) {
   TestWindow w;
   int clicks = 0;
