@@ -787,7 +787,10 @@ Bitmap::Bitmap(const Bitmap& other) {
   Canvas.copy_state_from(other.Canvas);
   if (!create(other.width_, other.height_) || !other.surface_) return;  // white as yet: so is the copy
   cairo_surface_flush(other.surface_);
-  cairo_surface_t* surface = made_surface();
+  // Rows as long as the new surface's are copied over every byte of it: it is not painted
+  // white first.
+  make(cairo_image_surface_get_stride(other.surface_) != cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width_));
+  cairo_surface_t* surface = surface_;
   cairo_surface_flush(surface);
   const int bytes = std::min(stride(), other.stride());
   for (int y = 0; y < height_; ++y)
@@ -868,7 +871,7 @@ cairo_t* Bitmap::new_context(cairo_surface_t* surface) {
   return cr;
 }
 
-void Bitmap::make() const {
+void Bitmap::make(bool white) const {
   cairo_surface_t* surface = make_image_surface(width_, height_);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
@@ -878,7 +881,8 @@ void Bitmap::make() const {
   surface_ = surface;
   cr_ = new_context(surface_);
   // White, opaque: every byte 0xFF.
-  if (std::uint8_t* data = cairo_image_surface_get_data(surface_))
+  std::uint8_t* data = white ? cairo_image_surface_get_data(surface_) : nullptr;
+  if (data)
     std::memset(data, 0xFF, static_cast<std::size_t>(cairo_image_surface_get_stride(surface_)) * height_);
   cairo_surface_mark_dirty(surface_);
 }

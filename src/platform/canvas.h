@@ -182,8 +182,9 @@ class Bitmap {
   // Sizes the picture, white; false (and an empty picture) for a size too large to draw in.
   bool create(int width, int height);
   // The surface is made on first use: a picture that is sized but never drawn, read or
-  // copied from costs no memory.
-  void make() const;
+  // copied from costs no memory. It is painted white unless `white` is false (a copy that
+  // writes every byte of it next).
+  void make(bool white = true) const;
   // A drawing context on `surface` with the picture's settings (no antialiasing, full hinting).
   static cairo_t* new_context(cairo_surface_t* surface);
   cairo_surface_t* made_surface() const;

@@ -48,6 +48,18 @@ TEST(PixelBlocks, APictureMadeAgainAtTheSizeOfOneLetGoTakesItsBlockAndStartsWhit
   Bitmap copy(*drawn);
   EXPECT_EQ(copy.Canvas.Pixels(kWidth / 2, kHeight / 2), clBlack);
   EXPECT_EQ(copy.Canvas.Pixels(kWidth - 1, kHeight - 1), clBlack);
+
+  // Such a copy (not painted white first) takes every pixel of its picture and none of what
+  // the kept block held.
+  drawn->Canvas.Brush.Color = clBlue;
+  drawn->Canvas.FillRect({0, 0, kWidth / 2, kHeight});
+  drawn->Canvas.Pixels(kWidth - 1, kHeight - 1) = clRed;
+  black_picture(kWidth, kHeight).reset();
+  const Bitmap second(*drawn);
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) differing += second.Canvas.Pixels(x, y) != drawn->Canvas.Pixels(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(PixelBlocks, SmallPicturesAndTheStoresBoundGoBackToTheSystem) {
