@@ -18,6 +18,15 @@ namespace {
 
 constexpr std::size_t kMostThreads = 4;
 
+// Runs part p, keeping what it throws for the caller of the pass.
+void run_guarded(const std::function<void(std::size_t)>& part, std::size_t p, std::vector<std::exception_ptr>& errors) {
+  try {
+    part(p);
+  } catch (...) {
+    errors[p] = std::current_exception();
+  }
+}
+
 // One shared pass: its parts, taken one by one by the threads working on it.
 struct Pass {
   const std::function<void(std::size_t)>& part;
@@ -76,11 +85,7 @@ class PassHelpers {
   // Runs parts of `pass` until none is left to take.
   void work_on(Pass& pass) {
     for (std::size_t p; (p = pass.next.fetch_add(1, std::memory_order_relaxed)) < pass.parts;) {
-      try {
-        pass.part(p);
-      } catch (...) {
-        pass.errors[p] = std::current_exception();
-      }
+      run_guarded(pass.part, p, pass.errors);
       std::lock_guard<std::mutex> hold(lock_);
       if (--pass.left == 0) ended_.notify_all();
     }
@@ -117,13 +122,7 @@ PassHelpers& pass_helpers() {
 // The parts run on threads started for this pass alone (on this thread where none can be had).
 void run_on_new_threads(std::size_t parts, const std::function<void(std::size_t)>& run,
                         std::vector<std::exception_ptr>& errors) {
-  const auto guarded = [&](std::size_t p) {
-    try {
-      run(p);
-    } catch (...) {
-      errors[p] = std::current_exception();
-    }
-  };
+  const auto guarded = [&](std::size_t p) { run_guarded(run, p, errors); };
   std::vector<std::jthread> helpers;
   for (std::size_t p = 1; p < parts; ++p) {
     try {

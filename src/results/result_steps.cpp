@@ -50,9 +50,8 @@ StepExtremes extremes() {
   const auto nodes = static_cast<std::size_t>(std::max(node_count, 0));
   const std::size_t runs = platform::sharing_threads(nodes, kNodesForHelpers);
   std::vector<StepExtremes> found(runs);
-  platform::run_shared(runs, [&](std::size_t p) {
-    const platform::SlotRun slots = platform::slots_of_run(node_count, runs, p);
-    found[p] = extremes_of(slots.first, slots.last);
+  platform::run_shared_slots(node_count, runs, [&](std::size_t p, std::int32_t first, std::int32_t last) {
+    found[p] = extremes_of(first, last);
   });
   StepExtremes m;
   for (const StepExtremes& f : found) {

@@ -108,9 +108,8 @@ void define_kinds() {
   const auto count = static_cast<std::size_t>(last);
   const std::size_t runs = platform::sharing_threads(count, kElementsForHelpers);
   std::vector<char> blue(runs, 0);
-  platform::run_shared(runs, [&](std::size_t p) {
-    const platform::SlotRun slots = platform::slots_of_run(last, runs, p);
-    blue[p] = define_kinds_of(slots.first, slots.last);
+  platform::run_shared_slots(last, runs, [&](std::size_t p, std::int32_t first, std::int32_t end) {
+    blue[p] = define_kinds_of(first, end);
   });
   if (std::find(blue.begin(), blue.end(), 1) != blue.end()) TForm1::face_label.Font.Color = platform::clBlue;
 }

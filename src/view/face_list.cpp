@@ -320,8 +320,7 @@ bool add_elements_shared(const Rules& r, std::int32_t stop_at, std::int32_t room
   const std::int32_t shift = TForm11::define_e_shift();
   settle_rows_for_shared_loop(0, shift);
   std::vector<RunFaces> counted(runs);
-  platform::run_shared(runs, [&](std::size_t p) {
-    const auto [first, last] = platform::slots_of_run(elem_count, runs, p);
+  platform::run_shared_slots(elem_count, runs, [&](std::size_t p, std::int32_t first, std::int32_t last) {
     counted[p] = count_run_faces(first, last, r);
   });
   std::int64_t total = face_count;
@@ -337,8 +336,7 @@ bool add_elements_shared(const Rules& r, std::int32_t stop_at, std::int32_t room
   // only grows, none does when the last region element does not.
   if (total > room || total - last_needs >= stop_at) return false;
   settle_rows_for_shared_loop(static_cast<std::int32_t>(total), shift);
-  platform::run_shared(runs, [&](std::size_t p) {
-    const auto [first, last] = platform::slots_of_run(elem_count, runs, p);
+  platform::run_shared_slots(elem_count, runs, [&](std::size_t p, std::int32_t first, std::int32_t last) {
     // Counted here and stored once: the runs' counters side by side would share a cache line.
     std::int32_t count = start[p], marks = 0;
     bool tube_refused = false;

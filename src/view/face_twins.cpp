@@ -139,10 +139,9 @@ FaceGroups solid_faces_by_lowest_slot(std::int32_t n, TwinWork& work) {
   const std::size_t runs = sharing_threads(static_cast<std::size_t>(std::max(n, 0)));
   work.run_counts.resize(runs * groups);
   const auto row = [&](std::size_t p) { return work.run_counts.data() + p * groups; };
-  platform::run_shared(runs, [&](std::size_t p) {
+  platform::run_shared_slots(n, runs, [&](std::size_t p, std::int32_t first, std::int32_t last) {
     std::int32_t* const count = row(p);
     std::fill(count, count + groups, 0);
-    const auto [first, last] = platform::slots_of_run(n, runs, p);
     for (std::int32_t k = first; k <= last; ++k)
       if (face_list[k].color_key < 0) ++count[group_of(slot_span(face_list[k]).first, slots)];
   });
@@ -158,9 +157,8 @@ FaceGroups solid_faces_by_lowest_slot(std::int32_t n, TwinWork& work) {
     work.group_end[g] = placed;
   }
   work.faces.resize(static_cast<std::size_t>(placed));
-  platform::run_shared(runs, [&](std::size_t p) {
+  platform::run_shared_slots(n, runs, [&](std::size_t p, std::int32_t first, std::int32_t last) {
     std::int32_t* const next = row(p);
-    const auto [first, last] = platform::slots_of_run(n, runs, p);
     for (std::int32_t k = first; k <= last; ++k) {
       if (face_list[k].color_key >= 0) continue;
       const SlotSpan span = slot_span(face_list[k]);
@@ -266,8 +264,7 @@ bool set_depth_keys(std::int32_t n, double solid_shift) {
   const double* depth = node_column(6);
   const std::size_t parts = sharing_threads(static_cast<std::size_t>(std::max(n, 0)));
   std::vector<char> solid(parts, 0);
-  platform::run_shared(parts, [&](std::size_t p) {
-    const auto [from, to] = platform::slots_of_run(n, parts, p);
+  platform::run_shared_slots(n, parts, [&](std::size_t p, std::int32_t from, std::int32_t to) {
     for (std::int32_t k = from; k <= to; ++k) {
       FaceEntry& f = face_list[k];
       f.twin = 0;
