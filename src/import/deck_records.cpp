@@ -77,27 +77,6 @@ void TForm3::set_nodex(std::string_view buf) {
 
 namespace {
 
-// An element line of plain numbers, "label,node,node,...[,]" with every field one to eighteen
-// digits, read in one pass: its fields into `values`, their count returned; 0 for any other
-// line (the general reading then takes it).
-int plain_number_fields(std::string_view buf, std::int64_t (&values)[deck_records::kPlainFields]) {
-  int count = 0;
-  std::size_t p = 0;
-  while (p < buf.size()) {
-    std::int64_t v = 0;
-    const std::size_t first = p;
-    while (p < buf.size() && static_cast<unsigned>(buf[p] - '0') <= 9u) {
-      if (p - first == 18) return 0;  // a nineteenth digit: no longer sure to fit
-      v = v * 10 + (buf[p++] - '0');
-    }
-    if (p == first || count == deck_records::kPlainFields) return 0;
-    values[count++] = v;
-    if (p == buf.size()) break;
-    if (buf[p++] != ',') return 0;
-  }
-  return count;
-}
-
 // Appends element `label` on as many of its `n` nodes as a connectivity row holds; an element
 // of ten nodes has its property unset. Returns n.
 int append_element_line(std::int64_t label, const std::int64_t* nodes, int n) {
@@ -193,7 +172,11 @@ const char* deck_records::plain_label_line(const char* p, const char* end, std::
 
 int TForm3::set_elemx(std::string_view buf) {
   std::int64_t values[deck_records::kPlainFields];
-  if (const int fields = plain_number_fields(buf, values); fields >= 3) return deck_records::append_plain_element(values, fields);
+  int count = 0;
+  bool open = false;
+  const char* const end = buf.data() + buf.size();
+  if (deck_records::plain_element_line(buf.data(), end, values, count, open) == end)
+    return deck_records::append_plain_element(values, count);
   const int n = deck_records::comma_count(buf) - 1;
   if (n < 2) return n;
   Fields fields(buf);
