@@ -82,6 +82,16 @@ struct DeckLineFile::ReadAhead {
       done.notify_one();
     }
   }
+
+  // Ends the helper once its read, if one goes on, is done.
+  void stop() {
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      quit = true;
+    }
+    wake.notify_one();
+    thread.join();
+  }
 };
 
 DeckLineFile::DeckLineFile() = default;
@@ -89,12 +99,7 @@ DeckLineFile::~DeckLineFile() { close(); }
 
 void DeckLineFile::close() {
   if (ahead_) {
-    {
-      std::lock_guard<std::mutex> hold(ahead_->lock);
-      ahead_->quit = true;
-    }
-    ahead_->wake.notify_one();
-    ahead_->thread.join();
+    ahead_->stop();
     ahead_.reset();
   }
   if (fd_ >= 0) ::close(fd_);
@@ -147,12 +152,7 @@ bool DeckLineFile::fill_from_ahead() {
   std::memcpy(buffer_.get() + end_, a.block.get() + kAheadRoom, bytes);
   end_ += bytes;
   consumed_ += static_cast<std::uint64_t>(got);
-  {
-    std::lock_guard<std::mutex> quit(a.lock);
-    a.quit = true;
-  }
-  a.wake.notify_one();
-  a.thread.join();
+  a.stop();
   ahead_.reset();
   return true;
 }
