@@ -234,23 +234,13 @@ void ReaderRun::note_duplicate_node(std::int64_t label) {
 // in the files read) ends the read, naming the element's file and line and the node.
 void ReaderRun::check_element_nodes() {
   const auto width = static_cast<std::int32_t>(std::min<std::size_t>(10, elem_conn.width() == 0 ? 0 : elem_conn.width() - 1));
-  // mesh::node_slot(n) != 0, with what it reads of the tables read once: a large deck's
-  // elements name millions of nodes.
-  const std::int64_t labels_end = std::min<std::int64_t>(cap_node_label, static_cast<std::int64_t>(node_index_of_label.size()));
-  const std::int32_t* const slot_of = node_index_of_label.data();
-  const std::int32_t* const label_of = node_label.data();
-  const std::int32_t nodes = node_count;
-  const auto defined = [&](std::int32_t n) {
-    if (n < 1 || n >= labels_end) return false;
-    const std::int32_t s = slot_of[n];
-    return s >= 1 && s <= nodes && label_of[s] == n;
-  };
+  const mesh::NodeSlots slot_of;
   for (std::int32_t e = elems_before_ + 1; e <= elem_count; ++e) {
     // A row's slots lie side by side (a row table).
     const std::int32_t* const row = width > 0 ? &elem_conn.at(static_cast<std::size_t>(e), 0) : nullptr;
     for (std::int32_t c = 1; c <= width; ++c) {
       const std::int32_t n = row[c];
-      if (n == 0 || defined(n)) continue;
+      if (n == 0 || slot_of(n) != 0) continue;
       const Origin o = origin(static_cast<std::size_t>(e - elems_before_ - 1));
       const std::string file = o.file < origin_files_.size() ? origin_files_[o.file] : first_path_;
       const std::string label = num(elem_rec[e].label);

@@ -77,12 +77,13 @@ void ensure_node_index() {
 
 void forget_node_index() { indexed_count = -2; }
 
-std::int32_t node_slot(std::int64_t label) {
-  if (!label_in_range(label)) return 0;
-  const std::int32_t s = node_index_of_label[label];
-  if (s < 1 || s > node_count || node_label[s] != label) return 0;
-  return s;
-}
+NodeSlots::NodeSlots()
+    : slot_of_(node_index_of_label.data()),
+      label_of_(node_label.data()),
+      labels_end_(std::min<std::int64_t>(cap_node_label, static_cast<std::int64_t>(node_index_of_label.size()))),
+      nodes_(node_count) {}
+
+std::int32_t node_slot(std::int64_t label) { return NodeSlots()(label); }
 
 std::int32_t node_slot_refreshed(std::int64_t label) {
   if (!label_in_range(label)) return 0;

@@ -34,6 +34,24 @@ void forget_node_index();
 // Slot of node number `label`, or 0 when no node has it. The index entry is checked against
 // node_label, so a stale entry never names a wrong node.
 std::int32_t node_slot(std::int64_t label);
+// node_slot over the tables as they stand when it is made, for a pass that looks up many
+// numbers while the tables stay as they are (a large deck's elements name millions of nodes):
+// the tables' places and sizes are read once.
+class NodeSlots {
+ public:
+  NodeSlots();
+  std::int32_t operator()(std::int64_t label) const {
+    if (label < 1 || label >= labels_end_) return 0;
+    const std::int32_t s = slot_of_[label];
+    return s >= 1 && s <= nodes_ && label_of_[s] == label ? s : 0;
+  }
+
+ private:
+  const std::int32_t* slot_of_;
+  const std::int32_t* label_of_;
+  std::int64_t labels_end_;
+  std::int32_t nodes_;
+};
 // The slot of `label` after ensure_node_index().
 std::int32_t node_slot_refreshed(std::int64_t label);
 
