@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/memory_pages.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
 
@@ -25,7 +24,7 @@ void map_rows_after(std::int32_t slot) {
   const auto first = static_cast<std::size_t>(slot);
   if (first <= kAheadRows || first % kAheadRows != 1 || node_xyz.rows() < 4 * kAheadRows || node_xyz.width() < 4) return;
   const std::size_t rows = std::min(2 * kAheadRows, node_xyz.rows() - first);
-  for (std::size_t c = 1; c <= 3; ++c) platform::map_pages_ahead(&node_xyz.at(first, c), rows * sizeof(double));
+  for (std::size_t c = 1; c <= 3; ++c) node_xyz.map_column_ahead(c, first, first + rows);
 }
 
 }  // namespace

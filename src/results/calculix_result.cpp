@@ -225,9 +225,7 @@ void map_entries_from_one(Table& table, std::size_t end) {
 
 // The coordinates and labels of node rows 1 up to `end`, mapped ahead.
 void map_node_place_rows(std::size_t end) {
-  for (std::size_t c = 1; c <= 3 && c < node_xyz.width(); ++c)
-    if (node_xyz.rows() > 1)
-      platform::map_pages_ahead(&node_xyz.at(1, c), (std::min(end, node_xyz.rows()) - 1) * sizeof(double));
+  for (std::size_t c = 1; c <= 3; ++c) node_xyz.map_column_ahead(c, 1, end);
   map_entries_from_one(node_label, end);
 }
 
@@ -235,9 +233,7 @@ void map_node_place_rows(std::size_t end) {
 // first layer, each a column of its own), mapped ahead.
 void map_stress_rows(std::size_t end) {
   const std::size_t layers = res_node_stress.width() / 10;
-  if (layers == 0 || res_node_stress.rows() <= 1) return;
-  for (std::size_t k = 1; k <= 6; ++k)
-    platform::map_pages_ahead(&res_node_stress.at(1, k * layers + 1), (std::min(end, res_node_stress.rows()) - 1) * sizeof(double));
+  for (std::size_t k = 1; k <= 6 && layers > 0; ++k) res_node_stress.map_column_ahead(k * layers + 1, 1, end);
 }
 
 // The model rows that a result of `count` nodes (or elements) fills, from its deck and then

@@ -305,6 +305,13 @@ class BlockTable {
     end = std::min(end, rows_);
     if (first < end) platform::map_pages_ahead(data_.data() + first * width_, (end - first) * width_ * sizeof(T));
   }
+  // Rows [first, end) of column `col` are about to be written from first to last: their pages
+  // are mapped ahead of the writes (platform::map_pages_ahead). Column tables only.
+  void map_column_ahead(std::size_t col, std::size_t first, std::size_t end) {
+    static_assert(Layout == TableLayout::ByColumn, "a row table's columns are not runs of memory");
+    end = std::min(end, rows_);
+    if (col < width_ && first < end) platform::map_pages_ahead(data_.data() + col * rows_ + first, (end - first) * sizeof(T));
+  }
   // True after use_large_pages() until the table is allocated or cleared again.
   bool uses_large_pages() const { return large_pages_; }
   void clear() {
