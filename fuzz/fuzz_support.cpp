@@ -258,10 +258,10 @@ void headless_platform() {
 bool whole_reset_due = true;
 
 // The digest (FNV-1a) of the last fuzz input written, which chooses the way a reader takes it,
-// unless the replay sets the way (`way_set`, or -1); whether the input took a way at all.
+// unless the replay sets the way (`way_set`, or -1); how many ways the input could take.
 std::uint64_t input_digest = 0;
 int way_set = -1;
-bool way_taken = false;
+int ways_of_input = 0;
 
 std::uint64_t digest_of(std::string_view bytes) {
   std::uint64_t h = 14695981039346656037ull;
@@ -374,9 +374,8 @@ std::string input_folder(const std::string& name) {
 }
 
 std::string input_file(const std::uint8_t* data, std::size_t size, const std::string& name) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  input_digest = digest_of(bytes);
-  return input_file(bytes, name);
+  input_bytes(data, size);
+  return input_file(std::string_view(reinterpret_cast<const char*>(data), size), name);
 }
 
 void read_by_menu(platform::Widget& item, const std::string& path) {
@@ -394,18 +393,34 @@ void read_by_script(const std::string& name, const std::string& ext, const std::
 
 void read_by_menu_or_script(platform::Widget& item, const std::string& path, const std::string& name,
                             const std::string& ext, const std::string& option) {
-  way_taken = true;
-  const std::uint64_t way = way_set >= 0 ? static_cast<std::uint64_t>(way_set) : input_digest % 3;
+  const int way = choose_way(3);
   if (way != 1) read_by_menu(item, path);
   if (way != 0) read_by_script(name, ext, option);
 }
 
-void take_way_next(int way) {
-  way_set = way;
-  way_taken = false;
+void one_road_or_all(std::initializer_list<std::function<void()>> roads) {
+  const int way = choose_way(static_cast<int>(roads.size()) + 1);
+  int road = 0;
+  for (const std::function<void()>& run : roads)
+    if (way == static_cast<int>(roads.size()) || way == road++) run();
 }
 
-bool input_took_a_way() { return way_taken; }
+int choose_way(int ways) {
+  ways_of_input = ways;
+  if (way_set >= 0) return std::min(way_set, ways - 1);
+  return static_cast<int>(input_digest % static_cast<std::uint64_t>(ways));
+}
+
+void input_bytes(const std::uint8_t* data, std::size_t size) {
+  input_digest = digest_of(std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+void take_way_next(int way) {
+  way_set = way;
+  ways_of_input = 0;
+}
+
+int ways_offered() { return ways_of_input; }
 
 bool names_other_drive(const std::uint8_t* data, std::size_t size) {
   for (std::size_t k = 0; k + 1 < size; ++k) {

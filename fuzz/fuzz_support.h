@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -66,15 +67,28 @@ void read_by_script(const std::string& name, const std::string& ext, const std::
 
 // Reads the input file `path` (C:\fuzz\<name><ext>) by the menu item (way 0), by the script
 // (way 1), or by the menu item and then the script (way 2), whose run starts by clearing the
-// model the menu read: one way per input, chosen by a digest of the input's bytes, so that an
-// input always goes the same way and mutations reach all three. Each of the first two costs
-// an input about half of both.
+// model the menu read: one way per input, chosen as choose_way does. Each of the first two
+// costs an input about half of both.
 void read_by_menu_or_script(platform::Widget& item, const std::string& path, const std::string& name,
                             const std::string& ext, const std::string& option = {});
+
+// Runs one of `roads` (ways 0 .. n-1) or all of them in their order (way n): a target whose
+// input is read several ways takes one of them per input, or the whole sequence, chosen as
+// choose_way does, so that each input costs about one read and mutations reach every road and
+// the sequence.
+void one_road_or_all(std::initializer_list<std::function<void()>> roads);
+
+// The way (0 .. ways-1) the present input goes: a digest of its bytes (as the last
+// input_file(data, size, ...) or input_bytes wrote or noted them) chooses it, so that an input
+// always goes the same way and its mutations reach every way; the replay sets it instead.
+int choose_way(int ways);
+// Notes the input's bytes for choose_way, for a target that writes its input in parts.
+void input_bytes(const std::uint8_t* data, std::size_t size);
+
 // The replay of kept inputs: the next inputs go the way `way` (-1: the way their bytes choose),
-// and whether the last input went a way of read_by_menu_or_script at all.
+// and how many ways the last input could go (0: its target chose none).
 void take_way_next(int way);
-bool input_took_a_way();
+int ways_offered();
 
 // True when the input names a drive other than C: ("z:" is the host root): such inputs are
 // skipped, so a fuzz run never touches files outside its own folder.

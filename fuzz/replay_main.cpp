@@ -9,8 +9,9 @@
 // of them again in the opposite order, each after only the reset the target does between two
 // inputs: what each input leaves (fuzz::program_digest) must be the same both times, so that
 // no input depends on the one before it. Exits 1 when one differs. Without it, the counts of
-// the model each input left are shown. A deck reader that a fuzz run sends one way per input
-// (the menu, a script, or both) takes every kept input every way here, both last.
+// the model each input left are shown. A target that a fuzz run sends one way per input (a
+// deck by the menu, a script, or both; one of a file's reads or all of them) takes every kept
+// input every way here, the way that runs them all last.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -45,12 +46,12 @@ void run(rv::fuzz::FuzzEntry entry, const fs::path& file) {
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::printf("replaying %s\n", file.c_str());
   std::fflush(stdout);
-  // A deck reader's input goes every way in turn, each from the target's reset, the way that
-  // runs both readers last.
-  for (int way = 0; way < 3; ++way) {
+  // An input that can go several ways goes every way in turn, each from the target's reset,
+  // the way that runs them all last.
+  for (int way = 0;; ++way) {
     rv::fuzz::take_way_next(way);
     entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    if (!rv::fuzz::input_took_a_way()) break;
+    if (way + 1 >= rv::fuzz::ways_offered()) break;
   }
 }
 

@@ -1,7 +1,8 @@
 // OpenFOAM cases in ASCII: the input is the polyMesh files "points", "faces" and "owner" and
 // the case's "system/controlDict", one after the other, parted by form feeds. The case read
-// by the OpenFOAM menu item from its points file (the mesh and the controlDict), then the
-// result read from the controlDict (its times, the last time folder, the polyMesh as model).
+// by the OpenFOAM menu item from its points file (the mesh and the controlDict), the result
+// read from the controlDict (its times, the last time folder, the polyMesh as model), or the
+// one then the other.
 // fuzz-seeds: fuzz/seeds/openfoam_case
 #include <string_view>
 
@@ -13,6 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace rv;
   fuzz::fresh_read();
+  fuzz::input_bytes(data, size);
   for (const char* folder : {"cavity\\0", "cavity\\0.1", "cavity\\constant\\polyMesh", "cavity\\system"})
     fuzz::input_folder(folder);
   const std::string c = "C:\\fuzz\\cavity\\";
@@ -25,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::input_file("", "cavity\\constant\\polyMesh\\neighbour");
   fuzz::input_file("", "cavity\\constant\\polyMesh\\boundary");
-  platform::queue_file_answer(c + "constant\\polyMesh\\points");
-  TForm1::Read_FoamClick();
-  results::read_result_file(c + "system\\controlDict");
+  fuzz::one_road_or_all({[&] {
+                           platform::queue_file_answer(c + "constant\\polyMesh\\points");
+                           TForm1::Read_FoamClick();
+                         },
+                         [&] { results::read_result_file(c + "system\\controlDict"); }});
   return 0;
 }
