@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/letter_case.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
@@ -23,18 +24,24 @@ using words::ends;
 using words::J;
 using words::lower;
 
-constexpr int kLinesRead = 60;
+constexpr std::size_t kLinesRead = 60;
 constexpr int kStartupLines = 12;
 
-std::string without_blanks(const std::string& s) {
-  std::string out;
-  for (char c : s)
-    if (c != ' ') out += c;
-  return out;
+// `out` becomes `text` in lower case (A-Z only, as words::lower does: the second byte of a
+// double-byte character stays as it is), without its blanks when `drop_blanks`. The caller's
+// string is reused line after line, so its storage is made once per recognition.
+void lower_into(std::string& out, std::string_view text, bool drop_blanks) {
+  out.clear();
+  for (char c : text)
+    if (!drop_blanks || c != ' ') out += c;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (platform::is_cp932_lead(static_cast<unsigned char>(out[i]))) ++i;
+    else out[i] = platform::lower_letter(out[i]);
+  }
 }
 
-std::string piece(const std::string& s, std::size_t from, std::size_t n) {
-  return from < s.size() ? s.substr(from, n) : std::string();
+std::string_view piece(std::string_view s, std::size_t from, std::size_t n) {
+  return from < s.size() ? s.substr(from, n) : std::string_view();
 }
 
 double node_code() { return TForm1::Rsol_ABAQ.Checked ? 30 : 40; }
@@ -74,13 +81,17 @@ struct Recognition {
   std::string ext;
   double result = 0;
   bool gpst = false;
+  std::string compact;  // the line being tested, without blanks, in lower case
+  std::string low_raw;  // the line being tested in lower case
 };
 
 // The tests of one line in their order; true when they decided (reading stops).
-bool recognise_line(Recognition& r, const std::string& raw) {
-  const std::string compact = lower(without_blanks(raw));
-  const std::string head = compact.substr(0, 4);
-  const std::string low_raw = lower(raw);
+bool recognise_line(Recognition& r, std::string_view raw) {
+  lower_into(r.compact, raw, true);
+  lower_into(r.low_raw, raw, false);
+  const std::string_view compact = r.compact;
+  const std::string_view head = compact.substr(0, 4);
+  const std::string_view low_raw = r.low_raw;
   if (r.ext == ".nas" && low_raw.find("analy") != std::string::npos && low_raw.find("heat") != std::string::npos) {
     r.result = 12;
     return true;
@@ -105,7 +116,7 @@ bool recognise_line(Recognition& r, const std::string& raw) {
     return true;
   }
   if (r.ext == ".inp") {
-    const std::string c2 = piece(compact, 1, 4), c3 = piece(compact, 2, 4);
+    const std::string_view c2 = piece(compact, 1, 4), c3 = piece(compact, 2, 4);
     if (head == "calc" || c2 == "calc" || c3 == "calc") {
       r.result = 40;
       return true;
@@ -168,16 +179,17 @@ void report(const Recognition& r, const std::string& path) {
 }  // namespace
 
 double TForm2::Input_type(const std::string& path) {
-  if (!platform::file_exists(path)) return 0;
   Recognition r;
   r.ext = lower(path.size() >= 4 ? path.substr(path.size() - 4) : path);
-  if (r.ext == ".meg" || r.ext == ".mai") return 25;
-  TForm1::bch_wait.Font.Color = platform::clBlack;
+  if (r.ext == ".meg" || r.ext == ".mai") return platform::file_exists(path) ? 25 : 0;
+  // A file that reads exists; only a failed read asks whether there is a file at all, so the
+  // usual case looks the path up once.
   const platform::TextReadResult file = platform::read_text_lines(path, kLinesRead);
+  if (!file.ok && !platform::file_exists(path)) return 0;
+  TForm1::bch_wait.Font.Color = platform::clBlack;
   if (file.ok) {
-    for (int n = 0; n < kLinesRead; ++n) {
-      const std::string raw = static_cast<std::size_t>(n) < file.lines.size() ? file.lines[static_cast<std::size_t>(n)] : std::string();
-      if (recognise_line(r, raw)) break;
+    for (std::size_t n = 0; n < kLinesRead; ++n) {
+      if (recognise_line(r, n < file.lines.size() ? std::string_view(file.lines[n]) : std::string_view())) break;
     }
   }
   report(r, path);

@@ -142,14 +142,21 @@ std::vector<std::string> script_file_lines(const std::vector<std::string>& edito
 }
 
 void Read_macrof() {
-  if (!platform::file_exists(path_script) || platform::ascii_lower(path_script).ends_with("qui")) {
+  if (platform::ascii_lower(path_script).ends_with("qui")) {
     TForm4::edit10check();
     return;
   }
   const std::int64_t started = platform::clock().now_ms();
-  Save2.Enabled = Save1.Enabled = SaveBtn.Enabled = true;
   std::string error;
-  if (!script_text::load(path_script, &error)) {
+  // A script that loads exists; only a failed load asks whether there is a file at all (a
+  // missing one is passed over in silence), so the usual case looks the path up once.
+  const bool loaded = script_text::load(path_script, &error);
+  if (!loaded && !platform::file_exists(path_script)) {
+    TForm4::edit10check();
+    return;
+  }
+  Save2.Enabled = Save1.Enabled = SaveBtn.Enabled = true;
+  if (!loaded) {
     platform::message_box(u(error), {}, platform::MsgKind::Error);
     TForm4::edit10check();
     return;

@@ -81,6 +81,23 @@ TEST_F(DeckRecognitionTest, UnrecognisedAndNastranWithoutGpstressAreReported) {
   EXPECT_EQ(platform::dialog_log().size(), 2u);
 }
 
+// No file (nothing there, or a folder of that name) is no deck: code 0, no report, and the
+// solver button colour the recognition sets is left alone.
+TEST_F(DeckRecognitionTest, NoFileIsRecognisedInSilence) {
+  ASSERT_TRUE(platform::make_dir("C:\\decks\\folder.inp"));
+  ASSERT_TRUE(platform::make_dir("C:\\decks\\folder.meg"));
+  for (const char* name : {"missing.inp", "missing.meg", "missing.dat", "folder.inp", "folder.meg"}) {
+    TForm1::bch_wait.Font.Color = platform::clGreen;
+    EXPECT_EQ(TForm2::Input_type(std::string("C:\\decks\\") + name), 0) << name;
+    EXPECT_EQ(TForm1::bch_wait.Font.Color, platform::clGreen) << name;
+  }
+  EXPECT_TRUE(platform::dialog_log().empty());
+  // A file that is there sets the colour back before it is read.
+  TForm1::Rsol_ABAQ.Checked = false;
+  EXPECT_EQ(recognise("here.inp", {"*HEADING", "*NODE"}), 40);
+  EXPECT_EQ(TForm1::bch_wait.Font.Color, platform::clBlack);
+}
+
 TEST_F(DeckRecognitionTest, CalculixVersionOfAStartupFile) {
   struct Case {
     const char* line;

@@ -5,6 +5,7 @@
 #include "interpreter/dispatch.h"
 #include "interpreter/output_records.h"
 #include "mesh/coordinate_systems.h"
+#include "selection/selection_list_window.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statement_fields.h"
 #include "interpreter_test_support.h"
@@ -118,6 +119,29 @@ TEST_F(DispatchTest, LoopEndClosesAFinishedLevelOnly) {
   EXPECT_TRUE(scr_loop_active[3]);
   dispatch("loopend3", false);
   EXPECT_FALSE(scr_loop_active[3]);
+}
+
+// In the Japanese interface the Japanese dispatcher takes its few letter words itself (a
+// heading line is theirs only); other letter words go on to the English tests.
+TEST_F(DispatchTest, JapaneseDispatcherKeepsItsLetterWords) {
+  struct Case {
+    const char* line;
+    std::size_t heading;
+    const char* text;
+  } cases[] = {{"nodesel,head,1,first", 1, "first"}, {"NodeCopy,head,2,second", 2, "second"},
+               {"nodecopy,head,3,third", 3, "third"}};
+  for (const Case& c : cases) {
+    clear_stop();
+    TForm6::csv_head[c.heading].clear();
+    dispatch(c.line, false);
+    EXPECT_EQ(TForm6::csv_head[c.heading], c.text) << c.line;
+    EXPECT_FALSE(scr_error_stop) << c.line << ": " << last_message();
+  }
+  // The English tests take an English word that the Japanese ones pass on.
+  clear_stop();
+  dispatch("sversion,2.1", false);
+  EXPECT_FALSE(scr_error_stop) << last_message();
+  EXPECT_DOUBLE_EQ(scr_version, 2.1);
 }
 
 TEST_F(DispatchTest, MirrorCopyRefusesASphericalSystem) {

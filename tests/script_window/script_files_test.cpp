@@ -152,6 +152,30 @@ TEST_F(ScriptFiles, SwitchingSlotsAsksBeforeUnsavedEditsAreDropped) {
   EXPECT_EQ(bytes_of("C:\\scripts\\two.kva"), "node,2,0,0,0\r\nend\r\n");
 }
 
+// Switching to a slot whose file is gone (or is a folder) keeps the editor's script and the
+// save buttons as they were, and says nothing; a file that is there is read.
+TEST_F(ScriptFiles, SwitchingToAMissingScriptKeepsTheEditorInSilence) {
+  write_script("C:\\scripts\\one.kva", {"node,1,0,0,0", "end"});
+  write_script("C:\\scripts\\two.kva", {"node,2,0,0,0", "end"});
+  ASSERT_TRUE(platform::make_dir("C:\\scripts\\dir.kva"));
+  struct Case {
+    const char* path;
+    bool read;
+  } cases[] = {{"C:\\scripts\\gone.kva", false}, {"C:\\scripts\\dir.kva", false}, {"C:\\scripts\\two.kva", true}};
+  for (const Case& c : cases) {
+    open_in_slot(1, "C:\\scripts\\one.kva");
+    TForm2::register_slot(2, c.path);
+    TForm2::Save1.Enabled = TForm2::Save2.Enabled = TForm2::SaveBtn.Enabled = false;
+    platform::clear_dialog_log();
+    ASSERT_TRUE(TForm2::macrok2.Click());
+    EXPECT_EQ(path_script, c.path);
+    EXPECT_EQ(TForm2::memo_macro.Lines.at(0), c.read ? "node,2,0,0,0" : "node,1,0,0,0") << c.path;
+    EXPECT_EQ(TForm2::Save2.Enabled, c.read) << c.path;
+    EXPECT_EQ(TForm2::SaveBtn.Enabled, c.read) << c.path;
+    EXPECT_TRUE(platform::dialog_log().empty()) << c.path << ": " << last_dialog();
+  }
+}
+
 TEST_F(ScriptFiles, RemovingTheLastSlotAsksBeforeEmptyingTheEditor) {
   write_script("C:\\scripts\\one.kva", {"node,1,0,0,0", "end"});
   open_in_slot(1, "C:\\scripts\\one.kva");
