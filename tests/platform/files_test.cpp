@@ -91,6 +91,28 @@ TEST_F(Files, ReadingSplitsLinesAndDetectsUtf8) {
   }
 }
 
+TEST_F(Files, LineEndsAreFoundWhereverTheyFall) {
+  // Line ends are looked for several bytes at a time: each kind of end at every place of the
+  // first eighteen bytes, among bytes close to CR and LF (0x0B, 0x0C, 0x0E, 0x8A, 0x8D).
+  const std::string fillers[] = {"x", "\x0B", "\x0C", "\x8A", "\x8D", "\x0E"};
+  const std::pair<std::string, std::string> ends[] = {{"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}};
+  for (const auto& [end, end_name] : ends) {
+    for (std::size_t length = 0; length <= 17; ++length) {
+      for (const std::string& filler : fillers) {
+        std::string first;
+        while (first.size() < length) first += filler;
+        first.resize(length);
+        const std::string second = "\x90\x0D" + std::string(9, 'y');  // a CR after a lead byte still ends a line
+        put_host_bytes(work_ / "in.txt", first + end + second + end + "z");
+        const TextReadResult r = read_text_lines("C:\\work\\in.txt");
+        ASSERT_TRUE(r.ok) << r.error;
+        const Lines want = {first, "\x90", std::string(9, 'y'), "z"};
+        EXPECT_EQ(r.lines, want) << "length " << length << ", ends " << end_name;
+      }
+    }
+  }
+}
+
 TEST_F(Files, ErrorsNameTheFile) {
   const TextReadResult r = read_text_lines("C:\\work\\missing.txt");
   EXPECT_FALSE(r.ok);
@@ -243,6 +265,25 @@ TEST_F(Files, ListDirGivesProgramNamesInOrder) {
   std::string error;
   EXPECT_FALSE(list_dir("C:\\nowhere", &error));
   EXPECT_NE(error.find("C:\\nowhere"), std::string::npos) << error;
+}
+
+TEST_F(Files, ListedLinksCountAsWhatTheyLeadTo) {
+  ASSERT_TRUE(make_dir("C:\\work\\folder"));
+  ASSERT_TRUE(write_bytes_file("C:\\work\\file.txt", "x"));
+  fs::create_symlink(work_ / "folder", work_ / "to_folder");
+  fs::create_symlink(work_ / "file.txt", work_ / "to_file");
+  fs::create_symlink(work_ / "gone", work_ / "to_nothing");
+  const auto entries = list_dir("C:\\work");
+  ASSERT_TRUE(entries);
+  std::vector<std::pair<std::string, bool>> got;
+  for (const DirEntry& e : *entries) got.emplace_back(e.name, e.is_dir);
+  const std::vector<std::pair<std::string, bool>> want = {
+      {"file.txt", false}, {"folder", true}, {"to_file", false}, {"to_folder", true}, {"to_nothing", false}};
+  EXPECT_EQ(got, want);
+  // A file is no folder to list; the text names the path and the reason.
+  std::string error;
+  EXPECT_FALSE(list_dir("C:\\work\\file.txt", &error));
+  EXPECT_EQ(error, "cannot list the folder \"C:\\work\\file.txt\": Not a directory");
 }
 
 TEST_F(Files, TextLogWritesEachLineAtOnce) {
