@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/encoding.h"
+#include "platform/line_stream.h"
 #include "platform/paths.h"
 #include "work_folder_fixture.h"
 
@@ -111,6 +112,41 @@ TEST_F(Files, LineEndsAreFoundWhereverTheyFall) {
       }
     }
   }
+}
+
+TEST_F(Files, FilesAreReadByTheirNamesInAnyCase) {
+  // A file is opened by its name as written when that exists, else by the spelling its folder
+  // holds: the exact spelling first, then the first in name order that differs only in case.
+  fs::create_directories(work_ / "Sub");
+  put_host_bytes(work_ / "Sub" / "Data.txt", "a\r\n");
+  put_host_bytes(work_ / "data.txt", "lower\r\n");
+  put_host_bytes(work_ / "DATA.txt", "upper\r\n");
+  const std::pair<std::string, Lines> reads[] = {
+      {"C:\\work\\Sub\\Data.txt", {"a"}},
+      {"c:\\WORK\\sub\\DATA.TXT", {"a"}},
+      {"C:\\work\\data.txt", {"lower"}},
+      {"C:\\work\\DATA.txt", {"upper"}},
+      {"C:\\work\\Data.TXT", {"upper"}},
+  };
+  for (const auto& [path, lines] : reads) {
+    const TextReadResult r = read_text_lines(path);
+    ASSERT_TRUE(r.ok) << path << ": " << r.error;
+    EXPECT_EQ(r.lines, lines) << path;
+    LineStream in;
+    ASSERT_TRUE(in.open(path)) << path;
+    std::string_view first;
+    ASSERT_TRUE(in.next(first)) << path;
+    EXPECT_EQ(first, lines[0]) << path;
+  }
+  const auto entries = list_dir("C:\\WORK\\SUB");
+  ASSERT_TRUE(entries);
+  ASSERT_EQ(entries->size(), 1u);
+  EXPECT_EQ((*entries)[0].name, "Data.txt");
+  const TextReadResult missing = read_text_lines("C:\\work\\sub\\none.txt");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_NE(missing.error.find("C:\\work\\sub\\none.txt"), std::string::npos) << missing.error;
+  LineStream none;
+  EXPECT_FALSE(none.open("C:\\work\\sub\\none.txt"));
 }
 
 TEST_F(Files, ErrorsNameTheFile) {
