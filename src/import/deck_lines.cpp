@@ -159,10 +159,13 @@ bool DeckLineFile::fill_from_ahead() {
 
 bool DeckLineFile::open(const std::string& program_path, std::string* error) {
   path_ = program_path;
-  const auto host = platform::host_path(program_path, error);
-  if (!host) return false;
+  const std::optional<int> fd = platform::open_host_path(
+      program_path, -1, [](const char* host) { return ::open(host, O_RDONLY | O_CLOEXEC); }, error);
+  if (!fd) return false;
+  const int open_errno = errno;
   close();  // a reader opened again leaves its earlier file
-  fd_ = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+  errno = open_errno;
+  fd_ = *fd;
   if (fd_ < 0) {
     if (error) *error = program_path + ": " + std::strerror(errno);
     return false;

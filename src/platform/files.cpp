@@ -262,9 +262,10 @@ bool write_atomically(std::string_view path, std::string_view bytes, std::string
 
 // Opens a file for reading; fails on folders with a text that says so.
 int open_for_reading(std::string_view path, std::string* error) {
-  std::optional<fs::path> host = resolve(path, error);
-  if (!host) return -1;
-  const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+  const std::optional<int> opened =
+      open_host_path(path, -1, [](const char* host) { return ::open(host, O_RDONLY | O_CLOEXEC); }, error);
+  if (!opened) return -1;
+  const int fd = *opened;
   if (fd < 0) {
     set_error(error, failure("read", path, errno));
     return -1;
@@ -283,17 +284,34 @@ int open_for_reading(std::string_view path, std::string* error) {
 struct LineAt {
   std::size_t end, next;
 };
+// The first CR or LF at or after `from`, or the text's end. Eight bytes are looked at a step:
+// a file is read line by line, and most of its bytes are neither.
+std::size_t next_line_break(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighBits = 0x8080808080808080ull;
+  constexpr std::uint64_t kCr = kOnes * '\r', kLf = kOnes * '\n';
+  std::size_t i = from;
+  for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    // A byte of a ^ b is zero where word holds a CR (a) or an LF (b).
+    const std::uint64_t a = word ^ kCr, b = word ^ kLf;
+    if ((((a - kOnes) & ~a) | ((b - kOnes) & ~b)) & kHighBits) break;
+  }
+  while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;
+  return i;
+}
+
 LineAt line_at(std::string_view text, std::size_t start) {
-  std::size_t end = start;
-  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  const std::size_t end = next_line_break(text, start);
   if (end == text.size()) return {end, end};
   const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
   return {end, end + (crlf ? 2 : 1)};
 }
 
-std::vector<std::string> split_lines(std::string_view text) {
+// The lines of `text`, the first `max_lines` of them at most.
+std::vector<std::string> split_lines(std::string_view text, std::size_t max_lines = SIZE_MAX) {
   std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
+  for (std::size_t start = 0; start < text.size() && lines.size() < max_lines;) {
     const LineAt line = line_at(text, start);
     lines.emplace_back(text.substr(start, line.end - start));
     start = line.next;
@@ -332,15 +350,15 @@ TextReadResult read_text_lines(std::string_view path, std::size_t max_lines) {
   const bool bom = text.substr(0, kUtf8Bom.size()) == kUtf8Bom;
   if (bom) text.remove_prefix(kUtf8Bom.size());
   const bool utf8 = (bom || has_non_ascii(text)) && is_valid_utf8(text);
-  // A line end is one byte in UTF-8 as in CP932: the lines kept convert alone.
-  text = text.substr(0, length_of_lines(text, max_lines));
   std::string converted;
   if (utf8) {
+    // A line end is one byte in UTF-8 as in CP932: the lines kept convert alone.
+    text = text.substr(0, length_of_lines(text, max_lines));
     converted = utf8_to_cp932(text);
     text = converted;
     result.was_utf8 = true;
   }
-  result.lines = split_lines(text);
+  result.lines = split_lines(text, max_lines);
   result.ok = true;
   return result;
 }
@@ -366,7 +384,7 @@ bool write_private_text_file(std::string_view path, const std::vector<std::strin
 
 std::optional<std::string> private_file_problem(std::string_view path) {
   std::string error;
-  std::optional<fs::path> host = resolve(path, &error);
+  std::optional<std::string> host = host_path_text(path, &error);
   if (!host) return error;
   struct stat st {};
   if (::lstat(host->c_str(), &st) != 0) return failure("read", path, errno);
@@ -480,7 +498,7 @@ bool make_dir(std::string_view path, std::string* error) {
 }
 
 bool remove_file(std::string_view path, std::string* error) {
-  std::optional<fs::path> host = resolve(path, error);
+  std::optional<std::string> host = host_path_text(path, error);
   if (!host) return false;
   if (::unlink(host->c_str()) == 0) return true;
   set_error(error, failure("delete", path, errno));
@@ -488,8 +506,8 @@ bool remove_file(std::string_view path, std::string* error) {
 }
 
 bool rename_file(std::string_view from, std::string_view to, std::string* error) {
-  std::optional<fs::path> host_from = resolve(from, error);
-  std::optional<fs::path> host_to = host_from ? resolve(to, error) : std::nullopt;
+  std::optional<std::string> host_from = host_path_text(from, error);
+  std::optional<std::string> host_to = host_from ? host_path_text(to, error) : std::nullopt;
   if (!host_to) return false;
   int r = ::renameat2(AT_FDCWD, host_from->c_str(), AT_FDCWD, host_to->c_str(), RENAME_NOREPLACE);
   if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
@@ -539,25 +557,49 @@ std::optional<std::uint64_t> file_size(std::string_view path) {
   return static_cast<std::uint64_t>(r.st.st_size);
 }
 
+namespace {
+
+// Whether a listed entry is a folder, following a link as std::filesystem's directory entry
+// does: the type the listing gives, or stat() when it gives none or a link.
+bool listed_folder(DIR* dir, const dirent& entry) {
+  if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return entry.d_type == DT_DIR;
+  struct stat st {};
+  return ::fstatat(::dirfd(dir), entry.d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string listing_failure(std::string_view path, int err) {
+  return "cannot list the folder " + in_quotes(path) + ": " + std::error_code(err, std::generic_category()).message();
+}
+
+}  // namespace
+
 std::optional<std::vector<DirEntry>> list_dir(std::string_view path, std::string* error) {
-  std::optional<fs::path> host = resolve(path, error);
-  if (!host) return std::nullopt;
-  std::error_code ec;
-  fs::directory_iterator it(*host, ec);
-  if (ec) {
-    set_error(error, "cannot list the folder " + in_quotes(path) + ": " + ec.message());
+  const std::optional<DIR*> listing = open_host_path(path, static_cast<DIR*>(nullptr), ::opendir, error);
+  if (!listing) return std::nullopt;
+  DIR* dir = *listing;
+  if (!dir) {
+    set_error(error, listing_failure(path, errno));
     return std::nullopt;
   }
+  // Plain readdir: a listing makes no path objects.
   std::vector<DirEntry> entries;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string utf8 = it->path().filename().string();
+  int failed = 0;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) {
+      failed = errno;
+      break;
+    }
+    const std::string_view utf8 = entry->d_name;
+    if (utf8 == "." || utf8 == "..") continue;
     std::optional<std::string> name = utf8_to_cp932_exact(utf8);
-    if (!name || utf8.find('\\') != std::string::npos) continue;
-    std::error_code type_ec;
-    entries.push_back({std::move(*name), it->is_directory(type_ec)});
+    if (!name || utf8.find('\\') != std::string_view::npos) continue;
+    entries.push_back({std::move(*name), listed_folder(dir, *entry)});
   }
-  if (ec) {
-    set_error(error, "cannot list the folder " + in_quotes(path) + ": " + ec.message());
+  ::closedir(dir);
+  if (failed != 0) {
+    set_error(error, listing_failure(path, failed));
     return std::nullopt;
   }
   std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });

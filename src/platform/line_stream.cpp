@@ -20,9 +20,10 @@ LineStream::~LineStream() { close(); }
 
 bool LineStream::open(std::string_view program_path, std::string* error) {
   close();
-  const auto host = host_path(program_path, error);
-  if (!host) return false;
-  fd_ = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+  const std::optional<int> fd =
+      open_host_path(program_path, -1, [](const char* host) { return ::open(host, O_RDONLY | O_CLOEXEC); }, error);
+  if (!fd) return false;
+  fd_ = *fd;
   if (fd_ < 0) {
     if (error) *error = std::string(program_path) + ": " + std::strerror(errno);
     return false;

@@ -43,28 +43,24 @@ std::string host_in_quotes(const fs::path& host) { return in_quotes(utf8_to_cp93
 // Splits on "\" and "/", keeping each double-byte character whole, and applies each name to
 // `names`: "" and "." do nothing, ".." drops the last name (never below the root).
 void apply_names(std::string_view text, std::vector<std::string>& names) {
-  auto apply = [&names](std::string name) {
+  auto apply = [&names](std::string_view name) {
     if (name.empty() || name == ".") return;
     if (name == "..") {
       if (!names.empty()) names.pop_back();
       return;
     }
-    names.push_back(std::move(name));
+    names.emplace_back(name);
   };
-  std::string name;
+  std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (is_cp932_lead(static_cast<unsigned char>(c)) && i + 1 < text.size()) {
-      name += c;
-      name += text[++i];
-    } else if (is_separator(c)) {
-      apply(std::move(name));
-      name.clear();
-    } else {
-      name += c;
+    if (is_cp932_lead(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
+      ++i;  // the second byte belongs to the character, a backslash too
+    } else if (is_separator(text[i])) {
+      apply(text.substr(start, i - start));
+      start = i + 1;
     }
   }
-  apply(std::move(name));
+  apply(text.substr(start));
 }
 
 // Takes apart a path already in the normalised absolute form ("C:\a\b").
@@ -87,16 +83,15 @@ std::optional<ProgramPath> parse(std::string_view path, std::string* error) {
     set_error(error, "the network path " + in_quotes(path) + " is not supported");
     return std::nullopt;
   }
-  const ProgramPath current = parse_absolute(g_current_folder);
+  const char current_drive = upper_letter(g_current_folder[0]);
   const bool has_drive = path.size() >= 2 && is_ascii_letter(path[0]) && path[1] == ':';
-  std::string_view rest = path;
-  ProgramPath result = current;
-  if (has_drive) {
-    result.drive = upper_letter(path[0]);
-    rest = path.substr(2);
-    if (result.drive != current.drive) result.names.clear();
-  }
-  if (!rest.empty() && is_separator(rest[0])) result.names.clear();
+  std::string_view rest = has_drive ? path.substr(2) : path;
+  ProgramPath result;
+  result.drive = has_drive ? upper_letter(path[0]) : current_drive;
+  // The current folder's names count only for a path relative to it: one without a root
+  // separator, on the current folder's drive.
+  const bool from_root = !rest.empty() && is_separator(rest[0]);
+  if (!from_root && result.drive == current_drive) result.names = parse_absolute(g_current_folder).names;
   apply_names(rest, result.names);
   return result;
 }
@@ -112,7 +107,7 @@ std::string format(const ProgramPath& p) {
 
 // Where C: lives, without creating it. XDG_DATA_HOME counts only when absolute. Every path
 // look-up asks: the answer is kept while both variables stay as they were.
-fs::path c_drive_location() {
+const fs::path& c_drive_location() {
   const char* data_home = std::getenv("XDG_DATA_HOME");
   struct Kept {
     std::optional<std::string> data_home, home;
@@ -138,12 +133,15 @@ fs::path c_drive_location() {
   return kept->location;
 }
 
-// The host folder of a drive, without making C:'s (host_path() makes it when it needs to).
-std::optional<fs::path> drive_location(char drive) {
-  if (drive == 'C') return c_drive_location();
-  if (drive == 'Z') return fs::path("/");
-  if (drive >= 'A' && drive <= 'Z') return g_mapped_drives[drive - 'A'];
-  return std::nullopt;
+// The host folder of a drive, without making C:'s (host_path() makes it when it needs to);
+// nullptr for a drive not mapped. The folder lives until the drive's mapping or C:'s
+// location changes.
+const fs::path* drive_location(char drive) {
+  static const fs::path host_root("/");
+  if (drive == 'C') return &c_drive_location();
+  if (drive == 'Z') return &host_root;
+  if (drive >= 'A' && drive <= 'Z' && g_mapped_drives[drive - 'A']) return &*g_mapped_drives[drive - 'A'];
+  return nullptr;
 }
 
 // The names of an absolute host path below its root, "" names dropped.
@@ -217,10 +215,12 @@ int g_listing_scopes = 0;
 std::unordered_map<std::string, std::optional<Spellings>> g_listings;
 
 // Calls take(name) for each entry of `folder` but "." and ".."; false when the folder cannot
-// be opened or read to its end. Plain readdir: a listing makes no path objects.
+// be opened (*opened false then) or read to its end. Plain readdir: a listing makes no path
+// objects.
 template <class Take>
-bool each_entry(const std::string& folder, Take take) {
+bool each_entry(const std::string& folder, Take take, bool* opened = nullptr) {
   DIR* dir = ::opendir(folder.c_str());
+  if (opened) *opened = dir != nullptr;
   if (!dir) return false;
   bool ok = true;
   for (;;) {
@@ -266,16 +266,33 @@ bool entry_exists(const std::string& folder, const std::string& name) {
   return ::stat(joined(folder, name).c_str(), &st) == 0;
 }
 
-bool is_folder(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // The listing of `folder` that a FolderListingScope keeps, if it has one.
 const Spellings* kept_listing(const std::string& folder) {
   if (g_listing_scopes == 0) return nullptr;
   const auto at = g_listings.find(folder);
   return at != g_listings.end() && at->second ? &*at->second : nullptr;
+}
+
+// The entry of `folder` that differs from `utf8_name` only in the case of A-Z, the first in
+// name order (*exists true), or the name itself when there is none; nullopt when the folder
+// cannot be opened for listing (it is none, or is not there). The folder is read whole.
+std::optional<std::string> listed_spelling(const std::string& folder, const std::string& utf8_name, bool* exists) {
+  const std::string wanted = utf8_lower(utf8_name);
+  std::string found;
+  bool opened = false;
+  // Lower-casing keeps the length: only names of the wanted length are compared.
+  each_entry(
+      folder,
+      [&](std::string_view candidate) {
+        if (candidate.size() != wanted.size()) return;
+        for (std::size_t k = 0; k < candidate.size(); ++k)
+          if (lower_letter(candidate[k]) != wanted[k]) return;
+        if (found.empty() || candidate < found) found = std::string(candidate);
+      },
+      &opened);
+  *exists = !found.empty();
+  if (!opened) return std::nullopt;
+  return found.empty() ? utf8_name : found;
 }
 
 // The entry of `folder` that differs from `utf8_name` only in the case of A-Z, the first in
@@ -292,17 +309,7 @@ std::string other_spelling(const std::string& folder, const std::string& utf8_na
       return *exists ? hit->second : utf8_name;
     }
   }
-  const std::string wanted = utf8_lower(utf8_name);
-  std::string found;
-  // Lower-casing keeps the length: only names of the wanted length are compared.
-  each_entry(folder, [&](std::string_view candidate) {
-    if (candidate.size() != wanted.size()) return;
-    for (std::size_t k = 0; k < candidate.size(); ++k)
-      if (lower_letter(candidate[k]) != wanted[k]) return;
-    if (found.empty() || candidate < found) found = std::string(candidate);
-  });
-  *exists = !found.empty();
-  return found.empty() ? utf8_name : found;
+  return listed_spelling(folder, utf8_name, exists).value_or(utf8_name);
 }
 
 // Windows names ignore the case of A-Z: a name that does not exist as written takes the
@@ -328,7 +335,13 @@ std::string existing_spelling(const std::string& folder, const std::string& utf8
 
 // `folder` with `names` below it, each as written.
 std::string joined_names(std::string folder, std::span<const std::string> names) {
-  for (const std::string& name : names) folder = joined(folder, name);
+  std::size_t size = folder.size();
+  for (const std::string& name : names) size += 1 + name.size();
+  folder.reserve(size);
+  for (const std::string& name : names) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    folder += name;
+  }
   return folder;
 }
 
@@ -348,8 +361,10 @@ std::string walk_names(std::string folder, std::span<const std::string> names) {
 // one from the root.
 std::string respelt_host_path(char drive, const std::string& root, const std::vector<std::string>& names) {
   const std::string parent = joined_names(root, std::span(names).first(names.size() - 1));
+  // Only a folder can be listed: a parent that lists is one, and its listing answers.
   bool exists = false;
-  if (is_folder(parent)) return joined(parent, other_spelling(parent, names.back(), &exists));
+  if (const std::optional<std::string> spelling = listed_spelling(parent, names.back(), &exists))
+    return joined(parent, *spelling);
   // C:'s folder is made when missing; a path that exists below it shows that it is there.
   if (drive == 'C') c_drive_folder();
   return walk_names(root, names);
@@ -383,27 +398,41 @@ FoundPath spelt_host_path(char drive, const std::string& root, const std::vector
   return found;
 }
 
-// The host path of a program path (see host_path()).
-std::optional<FoundPath> find_host_path(std::string_view program_path, std::string* error) {
+// A program path as names of the host: the drive's host folder and the names below it in
+// UTF-8, each as written.
+struct HostNames {
+  char drive = 'C';
+  const fs::path* root = nullptr;
+  std::vector<std::string> names;
+};
+
+std::optional<HostNames> host_names_of(std::string_view program_path, std::string* error) {
   std::optional<ProgramPath> parsed = parse(program_path, error);
   if (!parsed) return std::nullopt;
-  std::optional<fs::path> root = drive_location(parsed->drive);
+  const fs::path* root = drive_location(parsed->drive);
   if (!root) {
     set_error(error, "the drive " + std::string{parsed->drive, ':'} + " of the path " + in_quotes(program_path) +
                          " is not mapped");
     return std::nullopt;
   }
-  std::vector<std::string> names;
-  names.reserve(parsed->names.size());
-  for (const std::string& name : parsed->names) {
+  // Both encodings spell ASCII alike: only a name with other bytes is converted.
+  for (std::string& name : parsed->names) {
+    if (!has_non_ascii(name)) continue;
     std::optional<std::string> utf8 = cp932_to_utf8_exact(name);
     if (!utf8) {
       set_error(error, "the path " + in_quotes(program_path) + " holds a name that is not valid CP932");
       return std::nullopt;
     }
-    names.push_back(std::move(*utf8));
+    name = std::move(*utf8);
   }
-  return spelt_host_path(parsed->drive, root->native(), names);
+  return HostNames{parsed->drive, root, std::move(parsed->names)};
+}
+
+// The host path of a program path (see host_path()).
+std::optional<FoundPath> find_host_path(std::string_view program_path, std::string* error) {
+  const std::optional<HostNames> found = host_names_of(program_path, error);
+  if (!found) return std::nullopt;
+  return spelt_host_path(found->drive, found->root->native(), found->names);
 }
 
 }  // namespace
@@ -412,6 +441,18 @@ std::optional<fs::path> host_path(std::string_view program_path, std::string* er
   std::optional<FoundPath> found = find_host_path(program_path, error);
   if (!found) return std::nullopt;
   return fs::path(std::move(found->host));
+}
+
+std::optional<std::string> host_path_text(std::string_view program_path, std::string* error) {
+  std::optional<FoundPath> found = find_host_path(program_path, error);
+  if (!found) return std::nullopt;
+  return std::move(found->host);
+}
+
+std::optional<std::string> written_host_path(std::string_view program_path) {
+  const std::optional<HostNames> found = host_names_of(program_path, nullptr);
+  if (!found) return std::nullopt;
+  return joined_names(found->root->native(), found->names);
 }
 
 bool stat_host_path(std::string_view program_path, struct stat* st) {

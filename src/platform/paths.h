@@ -34,6 +34,30 @@ std::filesystem::path c_drive_folder();
 std::optional<std::filesystem::path> host_path(std::string_view program_path,
                                                std::string* error = nullptr);
 
+// host_path() as the plain text of the host path, for a caller that hands it straight to the
+// system (open(), unlink() ...): no path object is made.
+std::optional<std::string> host_path_text(std::string_view program_path, std::string* error = nullptr);
+
+// The host path of `program_path` with each name as written, without a look at the disk:
+// host_path()'s answer whenever that path exists. nullopt when host_path() would fail.
+std::optional<std::string> written_host_path(std::string_view program_path);
+
+// Opens what `program_path` names by `open` (a call on a host path's text that gives
+// `failed` when it fails): first by the path as written, which is its own host path when it
+// exists, so that a file there as named costs no look-up; then, when that fails, by the host
+// path host_path_text() finds. nullopt (with *error) when the path cannot be mapped.
+template <class Handle, class Open>
+std::optional<Handle> open_host_path(std::string_view program_path, Handle failed, Open open,
+                                     std::string* error = nullptr) {
+  if (const std::optional<std::string> written = written_host_path(program_path)) {
+    const Handle opened = open(written->c_str());
+    if (opened != failed) return opened;
+  }
+  const std::optional<std::string> host = host_path_text(program_path, error);
+  if (!host) return std::nullopt;
+  return open(host->c_str());
+}
+
 // stat() of the host path that host_path() maps `program_path` to: false when the path cannot
 // be mapped or does not exist. A path that exists as written costs a single stat().
 bool stat_host_path(std::string_view program_path, struct stat* st);

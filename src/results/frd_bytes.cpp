@@ -23,7 +23,7 @@ FrdBytes::~FrdBytes() {
 }
 
 bool FrdBytes::open(const std::string& program_path, std::size_t least) {
-  const auto host = platform::host_path(program_path);
+  const auto host = platform::host_path_text(program_path);
   if (!host) return false;
   fd_ = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) return false;

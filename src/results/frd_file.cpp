@@ -1023,7 +1023,7 @@ bool read_frd_step(const std::string& path, const FrdStepRequest& request, FrdVa
 }
 
 std::int32_t announced_node_count(const std::string& path) {
-  const auto host = platform::host_path(path);
+  const auto host = platform::host_path_text(path);
   if (!host) return 0;
   const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return 0;

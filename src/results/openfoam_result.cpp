@@ -169,8 +169,9 @@ bool load_polymesh(const std::string& folder) {
 
 bool Read_controlDict(const std::string& data) {
   TForm1::Foa_sol_panel.Caption = "***";
+  // The stream opens a file only (never a folder), so the open alone tells that it exists.
   platform::LineStream in;
-  if (!platform::file_exists(data) || !in.open(data)) return false;
+  if (!in.open(data)) return false;
   const std::string case_folder = data.size() > 18 ? data.substr(0, data.size() - 18) : std::string();
   std::string_view line;
   for (int k = 0; k < 15; ++k)

@@ -1,6 +1,7 @@
 // The reader of the settings file: the second block (folders to launch chains) and the check
 // that ends reading.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "decks/save_flows.h"
@@ -255,15 +256,21 @@ bool SettingsReader::panel() {
 // the default script of its entry, with a warning, and the rest of the file stays in effect.
 void SettingsReader::launch_check() {
   int count = model_line_whole_ ? 4 : solver_pairs_ + 1;
-  for (int k = 1; k <= std::min(launch_count_, 30); ++k)
-    if (platform::file_exists(scr_launch_path[static_cast<std::size_t>(k)])) ++count;
+  // The entries counted are looked up once: the check below asks again only for the others
+  // (it changes an entry only after its own look-up, and creates nothing).
+  std::array<bool, 31> exists{};
+  const int counted = std::min(launch_count_, 30);
+  for (int k = 1; k <= counted; ++k) {
+    exists[static_cast<std::size_t>(k)] = platform::file_exists(scr_launch_path[static_cast<std::size_t>(k)]);
+    if (exists[static_cast<std::size_t>(k)]) ++count;
+  }
   if (count <= 28)
     for (const char* name : {"Edit1", "Edit2", "Edit3"}) ctl("Form7", name).Color = platform::rgb(235, 255, 255);
   if (!first_copy()) return;
   const platform::FolderListingScope probes;
   for (std::size_t k = 1; k <= 30; ++k) {
     const std::string& path = scr_launch_path[k];
-    if (path.empty() || platform::file_exists(path)) continue;
+    if (path.empty() || (static_cast<int>(k) <= counted ? exists[k] : platform::file_exists(path))) continue;
     const std::string replacement = TForm4::define_Kiv_kidou(static_cast<int>(k));
     report_->warnings.push_back("launch entry " + std::to_string(k) + ": " + path + " does not exist" +
                                 (replacement.empty() ? "; the entry is cleared" : "; it runs " + replacement + " instead"));

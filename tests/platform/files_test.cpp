@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/encoding.h"
+#include "platform/line_stream.h"
 #include "platform/paths.h"
 #include "work_folder_fixture.h"
 
@@ -89,6 +90,63 @@ TEST_F(Files, ReadingSplitsLinesAndDetectsUtf8) {
       EXPECT_EQ(head.was_utf8, c.utf8) << c.bytes << " head " << n;
     }
   }
+}
+
+TEST_F(Files, LineEndsAreFoundWhereverTheyFall) {
+  // Line ends are looked for several bytes at a time: each kind of end at every place of the
+  // first eighteen bytes, among bytes close to CR and LF (0x0B, 0x0C, 0x0E, 0x8A, 0x8D).
+  const std::string fillers[] = {"x", "\x0B", "\x0C", "\x8A", "\x8D", "\x0E"};
+  const std::pair<std::string, std::string> ends[] = {{"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}};
+  for (const auto& [end, end_name] : ends) {
+    for (std::size_t length = 0; length <= 17; ++length) {
+      for (const std::string& filler : fillers) {
+        std::string first;
+        while (first.size() < length) first += filler;
+        first.resize(length);
+        const std::string second = "\x90\x0D" + std::string(9, 'y');  // a CR after a lead byte still ends a line
+        put_host_bytes(work_ / "in.txt", first + end + second + end + "z");
+        const TextReadResult r = read_text_lines("C:\\work\\in.txt");
+        ASSERT_TRUE(r.ok) << r.error;
+        const Lines want = {first, "\x90", std::string(9, 'y'), "z"};
+        EXPECT_EQ(r.lines, want) << "length " << length << ", ends " << end_name;
+      }
+    }
+  }
+}
+
+TEST_F(Files, FilesAreReadByTheirNamesInAnyCase) {
+  // A file is opened by its name as written when that exists, else by the spelling its folder
+  // holds: the exact spelling first, then the first in name order that differs only in case.
+  fs::create_directories(work_ / "Sub");
+  put_host_bytes(work_ / "Sub" / "Data.txt", "a\r\n");
+  put_host_bytes(work_ / "data.txt", "lower\r\n");
+  put_host_bytes(work_ / "DATA.txt", "upper\r\n");
+  const std::pair<std::string, Lines> reads[] = {
+      {"C:\\work\\Sub\\Data.txt", {"a"}},
+      {"c:\\WORK\\sub\\DATA.TXT", {"a"}},
+      {"C:\\work\\data.txt", {"lower"}},
+      {"C:\\work\\DATA.txt", {"upper"}},
+      {"C:\\work\\Data.TXT", {"upper"}},
+  };
+  for (const auto& [path, lines] : reads) {
+    const TextReadResult r = read_text_lines(path);
+    ASSERT_TRUE(r.ok) << path << ": " << r.error;
+    EXPECT_EQ(r.lines, lines) << path;
+    LineStream in;
+    ASSERT_TRUE(in.open(path)) << path;
+    std::string_view first;
+    ASSERT_TRUE(in.next(first)) << path;
+    EXPECT_EQ(first, lines[0]) << path;
+  }
+  const auto entries = list_dir("C:\\WORK\\SUB");
+  ASSERT_TRUE(entries);
+  ASSERT_EQ(entries->size(), 1u);
+  EXPECT_EQ((*entries)[0].name, "Data.txt");
+  const TextReadResult missing = read_text_lines("C:\\work\\sub\\none.txt");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_NE(missing.error.find("C:\\work\\sub\\none.txt"), std::string::npos) << missing.error;
+  LineStream none;
+  EXPECT_FALSE(none.open("C:\\work\\sub\\none.txt"));
 }
 
 TEST_F(Files, ErrorsNameTheFile) {
@@ -243,6 +301,25 @@ TEST_F(Files, ListDirGivesProgramNamesInOrder) {
   std::string error;
   EXPECT_FALSE(list_dir("C:\\nowhere", &error));
   EXPECT_NE(error.find("C:\\nowhere"), std::string::npos) << error;
+}
+
+TEST_F(Files, ListedLinksCountAsWhatTheyLeadTo) {
+  ASSERT_TRUE(make_dir("C:\\work\\folder"));
+  ASSERT_TRUE(write_bytes_file("C:\\work\\file.txt", "x"));
+  fs::create_symlink(work_ / "folder", work_ / "to_folder");
+  fs::create_symlink(work_ / "file.txt", work_ / "to_file");
+  fs::create_symlink(work_ / "gone", work_ / "to_nothing");
+  const auto entries = list_dir("C:\\work");
+  ASSERT_TRUE(entries);
+  std::vector<std::pair<std::string, bool>> got;
+  for (const DirEntry& e : *entries) got.emplace_back(e.name, e.is_dir);
+  const std::vector<std::pair<std::string, bool>> want = {
+      {"file.txt", false}, {"folder", true}, {"to_file", false}, {"to_folder", true}, {"to_nothing", false}};
+  EXPECT_EQ(got, want);
+  // A file is no folder to list; the text names the path and the reason.
+  std::string error;
+  EXPECT_FALSE(list_dir("C:\\work\\file.txt", &error));
+  EXPECT_EQ(error, "cannot list the folder \"C:\\work\\file.txt\": Not a directory");
 }
 
 TEST_F(Files, TextLogWritesEachLineAtOnce) {
