@@ -135,9 +135,10 @@ bool mid_visible(const std::string& buf) {
 }
 
 void Panel_set_t_jap(int m) {
+  const int widened = width_setting(TForm1::Edit21), normal = width_setting(TForm1::Edit20);
   int x = right_of(v_bangou) + 3;
   for (int i = 1; i <= kStripColumns; ++i) {
-    const int w = i == m ? width_setting(TForm1::Edit21) : width_setting(TForm1::Edit20);
+    const int w = i == m ? widened : normal;
     lay_out_column(i, w, x);
     x += w + 2;
   }
