@@ -31,10 +31,12 @@ class MarkStamp {
   bool painted() const { return painted_; }
   platform::TColor last_colour() const { return last_; }
 
- private:
+  // A pixel of the mark relative to its centre.
   struct Offset {
     int dx, dy;
   };
+
+ private:
   // The mark across an edge, by the canvas.
   void draw_clipped(long long x, long long y, platform::TColor colour);
 
