@@ -1,6 +1,9 @@
 #include "view/projection.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -58,11 +61,49 @@ std::array<double, 3> deformation(std::int32_t i) {
           res_node_vec.at(i, 3) * view_deform_factor[2]};
 }
 
+// The text of a real a view-window box shows. Every projection shows the focus, scale and
+// turn again, mostly unchanged, so the text is made again only when the value differs (bit
+// for bit) from the one it was last made for.
+class ShownReal {
+ public:
+  const std::string& text(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (!made_ || bits != bits_) {
+      text_ = general_real_text(value);
+      bits_ = bits;
+      made_ = true;
+    }
+    return text_;
+  }
+
+ private:
+  std::uint64_t bits_ = 0;
+  bool made_ = false;
+  std::string text_;
+};
+
+// The reals the view window's boxes show: focus, scale, and the turn about x, y and z.
+struct ShownReals {
+  ShownReal focus_x, focus_y, scale;
+  std::array<ShownReal, 3> turn;
+};
+ShownReals& shown() {
+  static ShownReals reals;
+  return reals;
+}
+
+// The turn angles in the view window's boxes.
+void show_turn(double xj, double yj, double zj) {
+  TForm7::Edit1.Text = shown().turn[0].text(xj);
+  TForm7::Edit2.Text = shown().turn[1].text(yj);
+  TForm7::Edit3.Text = shown().turn[2].text(zj);
+}
+
 // Steps 1 and 2: the view-window texts of focus and scale, and the deformation factors.
 void begin_projection() {
-  TForm7::Edit4.Text = general_real_text(view_focus_x).substr(0, 5);
-  TForm7::Edit5.Text = general_real_text(view_focus_y).substr(0, 5);
-  TForm7::Edit6.Text = general_real_text(view_scale).substr(0, 5);
+  TForm7::Edit4.Text = shown().focus_x.text(view_focus_x).substr(0, 5);
+  TForm7::Edit5.Text = shown().focus_y.text(view_focus_y).substr(0, 5);
+  TForm7::Edit6.Text = shown().scale.text(view_scale).substr(0, 5);
   const double f = TForm11::Form.Visible && res_deform_button_down ? res_deform_scale : 0.0;
   view_deform_factor = {f, f, f};
 }
@@ -76,9 +117,7 @@ void release_view_buttons_on_turn() {
 
 // Steps 9 and 10.
 void end_projection(double xj, double yj, double zj) {
-  TForm7::Edit1.Text = general_real_text(xj);
-  TForm7::Edit2.Text = general_real_text(yj);
-  TForm7::Edit3.Text = general_real_text(zj);
+  show_turn(xj, yj, zj);
   view_rot_x_prev = view_rot_x;
   view_rot_y_prev = view_rot_y;
   view_rot_z_prev = view_rot_z;
@@ -285,9 +324,7 @@ void Kaiten_2(double xj, double yj, double zj) {
     node_xyz.at(i, 5) = y + box_centre[1];
     node_xyz.at(i, 6) = depth + box_centre[2];
   }
-  TForm7::Edit1.Text = general_real_text(xj);
-  TForm7::Edit2.Text = general_real_text(yj);
-  TForm7::Edit3.Text = general_real_text(zj);
+  show_turn(xj, yj, zj);
 }
 
 void Kaiten_xyz(double x, double y, double z) {
