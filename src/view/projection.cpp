@@ -145,12 +145,14 @@ void project_frame(const Turn& t, bool with_depth) {
 void project_axis(const Turn& t) {
   const std::size_t rows =
       std::min<std::size_t>(static_cast<std::size_t>(view_axis_divisions) + 7, view_axis_points.size());
+  // The view's settings held once for the whole pass (screen_x and screen_y read them per point).
+  const double fx = view_focus_x, fy = view_focus_y, s = view_scale, ox = view_offset_x, oy = view_offset_y;
+  const auto centre = view_turn_centre;
   for (std::size_t r = 0; r < rows; ++r) {
     auto& row = view_axis_points[r];
     for (int L = 0; L < 3; ++L) {
-      const double sx = screen_x(row[L]), sy = screen_y(row[3 + L]), sz = row[6 + L] * view_scale;
-      t.apply(sx - view_turn_centre[0], sy - view_turn_centre[1], sz - view_turn_centre[2],
-              view_turn_centre, row[9 + L], row[12 + L], row[15 + L]);
+      const double sx = -(row[L] - fx) * s + ox, sy = -(row[3 + L] - fy) * s + oy, sz = row[6 + L] * s;
+      t.apply(sx - centre[0], sy - centre[1], sz - centre[2], centre, row[9 + L], row[12 + L], row[15 + L]);
     }
   }
 }
@@ -266,19 +268,18 @@ void Kaiten(double xj, double yj, double zj) {
   find_turn_centre();
   turn_nodes(t);
   // Axis points and frame points: turn their unturned values about the new centre.
+  const auto centre = view_turn_centre;
   for (auto& row : view_axis_points)
     for (int L = 0; L < 3; ++L) {
       double x, y, depth;
-      t.apply(row[9 + L] - view_turn_centre[0], row[12 + L] - view_turn_centre[1],
-              row[15 + L] - view_turn_centre[2], view_turn_centre, x, y, depth);
+      t.apply(row[9 + L] - centre[0], row[12 + L] - centre[1], row[15 + L] - centre[2], centre, x, y, depth);
       row[9 + L] = x, row[12 + L] = y, row[15 + L] = depth;
     }
   for (std::size_t r = 0; r < frame_records(); ++r)
     for (int p : {3, 9}) {
       auto& rec = view_frame_box[r];
       double x, y, depth;
-      t.apply(rec[p] - view_turn_centre[0], rec[p + 1] - view_turn_centre[1],
-              rec[p + 2] - view_turn_centre[2], view_turn_centre, x, y, depth);
+      t.apply(rec[p] - centre[0], rec[p + 1] - centre[1], rec[p + 2] - centre[2], centre, x, y, depth);
       rec[p] = x, rec[p + 1] = y, rec[p + 2] = depth;
     }
   end_projection(xj, yj, zj);
