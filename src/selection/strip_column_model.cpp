@@ -1,5 +1,6 @@
 #include "selection/strip_column_model.h"
 
+#include <array>
 #include <string>
 
 #include "interpreter/words.h"
@@ -135,7 +136,18 @@ constexpr const char* kFollowers[] = {"hikaku_combo", "ha01", "ha02", "ha03", "h
                                       "ha08", "ha09", "ha10", "taiseki_label_1", "Edit_sunpouhi", "edit_Hijyuu",
                                       "taiseki_hyouji", "Omosa_hyouji", "omosa_panel", "taiseki_panel", "keisan_voL"};
 
-platform::Widget* main_control(const char* name) { return TForm1::Form.find(name); }
+constexpr const char* kViewLabels[] = {"Kakudai_label", "Idou_label", "kaiten_label"};
+constexpr const char* kComparison[] = {"sansho_set", "hikaku_combo"};
+
+// The main-window controls of a name list (nullptr for a name the window lacks). The controls
+// are made with the main window and live as long as the program, so each list is looked up by
+// name once rather than on every enabling of the strip.
+template <std::size_t N>
+std::array<platform::Widget*, N> main_controls(const char* const (&names)[N]) {
+  std::array<platform::Widget*, N> found{};
+  for (std::size_t i = 0; i < N; ++i) found[i] = TForm1::Form.find(names[i]);
+  return found;
+}
 
 }  // namespace
 
@@ -211,25 +223,30 @@ void Form4_True(int vvv) {
                               static_cast<platform::Widget*>(&v_zahyou), static_cast<platform::Widget*>(&Edit1),
                               static_cast<platform::Widget*>(&Edit2)})
     w->Enabled = on;
-  for (const char* name : kMainControls)
-    if (platform::Widget* w = main_control(name)) w->Enabled = on;
+  static const auto main = main_controls(kMainControls);
+  static const auto greyed = main_controls(kGreyedFonts);
+  static const auto followers = main_controls(kFollowers);
+  static const auto view_labels = main_controls(kViewLabels);
+  static const auto comparison = main_controls(kComparison);
+  for (platform::Widget* w : main)
+    if (w) w->Enabled = on;
   if (on) {
     TForm1::zahyou_marc();
-    for (const char* name : {"Kakudai_label", "Idou_label", "kaiten_label"})
-      if (platform::Widget* w = main_control(name)) w->Font.Color = platform::clBlack;
-    if (platform::Widget* s = main_control("sansho_set")) {
-      const platform::Widget* h = main_control("hikaku_combo");
+    for (platform::Widget* w : view_labels)
+      if (w) w->Font.Color = platform::clBlack;
+    if (platform::Widget* s = comparison[0]) {
+      const platform::Widget* h = comparison[1];
       if (h == nullptr || !h->Enabled) s->Font.Color = platform::clGray;
       else s->Font.Color = h->Color == platform::clWhite ? platform::clBlack : platform::clBlue;
     }
     all_font_panel_set();
   } else {
-    for (const char* name : kGreyedFonts)
-      if (platform::Widget* w = main_control(name)) w->Font.Color = platform::clGray;
+    for (platform::Widget* w : greyed)
+      if (w) w->Font.Color = platform::clGray;
   }
-  if (const platform::Widget* k = main_control("Kakudai_label"))
-    for (const char* name : kFollowers)
-      if (platform::Widget* w = main_control(name)) w->Font.Color = k->Font.Color;
+  if (const platform::Widget* k = view_labels[0])
+    for (platform::Widget* w : followers)
+      if (w) w->Font.Color = k->Font.Color;
 }
 
 void set_kcheck_combo(const std::string& angle_text, const std::string& length_text) {

@@ -46,9 +46,27 @@ int right_of(const platform::Widget& w) { return w.Left + w.Width; }
 struct EditWidths {
   int lower, upper, step;
 };
-EditWidths edit_widths(int i, int w) {
-  const StripColumn c = strip_column(i);
-  const bool s = mid_visible(strip::text_of(c.criterion));
+// Whether column i's criterion takes a step edit. Every widening lays all six columns out
+// again with their criteria unchanged, so the answer is kept beside the text it was found for
+// and found again only when that column's text changed.
+bool takes_step(const StripColumn& c, int i) {
+  struct Known {
+    std::string text;
+    bool step = false;
+    bool found = false;
+  };
+  static std::array<Known, kStripColumns + 1> known;
+  Known& k = known[static_cast<std::size_t>(i)];
+  if (!k.found || k.text != c.criterion.Text) {
+    k.step = mid_visible(strip::text_of(c.criterion));
+    k.text = c.criterion.Text;
+    k.found = true;
+  }
+  return k.step;
+}
+
+EditWidths edit_widths(const StripColumn& c, int i, int w) {
+  const bool s = takes_step(c, i);
   const int step = s ? (w - 152) / 4 + 20 : 10;
   const int half = (w - c.mode.Width - step + 1) / 2;
   const int upper = s ? half : step + half;
@@ -68,7 +86,7 @@ void lay_out_column(int i, int w, int x) {
   c.elem_red.Left = c.node_red.Left + b;
   c.elem_blue.Left = c.elem_red.Left + b;
   for (platform::Panel* p : {&c.node_blue, &c.node_red, &c.elem_red, &c.elem_blue}) p->Width = b;
-  const EditWidths e = edit_widths(i, w);
+  const EditWidths e = edit_widths(c, i, w);
   c.step.Width = e.step;
   c.upper.Width = e.upper;
   c.lower.Width = e.lower;
@@ -117,9 +135,10 @@ bool mid_visible(const std::string& buf) {
 }
 
 void Panel_set_t_jap(int m) {
+  const int widened = width_setting(TForm1::Edit21), normal = width_setting(TForm1::Edit20);
   int x = right_of(v_bangou) + 3;
   for (int i = 1; i <= kStripColumns; ++i) {
-    const int w = i == m ? width_setting(TForm1::Edit21) : width_setting(TForm1::Edit20);
+    const int w = i == m ? widened : normal;
     lay_out_column(i, w, x);
     x += w + 2;
   }

@@ -1,13 +1,16 @@
 #include "shell/layout_settings.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/application.h"
+#include "platform/encoding.h"
 #include "shell/settings_cells.h"
 #include "shell/settings_controls.h"
 #include "launchers/launch_panel.h"
 #include "shell/window_colours.h"
+#include "view/layout_dialog.h"
 #include "view/view_state.h"
 
 namespace rv::TForm1 {
@@ -18,6 +21,10 @@ using settings::ctl;
 
 std::optional<int> field_int(const char* name) { return settings::digits_cell(settings::ctl_text("Form1", name)); }
 void set_field(const char* name, int v) { ctl("Form1", name).Text = std::to_string(v); }
+
+// The same for a field of the main window held directly, without a look-up by name.
+std::optional<int> field_int(const platform::Edit& field) { return settings::digits_cell(platform::utf8_to_cp932(field.Text)); }
+void set_field(platform::Edit& field, int v) { field.Text = std::to_string(v); }
 
 }  // namespace
 
@@ -47,16 +54,16 @@ void Edit20_21_Check() {
 }
 
 void panel_size_check() {
-  const int normal = std::max(field_int("Edit40").value_or(0), 220);
-  const int column = std::max(field_int("Edit39").value_or(0), 22);
-  const int routine = std::clamp(field_int("Edit42").value_or(0), 120, 200);
-  const int repeat = std::min(std::max(field_int("Edit41").value_or(0), 200), normal);
-  const int repeat_column = std::min(std::max(field_int("Edit38").value_or(0), 22), column);
-  set_field("Edit40", normal);
-  set_field("Edit39", column);
-  set_field("Edit42", routine);
-  set_field("Edit41", repeat);
-  set_field("Edit38", repeat_column);
+  const int normal = std::max(field_int(Edit40).value_or(0), 220);
+  const int column = std::max(field_int(Edit39).value_or(0), 22);
+  const int routine = std::clamp(field_int(Edit42).value_or(0), 120, 200);
+  const int repeat = std::min(std::max(field_int(Edit41).value_or(0), 200), normal);
+  const int repeat_column = std::min(std::max(field_int(Edit38).value_or(0), 22), column);
+  set_field(Edit40, normal);
+  set_field(Edit39, column);
+  set_field(Edit42, routine);
+  set_field(Edit41, repeat);
+  set_field(Edit38, repeat_column);
 }
 
 }  // namespace rv::TForm1

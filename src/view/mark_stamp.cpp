@@ -2,14 +2,34 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace rv::view {
 
 using platform::Bitmap;
 using platform::TColor;
 
-MarkStamp::MarkStamp(Bitmap& picture, int half) : picture_(picture), half_(half) {
-  const platform::TCanvas& canvas = picture.Canvas;
+namespace {
+
+// The pixels one mark paints, relative to its centre, and how far they and the shape reach.
+struct MarkShape {
+  std::vector<MarkStamp::Offset> offsets;
+  int reach = 0;
+};
+
+// What decides a mark's pixels: its half-size and the pen's width and style and the brush's
+// style (the colours do not: the shape is found in black).
+struct ShapeKey {
+  int half, pen_width;
+  platform::TPenStyle pen_style;
+  platform::TBrushStyle brush_style;
+  bool operator==(const ShapeKey&) const = default;
+};
+
+// The mark drawn once on a scratch picture with the canvas's pen and brush.
+MarkShape find_shape(const platform::TCanvas& canvas, int half) {
+  MarkShape shape;
   // Room for the mark and the widest pen around a centre in the middle of the scratch.
   const int pen = std::max(canvas.Pen.Width, 1);
   const int centre = std::abs(half) + pen + 2;
@@ -21,13 +41,36 @@ MarkStamp::MarkStamp(Bitmap& picture, int half) : picture_(picture), half_(half)
   s.Brush.Color = platform::clBlack;
   s.Ellipse(centre - half, centre - half, centre + half, centre + half);
   // The shape's own reach (the box and the pen around it), and every pixel it painted.
-  reach_ = std::abs(half) + pen + 1;
+  shape.reach = std::abs(half) + pen + 1;
   for (int y = 0; y < scratch.Height(); ++y)
     for (int x = 0; x < scratch.Width(); ++x)
       if (static_cast<const platform::TCanvas&>(s).Pixels(x, y) != platform::clWhite) {
-        offsets_.push_back({x - centre, y - centre});
-        reach_ = std::max({reach_, std::abs(x - centre), std::abs(y - centre)});
+        shape.offsets.push_back({x - centre, y - centre});
+        shape.reach = std::max({shape.reach, std::abs(x - centre), std::abs(y - centre)});
       }
+  return shape;
+}
+
+// The shape of a mark, found on a scratch picture the first time and kept with what decided
+// it: every node picture stamps the same few shapes, and the scratch drawing costs more than
+// a small picture's marks.
+const MarkShape& shape_of(const platform::TCanvas& canvas, int half) {
+  static std::vector<std::pair<ShapeKey, MarkShape>> known;
+  const ShapeKey key{half, canvas.Pen.Width, canvas.Pen.Style, canvas.Brush.Style};
+  for (const auto& [k, shape] : known)
+    if (k == key) return shape;
+  // Pen widths and half-sizes come from settings: a long run meeting many keeps only the last few.
+  if (known.size() >= 16) known.erase(known.begin());
+  known.emplace_back(key, find_shape(canvas, half));
+  return known.back().second;
+}
+
+}  // namespace
+
+MarkStamp::MarkStamp(Bitmap& picture, int half) : picture_(picture), half_(half) {
+  const MarkShape& shape = shape_of(picture.Canvas, half);
+  offsets_ = shape.offsets;
+  reach_ = shape.reach;
   width_ = picture.Width();
   height_ = picture.Height();
   if (width_ > 0 && height_ > 0) {

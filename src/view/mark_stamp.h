@@ -1,8 +1,9 @@
 // Many small equal marks into one picture, fast. A node picture of a million nodes is a
 // million filled circles of a few pixels; drawing each through the canvas's Ellipse costs a
 // path, a fill and a stroke apiece. The pixels one such Ellipse paints are found once, on a
-// scratch picture with the canvas's pen and brush, and then written straight into the picture
-// at each mark's place: the picture comes out pixel for pixel as from one Ellipse per mark
+// scratch picture with the canvas's pen and brush (and kept for later stamps of the same size,
+// pen width and styles; the UI thread alone draws marks), and then written straight into the
+// picture at each mark's place: the picture comes out pixel for pixel as from one Ellipse per mark
 // drawn in the same order (nothing is anti-aliased, so a mark is a set of whole pixels that
 // moves with its centre). A mark that reaches over an edge of the picture is drawn by the
 // canvas itself: Cairo's clipping there does not always give the shifted pixel set.
@@ -31,10 +32,12 @@ class MarkStamp {
   bool painted() const { return painted_; }
   platform::TColor last_colour() const { return last_; }
 
- private:
+  // A pixel of the mark relative to its centre.
   struct Offset {
     int dx, dy;
   };
+
+ private:
   // The mark across an edge, by the canvas.
   void draw_clipped(long long x, long long y, platform::TColor colour);
 

@@ -1,6 +1,9 @@
 #include "view/projection.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -58,11 +61,49 @@ std::array<double, 3> deformation(std::int32_t i) {
           res_node_vec.at(i, 3) * view_deform_factor[2]};
 }
 
+// The text of a real a view-window box shows. Every projection shows the focus, scale and
+// turn again, mostly unchanged, so the text is made again only when the value differs (bit
+// for bit) from the one it was last made for.
+class ShownReal {
+ public:
+  const std::string& text(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (!made_ || bits != bits_) {
+      text_ = general_real_text(value);
+      bits_ = bits;
+      made_ = true;
+    }
+    return text_;
+  }
+
+ private:
+  std::uint64_t bits_ = 0;
+  bool made_ = false;
+  std::string text_;
+};
+
+// The reals the view window's boxes show: focus, scale, and the turn about x, y and z.
+struct ShownReals {
+  ShownReal focus_x, focus_y, scale;
+  std::array<ShownReal, 3> turn;
+};
+ShownReals& shown() {
+  static ShownReals reals;
+  return reals;
+}
+
+// The turn angles in the view window's boxes.
+void show_turn(double xj, double yj, double zj) {
+  TForm7::Edit1.Text = shown().turn[0].text(xj);
+  TForm7::Edit2.Text = shown().turn[1].text(yj);
+  TForm7::Edit3.Text = shown().turn[2].text(zj);
+}
+
 // Steps 1 and 2: the view-window texts of focus and scale, and the deformation factors.
 void begin_projection() {
-  TForm7::Edit4.Text = general_real_text(view_focus_x).substr(0, 5);
-  TForm7::Edit5.Text = general_real_text(view_focus_y).substr(0, 5);
-  TForm7::Edit6.Text = general_real_text(view_scale).substr(0, 5);
+  TForm7::Edit4.Text = shown().focus_x.text(view_focus_x).substr(0, 5);
+  TForm7::Edit5.Text = shown().focus_y.text(view_focus_y).substr(0, 5);
+  TForm7::Edit6.Text = shown().scale.text(view_scale).substr(0, 5);
   const double f = TForm11::Form.Visible && res_deform_button_down ? res_deform_scale : 0.0;
   view_deform_factor = {f, f, f};
 }
@@ -76,9 +117,7 @@ void release_view_buttons_on_turn() {
 
 // Steps 9 and 10.
 void end_projection(double xj, double yj, double zj) {
-  TForm7::Edit1.Text = general_real_text(xj);
-  TForm7::Edit2.Text = general_real_text(yj);
-  TForm7::Edit3.Text = general_real_text(zj);
+  show_turn(xj, yj, zj);
   view_rot_x_prev = view_rot_x;
   view_rot_y_prev = view_rot_y;
   view_rot_z_prev = view_rot_z;
@@ -106,12 +145,14 @@ void project_frame(const Turn& t, bool with_depth) {
 void project_axis(const Turn& t) {
   const std::size_t rows =
       std::min<std::size_t>(static_cast<std::size_t>(view_axis_divisions) + 7, view_axis_points.size());
+  // The view's settings held once for the whole pass (screen_x and screen_y read them per point).
+  const double fx = view_focus_x, fy = view_focus_y, s = view_scale, ox = view_offset_x, oy = view_offset_y;
+  const auto centre = view_turn_centre;
   for (std::size_t r = 0; r < rows; ++r) {
     auto& row = view_axis_points[r];
     for (int L = 0; L < 3; ++L) {
-      const double sx = screen_x(row[L]), sy = screen_y(row[3 + L]), sz = row[6 + L] * view_scale;
-      t.apply(sx - view_turn_centre[0], sy - view_turn_centre[1], sz - view_turn_centre[2],
-              view_turn_centre, row[9 + L], row[12 + L], row[15 + L]);
+      const double sx = -(row[L] - fx) * s + ox, sy = -(row[3 + L] - fy) * s + oy, sz = row[6 + L] * s;
+      t.apply(sx - centre[0], sy - centre[1], sz - centre[2], centre, row[9 + L], row[12 + L], row[15 + L]);
     }
   }
 }
@@ -227,19 +268,18 @@ void Kaiten(double xj, double yj, double zj) {
   find_turn_centre();
   turn_nodes(t);
   // Axis points and frame points: turn their unturned values about the new centre.
+  const auto centre = view_turn_centre;
   for (auto& row : view_axis_points)
     for (int L = 0; L < 3; ++L) {
       double x, y, depth;
-      t.apply(row[9 + L] - view_turn_centre[0], row[12 + L] - view_turn_centre[1],
-              row[15 + L] - view_turn_centre[2], view_turn_centre, x, y, depth);
+      t.apply(row[9 + L] - centre[0], row[12 + L] - centre[1], row[15 + L] - centre[2], centre, x, y, depth);
       row[9 + L] = x, row[12 + L] = y, row[15 + L] = depth;
     }
   for (std::size_t r = 0; r < frame_records(); ++r)
     for (int p : {3, 9}) {
       auto& rec = view_frame_box[r];
       double x, y, depth;
-      t.apply(rec[p] - view_turn_centre[0], rec[p + 1] - view_turn_centre[1],
-              rec[p + 2] - view_turn_centre[2], view_turn_centre, x, y, depth);
+      t.apply(rec[p] - centre[0], rec[p + 1] - centre[1], rec[p + 2] - centre[2], centre, x, y, depth);
       rec[p] = x, rec[p + 1] = y, rec[p + 2] = depth;
     }
   end_projection(xj, yj, zj);
@@ -285,9 +325,7 @@ void Kaiten_2(double xj, double yj, double zj) {
     node_xyz.at(i, 5) = y + box_centre[1];
     node_xyz.at(i, 6) = depth + box_centre[2];
   }
-  TForm7::Edit1.Text = general_real_text(xj);
-  TForm7::Edit2.Text = general_real_text(yj);
-  TForm7::Edit3.Text = general_real_text(zj);
+  show_turn(xj, yj, zj);
 }
 
 void Kaiten_xyz(double x, double y, double z) {

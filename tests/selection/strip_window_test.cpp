@@ -155,6 +155,30 @@ TEST_F(StripWindow, TheHoverLayoutWidensTheColumnUnderTheMouse) {
   EXPECT_EQ(strip_column(4).step.Width, 12);
 }
 
+// The step edit of a column is as wide as its present criterion asks, however often the
+// layout runs and whichever column's criterion changed in between.
+TEST_F(StripWindow, TheStepEditFollowsEachChangeOfItsColumnsCriterion) {
+  struct Turn {
+    int column;
+    const char* criterion;
+    int step_width;  // at the design width 152: 20 with a step, 10 without
+  };
+  const Turn kTurns[] = {
+      {4, "節点番号で選択", 20}, {4, "スクリプト実行後", 10}, {4, "節点番号で選択", 20},
+      {5, "Real", 20},           {4, "座標で選択　Y", 10},    {5, "座標で選択　Y", 10},
+      {4, "材料番号で選択", 20}, {5, "node No.", 20},         {4, "全ての節点要素を選択", 10},
+  };
+  TForm4::Panel_set(6);
+  TForm1::Edit20.Text = TForm1::Edit21.Text = "152";
+  for (const Turn& t : kTurns) {
+    strip_column(t.column).criterion.Text = t.criterion;
+    for (int widened : {1, t.column}) {
+      TForm4::Panel_set_t(widened);
+      EXPECT_EQ(strip_column(t.column).step.Width, t.step_width) << t.criterion << " widened " << widened;
+    }
+  }
+}
+
 TEST_F(StripWindow, TheColumnCountAndTheScreen) {
   TForm4::Panel_set(1);
   EXPECT_TRUE(TForm1::Pane_2.Checked);

@@ -100,5 +100,31 @@ TEST(MarkStamp, OverlappingMarksKeepTheirOrderAndTheCanvasDrawsOn) {
   }
 }
 
+// A shape found for one pen and brush serves later stamps of the same pen and brush only:
+// stamps whose pens and brushes differ in one property each, made in turn and again, each give
+// the Ellipse's pixels.
+TEST(MarkStamp, EachPenAndBrushKeepsItsOwnShapeAcrossStamps) {
+  const PenAndBrush kTurns[] = {
+      {"node dot", 1, TPenStyle::psSolid, TBrushStyle::bsSolid, 2},
+      {"half 3", 1, TPenStyle::psSolid, TBrushStyle::bsSolid, 3},
+      {"pen width 3", 3, TPenStyle::psSolid, TBrushStyle::bsSolid, 2},
+      {"dotted pen", 1, TPenStyle::psDot, TBrushStyle::bsSolid, 2},
+      {"clear pen", 1, TPenStyle::psClear, TBrushStyle::bsSolid, 2},
+      {"clear brush", 1, TPenStyle::psSolid, TBrushStyle::bsClear, 2},
+  };
+  for (int round = 0; round < 3; ++round)
+    for (const PenAndBrush& c : kTurns) {
+      Bitmap drawn(30, 30), stamped(30, 30);
+      set_up(drawn, c);
+      set_up(stamped, c);
+      ellipse(drawn, 15, 14, c.half, platform::clBlue);
+      {
+        MarkStamp stamp(stamped, c.half);
+        stamp.paint(15, 14, platform::clBlue);
+      }
+      EXPECT_EQ(first_difference(drawn, stamped), "") << c.name << " in round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace rv::view

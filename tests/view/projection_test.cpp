@@ -116,6 +116,34 @@ TEST_F(ProjectionTest, DepthOnlyProjectionGivesTheFullProjectionsDepths) {
   }
 }
 
+// The view window's boxes show the turn, focus and scale of each projection, whether the
+// values changed since the last one or came back to earlier ones.
+TEST_F(ProjectionTest, TheViewWindowShowsEachProjectionsTurnFocusAndScale) {
+  struct Shown {
+    bool turn_only;  // the model-box turn (Kaiten_2), which shows the turn alone
+    double focus_x, focus_y, scale;
+    std::array<double, 3> turn;
+    std::array<const char*, 6> texts;  // Edit1 .. Edit6
+  };
+  const Shown kSteps[] = {
+      {false, 0, 0, 10, {30, 45, 0}, {"30", "45", "0", "0", "0", "10"}},
+      {false, 12.345678, -0.0, 0.125, {30, 45, -0.0}, {"30", "45", "0", "12.34", "0", "0.125"}},
+      {true, 12.345678, -0.0, 0.125, {0.5, 1e-7, 90}, {"0.5", "1E-7", "90", "12.34", "0", "0.125"}},
+      {false, 12.345678, -2.5, 0.125, {0.5, 1e-7, 90}, {"0.5", "1E-7", "90", "12.34", "-2.5", "0.125"}},
+      {false, 0, 0, 10, {30, 45, 0}, {"30", "45", "0", "0", "0", "10"}},
+  };
+  node(1, 1, 2, 3);
+  platform::Edit* boxes[] = {&TForm7::Edit1, &TForm7::Edit2, &TForm7::Edit3, &TForm7::Edit4, &TForm7::Edit5, &TForm7::Edit6};
+  int step = 0;
+  for (const Shown& s : kSteps) {
+    view_focus_x = s.focus_x, view_focus_y = s.focus_y, view_scale = s.scale;
+    if (s.turn_only) TForm1::Kaiten_2(s.turn[0], s.turn[1], s.turn[2]);
+    else TForm1::Kaiten_no_Scale(s.turn[0], s.turn[1], s.turn[2]);
+    for (std::size_t b = 0; b < 6; ++b) EXPECT_EQ(boxes[b]->Text, s.texts[b]) << "step " << step << " Edit" << b + 1;
+    ++step;
+  }
+}
+
 TEST_F(ProjectionTest, SinglePointUsesTheViewAnglesNotTheArguments) {
   view_turn_centre = {400, 300, 0};
   view_rot_z = 90;
