@@ -1,22 +1,67 @@
 // Setting a table back to one value without rewriting what already holds it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 namespace rv {
+
+// True when all n entries from p hold the bytes of `value`: the first entry is compared with
+// `value`, then the block with itself one entry on, which holds only where every entry equals
+// the one before it. Two passes over memory instead of a loop of comparisons entry by entry.
+template <class T>
+bool entries_hold_bytes_of(const T* p, std::size_t n, const T& value) {
+  static_assert(std::is_trivially_copyable_v<T>, "entries must be plain data");
+  if (n == 0) return true;
+  if (std::memcmp(p, &value, sizeof(T)) != 0) return false;
+  return n == 1 || std::memcmp(p, p + 1, (n - 1) * sizeof(T)) == 0;
+}
+
+template <class T>
+bool is_all_zero_bytes(const T& value) {
+  const auto* p = reinterpret_cast<const unsigned char*>(&value);
+  return p[0] == 0 && (sizeof(T) == 1 || std::memcmp(p, p + 1, sizeof(T) - 1) == 0);
+}
+
+// A value of plain data (an array of numbers, say) set to all zero bytes, as `value = {}` sets
+// it, but written only where some byte is not zero yet.
+template <class T>
+void zero_unless_zero(T& value) {
+  static_assert(std::is_trivially_copyable_v<T>, "plain data only");
+  if (!is_all_zero_bytes(value)) std::memset(static_cast<void*>(&value), 0, sizeof(T));
+}
 
 // `v` sized `n`, every entry equal to `value`, as v.assign(n, value) leaves it; where the size
 // is already `n`, only the entries that differ are written. A table of texts set back to empty
 // before every run or read, most of whose rows nothing wrote, costs a comparison a row instead
-// of destroying and making every text.
+// of destroying and making every text. A table of plain data is compared byte for byte (each
+// entry ends with the bytes of `value`, as after assign: 0.0 and -0.0 differ) in one pass over
+// its block, and written whole only where some entry differs.
 template <class V>
 void refill(V& v, std::size_t n, const typename V::value_type& value) {
+  using T = typename V::value_type;
   if (v.size() != n) {
     v.assign(n, value);
     return;
   }
-  for (auto& entry : v)
-    if (!(entry == value)) entry = value;
+  if constexpr (std::is_trivially_copyable_v<T> && !std::is_same_v<T, bool>) {
+    const T start = value;  // `value` may be an entry of v
+    if (entries_hold_bytes_of(v.data(), n, start)) return;
+    if (is_all_zero_bytes(start)) std::memset(static_cast<void*>(v.data()), 0, n * sizeof(T));
+    else std::fill(v.begin(), v.end(), start);
+  } else {
+    for (auto& entry : v)
+      if (!(entry == value)) entry = value;
+  }
+}
+
+// Every entry of a vector of plain data set to all zero bytes, written only where some entry
+// is not zero yet.
+template <class V>
+void zero_entries_unless_zero(V& v) {
+  refill(v, v.size(), typename V::value_type{});
 }
 
 }  // namespace rv
