@@ -2,8 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 namespace rv {
@@ -20,6 +22,11 @@ bool entries_hold_bytes_of(const T* p, std::size_t n, const T& value) {
 }
 
 template <class T>
+struct is_text_row : std::false_type {};
+template <std::size_t N>
+struct is_text_row<std::array<std::string, N>> : std::true_type {};
+
+template <class T>
 bool is_all_zero_bytes(const T& value) {
   const auto* p = reinterpret_cast<const unsigned char*>(&value);
   return p[0] == 0 && (sizeof(T) == 1 || std::memcmp(p, p + 1, sizeof(T) - 1) == 0);
@@ -31,6 +38,31 @@ template <class T>
 void zero_unless_zero(T& value) {
   static_assert(std::is_trivially_copyable_v<T>, "plain data only");
   if (!is_all_zero_bytes(value)) std::memset(static_cast<void*>(&value), 0, sizeof(T));
+}
+
+// Whether `value` is an empty text, or a row (std::array) of empty texts.
+template <class T>
+bool is_empty_text(const T& value) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return value.empty();
+  } else if constexpr (is_text_row<T>::value) {
+    for (const std::string& text : value)
+      if (!text.empty()) return false;
+    return true;
+  } else {
+    return false;
+  }
+}
+
+// Empties a text or every text of a row (only called where is_empty_text holds for the start).
+template <class T>
+void clear_texts(T& entry) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    if (!entry.empty()) entry.clear();
+  } else if constexpr (is_text_row<T>::value) {
+    for (std::string& text : entry)
+      if (!text.empty()) text.clear();
+  }
 }
 
 // `v` sized `n`, every entry equal to `value`, as v.assign(n, value) leaves it; where the size
@@ -51,6 +83,9 @@ void refill(V& v, std::size_t n, const typename V::value_type& value) {
     if (entries_hold_bytes_of(v.data(), n, start)) return;
     if (is_all_zero_bytes(start)) std::memset(static_cast<void*>(v.data()), 0, n * sizeof(T));
     else std::fill(v.begin(), v.end(), start);
+  } else if (is_empty_text(value)) {
+    // Texts set back to empty (alone or in rows): a look at each text's length.
+    for (auto& entry : v) clear_texts(entry);
   } else {
     for (auto& entry : v)
       if (!(entry == value)) entry = value;
