@@ -54,15 +54,30 @@ bool is_empty_text(const T& value) {
   }
 }
 
-// Empties a text or every text of a row (only called where is_empty_text holds for the start).
-template <class T>
-void clear_texts(T& entry) {
-  if constexpr (std::is_same_v<T, std::string>) {
-    if (!entry.empty()) entry.clear();
-  } else if constexpr (is_text_row<T>::value) {
-    for (std::string& text : entry)
-      if (!text.empty()) text.clear();
-  }
+// Whether any of the N texts from `texts` is not empty: their lengths or-ed together in a loop
+// of fixed length, which the compiler unrolls (one test for all N instead of one a text).
+template <std::size_t N>
+bool any_text_in(const std::string* texts) {
+  std::size_t lengths = 0;
+  for (std::size_t k = 0; k < N; ++k) lengths |= texts[k].size();
+  return lengths != 0;
+}
+
+// Every text of a row empty.
+template <std::size_t N>
+void clear_texts(std::array<std::string, N>& row) {
+  if (any_text_in<N>(row.data()))
+    for (std::string& text : row) text.clear();
+}
+
+// Every text of a table of texts empty: the lengths of all or-ed together in one pass (a
+// test per text costs more than the pass), and the texts cleared only where one is not empty.
+template <class V>
+void clear_all_texts(V& texts) {
+  std::size_t lengths = 0;
+  for (const std::string& text : texts) lengths |= text.size();
+  if (lengths != 0)
+    for (std::string& text : texts) text.clear();
 }
 
 // `v` sized `n`, every entry equal to `value`, as v.assign(n, value) leaves it; where the size
@@ -83,10 +98,15 @@ void refill(V& v, std::size_t n, const typename V::value_type& value) {
     if (entries_hold_bytes_of(v.data(), n, start)) return;
     if (is_all_zero_bytes(start)) std::memset(static_cast<void*>(v.data()), 0, n * sizeof(T));
     else std::fill(v.begin(), v.end(), start);
-  } else if (is_empty_text(value)) {
-    // Texts set back to empty (alone or in rows): a look at each text's length.
-    for (auto& entry : v) clear_texts(entry);
   } else {
+    if constexpr (std::is_same_v<T, std::string> || is_text_row<T>::value) {
+      // Texts set back to empty (alone or in rows): a look at the texts' lengths.
+      if (is_empty_text(value)) {
+        if constexpr (std::is_same_v<T, std::string>) clear_all_texts(v);
+        else for (auto& entry : v) clear_texts(entry);
+        return;
+      }
+    }
     for (auto& entry : v)
       if (!(entry == value)) entry = value;
   }
