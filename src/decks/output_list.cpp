@@ -10,6 +10,7 @@
 #include "platform/encoding.h"
 #include "shell/capacities.h"
 #include "shell/model_tables.h"
+#include "shell/refill.h"
 #include "shell/start_values.h"
 #include "view/main_window.h"
 
@@ -50,6 +51,13 @@ template <class T>
 void size_table(std::vector<T>& table, std::int32_t last) {
   const std::size_t n = static_cast<std::size_t>(std::max<std::int32_t>(last, 0)) + 1;
   if (table.size() != n) table.assign(n, T{});
+}
+
+// A 1-based table of `last` + 1 entries, every entry T{}, as a table emptied and then sized
+// by size_table holds; only the entries that differ are written.
+template <class T>
+void start_table(std::vector<T>& table, std::int32_t last) {
+  refill(table, static_cast<std::size_t>(std::max<std::int32_t>(last, 0)) + 1, T{});
 }
 
 }  // namespace
@@ -153,9 +161,10 @@ void start_output_tables_for_run() {
   size_table(out_user_format, cap_out_set);
   if (!out_card_text.empty()) size_table(out_card_text, out_card_text_limit());
   size_table(out_card_flags, cap_out_set);
-  std::fill(out_card_flags.begin(), out_card_flags.end(), CardFlags{});
+  refill(out_card_flags, out_card_flags.size(), CardFlags{});
   const std::size_t rows = std::min(out_user_format.size(), kFormatRowsClearedAtRunStart + 1);
-  std::fill(out_user_format.begin(), out_user_format.begin() + static_cast<std::ptrdiff_t>(rows), NodeFormat{});
+  for (std::size_t r = 0; r < rows; ++r)
+    for (std::string& piece : out_user_format[r]) piece.clear();
   out_file_range = {};
   out_card_group_count = 0;
   out_node_card_last = out_elem_card_last = out_after_boundary = 0;
@@ -165,10 +174,12 @@ void start_output_tables_for_run() {
 
 void reset_output_tables() {
   out_text.clear();
-  out_set_info.clear();
-  out_user_format.clear();
+  // The tables sized for a run start empty: set back in place, writing only the entries a
+  // run wrote, rather than freed and made anew.
+  start_table(out_set_info, cap_out_set);
+  start_table(out_user_format, cap_out_set);
   out_card_text.clear();
-  out_card_flags.clear();
+  start_table(out_card_flags, cap_out_set);
   node_constraint.clear();
   start_output_tables_for_run();
   kOutputCardsStart.restore();

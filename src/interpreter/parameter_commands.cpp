@@ -39,14 +39,14 @@ void reset_parameter_commands() {
   param_values_set = false;
   param_table_rows = 0;
   refill(param_table_name, kParamTableRows + 1, {});
-  param_table_value.assign(kParamTableRows + 1, {});
-  param_table_items.assign(kParamTableRows + 1, 0.0);
+  refill(param_table_value, kParamTableRows + 1, {});
+  refill(param_table_items, kParamTableRows + 1, 0.0);
   TForm1::para_combo.Items.clear();
-  param_draw_setting.assign(kParamTableRows + 1, {});
+  refill(param_draw_setting, kParamTableRows + 1, {});
   refill(param_draw_text, kParamTableRows + 1, {});
   param_subst_count = 0;
   refill(param_subst_name, kParamWarnings + 1, {});
-  param_subst_value.assign(kParamWarnings + 1, 0.0);
+  refill(param_subst_value, kParamWarnings + 1, 0.0);
 }
 
 bool is_bare_file_suffix(const std::string& text) {

@@ -214,7 +214,8 @@ void clear_memo_to_vlist(int first_line, int last_line, int first_file, int last
   last_line = std::min(last_line, kXrefLines);
   first_file = std::max(first_file, 1);
   last_file = std::min(last_file, kScriptFiles);
-  for (int f = first_file; f <= last_file; ++f) xref().clear(f, first_line, last_line);
+  CrossReference& x = xref();
+  for (int f = first_file; f <= last_file; ++f) x.clear(f, first_line, last_line);
 }
 
 std::int32_t TForm2::List_to_Memo(int n) {

@@ -98,8 +98,8 @@ double assignment_value(int i, const std::string& text) {
 void reset_script_variables() {
   var_count = 0;
   refill(var_name, static_cast<std::size_t>(std::max<std::int32_t>(cap_var, 1)) + 1, std::string());
-  var_value.assign(var_name.size(), 0.0);
-  var_def_at.assign(var_name.size(), ScriptPlace{});
+  refill(var_value, var_name.size(), 0.0);
+  refill(var_def_at, var_name.size(), ScriptPlace{});
   var_index.invalidate();
   TForm2::table_read = false;
 }
