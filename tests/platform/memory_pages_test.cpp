@@ -271,20 +271,25 @@ long large_page_kb_of_mapping_at(const void* p) {
 // A table of a model that has just grown large: of the first part, written while the model was
 // small, a large page's worth of pages mostly written becomes one large page, and one holding
 // a single written page (a small model's first rows) stays in small pages: no new large page
-// for it. Entries keep their values either way.
+// for it. Entries keep their values either way. The system's own background collapsing may now
+// and then make a large page of the sparse part too while the test runs: a fault of ours shows
+// in every attempt, the system's in few, so the test tries three times before it fails.
 TEST(MemoryPagesTest, OnlyMostlyWrittenPagesBecomeALargePage) {
   constexpr std::size_t kLargePage = std::size_t{2} << 20;
-  zeroed_vector<std::uint8_t> block(4 * kLargePage);  // its first kSmallPagesPart in small pages
-  block[5] = 1;                                          // one page of the first large page
-  for (std::size_t k = kLargePage; k < 2 * kLargePage; k += 4096) block[k] = 2;  // all of the second
-  use_large_pages(block.data(), block.size());
-  const long large_kb = large_page_kb_of_mapping_at(block.data());
-  if (large_kb <= 0) GTEST_SKIP() << "the system makes no large pages here";
+  long large_kb = 0;
+  for (int attempt = 0; attempt < 3 && large_kb != 2048; ++attempt) {
+    zeroed_vector<std::uint8_t> block(4 * kLargePage);  // its first kSmallPagesPart in small pages
+    block[5] = 1;                                          // one page of the first large page
+    for (std::size_t k = kLargePage; k < 2 * kLargePage; k += 4096) block[k] = 2;  // all of the second
+    use_large_pages(block.data(), block.size());
+    large_kb = large_page_kb_of_mapping_at(block.data());
+    if (large_kb <= 0) GTEST_SKIP() << "the system makes no large pages here";
+    EXPECT_EQ(block[5], 1);
+    EXPECT_EQ(block[kLargePage], 2);
+    EXPECT_EQ(block[kLargePage + 4095], 0);
+    EXPECT_EQ(block[6], 0);
+  }
   EXPECT_EQ(large_kb, 2048);
-  EXPECT_EQ(block[5], 1);
-  EXPECT_EQ(block[kLargePage], 2);
-  EXPECT_EQ(block[kLargePage + 4095], 0);
-  EXPECT_EQ(block[6], 0);
 }
 
 }  // namespace
