@@ -11,7 +11,6 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
-#include "platform/letter_case.h"
 #include "shell/ui_flags.h"
 #include "view/main_window.h"
 
@@ -27,17 +26,11 @@ using words::lower;
 constexpr std::size_t kLinesRead = 60;
 constexpr int kStartupLines = 12;
 
-// `out` becomes `text` in lower case (A-Z only, as words::lower does: the second byte of a
-// double-byte character stays as it is), without its blanks when `drop_blanks`. The caller's
-// string is reused line after line, so its storage is made once per recognition.
-void lower_into(std::string& out, std::string_view text, bool drop_blanks) {
-  out.clear();
-  for (char c : text)
-    if (!drop_blanks || c != ' ') out += c;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    if (platform::is_cp932_lead(static_cast<unsigned char>(out[i]))) ++i;
-    else out[i] = platform::lower_letter(out[i]);
-  }
+std::string without_blanks(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ') out += c;
+  return out;
 }
 
 std::string_view piece(std::string_view s, std::size_t from, std::size_t n) {
@@ -81,17 +74,13 @@ struct Recognition {
   std::string ext;
   double result = 0;
   bool gpst = false;
-  std::string compact;  // the line being tested, without blanks, in lower case
-  std::string low_raw;  // the line being tested in lower case
 };
 
 // The tests of one line in their order; true when they decided (reading stops).
 bool recognise_line(Recognition& r, std::string_view raw) {
-  lower_into(r.compact, raw, true);
-  lower_into(r.low_raw, raw, false);
-  const std::string_view compact = r.compact;
-  const std::string_view head = compact.substr(0, 4);
-  const std::string_view low_raw = r.low_raw;
+  const std::string compact = lower(without_blanks(raw));
+  const std::string_view head = std::string_view(compact).substr(0, 4);
+  const std::string low_raw = lower(raw);
   if (r.ext == ".nas" && low_raw.find("analy") != std::string::npos && low_raw.find("heat") != std::string::npos) {
     r.result = 12;
     return true;
