@@ -34,17 +34,6 @@ struct JapaneseTests {
   }
 };
 
-// Whether any of tests 1 to 44 can take the word. Every test compares it with a Japanese
-// literal (bytes above 0x7F) except the few letter words below, so a word written in ASCII
-// letters that is none of them goes past the 44 tests at once: most English words come here
-// first in the Japanese interface.
-bool japanese_test_may_take(const Word& word) {
-  for (const char c : word.w)
-    if (static_cast<unsigned char>(c) > 0x7F) return true;
-  const std::string& lw = word.lw;
-  return lw == "nodesel" || lw == "nodecopy" || lw == "symmcopy" || words::begins(lw, "elem");  // 21, 22, 25
-}
-
 // Tests 1 to 12; false when the tests go on at 13.
 bool tests_1_to_12(int i, const JapaneseTests& t) {
   if (t.p("警告") || t.p("エラ")) { user_message(i); return true; }                    // 1
@@ -277,11 +266,9 @@ int TForm16::Baai_wake_jap(int i, bool first) {
   if (plain_route(i, word)) return i;
   const JapaneseTests t{word};
   int result = i;
-  if (japanese_test_may_take(word)) {
-    if (tests_1_to_12(i, t)) return result;
-    if (tests_13_to_23(i, t, result)) return result;
-    if (tests_24_to_44(i, t)) return result;
-  }
+  if (tests_1_to_12(i, t)) return result;
+  if (tests_13_to_23(i, t, result)) return result;
+  if (tests_24_to_44(i, t)) return result;
   if (first) return Baai_wake_eng(i);  // 45
   return unknown_word(i);
 }
