@@ -145,13 +145,11 @@ void project_frame(const Turn& t, bool with_depth) {
 void project_axis(const Turn& t) {
   const std::size_t rows =
       std::min<std::size_t>(static_cast<std::size_t>(view_axis_divisions) + 7, view_axis_points.size());
-  // The view's settings held once for the whole pass (screen_x and screen_y read them per point).
-  const double fx = view_focus_x, fy = view_focus_y, s = view_scale, ox = view_offset_x, oy = view_offset_y;
   const auto centre = view_turn_centre;
   for (std::size_t r = 0; r < rows; ++r) {
     auto& row = view_axis_points[r];
     for (int L = 0; L < 3; ++L) {
-      const double sx = -(row[L] - fx) * s + ox, sy = -(row[3 + L] - fy) * s + oy, sz = row[6 + L] * s;
+      const double sx = screen_x(row[L]), sy = screen_y(row[3 + L]), sz = row[6 + L] * view_scale;
       t.apply(sx - centre[0], sy - centre[1], sz - centre[2], centre, row[9 + L], row[12 + L], row[15 + L]);
     }
   }
