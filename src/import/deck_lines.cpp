@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "interpreter/words.h"
+#include "platform/line_breaks.h"
 #include "platform/work_sharing.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -42,14 +43,6 @@ bool reads_ahead(std::uint64_t size) { return size > kAheadFrom; }
 std::size_t buffer_for(std::uint64_t size) {
   if (reads_ahead(size)) return kAheadRoom + kBlock;
   return size >= kBlock ? kBlock : std::max<std::size_t>(static_cast<std::size_t>(size) + 1, kSmallest);
-}
-
-// The position of the first CR or LF in data[from, to), or `to`.
-std::size_t line_end(const char* data, std::size_t from, std::size_t to) {
-  const void* lf = std::memchr(data + from, '\n', to - from);
-  const std::size_t stop = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : to;
-  const void* cr = std::memchr(data + from, '\r', stop - from);
-  return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : stop;
 }
 
 }  // namespace
@@ -223,7 +216,7 @@ bool DeckLineFile::next(std::string_view& line) {
   std::size_t scan = begin_;
   for (;;) {
     const char* data = buffer_.get();
-    const std::size_t at = line_end(data, scan, end_);
+    const std::size_t at = platform::next_line_break(data, scan, end_);
     if (at < end_) {
       if (data[at] == '\r' && at + 1 == end_ && !eof_) {
         // A CR at the end of the buffer: whether an LF follows decides where the next line begins.

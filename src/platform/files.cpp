@@ -21,6 +21,7 @@
 
 #include "platform/encoding.h"
 #include "platform/error_text.h"
+#include "platform/line_breaks.h"
 #include "platform/paths.h"
 
 namespace rv::platform {
@@ -284,25 +285,8 @@ int open_for_reading(std::string_view path, std::string* error) {
 struct LineAt {
   std::size_t end, next;
 };
-// The first CR or LF at or after `from`, or the text's end. Eight bytes are looked at a step:
-// a file is read line by line, and most of its bytes are neither.
-std::size_t next_line_break(std::string_view text, std::size_t from) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighBits = 0x8080808080808080ull;
-  constexpr std::uint64_t kCr = kOnes * '\r', kLf = kOnes * '\n';
-  std::size_t i = from;
-  for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + i, sizeof word);
-    // A byte of a ^ b is zero where word holds a CR (a) or an LF (b).
-    const std::uint64_t a = word ^ kCr, b = word ^ kLf;
-    if ((((a - kOnes) & ~a) | ((b - kOnes) & ~b)) & kHighBits) break;
-  }
-  while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;
-  return i;
-}
-
 LineAt line_at(std::string_view text, std::size_t start) {
-  const std::size_t end = next_line_break(text, start);
+  const std::size_t end = next_line_break(text.data(), start, text.size());
   if (end == text.size()) return {end, end};
   const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
   return {end, end + (crlf ? 2 : 1)};
