@@ -100,6 +100,48 @@ TEST(Widgets, ResetRestoresDesignStateAndKeepsEvents) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Each kind of change to a widget, the reset puts back to the design: texts that differ only
+// in one byte (before, inside and after the first eight), lists, grid cells, status panels,
+// the font and the numbers.
+TEST(Widgets, ResetPutsBackEveryKindOfChange) {
+  const WidgetState design{.Caption = "Caption of sixteen b", .Text = "abc", .Font = {.Name = "Mono", .Size = 10},
+                           .Items = {"one", "two"}, .Lines = {"a line"}, .ColCount = 2, .RowCount = 1,
+                           .Cells = {{"c0"}, {"c1 longer than eight"}}, .Panels = {{"status", 80}}, .Tag = 3};
+  struct Case {
+    const char* what;
+    void (*change)(WidgetState&);
+  };
+  const Case cases[] = {
+      {"caption, last byte", [](WidgetState& s) { s.Caption.back() = 'X'; }},
+      {"caption, first byte", [](WidgetState& s) { s.Caption.front() = 'X'; }},
+      {"caption, longer", [](WidgetState& s) { s.Caption += "!"; }},
+      {"short text, middle byte", [](WidgetState& s) { s.Text[1] = 'X'; }},
+      {"hint set", [](WidgetState& s) { s.Hint = "hint"; }},
+      {"font name", [](WidgetState& s) { s.Font.Name = "Mona"; }},
+      {"font colour and weight", [](WidgetState& s) { s.Font.Color = clRed, s.Font.Bold = true; }},
+      {"item changed in place", [](WidgetState& s) { s.Items[1] = "tw0"; }},
+      {"item added", [](WidgetState& s) { s.Items.push_back("three"); }},
+      {"lines cleared", [](WidgetState& s) { s.Lines.clear(); }},
+      {"cell changed", [](WidgetState& s) { s.Cells[1][0][12] = '?'; }},
+      {"row of cells added", [](WidgetState& s) { s.Cells.push_back({"c2"}); }},
+      {"panel text", [](WidgetState& s) { s.Panels[0].Text = "Status"; }},
+      {"panel width", [](WidgetState& s) { s.Panels[0].Width = 81; }},
+      {"numbers and flags", [](WidgetState& s) {
+         s.Left = 5, s.Height = 7, s.ItemIndex = 1, s.Visible = false, s.Checked = true, s.Position = 9;
+         s.SelStart = 2, s.Col = 1, s.FixedRows = 1, s.TabIndex = 0, s.Tag = 4, s.Color = clAqua;
+         s.BevelOuter = Bevel::None;
+       }},
+  };
+  Form form{"ResetForm"};
+  Memo widget{form, "widget", design};
+  for (const Case& c : cases) {
+    c.change(widget);
+    ASSERT_FALSE(static_cast<const WidgetState&>(widget) == design) << c.what;
+    widget.reset();
+    EXPECT_TRUE(static_cast<const WidgetState&>(widget) == design) << c.what;
+  }
+}
+
 TEST(Widgets, AddAndClearActOnItemsOrLines) {
   TestWindow w;
   w.memo.Add("two");
