@@ -153,7 +153,6 @@ std::array<platform::Widget*, N> main_controls(const char* const (&names)[N]) {
 
 void Change_combo_f(int i) {
   if (i < 1 || i > kStripColumns) return;
-  Panel_set_t(i);
   const StripColumn c = strip_column(i);
   c.value_min.Visible = c.value_max.Visible = false;
   std::string t = strip::text_of(c.criterion);
@@ -172,6 +171,8 @@ void Change_combo_f(int i) {
       o = offer_for(t, c.buttons.Visible);
     }
   }
+  // The strip is laid out once, with column i widened, after its criterion and value lists
+  // are settled: the layout reads nothing the choice of offer writes but those.
   Panel_set_t(i);
   c.upper.Left = c.lower.Left + c.lower.Width;
   c.lower.Visible = c.upper.Visible = o.lower_upper;
