@@ -188,8 +188,7 @@ void import::show_read_model() {
     selection::define_kinds();
     TForm1::Output.Enabled = false;
     TForm4::Form4_True(1);
-    TForm4::Auto_Focus_m(1);
-    TForm4::Auto_Size_m(1);
+    TForm4::Auto_Focus_Size_shown();
     TForm7::Form7_True(true);
     view_mode = 1;
     TForm1::kekka_hyouji();

@@ -151,9 +151,14 @@ std::array<platform::Widget*, N> main_controls(const char* const (&names)[N]) {
 
 }  // namespace
 
-void Change_combo_f(int i) {
+namespace {
+
+// Column i adapted to its criterion: the controls it offers, its value lists and its buttons.
+// With `lay_out` the strip is laid out first, column i widened; a caller that adapts several
+// columns lays the strip out with the last of them, as the layout takes every column from
+// its present state.
+void adapt_column(int i, bool lay_out) {
   if (i < 1 || i > kStripColumns) return;
-  Panel_set_t(i);
   const StripColumn c = strip_column(i);
   c.value_min.Visible = c.value_max.Visible = false;
   std::string t = strip::text_of(c.criterion);
@@ -172,7 +177,9 @@ void Change_combo_f(int i) {
       o = offer_for(t, c.buttons.Visible);
     }
   }
-  Panel_set_t(i);
+  // The strip is laid out once, with column i widened, after its criterion and value lists
+  // are settled: the layout reads nothing the choice of offer writes but those.
+  if (lay_out) Panel_set_t(i);
   c.upper.Left = c.lower.Left + c.lower.Width;
   c.lower.Visible = c.upper.Visible = o.lower_upper;
   c.step.Visible = o.step;
@@ -192,6 +199,10 @@ void Change_combo_f(int i) {
   }
   but_set(i);
 }
+
+}  // namespace
+
+void Change_combo_f(int i) { adapt_column(i, true); }
 
 void but_set(int m) {
   const StripColumn c = strip_column(m);
@@ -271,7 +282,10 @@ void set_kcheck_combo(const std::string& angle_text, const std::string& length_t
 void First_show() {
   TForm11::Henkei_nb(false);
   E_Check(0);
-  for (int c = kStripColumns; c >= 1; --c) Change_combo_f(c);
+  // Every column from the last to the first; the strip is laid out with the first, from the
+  // state all of them are left in (what the layouts of the others gave, it lays over).
+  for (int c = kStripColumns; c >= 2; --c) adapt_column(c, false);
+  Change_combo_f(1);
   TForm1::zahyou_marc();
   junbanx[0] = 0;
   Label_junban_0();

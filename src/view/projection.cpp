@@ -283,6 +283,14 @@ void Kaiten(double xj, double yj, double zj) {
   end_projection(xj, yj, zj);
 }
 
+void Kaiten_centre(double xj, double yj, double zj) {
+  begin_projection();
+  project_nodes_unturned();
+  release_view_buttons_on_turn();
+  find_turn_centre();
+  end_projection(xj, yj, zj);
+}
+
 void Kaiten_no_Scale(double xj, double yj, double zj) {
   begin_projection();
   release_view_buttons_on_turn();

@@ -7,6 +7,10 @@ namespace rv::TForm1 {
 
 // Full projection with a new turn centre.
 void Kaiten(double xj, double yj, double zj);
+// The turn centre Kaiten finds, and the view window's texts and turn state it leaves, without
+// projecting the frames or turning the nodes (the node rows hold the unturned projection):
+// for a fitting that projects the whole view again after it.
+void Kaiten_centre(double xj, double yj, double zj);
 // The same about the current turn centre.
 void Kaiten_no_Scale(double xj, double yj, double zj);
 // Only the depth column of the node rows as Kaiten_no_Scale writes it (the screen x and y,

@@ -102,6 +102,13 @@ void Auto_Size_m(int m) {
   project_now();
 }
 
+void Auto_Focus_Size_shown() {
+  view_rot_x_prev = -10000000;
+  Auto_Focus_s();
+  TForm1::Kaiten_centre(view_rot_x, view_rot_y, view_rot_z);
+  Auto_Size_m(1);
+}
+
 void Auto_Focus_s() {
   if (node_count <= 0) return;
   if (!focus_on(Chosen::Shown, deformed_focus())) Auto_Focus_a();

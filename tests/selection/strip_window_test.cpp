@@ -179,6 +179,89 @@ TEST_F(StripWindow, TheStepEditFollowsEachChangeOfItsColumnsCriterion) {
   }
 }
 
+// A criterion chosen in a column lays the strip out for the criterion the column ends with
+// (a named-set entry without sets becomes select-all), that column widened: the layout is the
+// one the mouse over that column gives.
+TEST_F(StripWindow, AChosenCriterionLaysTheStripOutForTheCriterionItEndsWith) {
+  struct Case {
+    int column;
+    const char* criterion;
+  };
+  const Case kCases[] = {
+      {2, "節点番号で選択"},   {2, "座標で選択　X"},       {3, "節点・要素セット"}, {3, "Node_Elem_Set"},
+      {4, "Real"},             {4, "シェルを選択"},         {5, "全ての節点要素を選択"}, {6, "node No."},
+      {1, "座標で選択　X-2"},
+  };
+  const auto layout = [] {
+    std::vector<int> at{TForm4::e_sunpou.Left, TForm4::Form.Width};
+    for (int k = 1; k <= TForm4::kStripColumns; ++k) {
+      const TForm4::StripColumn c = strip_column(k);
+      for (const platform::Widget* w : {static_cast<const platform::Widget*>(&c.criterion),
+                                        static_cast<const platform::Widget*>(&c.buttons),
+                                        static_cast<const platform::Widget*>(&c.lower),
+                                        static_cast<const platform::Widget*>(&c.upper),
+                                        static_cast<const platform::Widget*>(&c.step),
+                                        static_cast<const platform::Widget*>(&c.mode),
+                                        static_cast<const platform::Widget*>(&c.sets),
+                                        static_cast<const platform::Widget*>(&c.node_red),
+                                        static_cast<const platform::Widget*>(&c.elem_blue),
+                                        static_cast<const platform::Widget*>(&c.order_label)}) {
+        at.push_back(w->Left);
+        at.push_back(w->Width);
+      }
+    }
+    return at;
+  };
+  TForm4::Panel_set(6);
+  TForm1::Edit20.Text = "152";
+  TForm1::Edit21.Text = "200";
+  for (const Case& c : kCases) {
+    platform::ComboBox& crit = strip_column(c.column).criterion;
+    crit.Text = c.criterion;
+    ASSERT_TRUE(crit.Change());
+    const std::vector<int> chosen = layout();
+    TForm4::Panel_set_t(c.column);
+    EXPECT_EQ(chosen, layout()) << c.criterion << " in column " << c.column << " (ends as " << crit.Text << ")";
+  }
+}
+
+// The strip a model read shows is the one that choosing each column's criterion again, from
+// the last column to the first, gives: every control where and as wide as that leaves it,
+// with the same lists, texts and visibility, whatever column was widened before.
+TEST_F(StripWindow, TheFirstShowingIsTheStripOfEachCriterionChosenAgain) {
+  struct Case {
+    const char* criteria[TForm4::kStripColumns];
+    int columns, widened;
+  };
+  const Case kCases[] = {
+      {{"節点番号で選択", "座標で選択　X", "材料番号で選択", "Real", "シェルを選択", "node No."}, 6, 4},
+      {{"要素タイプで選択", "要素属性で選択", "座標で選択　X-2", "節点・要素セット", "Node_Elem_Set", "Hex"}, 6, 6},
+      {{"材料番号で選択", "要素番号で選択", "全ての節点要素を選択", "Real", "Elem. No.", "座標で選択　Y"}, 3, 2},
+  };
+  const auto strip = [] {
+    std::vector<std::string> state;
+    for (const platform::Widget* w : TForm4::Form.widgets()) {
+      std::string items;
+      for (const std::string& item : w->Items) items += item + "|";
+      state.push_back(w->name() + " " + std::to_string(w->Left) + " " + std::to_string(w->Width) + " " +
+                      std::to_string(w->Visible) + " " + w->Text + " " + items);
+    }
+    state.push_back("strip " + std::to_string(TForm4::Form.Width));
+    return state;
+  };
+  TForm1::Edit20.Text = "152";
+  TForm1::Edit21.Text = "200";
+  for (const Case& c : kCases) {
+    TForm4::Panel_set(c.columns);
+    for (int k = 1; k <= TForm4::kStripColumns; ++k) strip_column(k).criterion.Text = c.criteria[k - 1];
+    TForm4::Panel_set_t(c.widened);
+    TForm4::First_show();
+    const std::vector<std::string> shown = strip();
+    for (int k = TForm4::kStripColumns; k >= 1; --k) TForm4::Change_combo_f(k);
+    EXPECT_EQ(shown, strip()) << c.criteria[0] << ", " << c.columns << " columns, column " << c.widened << " widened";
+  }
+}
+
 TEST_F(StripWindow, TheColumnCountAndTheScreen) {
   TForm4::Panel_set(1);
   EXPECT_TRUE(TForm1::Pane_2.Checked);

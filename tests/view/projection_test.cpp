@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "results/post_panel.h"
 #include "view/projection.h"
@@ -221,6 +223,72 @@ TEST_F(ProjectionTest, FocusOnShownNodesFallsBackToTheRegion) {
   node_flag.at(1, 1) = 1;
   TForm4::Auto_Focus_s();
   EXPECT_DOUBLE_EQ(view_focus_x, 2);
+}
+
+// A model read is focused and sized on its shown nodes with one full projection: the view it
+// leaves (focus, scale, turn centre, every node's screen place and depth, the axis and
+// selection frames, the view window's boxes) is bit for bit the one of focusing and then
+// sizing, each with its full projection.
+TEST_F(ProjectionTest, FocusingAndSizingAtOnceLeaveTheViewOfOneAfterTheOther) {
+  struct FitCase {
+    const char* what;
+    double rx, ry, rz;
+    bool all_shown;
+  };
+  const FitCase kCases[] = {
+      {"unturned", 0, 0, 0, true},
+      {"turned", 30, -45, 110, true},
+      {"some shown", 12.5, 80, -7, false},
+      {"turned about z", 0, 0, 271, false},
+  };
+  TForm1::Form.Width = 320;
+  TForm1::Form.Height = 240;
+  const auto set_up = [](const FitCase& c) {
+    node_count = 0;
+    node(1, 0.25, 0, 0);
+    node(2, 3, 1.5, -2);
+    node(3, -4, 7, 1);
+    node(4, 2, -3, 9.75);
+    if (!c.all_shown) node_flag.at(1, 1) = node_flag.at(4, 1) = 0;
+    view_mode = 1;
+    view_rot_x = c.rx, view_rot_y = c.ry, view_rot_z = c.rz;
+    view_rot_x_prev = view_rot_y_prev = view_rot_z_prev = 0;
+    view_focus_x = view_focus_y = 0;
+    view_scale = 10;
+    view_turn_centre = {1, 2, 3};
+    for (std::size_t r = 0; r < view_axis_points.size(); ++r)
+      for (int k = 0; k < 18; ++k) view_axis_points[r][static_cast<std::size_t>(k)] = static_cast<double>(r) * 0.5 + k;
+    view_frame_state = 1;
+    view_frame_box.assign(1, {});
+    view_frame_box[0] = {-1, 2, 0.5, 0, 0, 0, 4, -3, 2, 0, 0, 0};
+  };
+  const auto view = [] {
+    std::vector<double> v{view_focus_x, view_focus_y, view_scale, view_rot_x_prev, view_rot_y_prev, view_rot_z_prev};
+    v.insert(v.end(), view_turn_centre.begin(), view_turn_centre.end());
+    for (std::int32_t i = 1; i <= node_count; ++i)
+      for (int k = 4; k <= 6; ++k) v.push_back(node_xyz.at(i, k));
+    for (const auto& row : view_axis_points) v.insert(v.end(), row.begin(), row.end());
+    v.insert(v.end(), view_frame_box[0].begin(), view_frame_box[0].end());
+    return v;
+  };
+  const auto boxes = [] {
+    std::vector<std::string> t;
+    for (const platform::Edit* e : {&TForm7::Edit1, &TForm7::Edit2, &TForm7::Edit3, &TForm7::Edit4, &TForm7::Edit5,
+                                    &TForm7::Edit6})
+      t.push_back(e->Text);
+    return t;
+  };
+  for (const FitCase& c : kCases) {
+    set_up(c);
+    TForm4::Auto_Focus_m(1);
+    TForm4::Auto_Size_m(1);
+    const std::vector<double> one_after_the_other = view();
+    const std::vector<std::string> texts = boxes();
+    set_up(c);
+    TForm4::Auto_Focus_Size_shown();
+    EXPECT_EQ(view(), one_after_the_other) << c.what;
+    EXPECT_EQ(boxes(), texts) << c.what;
+  }
 }
 
 }  // namespace
