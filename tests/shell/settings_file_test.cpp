@@ -333,6 +333,32 @@ TEST_F(SettingsFile, BrokenCellsKeepTheirValuesAndTheRedrawIntervalIsNeverZero) 
   EXPECT_EQ(TForm1::Get_kankaku(), 50);
 }
 
+TEST_F(SettingsFile, ColourCellsReadByTheirValueAndCarryItToTheNextBrokenCell) {
+  set_user_state();
+  ASSERT_TRUE(TForm1::Wsetfile_F2k(kBase));
+  const std::vector<std::string> saved = platform::read_text_lines(kBase).lines;
+  // The first cell's text, the colour read from it, and that of a second cell of letters,
+  // which repeats the value before it.
+  struct Case {
+    const char* cell;
+    std::int32_t colour;
+    std::int32_t repeated;
+  };
+  const Case cases[] = {{"007", 7, 7},     {"000", 1, 1},     {"255", 255, 255}, {"256", 255, 255},
+                        {"999", 255, 255}, {" 42", 42, 42},   {"42 ", 42, 42},   {"+42", 42, 42},
+                        {"-42", 1, 1},     {"4 2", 255, 255}, {"0x1", 255, 255}, {"   ", 255, 255}};
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = saved;
+    lines[1].replace(0, 3, c.cell);
+    lines[1].replace(3, 3, "xyz");
+    ASSERT_TRUE(platform::write_private_text_file(kBase, lines));
+    restart();
+    ASSERT_TRUE(TForm1::Readfile_F2x(kBase, 3)) << c.cell;
+    EXPECT_EQ(ui_color_rgb[1], c.colour) << c.cell;
+    EXPECT_EQ(ui_color_rgb[2], c.repeated) << c.cell;
+  }
+}
+
 TEST_F(SettingsFile, FirstStartGetsTheDefaults) {
   TForm1::Readfile_F2();
   EXPECT_DOUBLE_EQ(view_rot_x, 10);
