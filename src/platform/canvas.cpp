@@ -386,7 +386,9 @@ void TCanvas::FillRect(const TRect& r) {
   // A picture not drawn on yet is white: white on it changes nothing.
   if (!owner_->surface_ && Bitmap::to_pixel(Brush.Color) == Bitmap::to_pixel(clWhite)) return;
   const TRect n = normalized(r);
-  PixelAccess access(owner_->made_surface());
+  // A fill over the whole picture writes every pixel: what the picture showed need not be kept.
+  const bool whole = n.Left <= 0 && n.Top <= 0 && n.Right >= owner_->width_ && n.Bottom >= owner_->height_;
+  PixelAccess access(whole ? owner_->surface_to_overwrite() : owner_->made_surface());
   access.fill(n.Left, n.Top, n.Right, n.Bottom, Bitmap::to_pixel(Brush.Color));
 }
 
@@ -906,6 +908,20 @@ cairo_t* Bitmap::made_cr() const {
   return cr_;
 }
 
+cairo_surface_t* Bitmap::surface_to_overwrite() const {
+  if (surface_ && showing_.use_count() > 1) {
+    if (cr_) cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    cr_ = nullptr;
+    showing_.reset();
+  }
+  // Rows of ARGB32 pixels have no bytes beside the pixels, so every byte is written.
+  if (!surface_) make(false);
+  if (!cr_) cr_ = new_context(surface_);
+  return surface_;
+}
+
 cairo_surface_t* Bitmap::read_surface() const {
   if (!surface_) make();
   return surface_;
@@ -953,7 +969,7 @@ bool Bitmap::SetSize(int width, int height) {
   const std::size_t bytes = static_cast<std::size_t>(std::min(width_, old.width_)) * 4;
   if (bytes > 0) {
     std::uint8_t* to = data();
-    const std::uint8_t* from = old.data();
+    const std::uint8_t* from = std::as_const(old).data();  // only read: a surface shared with a copy stays shared
     for (int y = 0; y < rows; ++y)
       std::memcpy(to + static_cast<std::ptrdiff_t>(y) * stride(),
                   from + static_cast<std::ptrdiff_t>(y) * old.stride(), bytes);

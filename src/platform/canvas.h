@@ -192,6 +192,9 @@ class Bitmap {
   // (copied out of a surface it shares with copies of it) before anything is drawn.
   cairo_surface_t* made_surface() const;
   cairo_t* made_cr() const;
+  // The surface to draw on when the drawing writes every pixel: a surface shared with copies
+  // is left to them, and a new one is not painted white first.
+  cairo_surface_t* surface_to_overwrite() const;
   // The surface to read from, which may be shared with copies of the picture.
   cairo_surface_t* read_surface() const;
   // The picture can show `other`'s surface as its own copy (same size, rows as it makes them).

@@ -118,6 +118,9 @@ TEST(Bitmap, CopiesStayIndependentWhicheverIsDrawnOnFirst) {
   const Way ways[] = {
       {"pixel", [](Bitmap& b) { b.Canvas.Pixels(2, 3) = clYellow; }},
       {"fill", [](Bitmap& b) { b.Canvas.FillRect(Rect(0, 0, 4, 3)); }},
+      {"fill all", [](Bitmap& b) { b.Canvas.FillRect(Rect(0, 0, 6, 6)); }},
+      {"fill beyond", [](Bitmap& b) { b.Canvas.FillRect(Rect(7, 8, -2, -1)); }},
+      {"fill all but a row", [](Bitmap& b) { b.Canvas.FillRect(Rect(0, 0, 6, 5)); }},
       {"line", [](Bitmap& b) { b.Canvas.MoveTo(0, 5), b.Canvas.LineTo(6, 0); }},
       {"wide line", [](Bitmap& b) { b.Canvas.Pen.Width = 3, b.Canvas.MoveTo(0, 0), b.Canvas.LineTo(6, 5); }},
       {"copy within", [](Bitmap& b) { b.Canvas.CopyRect(Rect(2, 2, 6, 6), b.Canvas, Rect(0, 0, 4, 4)); }},
@@ -161,6 +164,11 @@ TEST(Bitmap, CopiesStayIndependentWhicheverIsDrawnOnFirst) {
         EXPECT_EQ(bytes(third), before);
       }
   }
+  // A picture filled whole before anything else is drawn on it has only the fill's colour.
+  Bitmap fresh(4, 3);
+  fresh.Canvas.Brush.Color = clBlue;
+  fresh.Canvas.FillRect(Rect(0, 0, 4, 3));
+  EXPECT_EQ(colours_of(fresh), std::set<TColor>{clBlue});
 }
 
 // A picture never drawn on is white through sizing, copying and resizing, and a size beyond
