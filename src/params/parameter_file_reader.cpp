@@ -52,9 +52,12 @@ using words::lower;
 constexpr int kFileParameters = 800;
 constexpr double kNoValue = -123456789.0;
 
+std::size_t commas_in(const std::string& line) { return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')); }
+
 // Splits at every comma.
 std::vector<std::string> fields_of(const std::string& line) {
   std::vector<std::string> out;
+  out.reserve(commas_in(line) + 1);
   std::size_t start = 0;
   for (std::size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
     out.emplace_back(line, start, comma - start);
@@ -63,8 +66,6 @@ std::vector<std::string> fields_of(const std::string& line) {
   out.emplace_back(line, start);
   return out;
 }
-
-std::size_t commas_in(const std::string& line) { return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')); }
 
 // A real from a field; false when the field is not a number.
 bool real_of(const std::string& text, double& value) {
