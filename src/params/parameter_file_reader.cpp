@@ -52,24 +52,26 @@ using words::lower;
 constexpr int kFileParameters = 800;
 constexpr double kNoValue = -123456789.0;
 
+std::size_t commas_in(const std::string& line) { return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')); }
+
 // Splits at every comma.
 std::vector<std::string> fields_of(const std::string& line) {
-  std::vector<std::string> out(1);
-  for (char ch : line) {
-    if (ch == ',') out.emplace_back();
-    else out.back() += ch;
+  std::vector<std::string> out;
+  out.reserve(commas_in(line) + 1);
+  std::size_t start = 0;
+  for (std::size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
+    out.emplace_back(line, start, comma - start);
+    start = comma + 1;
   }
+  out.emplace_back(line, start);
   return out;
 }
 
-std::size_t commas_in(const std::string& line) { return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')); }
-
 // A real from a field; false when the field is not a number.
 bool real_of(const std::string& text, double& value) {
-  std::string t = text;
-  while (!t.empty() && t.front() == ' ') t.erase(0, 1);
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  if (t.empty()) return false;
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return false;
+  const std::string t = text.substr(first, text.find_last_not_of(' ') + 1 - first);
   char* end = nullptr;
   value = std::strtod(t.c_str(), &end);
   return end == t.c_str() + t.size() && std::isfinite(value);

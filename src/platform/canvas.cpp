@@ -364,7 +364,7 @@ void TCanvas::copy_state_from(const TCanvas& other) {
 
 TColor TCanvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= owner_->width_ || y >= owner_->height_) return kInvalidColor;
-  PixelAccess access(owner_->made_surface());
+  PixelAccess access(owner_->read_surface());
   return Bitmap::from_pixel(access.get(x, y));
 }
 
@@ -386,7 +386,9 @@ void TCanvas::FillRect(const TRect& r) {
   // A picture not drawn on yet is white: white on it changes nothing.
   if (!owner_->surface_ && Bitmap::to_pixel(Brush.Color) == Bitmap::to_pixel(clWhite)) return;
   const TRect n = normalized(r);
-  PixelAccess access(owner_->made_surface());
+  // A fill over the whole picture writes every pixel: what the picture showed need not be kept.
+  const bool whole = n.Left <= 0 && n.Top <= 0 && n.Right >= owner_->width_ && n.Bottom >= owner_->height_;
+  PixelAccess access(whole ? owner_->surface_to_overwrite() : owner_->made_surface());
   access.fill(n.Left, n.Top, n.Right, n.Bottom, Bitmap::to_pixel(Brush.Color));
 }
 
@@ -752,10 +754,10 @@ void TCanvas::CopyRect(const TRect& dest_rect, const TCanvas& source, const TRec
   if (clip_l >= clip_r || clip_t >= clip_b) return;
   // Copying within one picture reads from a snapshot, so overlapping areas come out right.
   std::unique_ptr<Bitmap> snapshot;
-  cairo_surface_t* from = source.owner_->made_surface();
+  cairo_surface_t* from = source.owner_->read_surface();
   if (source.owner_ == owner_) {
     snapshot = std::make_unique<Bitmap>(*owner_);
-    from = snapshot->made_surface();
+    from = snapshot->read_surface();
   }
   cairo_surface_flush(from);
   cairo_t* c = cr();
@@ -786,6 +788,11 @@ Bitmap::Bitmap(int width, int height) { create(width, height); }
 Bitmap::Bitmap(const Bitmap& other) {
   Canvas.copy_state_from(other.Canvas);
   if (!create(other.width_, other.height_) || !other.surface_) return;  // white as yet: so is the copy
+  if (can_share(other)) {
+    surface_ = cairo_surface_reference(other.surface_);
+    showing_ = other.showing_;
+    return;
+  }
   cairo_surface_flush(other.surface_);
   // Rows as long as the new surface's are copied over every byte of it: it is not painted
   // white first.
@@ -803,11 +810,12 @@ Bitmap::Bitmap(const Bitmap& other) {
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
   if (this == &other) return *this;
-  if (surface_ && other.surface_ && width_ == other.width_ && height_ == other.height_ &&
+  if (surface_ && other.surface_ && !can_share(other) && width_ == other.width_ && height_ == other.height_ &&
       cairo_image_surface_get_stride(surface_) == cairo_image_surface_get_stride(other.surface_)) {
     // A picture of the same size (a back buffer shown on every redraw) takes the pixels into
     // its own surface instead of a new one, with a fresh drawing context as a copy has.
     Canvas.copy_state_from(other.Canvas);
+    own_surface();
     cairo_destroy(cr_);
     cr_ = new_context(surface_);
     cairo_surface_flush(other.surface_);
@@ -832,6 +840,7 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     height_ = std::exchange(other.height_, 0);
     surface_ = std::exchange(other.surface_, nullptr);
     cr_ = std::exchange(other.cr_, nullptr);
+    showing_ = std::move(other.showing_);
     other.create(0, 0);
   }
   return *this;
@@ -844,6 +853,7 @@ void Bitmap::release() {
   if (surface_) cairo_surface_destroy(surface_);
   cr_ = nullptr;
   surface_ = nullptr;
+  showing_.reset();
   width_ = height_ = 0;
 }
 
@@ -880,6 +890,7 @@ void Bitmap::make(bool white) const {
   }
   surface_ = surface;
   cr_ = new_context(surface_);
+  showing_ = std::make_shared<const char>();
   // White, opaque: every byte 0xFF.
   std::uint8_t* data = white ? cairo_image_surface_get_data(surface_) : nullptr;
   if (data)
@@ -888,13 +899,64 @@ void Bitmap::make(bool white) const {
 }
 
 cairo_surface_t* Bitmap::made_surface() const {
-  if (!surface_) make();
+  own_surface();
   return surface_;
 }
 
 cairo_t* Bitmap::made_cr() const {
-  if (!surface_) make();
+  own_surface();
   return cr_;
+}
+
+cairo_surface_t* Bitmap::surface_to_overwrite() const {
+  if (surface_ && showing_.use_count() > 1) {
+    if (cr_) cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    cr_ = nullptr;
+    showing_.reset();
+  }
+  // Rows of ARGB32 pixels have no bytes beside the pixels, so every byte is written.
+  if (!surface_) make(false);
+  if (!cr_) cr_ = new_context(surface_);
+  return surface_;
+}
+
+cairo_surface_t* Bitmap::read_surface() const {
+  if (!surface_) make();
+  return surface_;
+}
+
+bool Bitmap::can_share(const Bitmap& other) const {
+  return other.surface_ && other.showing_ && other.width_ == width_ && other.height_ == height_ &&
+         cairo_image_surface_get_format(other.surface_) == CAIRO_FORMAT_ARGB32 &&
+         cairo_image_surface_get_width(other.surface_) == width_ &&
+         cairo_image_surface_get_height(other.surface_) == height_ &&
+         cairo_image_surface_get_stride(other.surface_) == cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width_);
+}
+
+void Bitmap::own_surface() const {
+  if (!surface_) {
+    make();
+    return;
+  }
+  if (showing_.use_count() > 1) {
+    // Every byte of the new surface is copied over: it is not painted white first.
+    cairo_surface_t* shown = surface_;
+    cairo_surface_flush(shown);
+    if (cr_) cairo_destroy(cr_);
+    surface_ = nullptr;
+    cr_ = nullptr;
+    make(false);
+    if (width_ > 0 && height_ > 0) {
+      cairo_surface_flush(surface_);
+      std::memcpy(cairo_image_surface_get_data(surface_), cairo_image_surface_get_data(shown),
+                  static_cast<std::size_t>(cairo_image_surface_get_stride(surface_)) * height_);
+      cairo_surface_mark_dirty(surface_);
+    }
+    cairo_surface_destroy(shown);
+  }
+  if (!cr_) cr_ = new_context(surface_);
 }
 
 bool Bitmap::SetSize(int width, int height) {
@@ -907,7 +969,7 @@ bool Bitmap::SetSize(int width, int height) {
   const std::size_t bytes = static_cast<std::size_t>(std::min(width_, old.width_)) * 4;
   if (bytes > 0) {
     std::uint8_t* to = data();
-    const std::uint8_t* from = old.data();
+    const std::uint8_t* from = std::as_const(old).data();  // only read: a surface shared with a copy stays shared
     for (int y = 0; y < rows; ++y)
       std::memcpy(to + static_cast<std::ptrdiff_t>(y) * stride(),
                   from + static_cast<std::ptrdiff_t>(y) * old.stride(), bytes);
@@ -922,11 +984,11 @@ std::uint8_t* Bitmap::data() {
 }
 
 const std::uint8_t* Bitmap::data() const {
-  cairo_surface_flush(made_surface());
+  cairo_surface_flush(read_surface());
   return cairo_image_surface_get_data(surface_);
 }
 
-int Bitmap::stride() const { return cairo_image_surface_get_stride(made_surface()); }
+int Bitmap::stride() const { return cairo_image_surface_get_stride(read_surface()); }
 
 void Bitmap::mark_dirty() { cairo_surface_mark_dirty(made_surface()); }
 

@@ -20,6 +20,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -187,12 +188,26 @@ class Bitmap {
   void make(bool white = true) const;
   // A drawing context on `surface` with the picture's settings (no antialiasing, full hinting).
   static cairo_t* new_context(cairo_surface_t* surface);
+  // The surface and context to draw on: made when there is none yet, and the picture's own
+  // (copied out of a surface it shares with copies of it) before anything is drawn.
   cairo_surface_t* made_surface() const;
   cairo_t* made_cr() const;
+  // The surface to draw on when the drawing writes every pixel: a surface shared with copies
+  // is left to them, and a new one is not painted white first.
+  cairo_surface_t* surface_to_overwrite() const;
+  // The surface to read from, which may be shared with copies of the picture.
+  cairo_surface_t* read_surface() const;
+  // The picture can show `other`'s surface as its own copy (same size, rows as it makes them).
+  bool can_share(const Bitmap& other) const;
+  // Gives the picture a surface of its own with the same pixels when it shares one.
+  void own_surface() const;
 
   mutable int width_ = 0, height_ = 0;
   mutable cairo_surface_t* surface_ = nullptr;
   mutable cairo_t* cr_ = nullptr;
+  // A copy shows the surface of the picture it copies until either of them is drawn on; one
+  // token per surface made here, held by every picture that shows it (null without a surface).
+  mutable std::shared_ptr<const char> showing_;
 };
 
 }  // namespace rv::platform

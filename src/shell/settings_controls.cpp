@@ -1,6 +1,8 @@
 #include "shell/settings_controls.h"
 
+#include <functional>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/encoding.h"
@@ -63,13 +65,51 @@ std::map<std::string, std::pair<WidgetState, WidgetState>>& parked() {
   return store;
 }
 
+// A control of a built window, found by the window's name and its own.
+WidgetState* built_control(const char* form, const char* name) {
+  platform::Form* f = platform::find_form(form);
+  if (!f) return nullptr;
+  if (f->name() == name) return f;
+  return f->find(name);
+}
+
+// The built controls found so far, by the addresses of the two names they were asked by
+// (nearly always the same literals, asked hundreds of times a read): a repeated question is
+// answered without looking the names up. The names are kept and compared, so that other
+// text at an address once used answers only for itself. The program's windows and controls
+// live as long as the program, so an answer stays true.
+struct FoundControl {
+  std::string form;
+  std::string name;
+  WidgetState* state = nullptr;
+};
+
+struct NamePairHash {
+  std::size_t operator()(const std::pair<const char*, const char*>& p) const noexcept {
+    const std::size_t a = std::hash<const char*>{}(p.first);
+    return a ^ (std::hash<const char*>{}(p.second) + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
+  }
+};
+
+WidgetState* remembered_control(const char* form, const char* name) {
+  // Names built at run time come at ever new addresses: the memory stays bounded by starting
+  // over once it holds far more pairs than the windows have controls.
+  constexpr std::size_t kMostPairs = 8192;
+  static std::unordered_map<std::pair<const char*, const char*>, FoundControl, NamePairHash> found;
+  const std::pair<const char*, const char*> key{form, name};
+  if (const auto at = found.find(key); at != found.end() && at->second.form == form && at->second.name == name)
+    return at->second.state;
+  WidgetState* state = built_control(form, name);
+  if (!state) return nullptr;
+  if (found.size() >= kMostPairs) found.clear();
+  found.insert_or_assign(key, FoundControl{form, name, state});
+  return state;
+}
+
 }  // namespace
 
 platform::WidgetState& ctl(const char* form, const char* name) {
-  if (platform::Form* f = platform::find_form(form)) {
-    if (f->name() == name) return *f;
-    if (platform::Widget* w = f->find(name)) return *w;
-  }
+  if (WidgetState* state = remembered_control(form, name)) return *state;
   const std::string key = std::string(form) + "." + name;
   auto it = parked().find(key);
   if (it == parked().end()) {

@@ -149,22 +149,27 @@ void fill_axis_frame(double L) {
       put(static_cast<std::size_t>(D + 3 + q), line, view_triad_points[static_cast<std::size_t>(11 + 4 * line + q)]);
   }
   // On the screen with the current view, as the projection puts the model's nodes.
+  const ViewTurn turn = ViewTurn::current();
   for (auto& row : view_axis_points)
     for (std::size_t line = 0; line < 3; ++line) {
-      const auto p = view_point(row[line], row[3 + line], row[6 + line]);
+      const auto p = view_point(turn, row[line], row[3 + line], row[6 + line]);
       row[9 + line] = p[0], row[12 + line] = p[1], row[15 + line] = p[2];
     }
 }
 
-// The turn of a numbered system applied to a local point, plus its origin.
-std::array<double, 3> place(const std::array<double, 3>& p, double x0, double y0, double z0, double rx, double ry,
-                            double rz) {
+// The turn of a numbered system (angles in degrees about x, y and z) as cosines and sines.
+ViewTurn system_turn(double rx, double ry, double rz) {
   const double a = rx * kDeg, b = ry * kDeg, c = rz * kDeg;
-  const double y1 = p[1] * std::cos(a) + p[2] * std::sin(a);
-  const double z1 = -p[1] * std::sin(a) + p[2] * std::cos(a);
-  const double x2 = p[0] * std::cos(b) + z1 * std::sin(b);
-  const double z2 = -p[0] * std::sin(b) + z1 * std::cos(b);
-  return {x2 * std::cos(c) + y1 * std::sin(c) + x0, -x2 * std::sin(c) + y1 * std::cos(c) + y0, z2 + z0};
+  return {std::cos(a), std::sin(a), std::cos(b), std::sin(b), std::cos(c), std::sin(c)};
+}
+
+// The turn of a numbered system applied to a local point, plus its origin.
+std::array<double, 3> place(const std::array<double, 3>& p, double x0, double y0, double z0, const ViewTurn& t) {
+  const double y1 = p[1] * t.cos_x + p[2] * t.sin_x;
+  const double z1 = -p[1] * t.sin_x + p[2] * t.cos_x;
+  const double x2 = p[0] * t.cos_y + z1 * t.sin_y;
+  const double z2 = -p[0] * t.sin_y + z1 * t.cos_y;
+  return {x2 * t.cos_z + y1 * t.sin_z + x0, -x2 * t.sin_z + y1 * t.cos_z + y0, z2 + z0};
 }
 
 void project_triad(int last_row) {
@@ -286,17 +291,22 @@ void draw_frame_lines(platform::TCanvas& c) {
   }
 }
 
-std::array<double, 3> view_point(double x, double y, double z) {
+std::array<double, 3> view_point(double x, double y, double z) { return view_point(ViewTurn::current(), x, y, z); }
+
+ViewTurn ViewTurn::current() {
+  const double a = view_rot_x * kDeg, b = view_rot_y * kDeg, c = view_rot_z * kDeg;
+  return {std::cos(a), std::sin(a), std::cos(b), std::sin(b), std::cos(c), std::sin(c)};
+}
+
+std::array<double, 3> view_point(const ViewTurn& t, double x, double y, double z) {
   const auto& cc = view_turn_centre;
   const double u = -(x - view_focus_x) * view_scale + view_offset_x - cc[0];
   const double v = -(y - view_focus_y) * view_scale + view_offset_y - cc[1];
   const double w = z * view_scale - cc[2];
-  const double a = view_rot_x * kDeg, b = view_rot_y * kDeg, c = view_rot_z * kDeg;
-  const double p = v * std::cos(a) + w * std::sin(a);
-  const double q = -v * std::sin(a) + w * std::cos(a);
-  const double r = u * std::cos(b) - q * std::sin(b);
-  return {r * std::cos(c) - p * std::sin(c) + cc[0], r * std::sin(c) + p * std::cos(c) + cc[1],
-          u * std::sin(b) + q * std::cos(b)};
+  const double p = v * t.cos_x + w * t.sin_x;
+  const double q = -v * t.sin_x + w * t.cos_x;
+  const double r = u * t.cos_y - q * t.sin_y;
+  return {r * t.cos_z - p * t.sin_z + cc[0], r * t.sin_z + p * t.cos_z + cc[1], u * t.sin_y + q * t.cos_y};
 }
 
 platform::TPoint marker_point(double x, double y, double z) {
@@ -341,15 +351,16 @@ void jiku_make(int /*n*/, double x0, double y0, double z0, double rotx, double r
     const double mx = (b[0] + b[3]) / 2 + (r2 - 0.8 * r1), my = (b[1] + b[4]) / 2, mz = (b[2] + b[5]) / 2;
     view_csys_arc[37] = {mx, my, mz, mx, my, mz};
   }
+  const ViewTurn turn = system_turn(rotx, roty, rotz);
   for (int row = 1; row <= 37; ++row) {
     auto& a = view_csys_arc[static_cast<std::size_t>(row)];
-    const auto A = place({a[0], a[1], a[2]}, x0, y0, z0, rotx, roty, rotz);
-    const auto B = place({a[3], a[4], a[5]}, x0, y0, z0, rotx, roty, rotz);
+    const auto A = place({a[0], a[1], a[2]}, x0, y0, z0, turn);
+    const auto B = place({a[3], a[4], a[5]}, x0, y0, z0, turn);
     a = {A[0], A[1], A[2], B[0], B[1], B[2]};
   }
   for (int row = 1; row <= 22; ++row) {
     auto& t = view_triad_points[static_cast<std::size_t>(row)];
-    const auto M = place({t[0], t[1], t[2]}, x0, y0, z0, rotx, roty, rotz);
+    const auto M = place({t[0], t[1], t[2]}, x0, y0, z0, turn);
     t[3] = M[0], t[4] = M[1], t[5] = M[2];
   }
 }

@@ -30,6 +30,13 @@ extern AxisButtonState sel_axis_frame_down;
 // A model point with the current view: screen x, screen y and depth (as the projection puts
 // the nodes), and the same in whole screen pixels.
 std::array<double, 3> view_point(double x, double y, double z);
+// The view's turn about its three axes as cosines and sines, worked out once for many points.
+struct ViewTurn {
+  double cos_x, sin_x, cos_y, sin_y, cos_z, sin_z;
+  static ViewTurn current();
+};
+// view_point with the turn given (the same numbers while the view does not change).
+std::array<double, 3> view_point(const ViewTurn& turn, double x, double y, double z);
 platform::TPoint marker_point(double x, double y, double z);
 // The lines of the selection frame (from line 13 when view_frame_state is negative) in
 // black, each in four pieces between its projected ends.

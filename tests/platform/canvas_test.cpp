@@ -99,6 +99,78 @@ TEST(Bitmap, CopiesAreIndependent) {
   EXPECT_EQ(moved.Canvas.Pixels(2, 2), clYellow);
 }
 
+// Whichever of a picture and its copy is drawn on first, and by whatever way, the other keeps
+// its pixels and the drawn one comes out as a picture that was never copied would.
+TEST(Bitmap, CopiesStayIndependentWhicheverIsDrawnOnFirst) {
+  const auto start = [](Bitmap& b) {
+    b.Canvas.Pixels(1, 1) = clRed;
+    b.Canvas.Pen.Color = clGreen;
+    b.Canvas.Brush.Color = clBlue;
+  };
+  const auto bytes = [](const Bitmap& b) {
+    const std::uint8_t* d = b.data();
+    return std::vector<std::uint8_t>(d, d + static_cast<std::ptrdiff_t>(b.stride()) * b.Height());
+  };
+  struct Way {
+    const char* name;
+    void (*draw)(Bitmap&);
+  };
+  const Way ways[] = {
+      {"pixel", [](Bitmap& b) { b.Canvas.Pixels(2, 3) = clYellow; }},
+      {"fill", [](Bitmap& b) { b.Canvas.FillRect(Rect(0, 0, 4, 3)); }},
+      {"fill all", [](Bitmap& b) { b.Canvas.FillRect(Rect(0, 0, 6, 6)); }},
+      {"fill beyond", [](Bitmap& b) { b.Canvas.FillRect(Rect(7, 8, -2, -1)); }},
+      {"fill all but a row", [](Bitmap& b) { b.Canvas.FillRect(Rect(0, 0, 6, 5)); }},
+      {"line", [](Bitmap& b) { b.Canvas.MoveTo(0, 5), b.Canvas.LineTo(6, 0); }},
+      {"wide line", [](Bitmap& b) { b.Canvas.Pen.Width = 3, b.Canvas.MoveTo(0, 0), b.Canvas.LineTo(6, 5); }},
+      {"copy within", [](Bitmap& b) { b.Canvas.CopyRect(Rect(2, 2, 6, 6), b.Canvas, Rect(0, 0, 4, 4)); }},
+      {"raw pixels", [](Bitmap& b) {
+         b.data()[0] = 0x12;
+         b.mark_dirty();
+       }},
+      {"new size", [](Bitmap& b) { b.SetSize(5, 7); }},
+      {"copied onto", [](Bitmap& b) {
+         Bitmap other(6, 6);
+         other.Canvas.Pixels(4, 4) = clMaroon;
+         b = other;
+       }},
+  };
+  for (const Way& way : ways) {
+    Bitmap control(6, 6);
+    start(control);
+    way.draw(control);
+    for (int copy_kind = 0; copy_kind < 3; ++copy_kind)
+      for (bool draw_on_copy : {false, true}) {
+        SCOPED_TRACE(std::string(way.name) + " copy kind " + std::to_string(copy_kind) +
+                     (draw_on_copy ? " on the copy" : " on the original"));
+        Bitmap original(6, 6);
+        start(original);
+        const std::vector<std::uint8_t> before = bytes(original);
+        Bitmap copy(copy_kind == 2 ? 3 : 6, copy_kind == 2 ? 2 : 6);
+        if (copy_kind == 0) copy = Bitmap(original);
+        else copy = original;
+        Bitmap third = copy;  // a third picture showing the same pixels
+        Bitmap& drawn = draw_on_copy ? copy : original;
+        Bitmap& kept = draw_on_copy ? original : copy;
+        way.draw(drawn);
+        EXPECT_EQ(bytes(kept), before);
+        EXPECT_EQ(bytes(third), before);
+        EXPECT_EQ(drawn.Width(), control.Width());
+        EXPECT_EQ(bytes(drawn), bytes(control));
+        // Drawing on the kept one afterwards leaves the drawn one alone too.
+        const std::vector<std::uint8_t> drawn_bytes = bytes(drawn);
+        kept.Canvas.Pixels(0, 0) = clNavy;
+        EXPECT_EQ(bytes(drawn), drawn_bytes);
+        EXPECT_EQ(bytes(third), before);
+      }
+  }
+  // A picture filled whole before anything else is drawn on it has only the fill's colour.
+  Bitmap fresh(4, 3);
+  fresh.Canvas.Brush.Color = clBlue;
+  fresh.Canvas.FillRect(Rect(0, 0, 4, 3));
+  EXPECT_EQ(colours_of(fresh), std::set<TColor>{clBlue});
+}
+
 // A picture never drawn on is white through sizing, copying and resizing, and a size beyond
 // what can be drawn in gives an empty picture and false.
 TEST(Bitmap, UndrawnPicturesStayWhiteThroughCopiesAndSizes) {

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include "interpreter/command_line.h"
 #include "platform/files.h"
 #include "decks/save_flows.h"
@@ -131,6 +133,31 @@ class SettingsFile : public testing_env::ShellEnv {
   static constexpr const char* kFolder = "C:\\VEVUDUVID\\RODARUVUR";
   static constexpr const char* kBase = "C:\\VEVUDUVID\\RODARUVUR\\Kivun_set_V15J1.ini";
 };
+
+TEST(SettingsControls, ANameAskedAgainFromTheSameTextFindsTheControlItNowNames) {
+  // The same buffers asked with other names in turn (a name built at run time); each answer
+  // must be the control the text names at that moment, also after it was asked before.
+  char form[8] = "";
+  char name[16] = "";
+  const struct {
+    const char* form;
+    const char* name;
+  } asks[] = {{"Form1", "KI_panel_1"}, {"Form1", "KI_panel_2"}, {"Form3", "Edit5"},
+              {"Form1", "Form1"},      {"Form1", "Edit20"},     {"Form1", "KI_panel_1"}};
+  // All are built controls of their window (or the window itself).
+  for (const auto& a : asks) {
+    const platform::Form* f = platform::find_form(a.form);
+    ASSERT_NE(f, nullptr) << a.form;
+    EXPECT_TRUE(f->name() == a.name || f->find(a.name) != nullptr) << a.name;
+  }
+  for (int round = 0; round < 2; ++round)
+    for (const auto& a : asks) {
+      std::snprintf(form, sizeof form, "%s", a.form);
+      std::snprintf(name, sizeof name, "%s", a.name);
+      EXPECT_EQ(&ctl(form, name), &ctl(a.form, a.name)) << a.form << "." << a.name;
+    }
+  EXPECT_NE(&ctl("Form1", "KI_panel_1"), &ctl("Form1", "KI_panel_2"));
+}
 
 TEST(SettingsCells, TextFormsOfTheCells) {
   using namespace settings;
@@ -331,6 +358,32 @@ TEST_F(SettingsFile, BrokenCellsKeepTheirValuesAndTheRedrawIntervalIsNeverZero) 
   EXPECT_EQ(ui_theme_rgb[0][2], 3);
   EXPECT_EQ(TForm2::Form.Top, 77);
   EXPECT_EQ(TForm1::Get_kankaku(), 50);
+}
+
+TEST_F(SettingsFile, ColourCellsReadByTheirValueAndCarryItToTheNextBrokenCell) {
+  set_user_state();
+  ASSERT_TRUE(TForm1::Wsetfile_F2k(kBase));
+  const std::vector<std::string> saved = platform::read_text_lines(kBase).lines;
+  // The first cell's text, the colour read from it, and that of a second cell of letters,
+  // which repeats the value before it.
+  struct Case {
+    const char* cell;
+    std::int32_t colour;
+    std::int32_t repeated;
+  };
+  const Case cases[] = {{"007", 7, 7},     {"000", 1, 1},     {"255", 255, 255}, {"256", 255, 255},
+                        {"999", 255, 255}, {" 42", 42, 42},   {"42 ", 42, 42},   {"+42", 42, 42},
+                        {"-42", 1, 1},     {"4 2", 255, 255}, {"0x1", 255, 255}, {"   ", 255, 255}};
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = saved;
+    lines[1].replace(0, 3, c.cell);
+    lines[1].replace(3, 3, "xyz");
+    ASSERT_TRUE(platform::write_private_text_file(kBase, lines));
+    restart();
+    ASSERT_TRUE(TForm1::Readfile_F2x(kBase, 3)) << c.cell;
+    EXPECT_EQ(ui_color_rgb[1], c.colour) << c.cell;
+    EXPECT_EQ(ui_color_rgb[2], c.repeated) << c.cell;
+  }
 }
 
 TEST_F(SettingsFile, FirstStartGetsTheDefaults) {
