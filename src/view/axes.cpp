@@ -157,12 +157,6 @@ void fill_axis_frame(double L) {
     }
 }
 
-// The turn of a numbered system (angles in degrees about x, y and z) as cosines and sines.
-ViewTurn system_turn(double rx, double ry, double rz) {
-  const double a = rx * kDeg, b = ry * kDeg, c = rz * kDeg;
-  return {std::cos(a), std::sin(a), std::cos(b), std::sin(b), std::cos(c), std::sin(c)};
-}
-
 // The turn of a numbered system applied to a local point, plus its origin.
 std::array<double, 3> place(const std::array<double, 3>& p, double x0, double y0, double z0, const ViewTurn& t) {
   const double y1 = p[1] * t.cos_x + p[2] * t.sin_x;
@@ -293,10 +287,12 @@ void draw_frame_lines(platform::TCanvas& c) {
 
 std::array<double, 3> view_point(double x, double y, double z) { return view_point(ViewTurn::current(), x, y, z); }
 
-ViewTurn ViewTurn::current() {
-  const double a = view_rot_x * kDeg, b = view_rot_y * kDeg, c = view_rot_z * kDeg;
+ViewTurn ViewTurn::of(double rx, double ry, double rz) {
+  const double a = rx * kDeg, b = ry * kDeg, c = rz * kDeg;
   return {std::cos(a), std::sin(a), std::cos(b), std::sin(b), std::cos(c), std::sin(c)};
 }
+
+ViewTurn ViewTurn::current() { return of(view_rot_x, view_rot_y, view_rot_z); }
 
 std::array<double, 3> view_point(const ViewTurn& t, double x, double y, double z) {
   const auto& cc = view_turn_centre;
@@ -351,7 +347,7 @@ void jiku_make(int /*n*/, double x0, double y0, double z0, double rotx, double r
     const double mx = (b[0] + b[3]) / 2 + (r2 - 0.8 * r1), my = (b[1] + b[4]) / 2, mz = (b[2] + b[5]) / 2;
     view_csys_arc[37] = {mx, my, mz, mx, my, mz};
   }
-  const ViewTurn turn = system_turn(rotx, roty, rotz);
+  const ViewTurn turn = ViewTurn::of(rotx, roty, rotz);
   for (int row = 1; row <= 37; ++row) {
     auto& a = view_csys_arc[static_cast<std::size_t>(row)];
     const auto A = place({a[0], a[1], a[2]}, x0, y0, z0, turn);

@@ -30,9 +30,11 @@ extern AxisButtonState sel_axis_frame_down;
 // A model point with the current view: screen x, screen y and depth (as the projection puts
 // the nodes), and the same in whole screen pixels.
 std::array<double, 3> view_point(double x, double y, double z);
-// The view's turn about its three axes as cosines and sines, worked out once for many points.
+// A turn about the three axes as cosines and sines, worked out once for many points.
 struct ViewTurn {
   double cos_x, sin_x, cos_y, sin_y, cos_z, sin_z;
+  // The turn of angles in degrees about x, y and z; the view's current turn.
+  static ViewTurn of(double rx, double ry, double rz);
   static ViewTurn current();
 };
 // view_point with the turn given (the same numbers while the view does not change).
