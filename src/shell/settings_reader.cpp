@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "platform/application.h"
 #include "platform/encoding.h"
@@ -40,17 +39,8 @@ void set_check(const char* form, const char* name, bool v) { ctl(form, name).Che
 void set_text_int(const char* form, const char* name, std::int32_t v) { ctl(form, name).Text = std::to_string(v); }
 
 // A colour cell: its value clamped to 1..255; a cell that is not an integer repeats `prev`.
-// The value of a cell of exactly three digits, as a colour line writes every cell (the
-// general reading below gives the same value for it, more slowly).
-std::optional<std::int32_t> three_digits(std::string_view cell) {
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (cell.size() != 3 || !digit(cell[0]) || !digit(cell[1]) || !digit(cell[2])) return std::nullopt;
-  return 100 * (cell[0] - '0') + 10 * (cell[1] - '0') + (cell[2] - '0');
-}
-
 std::int32_t colour_cell(std::string_view cell, std::int32_t& prev) {
-  if (auto v = three_digits(cell)) prev = *v;
-  else if (auto w = signed_cell(cell)) prev = *w;
+  if (auto v = signed_cell(cell)) prev = *v;
   return std::clamp(prev, 1, 255);
 }
 
