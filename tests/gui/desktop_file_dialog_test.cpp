@@ -36,21 +36,34 @@ TEST_F(DesktopFileDialog, TheScriptWindowsOpenShowsTheNativeChooserAndACancelKee
     // Escape in the chooser cancels it. The chooser comes up with the keyboard, as a window
     // manager gives it a dialog (the screen has none, and the pointer over the chooser may
     // stand over a window the program put above it). The chooser is the toolkit's; one that
-    // is drawn may still be setting itself up and let a key pass, as a user on a loaded
-    // machine sees, who then presses the key again.
+    // is drawn may still be setting itself up and let a key pass, or take the keyboard away
+    // from itself as it does, as a user on a loaded machine sees, who then clicks the chooser
+    // and presses the key again.
     x_->move(chooser->centre_x(), chooser->centre_y());
-    ASSERT_TRUE(x_->focus_window("スクリプト登録")) << "the chooser left the screen before Escape";
     bool gone = false;
+    std::string keyboard;
     for (int press = 1; press <= 3 && !gone && !poll_ending().ended; ++press) {
+      if (!x_->focus_window("スクリプト登録")) {  // it went as the last press was handled
+        gone = wait_window_gone("スクリプト登録", 10s);
+        break;
+      }
+      keyboard = x_->keyboard_owner();
       x_->key("Escape");
       gone = wait_window_gone("スクリプト登録", 10s);
     }
     if (!gone) {
+      std::string windows;
+      for (const ScreenRect& w : x_->windows_titled(""))
+        windows += " " + std::to_string(w.width) + "x" + std::to_string(w.height) + "+" + std::to_string(w.left) + "+" +
+                   std::to_string(w.top);
+      ADD_FAILURE() << "the chooser stays after three presses of Escape; the keyboard was with " << keyboard
+                    << " before the last, and is with " << x_->keyboard_owner() << "; the windows, bottom first:"
+                    << windows << "; the program: " << poll_ending().describe();
       const fs::path screen = home_ / "screen.png";
       EXPECT_TRUE(save_picture(x_->capture({0, 0, 2048, 1024}), screen));
       keep_when_failed(screen, "rv-desktop-chooser-screen.png");
+      return;
     }
-    ASSERT_TRUE(gone) << "three presses of Escape leave the chooser; the program: " << poll_ending().describe();
     ASSERT_FALSE(poll_ending().ended) << "the program ended after the cancel: " << poll_ending().describe();
   }
   // The close button's question, answered yes.

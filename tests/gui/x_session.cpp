@@ -223,6 +223,25 @@ bool XSession::focus_window(const std::string& title) {
   return true;
 }
 
+std::string XSession::keyboard_owner() const {
+  Display* d = impl_->display;
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(d, &focus, &revert);
+  if (focus == PointerRoot) return "(pointer root)";
+  if (focus == None) return "(none)";
+  // The focus may rest on an inner window; its top-level window is the child of the root above it.
+  for (Window w = focus;;) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &count)) return "(gone)";
+    if (children) XFree(children);
+    if (parent == root || parent == 0) return "\"" + title_of(d, w) + "\"";
+    w = parent;
+  }
+}
+
 std::vector<ScreenRect> XSession::windows_titled(const std::string& title) const {
   std::vector<ScreenRect> found;
   for (const auto& [window, place] : viewable_titled(impl_->display, title)) found.push_back(place);

@@ -58,6 +58,9 @@ class XSession {
   // that window goes). Found by its title: a dialog may still move or take its size after it
   // shows. False when no such window is on the screen.
   bool focus_window(const std::string& title);
+  // Who has the keyboard now, for a failure's message: the title of the top-level window that
+  // holds the focus, "(pointer root)" when it follows the pointer, "(none)".
+  std::string keyboard_owner() const;
 
   // The viewable top-level windows whose title holds `title` (UTF-8), on the screen; every
   // one for an empty title, bottom first.
