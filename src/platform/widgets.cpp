@@ -1,8 +1,6 @@
 #include "platform/widgets.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <iterator>
 #include <string_view>
