@@ -33,8 +33,14 @@ bool same_text(const std::string& a, const std::string& b) {
   return true;
 }
 
+// Two lists alike item by item, by `same`.
+template <class Item, class Same>
+bool same_items(const std::vector<Item>& a, const std::vector<Item>& b, Same same) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
+
 bool same_texts(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same_text);
+  return same_items(a, b, same_text);
 }
 
 bool same_panel(const StatusPanel& a, const StatusPanel& b) { return a.Width == b.Width && same_text(a.Text, b.Text); }
@@ -50,13 +56,11 @@ void put_back(std::vector<std::string>& field, const std::vector<std::string>& d
 }
 
 void put_back(std::vector<std::vector<std::string>>& field, const std::vector<std::vector<std::string>>& design) {
-  if (field.size() == design.size() && std::equal(field.begin(), field.end(), design.begin(), same_texts)) return;
-  field = design;
+  if (!same_items(field, design, same_texts)) field = design;
 }
 
 void put_back(std::vector<StatusPanel>& field, const std::vector<StatusPanel>& design) {
-  if (field.size() == design.size() && std::equal(field.begin(), field.end(), design.begin(), same_panel)) return;
-  field = design;
+  if (!same_items(field, design, same_panel)) field = design;
 }
 
 void put_back(FontSpec& font, const FontSpec& design) {
