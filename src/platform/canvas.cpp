@@ -815,7 +815,7 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
     // A picture of the same size (a back buffer shown on every redraw) takes the pixels into
     // its own surface instead of a new one, with a fresh drawing context as a copy has.
     Canvas.copy_state_from(other.Canvas);
-    own_surface();
+    surface_to_overwrite();  // every byte is copied over below
     cairo_destroy(cr_);
     cr_ = new_context(surface_);
     cairo_surface_flush(other.surface_);
@@ -849,12 +849,16 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
 Bitmap::~Bitmap() { release(); }
 
 void Bitmap::release() {
+  let_go_of_surface();
+  width_ = height_ = 0;
+}
+
+void Bitmap::let_go_of_surface() const {
   if (cr_) cairo_destroy(cr_);
   if (surface_) cairo_surface_destroy(surface_);
   cr_ = nullptr;
   surface_ = nullptr;
   showing_.reset();
-  width_ = height_ = 0;
 }
 
 bool Bitmap::create(int width, int height) {
@@ -909,13 +913,7 @@ cairo_t* Bitmap::made_cr() const {
 }
 
 cairo_surface_t* Bitmap::surface_to_overwrite() const {
-  if (surface_ && showing_.use_count() > 1) {
-    if (cr_) cairo_destroy(cr_);
-    cairo_surface_destroy(surface_);
-    surface_ = nullptr;
-    cr_ = nullptr;
-    showing_.reset();
-  }
+  if (showing_.use_count() > 1) let_go_of_surface();
   // Rows of ARGB32 pixels have no bytes beside the pixels, so every byte is written.
   if (!surface_) make(false);
   if (!cr_) cr_ = new_context(surface_);

@@ -201,6 +201,8 @@ class Bitmap {
   bool can_share(const Bitmap& other) const;
   // Gives the picture a surface of its own with the same pixels when it shares one.
   void own_surface() const;
+  // Lets go of the surface and its context (which copies sharing it keep); the size stays.
+  void let_go_of_surface() const;
 
   mutable int width_ = 0, height_ = 0;
   mutable cairo_surface_t* surface_ = nullptr;
