@@ -810,21 +810,8 @@ Bitmap::Bitmap(const Bitmap& other) {
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
   if (this == &other) return *this;
-  if (surface_ && other.surface_ && !can_share(other) && width_ == other.width_ && height_ == other.height_ &&
-      cairo_image_surface_get_stride(surface_) == cairo_image_surface_get_stride(other.surface_)) {
-    // A picture of the same size (a back buffer shown on every redraw) takes the pixels into
-    // its own surface instead of a new one, with a fresh drawing context as a copy has.
-    Canvas.copy_state_from(other.Canvas);
-    surface_to_overwrite();  // every byte is copied over below
-    cairo_destroy(cr_);
-    cr_ = new_context(surface_);
-    cairo_surface_flush(other.surface_);
-    cairo_surface_flush(surface_);
-    std::memcpy(cairo_image_surface_get_data(surface_), cairo_image_surface_get_data(other.surface_),
-                static_cast<std::size_t>(cairo_image_surface_get_stride(surface_)) * height_);
-    cairo_surface_mark_dirty(surface_);
-    return *this;
-  }
+  // A copy shows the other's surface until either is drawn on (every surface is made by make(),
+  // which a copy can share), so the picture lets its own go rather than copying into it.
   Bitmap copy(other);
   *this = std::move(copy);
   return *this;
