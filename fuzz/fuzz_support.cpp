@@ -160,8 +160,9 @@ class HomeState {
     keep(folder);
   }
 
-  // The input file `file` as written now: removed at the next reset.
-  void written(const fs::path& file) { written_.push_back(file.native()); }
+  // The input file `file` as written now: removed at the next reset. `file` lives as long as
+  // the process (a place of in_input_folder()), so that noting it allocates nothing.
+  void written(const fs::path& file) { written_.push_back(&file.native()); }
 
  private:
   static constexpr std::uint32_t kMask = IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF |
@@ -193,7 +194,7 @@ class HomeState {
 
   // Removes what the watch saw added and the input files; false when the watch cannot tell.
   bool remove_what_changed() {
-    std::vector<std::string> added;
+    added_.clear();
     alignas(inotify_event) char buffer[16384];
     for (;;) {
       const ssize_t n = ::read(watch_, buffer, sizeof buffer);
@@ -203,13 +204,13 @@ class HomeState {
       for (ssize_t at = 0; at < n;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        if (!take(*event, added)) return false;
+        if (!take(*event, added_)) return false;
       }
     }
     std::error_code ignored;
-    for (const std::string& path : added) fs::remove_all(path, ignored);
-    for (const std::string& file : written_)
-      if (::unlink(file.c_str()) != 0 && errno != ENOENT) fs::remove_all(file, ignored);
+    for (const std::string& path : added_) fs::remove_all(path, ignored);
+    for (const std::string* file : written_)
+      if (::unlink(file->c_str()) != 0 && errno != ENOENT) fs::remove_all(*file, ignored);
     written_.clear();
     return true;
   }
@@ -221,17 +222,22 @@ class HomeState {
     const auto folder = folder_of_.find(event.wd);
     if (folder == folder_of_.end()) return false;
     if (event.len == 0 || event.name[0] == '\0') return !(event.mask & IN_ATTRIB);
-    std::string path = folder->second + '/' + event.name;
+    std::string& path = event_path_;
+    path.assign(folder->second).append(1, '/').append(event.name);
     const bool kept = kept_.contains(path);
     if (event.mask & (IN_DELETE | IN_MOVED_FROM | IN_ATTRIB)) return !kept;
-    if (!kept && std::find(written_.begin(), written_.end(), path) == written_.end()) added.push_back(std::move(path));
+    const bool input = std::any_of(written_.begin(), written_.end(), [&path](const std::string* file) { return *file == path; });
+    if (!kept && !input) added.push_back(path);
     return true;
   }
 
   int watch_ = -1;
   std::unordered_map<int, std::string> folder_of_;
   std::unordered_set<std::string> kept_;
-  std::vector<std::string> written_;
+  std::vector<const std::string*> written_;
+  // Kept from reset to reset, so that reading the watch's events allocates nothing.
+  std::vector<std::string> added_;
+  std::string event_path_;
 };
 
 HomeState& home_state() {

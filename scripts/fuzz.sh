@@ -49,11 +49,15 @@ run_target() {
   # after free is still caught for hundreds of inputs after the free, and the allocations of
   # each input come from memory that is still mapped and cached (the default's fresh pages
   # cost a reader target a third of its inputs).
+  # A heap report gives the 10 innermost calls of the allocation and of the free, not 30: each
+  # allocation records its calls, which took some 8 % of a reader's input with 30 and 5 % with
+  # 10. A finding kept in tests/fixtures/fuzz is replayed by the test suite's sanitizer build,
+  # whose reports give all 30.
   # The schedule that favours inputs reaching rare paths follows the 100 rarest (libFuzzer's
   # count) and not also every path seen fewer than 255 times: a reader's input passes some
   # ten thousand, and looking each of them up in a list that long took a tenth of the run
   # (a third while the corpus is read at the start), for the same coverage.
-  ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 "$build/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=3072 \
+  ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64:malloc_context_size=10 "$build/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=3072 \
     -entropic_feature_frequency_threshold=1 \
     -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$build/findings/$t/" "${dict[@]}" \
     "$build/corpus/$t" "${seeds[@]}" >"$build/findings/$t.log" 2>&1 || true

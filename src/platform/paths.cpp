@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <pwd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -43,6 +44,9 @@ std::string host_in_quotes(const fs::path& host) { return in_quotes(utf8_to_cp93
 // Splits on "\" and "/", keeping each double-byte character whole, and applies each name to
 // `names`: "" and "." do nothing, ".." drops the last name (never below the root).
 void apply_names(std::string_view text, std::vector<std::string>& names) {
+  // Room for every name at once: a path is looked up for each file the program opens or
+  // probes, and growing the list name by name cost several allocations a look-up.
+  names.reserve(names.size() + 1 + static_cast<std::size_t>(std::count_if(text.begin(), text.end(), is_separator)));
   auto apply = [&names](std::string_view name) {
     if (name.empty() || name == ".") return;
     if (name == "..") {
