@@ -204,7 +204,7 @@ class HomeState {
       for (ssize_t at = 0; at < n;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        if (!take(*event, added_)) return false;
+        if (!take(*event)) return false;
       }
     }
     std::error_code ignored;
@@ -215,9 +215,9 @@ class HomeState {
     return true;
   }
 
-  // One event: an entry added in a kept folder goes to `added` unless it is an input file or a
+  // One event: an entry added in a kept folder goes to `added_` unless it is an input file or a
   // kept folder; false when a kept folder itself changed or events were lost.
-  bool take(const inotify_event& event, std::vector<std::string>& added) {
+  bool take(const inotify_event& event) {
     if (event.mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) return false;
     const auto folder = folder_of_.find(event.wd);
     if (folder == folder_of_.end()) return false;
@@ -227,7 +227,7 @@ class HomeState {
     const bool kept = kept_.contains(path);
     if (event.mask & (IN_DELETE | IN_MOVED_FROM | IN_ATTRIB)) return !kept;
     const bool input = std::any_of(written_.begin(), written_.end(), [&path](const std::string* file) { return *file == path; });
-    if (!kept && !input) added.push_back(path);
+    if (!kept && !input) added_.push_back(path);
     return true;
   }
 

@@ -65,9 +65,7 @@ TEST_F(DesktopFileDialog, TheScriptWindowsOpenShowsTheNativeChooserAndACancelKee
                 << std::endl;
       const fs::path screen = home_ / "screen.png";
       EXPECT_TRUE(save_picture(x_->capture({0, 0, 2048, 1024}), screen));
-      std::error_code ignored;
-      fs::copy_file(screen, fs::temp_directory_path() / "rv-desktop-chooser-screen.png",
-                    fs::copy_options::overwrite_existing, ignored);
+      keep_picture(screen, "rv-desktop-chooser-screen.png");
       const std::vector<ScreenRect> still = x_->windows_titled("スクリプト登録");
       gone = still.empty() || (x_->close_window(still.back()) && wait_window_gone("スクリプト登録", 10s));
     }

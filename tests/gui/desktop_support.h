@@ -322,12 +322,15 @@ class DesktopTest : public ::testing::Test {
     return p;
   }
 
-  // Keeps a copy of the picture `shot` as `name` in the temporary folder when the test has
-  // failed, to be looked at.
-  static void keep_when_failed(const fs::path& shot, const std::string& name) {
-    if (!HasFailure()) return;
+  // Keeps a copy of the picture `shot` as `name` in the temporary folder, to be looked at.
+  static void keep_picture(const fs::path& shot, const std::string& name) {
     std::error_code ec;
     fs::copy_file(shot, fs::temp_directory_path() / name, fs::copy_options::overwrite_existing, ec);
+  }
+
+  // keep_picture() when the test has failed.
+  static void keep_when_failed(const fs::path& shot, const std::string& name) {
+    if (HasFailure()) keep_picture(shot, name);
   }
 
   // The start-up file, which the first start writes.
