@@ -27,9 +27,15 @@ namespace rv::testing_env {
 class ShellEnv : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/rv_shell_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    // A root whose name holds no digit: the CalculiX check takes digits in a program's path
+    // ("ccx_2.9", "CalculiX28") for its version, and a test's program lives below the root.
+    for (;;) {
+      char pattern[] = "/tmp/rv_shell_XXXXXX";
+      ASSERT_NE(::mkdtemp(pattern), nullptr);
+      root_ = pattern;
+      if (root_.string().find_first_of("0123456789") == std::string::npos) break;
+      std::filesystem::remove(root_);
+    }
     std::filesystem::create_directories(root_ / "run");
     std::filesystem::permissions(root_ / "run", std::filesystem::perms::owner_all);
     remember("HOME");
