@@ -1,37 +1,14 @@
 // A widget put back to its design state, field by field.
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/put_back.h"
 #include "platform/widgets.h"
 
 namespace rv::platform {
 
 namespace {
-
-// Texts compared in place, eight bytes at a time. A program reset again and again (the tests,
-// the fuzz harness before every input) compares some five thousand texts of its widgets with
-// their design; the checked memcmp of a sanitized build, with the fuzzer's hook that takes
-// every text compared as a hint for its next inputs, cost more than the comparing itself.
-bool same_text(const std::string& a, const std::string& b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* p = a.data();
-  const char* q = b.data();
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t x;
-    std::uint64_t y;
-    std::memcpy(&x, p + i, 8);
-    std::memcpy(&y, q + i, 8);
-    if (x != y) return false;
-  }
-  for (; i < n; ++i)
-    if (p[i] != q[i]) return false;
-  return true;
-}
 
 // Two lists alike item by item, by `same`.
 template <class Item, class Same>
@@ -39,25 +16,11 @@ bool same_items(const std::vector<Item>& a, const std::vector<Item>& b, Same sam
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
 }
 
-bool same_texts(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  return same_items(a, b, same_text);
-}
-
 bool same_panel(const StatusPanel& a, const StatusPanel& b) { return a.Width == b.Width && same_text(a.Text, b.Text); }
 
 // Each field is put back only where it differs: the widgets a reset finds changed are mostly
 // moved or retitled, and writing their lists and grids anew would copy every item.
-void put_back(std::string& field, const std::string& design) {
-  if (!same_text(field, design)) field = design;
-}
-
-void put_back(std::vector<std::string>& field, const std::vector<std::string>& design) {
-  if (!same_texts(field, design)) field = design;
-}
-
-void put_back(std::vector<std::vector<std::string>>& field, const std::vector<std::vector<std::string>>& design) {
-  if (!same_items(field, design, same_texts)) field = design;
-}
+using platform::put_back;
 
 void put_back(std::vector<StatusPanel>& field, const std::vector<StatusPanel>& design) {
   if (!same_items(field, design, same_panel)) field = design;

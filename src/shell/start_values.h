@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/put_back.h"
+
 namespace rv {
 
 // An array whose N entries all start at `value`.
@@ -29,7 +31,8 @@ class StartValues {
   StartValues(const StartValues&) = delete;
   StartValues& operator=(const StartValues&) = delete;
 
-  // Puts every named value back to the value its definition gave it.
+  // Puts every named value back to the value its definition gave it. A table of texts is put
+  // back text by text, writing only the texts that differ: most are as they started.
   void restore() const {
     for (const auto& put_back : restorers_) put_back();
   }
@@ -37,7 +40,7 @@ class StartValues {
  private:
   template <class T>
   void remember(T& value) {
-    restorers_.emplace_back([&value, start = value] { value = start; });
+    restorers_.emplace_back([&value, start = value] { platform::put_back(value, start); });
   }
 
   std::vector<std::function<void()>> restorers_;

@@ -1,0 +1,78 @@
+// A value put back to a kept copy of it, written only where it differs. A program reset again
+// and again (the tests, the fuzz harness before every input, a run that starts from the
+// program's start values) finds most of its texts and tables as they were kept: comparing a
+// text is cheaper than copying it, and a table of a thousand texts put back whole copies every
+// one of them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace rv::platform {
+
+// These are always inlined, so that each caller's file builds them with its own options (the
+// fuzz build leaves the widget put-back's file without the address checks).
+
+// Two texts alike, compared in place eight bytes at a time: the checked memcmp of a sanitized
+// build, with the fuzzer's hook that takes every text compared as a hint for its next inputs,
+// cost more than the comparing itself.
+[[gnu::always_inline]] inline bool same_text(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, p + i, 8);
+    std::memcpy(&y, q + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
+
+[[gnu::always_inline]] inline void put_back(std::string& value, const std::string& kept) {
+  if (!same_text(value, kept)) value = kept;
+}
+
+namespace put_back_detail {
+template <class T>
+struct is_vector : std::false_type {};
+template <class T, class A>
+struct is_vector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct is_array : std::false_type {};
+template <class T, std::size_t N>
+struct is_array<std::array<T, N>> : std::true_type {};
+}  // namespace put_back_detail
+
+// Plain data is copied (a copy costs no more than a comparison); a list or array of texts or
+// of lists is put back entry by entry, so that only the entries that differ are written.
+template <class T>
+[[gnu::always_inline]] inline void put_back(T& value, const T& kept) {
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    value = kept;
+  } else if constexpr (put_back_detail::is_vector<T>::value) {
+    if constexpr (std::is_trivially_copyable_v<typename T::value_type>) {
+      value = kept;
+    } else if (value.size() != kept.size()) {
+      value = kept;
+    } else {
+      for (std::size_t i = 0; i < value.size(); ++i) put_back(value[i], kept[i]);
+    }
+  } else if constexpr (put_back_detail::is_array<T>::value) {
+    for (std::size_t i = 0; i < value.size(); ++i) put_back(value[i], kept[i]);
+  } else {
+    value = kept;
+  }
+}
+
+}  // namespace rv::platform
