@@ -10,12 +10,6 @@ namespace rv::platform {
 
 namespace {
 
-// Two lists alike item by item, by `same`.
-template <class Item, class Same>
-bool same_items(const std::vector<Item>& a, const std::vector<Item>& b, Same same) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
-}
-
 bool same_panel(const StatusPanel& a, const StatusPanel& b) { return a.Width == b.Width && same_text(a.Text, b.Text); }
 
 // Each field is put back only where it differs: the widgets a reset finds changed are mostly
@@ -23,7 +17,8 @@ bool same_panel(const StatusPanel& a, const StatusPanel& b) { return a.Width == 
 using platform::put_back;
 
 void put_back(std::vector<StatusPanel>& field, const std::vector<StatusPanel>& design) {
-  if (!same_items(field, design, same_panel)) field = design;
+  if (field.size() != design.size() || !std::equal(field.begin(), field.end(), design.begin(), same_panel))
+    field = design;
 }
 
 void put_back(FontSpec& font, const FontSpec& design) {

@@ -34,7 +34,7 @@ class StartValues {
   // Puts every named value back to the value its definition gave it. A table of texts is put
   // back text by text, writing only the texts that differ: most are as they started.
   void restore() const {
-    for (const auto& put_back : restorers_) put_back();
+    for (const auto& restore_one : restorers_) restore_one();
   }
 
  private:
