@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -250,7 +251,9 @@ HomeState& home_state() {
 void empty_home() { home_state().empty(); }
 
 // The platform headless with nothing queued, started without arguments (the desktop start;
-// a script run names its deck and script on the command line it sets).
+// a script run names its deck and script on the command line it sets), on a 640 x 480 screen:
+// a settings file sizes the main window up to the screen, and the view picture, filled white
+// before each input's first drawing, would take 2.6 MB of a 1920 x 1080 screen's window.
 void headless_platform() {
   platform::set_arguments({"rodaruvur"});
   platform::clear_events();
@@ -258,6 +261,7 @@ void headless_platform() {
   platform::clear_dialog_log();
   platform::reset_paths();
   platform::set_headless(true);
+  platform::set_screen_size({640, 480});
   platform::set_message_backend(nullptr);
 }
 
@@ -281,14 +285,6 @@ std::uint64_t digest_of(std::string_view bytes) {
 void small_main_window() { TForm1::Form.SetBounds(TForm1::Form.Left, TForm1::Form.Top, 320, 240); }
 
 }  // namespace
-
-void fresh_program() {
-  empty_home();
-  reset_program();
-  wire_windows();  // as the program's start wires them
-  headless_platform();
-  forget_edges_run();
-}
 
 void fresh_read() {
   empty_home();
@@ -429,10 +425,19 @@ void take_way_next(int way) {
 int ways_offered() { return ways_of_input; }
 
 bool names_other_drive(const std::uint8_t* data, std::size_t size) {
+  // The drives other than C: that lead to host folders (Z:, the host root, at least), looked up
+  // once per process. A letter and a colon that name no such drive (a comment's "plate:", a
+  // drive that is not mapped) lead nowhere outside the process's own folder.
+  static const std::array<bool, 26> mapped = [] {
+    std::array<bool, 26> m{};
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+      if (letter != 'C') m[static_cast<std::size_t>(letter - 'A')] = platform::host_path(std::string{letter, ':', '\\'}).has_value();
+    return m;
+  }();
   for (std::size_t k = 0; k + 1 < size; ++k) {
     if (data[k + 1] != ':') continue;
-    const char letter = static_cast<char>(data[k] | 0x20);
-    if (letter >= 'a' && letter <= 'z' && letter != 'c') return true;
+    const char letter = static_cast<char>(data[k] & ~0x20);
+    if (letter >= 'A' && letter <= 'Z' && mapped[static_cast<std::size_t>(letter - 'A')]) return true;
   }
   return false;
 }

@@ -29,12 +29,8 @@ class Widget;
 
 namespace rv::fuzz {
 
-// Every program-wide table and variable back to its start value, the C: drive (a temporary
-// folder made once per process) emptied, the program headless.
-void fresh_program();
-
-// Model tables of 1,000 rows, 20 named sets and node numbers below 100,000: a read clears
-// the whole capacity, which stays well under a millisecond.
+// Model tables of 300 rows, 10 named sets and node numbers below 30,000: a read clears the
+// whole capacity, which stays well under a millisecond.
 void small_model_tables();
 
 // The program as a read finds it: every program-wide table and variable back to its start
@@ -90,8 +86,9 @@ void input_bytes(const std::uint8_t* data, std::size_t size);
 void take_way_next(int way);
 int ways_offered();
 
-// True when the input names a drive other than C: ("z:" is the host root): such inputs are
-// skipped, so a fuzz run never touches files outside its own folder.
+// True when the input names a drive other than C: that leads to a host folder ("z:" is the
+// host root): such inputs are skipped, so a fuzz run never touches files outside its own
+// folder. A letter and a colon that name no such drive ("plate:" in a comment) go through.
 bool names_other_drive(const std::uint8_t* data, std::size_t size);
 
 // Runs the script at `script` (a program path in C:\fuzz) as the command-line mode runs it,

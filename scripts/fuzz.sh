@@ -5,7 +5,8 @@
 #
 # Builds the libFuzzer targets of fuzz/targets (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer) in build-fuzz/, then runs each named target (all when none is
-# named) for SECONDS, three at a time (RV_FUZZ_JOBS). Each run starts from its seeds (the
+# named) for SECONDS, three at a time (RV_FUZZ_JOBS; fewer on a machine with fewer processors,
+# where runs that wait for a processor would each run fewer inputs a second). Each run starts from its seeds (the
 # "fuzz-seeds:" folders named in the target's source, and tests/fixtures/fuzz/<target>/) and
 # keeps its growing corpus in build-fuzz/corpus/<target>/. A crash, a sanitizer report or an
 # input that runs longer than 20 s (RV_FUZZ_TIMEOUT; raise it on a loaded machine, where a
@@ -18,7 +19,7 @@ seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${RV_FUZZ_BUILD:-$root/build-fuzz}
-jobs=${RV_FUZZ_JOBS:-3}
+jobs=${RV_FUZZ_JOBS:-$(( $(nproc) < 3 ? $(nproc) : 3 ))}
 timeout=${RV_FUZZ_TIMEOUT:-20}
 
 targets=("$@")

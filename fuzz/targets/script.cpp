@@ -1,6 +1,7 @@
 // The statement entry: the input is a script run as the command-line mode runs it (the run
 // with every statement, then the decks of its output statements saved to C:\fuzz\out.inp),
-// over model tables of 2,000 rows so that each input costs milliseconds, not a second.
+// in the program as a read finds it (fuzz::fresh_read: small model tables and main window, the
+// windows wired once per process), so that each input costs about a millisecond.
 // fuzz-seeds: examples tests/fixtures
 // fuzz-dict: fuzz/script.dict
 #include "decks/save_flows.h"
@@ -16,9 +17,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace rv;
+  fuzz::fresh_read();
   if (fuzz::names_other_drive(data, size)) return 0;
-  fuzz::fresh_program();
-  fuzz::small_model_tables();
   const std::string script = fuzz::input_file(data, size, "main.kva");
   const std::string deck = "C:\\fuzz\\out.inp";
   fuzz::run_script(script, deck);
