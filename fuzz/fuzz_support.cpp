@@ -431,7 +431,8 @@ bool names_other_drive(const std::uint8_t* data, std::size_t size) {
   static const std::array<bool, 26> mapped = [] {
     std::array<bool, 26> m{};
     for (char letter = 'A'; letter <= 'Z'; ++letter)
-      if (letter != 'C') m[static_cast<std::size_t>(letter - 'A')] = platform::host_path(std::string{letter, ':', '\\'}).has_value();
+      if (letter != 'C')
+        m[static_cast<std::size_t>(letter - 'A')] = platform::host_path(std::string{letter, ':', '\\'}).has_value();
     return m;
   }();
   for (std::size_t k = 0; k + 1 < size; ++k) {

@@ -6,13 +6,14 @@
 # Builds the libFuzzer targets of fuzz/targets (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer) in build-fuzz/, then runs each named target (all when none is
 # named) for SECONDS, three at a time (RV_FUZZ_JOBS; fewer on a machine with fewer processors,
-# where runs that wait for a processor would each run fewer inputs a second). Each run starts from its seeds (the
-# "fuzz-seeds:" folders named in the target's source, and tests/fixtures/fuzz/<target>/) and
-# keeps its growing corpus in build-fuzz/corpus/<target>/. A crash, a sanitizer report or an
-# input that runs longer than 20 s (RV_FUZZ_TIMEOUT; raise it on a loaded machine, where a
-# niced run waits for the processor) is written to build-fuzz/findings/<target>/; once it is
-# fixed, keep it in tests/fixtures/fuzz/<target>/ (a script as NAME.kva), where the normal
-# test suite replays it. Exits non-zero when there are findings.
+# where runs that wait for a processor would each run fewer inputs a second). Each run starts
+# from its seeds (the "fuzz-seeds:" folders named in the target's source, and
+# tests/fixtures/fuzz/<target>/) and keeps its growing corpus in build-fuzz/corpus/<target>/.
+# A crash, a sanitizer report or an input that runs longer than 20 s (RV_FUZZ_TIMEOUT; raise
+# it on a loaded machine, where a niced run waits for the processor) is written to
+# build-fuzz/findings/<target>/; once it is fixed, keep it in tests/fixtures/fuzz/<target>/
+# (a script as NAME.kva), where the normal test suite replays it. Exits non-zero when there
+# are findings.
 set -euo pipefail
 
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
