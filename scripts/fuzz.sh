@@ -46,11 +46,12 @@ run_target() {
   [ -n "$d" ] && dict=("-dict=$root/$d")
   # Leaks are not looked for (ASAN_OPTIONS and -detect_leaks): the program keeps its tables
   # for the process's life, and looking would run every input twice.
-  # Freed memory waits in the sanitizer's quarantine for 64 MB of later frees before it is
-  # handed out again, not the 256 MB of its default: an input frees some 100 kB, so a use
+  # Freed memory waits in the sanitizer's quarantine for 16 MB of later frees before it is
+  # handed out again, not the 256 MB of its default: an input frees some 30-40 kB, so a use
   # after free is still caught for hundreds of inputs after the free, and the allocations of
   # each input come from memory that is still mapped and cached (the default's fresh pages
-  # cost a reader target a third of its inputs).
+  # cost a reader target a third of its inputs; over 6,000 inputs, 64 MB still took 20,000
+  # more page faults than 16 MB, and a quarter more of the kernel's time).
   # A heap report gives the 10 innermost calls of the allocation and of the free, not 30: each
   # allocation records its calls, which took some 8 % of a reader's input with 30 and 5 % with
   # 10. A finding kept in tests/fixtures/fuzz is replayed by the test suite's sanitizer build,
@@ -59,7 +60,7 @@ run_target() {
   # count) and not also every path seen fewer than 255 times: a reader's input passes some
   # ten thousand, and looking each of them up in a list that long took a tenth of the run
   # (a third while the corpus is read at the start), for the same coverage.
-  ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64:malloc_context_size=10 "$build/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=3072 \
+  ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=16:malloc_context_size=10 "$build/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=3072 \
     -entropic_feature_frequency_threshold=1 \
     -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$build/findings/$t/" "${dict[@]}" \
     "$build/corpus/$t" "${seeds[@]}" >"$build/findings/$t.log" 2>&1 || true
