@@ -35,9 +35,9 @@ void small_model_tables();
 
 // The program as a read finds it: every program-wide table and variable back to its start
 // value (the windows, whose event slots a reset keeps, wired once per process), the C: drive
-// emptied, the program headless and started without arguments, the model tables small and the
-// main window 320 x 240, as a user can make it (the view picture, drawn after every read and
-// run, takes its size).
+// emptied, the program headless on a 640 x 480 screen and started without arguments, the
+// model tables small and the main window 320 x 240, as a user can make it (the view picture,
+// drawn after every read and run, takes its size).
 void fresh_read();
 // The next fresh_read() resets the whole program (the replay's check of independence).
 void full_reset_next();

@@ -3,7 +3,8 @@
 //   fuzz_replay [--independent] TARGET INPUT...
 //
 // TARGET is a file name of fuzz/targets without .cpp; each INPUT is an input file or a folder
-// of them (taken in name order). A missing folder has nothing to replay.
+// of them, its subfolders included (taken in path order). A missing folder has nothing to
+// replay.
 //
 // With --independent each input is read once after a reset of the whole program, then all
 // of them again in the opposite order, each after only the reset the target does between two
@@ -32,7 +33,8 @@ std::vector<fs::path> inputs_of(const fs::path& arg) {
   std::vector<fs::path> files;
   std::error_code error;
   if (fs::is_directory(arg, error)) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(arg))
+    // The folders below too, as the fuzzer reads a seed folder.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(arg))
       if (entry.is_regular_file()) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
   } else if (fs::exists(arg, error)) {
