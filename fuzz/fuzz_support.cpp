@@ -137,9 +137,10 @@ void remove_all_but(const fs::path& folder, const fs::path& keep) {
 // home is emptied by listing it, and the watch starts anew.
 class HomeState {
  public:
-  // The home emptied but for the folders down to the input folder (made if missing).
-  void empty() {
-    if (watch_ >= 0 && remove_what_changed()) return;
+  // The home emptied but for the folders down to the input folder (made if missing) and the
+  // input file `rewritten` (null: none), which the next input writes before anything reads.
+  void empty(const std::string* rewritten) {
+    if (watch_ >= 0 && remove_what_changed(rewritten)) return;
     remove_all_but(home(), input_folder());
     written_.clear();
     std::error_code ignored;
@@ -194,7 +195,7 @@ class HomeState {
   }
 
   // Removes what the watch saw added and the input files; false when the watch cannot tell.
-  bool remove_what_changed() {
+  bool remove_what_changed(const std::string* rewritten) {
     added_.clear();
     alignas(inotify_event) char buffer[16384];
     for (;;) {
@@ -211,7 +212,7 @@ class HomeState {
     std::error_code ignored;
     for (const std::string& path : added_) fs::remove_all(path, ignored);
     for (const std::string* file : written_)
-      if (::unlink(file->c_str()) != 0 && errno != ENOENT) fs::remove_all(*file, ignored);
+      if (file != rewritten && ::unlink(file->c_str()) != 0 && errno != ENOENT) fs::remove_all(*file, ignored);
     written_.clear();
     return true;
   }
@@ -246,71 +247,6 @@ HomeState& home_state() {
   return state;
 }
 
-// The private home emptied (its C: drive with it) but for the input folder, which every
-// input's reading finds made before it: each input starts from the same files.
-void empty_home() { home_state().empty(); }
-
-// The platform headless with nothing queued, started without arguments (the desktop start;
-// a script run names its deck and script on the command line it sets), on a 640 x 480 screen:
-// a settings file sizes the main window up to the screen, and the view picture, filled white
-// before each input's first drawing, would take 2.6 MB of a 1920 x 1080 screen's window.
-void headless_platform() {
-  platform::set_arguments({"rodaruvur"});
-  platform::clear_events();
-  platform::clear_dialog_queue();
-  platform::clear_dialog_log();
-  platform::reset_paths();
-  platform::set_headless(true);
-  platform::set_screen_size({640, 480});
-  platform::set_message_backend(nullptr);
-}
-
-bool whole_reset_due = true;
-
-// The digest (FNV-1a) of the last fuzz input written, which chooses the way a reader takes it,
-// unless the replay sets the way (`way_set`, or -1); how many ways the input could take.
-std::uint64_t input_digest = 0;
-int way_set = -1;
-int ways_of_input = 0;
-
-std::uint64_t digest_of(std::string_view bytes) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return h;
-}
-
-// The main window made 320 x 240 as a user makes it (its OnResize lays it out): the view
-// picture, drawn after every read and run, takes its size, and a picture of the start size
-// would make drawing most of an input's time.
-void small_main_window() { TForm1::Form.SetBounds(TForm1::Form.Left, TForm1::Form.Top, 320, 240); }
-
-}  // namespace
-
-void fresh_read() {
-  empty_home();
-  reset_program();
-  // The reset keeps the event slots: the windows are wired once per process, as at a start.
-  if (whole_reset_due) wire_windows();
-  whole_reset_due = false;
-  headless_platform();
-  small_model_tables();
-  small_main_window();
-  forget_edges_run();
-}
-
-void small_model_tables() {
-  cap_count = 300;
-  cap_node_label = 30000;
-  cap_result = 300;
-  cap_set = 10;
-  cap_face = -4 * cap_count;
-  TForm1::Set_array();
-}
-
-void full_reset_next() { whole_reset_due = true; }
-
-namespace {
-
 // The host path of C:\fuzz\<name> and of the folder that holds it.
 struct InputPlace {
   fs::path file;
@@ -334,7 +270,80 @@ const InputPlace& in_input_folder(const std::string& name) {
   return at->second;
 }
 
+// The private home emptied (its C: drive with it) but for the input folder, which every
+// input's reading finds made before it, and the input file `rewritten` (null: none), which the
+// next input writes before anything runs: each input starts from the same files.
+void empty_home(const std::string* rewritten) { home_state().empty(rewritten); }
+
+// The platform headless with nothing queued, started without arguments (the desktop start;
+// a script run names its deck and script on the command line it sets), on a 640 x 480 screen:
+// a settings file sizes the main window up to the screen, and the view picture, filled white
+// before each input's first drawing, would take 2.6 MB of a 1920 x 1080 screen's window.
+void headless_platform() {
+  platform::set_arguments({"rodaruvur"});
+  platform::clear_events();
+  platform::clear_dialog_queue();
+  platform::clear_dialog_log();
+  platform::reset_paths();
+  platform::set_headless(true);
+  platform::set_screen_size({640, 480});
+  platform::set_message_backend(nullptr);
+}
+
+bool whole_reset_due = true;
+
+// One input in this many goes the last way, the whole sequence of a target's roads; the others
+// share the single roads evenly. The sequence costs an input two or three reads, and as one way
+// among equals it took half of a run's time for what only it reaches (a read on a model that an
+// earlier road left); the single roads, where each reader meets its bytes, get the rest.
+constexpr std::uint64_t kSequenceShare = 8;
+
+// The digest (FNV-1a) of the last fuzz input written, which chooses the way a reader takes it,
+// unless the replay sets the way (`way_set`, or -1); how many ways the input could take.
+std::uint64_t input_digest = 0;
+int way_set = -1;
+int ways_of_input = 0;
+
+std::uint64_t digest_of(std::string_view bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return h;
+}
+
+// The main window made 320 x 240 as a user makes it (its OnResize lays it out): the view
+// picture, drawn after every read and run, takes its size, and a picture of the start size
+// would make drawing most of an input's time.
+void small_main_window() { TForm1::Form.SetBounds(TForm1::Form.Left, TForm1::Form.Top, 320, 240); }
+
+// fresh_read(), leaving the input file `rewritten` (null: none) in place.
+void fresh_read_keeping(const std::string* rewritten) {
+  empty_home(rewritten);
+  reset_program();
+  // The reset keeps the event slots: the windows are wired once per process, as at a start.
+  if (whole_reset_due) wire_windows();
+  whole_reset_due = false;
+  headless_platform();
+  small_model_tables();
+  small_main_window();
+  forget_edges_run();
+}
+
 }  // namespace
+
+void fresh_read() { fresh_read_keeping(nullptr); }
+
+void fresh_read_for(const std::string& input_name) { fresh_read_keeping(&in_input_folder(input_name).file.native()); }
+
+void small_model_tables() {
+  cap_count = 300;
+  cap_node_label = 30000;
+  cap_result = 300;
+  cap_set = 10;
+  cap_face = -4 * cap_count;
+  TForm1::Set_array();
+}
+
+void full_reset_next() { whole_reset_due = true; }
 
 std::string input_file(std::string_view bytes, const std::string& name) {
   // Written straight, without the atomic replacement and the flush to disk of the program's
@@ -342,12 +351,15 @@ std::string input_file(std::string_view bytes, const std::string& name) {
   const InputPlace& place = in_input_folder(name);
   const fs::path& host = place.file;
   home_state().make_folder(place.folder);
-  int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
+  int fd = ::open(host.c_str(), kFlags, 0600);
   if (fd < 0) {
-    // The program removed the folder in this input (a script may); the next reset sees it.
+    // The program removed the folder in this input (a script may), or made the name kept from
+    // the input before something that cannot be written over; the next reset sees the rest.
     std::error_code ignored;
+    fs::remove_all(host, ignored);
     fs::create_directories(place.folder, ignored);
-    fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    fd = ::open(host.c_str(), kFlags, 0600);
   }
   if (fd < 0) std::abort();  // the input folder is the harness's own: a fault of the harness
   home_state().written(host);
@@ -410,7 +422,9 @@ void one_road_or_all(std::initializer_list<std::function<void()>> roads) {
 int choose_way(int ways) {
   ways_of_input = ways;
   if (way_set >= 0) return std::min(way_set, ways - 1);
-  return static_cast<int>(input_digest % static_cast<std::uint64_t>(ways));
+  if (ways < 2) return 0;
+  if (input_digest % kSequenceShare == 0) return ways - 1;
+  return static_cast<int>(input_digest / kSequenceShare % static_cast<std::uint64_t>(ways - 1));
 }
 
 void input_bytes(const std::uint8_t* data, std::size_t size) {

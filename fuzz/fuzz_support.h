@@ -39,6 +39,10 @@ void small_model_tables();
 // model tables small and the main window 320 x 240, as a user can make it (the view picture,
 // drawn after every read and run, takes its size).
 void fresh_read();
+// fresh_read() for an input whose first step writes the input file C:\fuzz\<input_name>: that
+// file stays from the input before, as its new bytes replace it before anything reads it
+// (removing it and making it again took a reader some 2 % of an input).
+void fresh_read_for(const std::string& input_name);
 // The next fresh_read() resets the whole program (the replay's check of independence).
 void full_reset_next();
 
@@ -63,20 +67,22 @@ void read_by_script(const std::string& name, const std::string& ext, const std::
 
 // Reads the input file `path` (C:\fuzz\<name><ext>) by the menu item (way 0), by the script
 // (way 1), or by the menu item and then the script (way 2), whose run starts by clearing the
-// model the menu read: one way per input, chosen as choose_way does. Each of the first two
-// costs an input about half of both.
+// model the menu read: one way per input, chosen as choose_way does (way 2 for one input in
+// eight). Each of the first two costs an input about half of both.
 void read_by_menu_or_script(platform::Widget& item, const std::string& path, const std::string& name,
                             const std::string& ext, const std::string& option = {});
 
 // Runs one of `roads` (ways 0 .. n-1) or all of them in their order (way n): a target whose
-// input is read several ways takes one of them per input, or the whole sequence, chosen as
-// choose_way does, so that each input costs about one read and mutations reach every road and
-// the sequence.
+// input is read several ways takes one of them per input, or, for one input in eight, the
+// whole sequence, chosen as choose_way does, so that most inputs cost one read and mutations
+// reach every road and the sequence.
 void one_road_or_all(std::initializer_list<std::function<void()>> roads);
 
 // The way (0 .. ways-1) the present input goes: a digest of its bytes (as the last
 // input_file(data, size, ...) or input_bytes wrote or noted them) chooses it, so that an input
-// always goes the same way and its mutations reach every way; the replay sets it instead.
+// always goes the same way and its mutations reach every way; the replay sets it instead. The
+// last way, a target's whole sequence of roads, takes one input in eight, the other ways share
+// the rest evenly.
 int choose_way(int ways);
 // Notes the input's bytes for choose_way, for a target that writes its input in parts.
 void input_bytes(const std::uint8_t* data, std::size_t size);
@@ -110,7 +116,7 @@ std::string program_digest();
 // A target whose every input is a file `NAME` read by READ(path) in a program fresh_read() set up.
 #define RV_FUZZ_READER(NAME, READ)                                                       \
   extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {    \
-    rv::fuzz::fresh_read();                                                              \
+    rv::fuzz::fresh_read_for(NAME);                                                      \
     const std::string fuzz_input_path = rv::fuzz::input_file(data, size, NAME);          \
     (READ)(fuzz_input_path);                                                             \
     return 0;                                                                            \
@@ -120,7 +126,7 @@ std::string program_digest();
 // or a script, in a program fresh_read() set up.
 #define RV_FUZZ_FILE_READER(NAME, READ)                                                  \
   extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {    \
-    rv::fuzz::fresh_read();                                                              \
+    rv::fuzz::fresh_read_for(NAME);                                                      \
     const std::string fuzz_input_path = rv::fuzz::input_file(data, size, NAME);          \
     (READ)(fuzz_input_path);                                                             \
     return 0;                                                                            \

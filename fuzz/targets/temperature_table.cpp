@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace rv;
-  fuzz::fresh_read();
+  fuzz::fresh_read_for("temps.txt");
   fuzz::input_file(data, size, "temps.txt");
   const std::string script =
       fuzz::text_file("main.kva", {"node,1,0,0,0", "node,2,1,0,0", "node,3,1,1,0", "node,4,0,1,0",

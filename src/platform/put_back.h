@@ -43,6 +43,10 @@ namespace rv::platform {
   if (!same_text(value, kept)) value = kept;
 }
 
+// True when the `size` bytes at `a` and at `b` are alike (widget_put_back.cpp, which the fuzz
+// build leaves without the address checks).
+bool same_bytes(const void* a, const void* b, std::size_t size);
+
 namespace put_back_detail {
 template <class T>
 struct is_vector : std::false_type {};
@@ -54,15 +58,22 @@ template <class T, std::size_t N>
 struct is_array<std::array<T, N>> : std::true_type {};
 }  // namespace put_back_detail
 
-// Plain data is copied (a copy costs no more than a comparison); a list or array of texts or
-// of lists is put back entry by entry, so that only the entries that differ are written.
+// Plain data of a page or more is compared before it is copied: most of it is as it was kept
+// (the tables of subsystems a run never reached), and writing it all moves twice the bytes a
+// comparison reads. Smaller plain data is copied, which costs no more than comparing it. A list
+// or array of texts or of lists is put back entry by entry, so that only the entries that
+// differ are written.
+inline constexpr std::size_t kComparedFirst = 4096;
+
 template <class T>
 [[gnu::always_inline]] inline void put_back(T& value, const T& kept) {
   if constexpr (std::is_trivially_copyable_v<T>) {
-    value = kept;
+    if (sizeof(T) < kComparedFirst || !same_bytes(&value, &kept, sizeof(T))) value = kept;
   } else if constexpr (put_back_detail::is_vector<T>::value) {
     if constexpr (std::is_trivially_copyable_v<typename T::value_type>) {
-      value = kept;
+      const std::size_t bytes = kept.size() * sizeof(typename T::value_type);
+      if (value.size() != kept.size() || bytes < kComparedFirst || !same_bytes(value.data(), kept.data(), bytes))
+        value = kept;
     } else if (value.size() != kept.size()) {
       value = kept;
     } else {

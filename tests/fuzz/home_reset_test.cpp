@@ -28,9 +28,14 @@ std::vector<std::string> home_listing() {
   return left;
 }
 
+// The reset before an input: the whole home, or all but the input file the input writes first.
+using Reset = std::function<void()>;
+const Reset kWholeReset = [] { fuzz::fresh_read(); };
+const Reset kResetForInput = [] { fuzz::fresh_read_for("case\\deck.inp"); };
+
 // What one input does: the target's own folders and file, then the program at work.
-void input_with(const std::function<void()>& program) {
-  fuzz::fresh_read();
+void input_with(const std::function<void()>& program, const Reset& reset = kWholeReset) {
+  reset();
   fuzz::input_folder("case\\constant");
   fuzz::input_file("1\r\n", "case\\deck.inp");
   program();
@@ -69,6 +74,9 @@ TEST(FuzzHomeReset, TheNextInputFindsOnlyTheTargetsEmptyFolders) {
       {"removes the input folder", [] { fs::remove_all(*platform::host_path("C:\\fuzz")); }},
       {"removes the whole C: drive", [] { fs::remove_all(*platform::host_path("C:\\")); }},
   };
+  std::vector<std::string> with_input = clean;
+  with_input.push_back("rodaruvur/c/fuzz/case/deck.inp");
+  std::sort(with_input.begin(), with_input.end());
   for (const ProgramWork& work : works) {
     SCOPED_TRACE(work.what);
     input_with(work.run);
@@ -78,6 +86,18 @@ TEST(FuzzHomeReset, TheNextInputFindsOnlyTheTargetsEmptyFolders) {
     EXPECT_EQ(home_listing(), clean);
     EXPECT_EQ(fuzz::input_file("2\r\n", "case\\deck.inp"), "C:\\fuzz\\case\\deck.inp");
     EXPECT_EQ(platform::read_bytes_file("C:\\fuzz\\case\\deck.inp"), "2\r\n");
+    EXPECT_EQ(home_listing(), with_input);
+  }
+  // A reset that leaves the input file to be written over: what the program made of that name
+  // (a folder, a file moved away) does not stop the next input's bytes, nor stay beside them.
+  for (const ProgramWork& work : works) {
+    SCOPED_TRACE(std::string("kept input file: ") + work.what);
+    input_with(work.run, kResetForInput);
+    kResetForInput();
+    fuzz::input_folder("case\\constant");
+    EXPECT_EQ(fuzz::input_file("3\r\n", "case\\deck.inp"), "C:\\fuzz\\case\\deck.inp");
+    EXPECT_EQ(platform::read_bytes_file("C:\\fuzz\\case\\deck.inp"), "3\r\n");
+    EXPECT_EQ(home_listing(), with_input);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +50,22 @@ TEST(FuzzWays, AnInputAlwaysGoesOneWayAndInputsReachEveryWay) {
     reached.insert(first);
   }
   EXPECT_EQ(reached.size(), 4u);
+}
+
+// The sequence costs an input a read for each road: it takes one input in eight, and the single
+// roads share the rest evenly.
+TEST(FuzzWays, TheSequenceTakesAnEighthOfTheInputsAndTheRoadsShareTheRest) {
+  fuzz::take_way_next(-1);
+  std::map<std::vector<int>, int> taken;
+  constexpr int kInputs = 8000;
+  for (int k = 0; k < kInputs; ++k) {
+    note_input("input " + std::to_string(k));
+    ++taken[roads_run()];
+  }
+  ASSERT_EQ(taken.size(), 4u);
+  const std::vector<int> sequence = {0, 1, 2};
+  EXPECT_NEAR(taken[sequence], kInputs / 8, kInputs / 80);
+  for (int road = 0; road < 3; ++road) EXPECT_NEAR(taken[{road}], kInputs * 7 / 8 / 3, kInputs / 80) << road;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,25 @@ TEST(PutBack, EveryKindOfValueEndsEqualToItsKeptCopy) {
   double minus_zero = -0.0;
   put_back(minus_zero, 0.0);
   EXPECT_FALSE(std::signbit(minus_zero)) << "plain data is copied, not compared";
+
+  // Tables of a page or more are compared byte by byte before they are copied: a difference
+  // in the last byte, or one only in the bits (-0.0 against 0.0), is put back.
+  std::array<double, 1024> big_array{};
+  std::array<double, 1024> kept_array{};
+  kept_array.back() = 7.0;
+  kept_array.front() = -0.0;
+  put_back(big_array, kept_array);
+  EXPECT_EQ(big_array.back(), 7.0);
+  EXPECT_TRUE(std::signbit(big_array.front()));
+
+  std::vector<std::uint8_t> big_rows(5000, 1);
+  std::vector<std::uint8_t> kept_rows(5000, 1);
+  kept_rows.back() = 2;
+  put_back(big_rows, kept_rows);
+  EXPECT_EQ(big_rows, kept_rows);
+  std::vector<std::uint8_t> longer(5001, 1);
+  put_back(longer, kept_rows);
+  EXPECT_EQ(longer, kept_rows);
 }
 
 TEST(PutBack, AnEntryThatIsAsKeptIsNotWrittenAgain) {
