@@ -18,33 +18,34 @@ namespace rv::platform {
 // These are always inlined, so that each caller's file builds them with its own options (the
 // fuzz build leaves the widget put-back's file without the address checks).
 
-// Two texts alike, compared in place eight bytes at a time: the checked memcmp of a sanitized
-// build, with the fuzzer's hook that takes every text compared as a hint for its next inputs,
-// cost more than the comparing itself.
-[[gnu::always_inline]] inline bool same_text(const std::string& a, const std::string& b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* p = a.data();
-  const char* q = b.data();
+// The `size` bytes at `p` and at `q` alike, compared in place eight bytes at a time: the
+// checked memcmp of a sanitized build, with the fuzzer's hook that takes every text compared as
+// a hint for its next inputs, cost more than the comparing itself.
+[[gnu::always_inline]] inline bool bytes_alike(const char* p, const char* q, std::size_t size) {
   std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
+  for (; i + 8 <= size; i += 8) {
     std::uint64_t x;
     std::uint64_t y;
     std::memcpy(&x, p + i, 8);
     std::memcpy(&y, q + i, 8);
     if (x != y) return false;
   }
-  for (; i < n; ++i)
+  for (; i < size; ++i)
     if (p[i] != q[i]) return false;
   return true;
+}
+
+// Two texts alike.
+[[gnu::always_inline]] inline bool same_text(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && bytes_alike(a.data(), b.data(), a.size());
 }
 
 [[gnu::always_inline]] inline void put_back(std::string& value, const std::string& kept) {
   if (!same_text(value, kept)) value = kept;
 }
 
-// True when the `size` bytes at `a` and at `b` are alike (widget_put_back.cpp, which the fuzz
-// build leaves without the address checks).
+// bytes_alike, built once in widget_put_back.cpp, which the fuzz build leaves without the
+// address checks: for tables, where the checks on each load would cost more than one call.
 bool same_bytes(const void* a, const void* b, std::size_t size);
 
 namespace put_back_detail {

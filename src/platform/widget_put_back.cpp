@@ -1,8 +1,6 @@
 // A widget put back to its design state, field by field, and the byte comparison that the
 // put-back of plain program data uses.
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -80,19 +78,7 @@ void put_back_design(WidgetState& s, const WidgetState& d) {
 void Widget::reset() { put_back_design(*this, design_); }
 
 bool same_bytes(const void* a, const void* b, std::size_t size) {
-  const auto* p = static_cast<const unsigned char*>(a);
-  const auto* q = static_cast<const unsigned char*>(b);
-  std::size_t i = 0;
-  for (; i + 32 <= size; i += 32) {
-    std::uint64_t x[4];
-    std::uint64_t y[4];
-    std::memcpy(x, p + i, 32);
-    std::memcpy(y, q + i, 32);
-    if (((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) != 0) return false;
-  }
-  for (; i < size; ++i)
-    if (p[i] != q[i]) return false;
-  return true;
+  return bytes_alike(static_cast<const char*>(a), static_cast<const char*>(b), size);
 }
 
 }  // namespace rv::platform
